@@ -1,0 +1,5 @@
+#pragma once
+namespace olv {
+// The game's version, as printed by `olvarin --version`.
+const char* gameVersion();
+}  // namespace olv

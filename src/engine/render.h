@@ -1,0 +1,85 @@
+#pragma once
+// What the engine asks of a renderer. The scene graph walks its sprites and labels in draw
+// order (layer, then order) and hands each one over in screen pixels; the backend (SDL window,
+// headless software surface) draws it. Textures are named by sprite id: the path under
+// assets/sprites without extension ("ui/btn_green", "goods/nongsan_0").
+#include <cstdint>
+#include <string>
+
+namespace eng {
+
+struct Color {
+  uint8_t r = 255, g = 255, b = 255, a = 255;
+  bool operator==(const Color&) const = default;
+};
+
+struct Vec2 {
+  float x = 0, y = 0;
+  bool operator==(const Vec2&) const = default;
+};
+
+struct RectF {
+  float x = 0, y = 0, w = 0, h = 0;
+};
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+struct TextStyle {
+  float sizePx = 24;       // font size in output pixels
+  Color color{};
+  HAlign halign = HAlign::Center;
+  VAlign valign = VAlign::Middle;
+  bool wrap = false;       // wrap at word (or CJK character) boundaries to the box width
+  bool bold = false;
+  Color outline{0, 0, 0, 0};  // alpha 0: no outline
+  float outlinePx = 0;
+  std::string language;    // language code of the text ("jp", "in"...), picks fonts and shaping
+};
+
+class RenderBackend {
+ public:
+  virtual ~RenderBackend() = default;
+  // Size of the drawing surface in pixels (high-DPI: the renderer's output size).
+  virtual Vec2 outputSize() const = 0;
+  virtual void beginFrame(Color clear) = 0;
+  // Draws the region src of a texture (src.w == 0: the whole texture) into the quad whose
+  // corners are given clockwise from top-left, in output pixels. Mirroring and rotation come
+  // from the corner order; tint multiplies colour and alpha.
+  virtual void drawSprite(const std::string& textureId, RectF src, const Vec2 quad[4],
+                          Color tint) = 0;
+  // A flat-coloured quad (grid overlay, dimming behind dialogs, bars without art).
+  virtual void drawQuad(const Vec2 quad[4], Color color) = 0;
+  // Text laid out inside box (output pixels). The backend splits it into runs per font.
+  virtual void drawText(const std::string& utf8, const TextStyle& style, RectF box) = 0;
+  // Size of the laid-out text; maxWidth <= 0 means one line per explicit line break.
+  virtual Vec2 measureText(const std::string& utf8, const TextStyle& style,
+                           float maxWidth) = 0;
+  // Pixel size of a texture; (0, 0) when the id has no asset.
+  virtual Vec2 textureSize(const std::string& textureId) = 0;
+  virtual bool hasTexture(const std::string& textureId) = 0;
+  virtual void endFrame() = 0;
+  // Writes the last finished frame as a PNG.
+  virtual bool saveScreenshot(const std::string& path) = 0;
+};
+
+// A renderer that draws nothing and knows every texture as 64 x 64: unit tests of scene logic.
+class NullRenderer final : public RenderBackend {
+ public:
+  Vec2 outputSize() const override { return size; }
+  void beginFrame(Color) override {}
+  void drawSprite(const std::string&, RectF, const Vec2*, Color) override { ++sprites; }
+  void drawQuad(const Vec2*, Color) override { ++quads; }
+  void drawText(const std::string&, const TextStyle&, RectF) override { ++texts; }
+  Vec2 measureText(const std::string& s, const TextStyle& st, float) override {
+    return {static_cast<float>(s.size()) * st.sizePx * 0.5f, st.sizePx};
+  }
+  Vec2 textureSize(const std::string&) override { return {64, 64}; }
+  bool hasTexture(const std::string&) override { return true; }
+  void endFrame() override {}
+  bool saveScreenshot(const std::string&) override { return false; }
+  Vec2 size{1280, 720};
+  int sprites = 0, quads = 0, texts = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,24 @@
+#pragma once
+// One-line log messages to stderr and the log file in the data folder.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace host {
+
+enum class LogLevel { Info, Warning };
+
+// Writes one line. Embedded newlines are replaced so each message stays one line.
+void logLine(std::string_view message, LogLevel level = LogLevel::Info);
+inline void logWarning(std::string_view message) { logLine(message, LogLevel::Warning); }
+
+// Sends every later line also to this file (appending). Empty path closes it.
+void logToFile(const std::string& path);
+// Silences stderr (tests keep their output readable); the file and listeners still get lines.
+void logToStderr(bool enabled);
+// A listener sees every line; tests use it to check the log messages the game promises.
+using LogListener = std::function<void(std::string_view line, LogLevel level)>;
+int logListen(LogListener listener);
+void logUnlisten(int id);
+
+}  // namespace host

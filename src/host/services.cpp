@@ -1,0 +1,10 @@
+#include "host/services.h"
+
+namespace host {
+
+Services& services() {
+  static Services s;
+  return s;
+}
+
+}  // namespace host

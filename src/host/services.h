@@ -1,0 +1,25 @@
+#pragma once
+// The host services the game runs on, chosen once at start (desktop, headless or a test fixture).
+// Game code reaches them through host::services(); nothing here owns them.
+#include "host/clock.h"
+#include "host/device.h"
+#include "host/kv_store.h"
+#include "host/random.h"
+
+namespace host {
+
+struct Services {
+  Clock* clock = nullptr;
+  KeyValueStore* store = nullptr;
+  Device* device = nullptr;
+  Random* random = nullptr;
+  std::string dataDir;  // where the store, the device id and the log file live
+};
+
+Services& services();
+inline Clock& clock() { return *services().clock; }
+inline KeyValueStore& store() { return *services().store; }
+inline Device& device() { return *services().device; }
+inline Random& random() { return *services().random; }
+
+}  // namespace host
