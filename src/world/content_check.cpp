@@ -828,6 +828,24 @@ ContentRefs readContentRefs(const std::string& assetDir, std::vector<std::string
   return refs;
 }
 
+std::vector<std::string> contentTranslationKeys(const Catalog& c) {
+  std::vector<std::string> k;
+  for (const auto& n : c.ns.data) k.insert(k.end(), {n.name, n.product});
+  for (const auto& t : c.cln.data) k.insert(k.end(), {t.name, t.product});
+  for (const auto& a : c.vn.data) k.insert(k.end(), {a.name, a.product, a.nameThucan});
+  for (const auto& d : c.tt.data) k.push_back(d.name);
+  for (const auto& r : c.ct.data) {
+    k.push_back(r.name);
+    for (const auto& vp : r.vp) k.push_back(vp.namevp);
+  }
+  for (const auto& g : c.manager.mangTenSPNhaMay) k.push_back(g.eng);
+  for (const auto& d : c.manager.mangDH) k.push_back(d.name);
+  for (const auto& m : c.missions.listNV) k.insert(k.end(), {m.Name, m.detail});
+  k.insert(k.end(), c.shop.nameENG.begin(), c.shop.nameENG.end());
+  k.insert(k.end(), c.mangTIP.begin(), c.mangTIP.end());
+  return k;
+}
+
 std::vector<std::string> checkCatalog(const Catalog& c, const ContentRefs& refs) { return Checker(c, refs).run(); }
 
 std::vector<std::string> checkContent(const std::string& assetDir) {

@@ -31,6 +31,9 @@ std::vector<std::string> checkContent(const std::string& assetDir);
 // Reads and checks the content; throws ContentError naming the first problem (and how many more).
 Catalog loadCheckedCatalog(const std::string& assetDir);
 
+// Every translation key the catalog rows name (names, products, feeds, titles, tabs, tips).
+std::vector<std::string> contentTranslationKeys(const Catalog& c);
+
 // Order slots open at a player level (1 at level 1, 2 at 2-3, ... 8 from 12).
 int orderSlots(int level);
 
