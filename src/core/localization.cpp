@@ -70,6 +70,7 @@ std::function<std::optional<std::string>(const std::string&)> languageFileReader
 
 QenLanguage* QenLanguage::mIns = nullptr;
 std::string QenLanguage::mLanguageDefault;
+int QenLanguage::nextEvent_ = 1;
 
 void QenLanguage::mmmSetHost(LanguageHost host) { hostRef() = std::move(host); }
 const LanguageHost& QenLanguage::host() { return hostRef(); }
@@ -138,7 +139,7 @@ std::string QenLanguage::mmmTranslation(const std::string& mKey) {
 
 int QenLanguage::mmmEventAdd(std::function<void()> callback) {
   if (!mIns || !callback) return 0;
-  int id = mIns->nextEvent_++;
+  int id = nextEvent_++;
   mIns->events_[id] = std::move(callback);
   return id;
 }

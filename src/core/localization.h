@@ -88,7 +88,7 @@ class QenLanguage : public eng::RoutineOwner {
   void raiseEvents();
 
   std::map<int, std::function<void()>> events_;
-  int nextEvent_ = 1;
+  static int nextEvent_;  // shared, so a handle from an earlier service never names a later listener
   bool started_ = false;
 };
 
