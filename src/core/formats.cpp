@@ -129,7 +129,7 @@ std::string formatDouble(double v) {
     if (sci[i] != '.') digits += sci[i];
   const int exp = std::atoi(sci.c_str() + epos + 1);
   std::string out = neg ? "-" : "";
-  if (exp >= -5 && exp < 15) {
+  if (exp >= -4 && exp < 15) {
     if (exp >= 0) {
       if (static_cast<int>(digits.size()) <= exp + 1) {
         out += digits + std::string(static_cast<size_t>(exp + 1) - digits.size(), '0');

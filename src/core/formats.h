@@ -43,7 +43,7 @@ void Shuffle(std::vector<T>& list) {
   }
 }
 
-// A double as its shortest round-trip text: fixed notation for exponents -5 to 14, otherwise
+// A double as its shortest round-trip text: fixed notation for exponents -4 to 14, otherwise
 // scientific ("1E+15", "1E-05"); the form log lines and the time-unit rule use.
 std::string formatDouble(double v);
 
