@@ -38,8 +38,10 @@ inline olv::ItemAssets* fakeAssets() {
 }
 
 class GameEnv : public ::testing::Test {
- protected:
+ public:
   static constexpr int64_t kStartMs = 1798000000000;  // 2026-12-23 04:26:40 UTC
+
+ protected:
 
   host::MemoryStore memory;
   host::VirtualClock clock{kStartMs};
