@@ -15,57 +15,120 @@ using json = nlohmann::json;
 
 namespace {
 
-// Floats are written as the double nearest their shortest text (1.1f as 1.1, not
-// 1.100000023841858).
-double floatForText(float f) {
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, f);
-  double d = f;
-  std::from_chars(buf, r.ptr, d);
-  return d;
-}
+// Writes the document straight into a string: the same compact text an ordered JSON tree would
+// dump, several times faster for a farm with hundreds of buildings.
+class Writer {
+ public:
+  explicit Writer(size_t reserve) { out_.reserve(reserve); }
+  std::string take() { return std::move(out_); }
 
-ojson inventory(const BaseItem& b) {
-  ojson arr = ojson::array();
+  void open() { out_ += '{'; first_ = true; }
+  void close() { out_ += '}'; first_ = false; }
+  void openArray() { out_ += '['; first_ = true; }
+  void closeArray() { out_ += ']'; first_ = false; }
+  // Starts an element of an array.
+  void element() {
+    if (!first_) out_ += ',';
+    first_ = true;
+  }
+  // Starts a member: "name":
+  template <size_t N>
+  void key(const char (&name)[N]) {
+    if (!first_) out_ += ',';
+    first_ = false;
+    out_ += '"';
+    out_.append(name, N - 1);
+    out_ += "\":";
+  }
+  void value(int v) {
+    char buf[16];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out_.append(buf, r.ptr);
+    first_ = false;
+  }
+  void value(bool v) {
+    out_ += v ? "true" : "false";
+    first_ = false;
+  }
+  // Shortest round-trip text; whole values get ".0"; non-finite values are null as in any JSON.
+  template <class F>
+  void real(F v) {
+    first_ = false;
+    if (!std::isfinite(v)) {
+      out_ += "null";
+      return;
+    }
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out_.append(buf, r.ptr);
+    bool whole = true;
+    for (const char* c = buf; c != r.ptr; ++c)
+      if (*c == '.' || *c == 'e') whole = false;
+    if (whole) out_ += ".0";
+  }
+  void value(const std::string& v) {
+    out_ += ojson(v).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    first_ = false;
+  }
+  template <size_t N>
+  void memberInt(const char (&name)[N], int v) { key(name); value(v); }
+  template <size_t N>
+  void memberBool(const char (&name)[N], bool v) { key(name); value(v); }
+  template <size_t N, class F>
+  void memberReal(const char (&name)[N], F v) { key(name); real(v); }
+
+ private:
+  std::string out_;
+  bool first_ = true;
+};
+
+template <size_t N>
+void writeInventory(Writer& w, const char (&name)[N], const BaseItem& b) {
+  w.key(name);
+  w.open();
+  w.key("arrItemNode");
+  w.openArray();
   for (const auto& n : b.arrItemNode) {
-    ojson e = ojson::object();
-    e["id"] = n.id;
-    e["mAmount"] = n.mAmount;
-    arr.push_back(std::move(e));
+    w.element();
+    w.open();
+    w.memberInt("id", n.id);
+    w.memberInt("mAmount", n.mAmount);
+    w.close();
   }
-  ojson o = ojson::object();
-  o["arrItemNode"] = std::move(arr);
-  return o;
+  w.closeArray();
+  w.close();
 }
 
-ojson building(const BuildingID& b) {
-  ojson o = ojson::object();
-  o["emBuildType"] = static_cast<int>(b.emBuildType);
-  o["mID"] = b.mID;
-  o["mIndex"] = b.mIndex;
-  o["mX"] = floatForText(b.mX);
-  o["mY"] = floatForText(b.mY);
-  o["isRotated"] = b.isRotated;
-  o["checkXayDung"] = b.checkXayDung;
-  o["mTimeXayDung"] = b.mTimeXayDung;
-  o["mLv"] = b.mLv;
-  o["mLvupgrade"] = b.mLvupgrade;
-  o["idCay"] = b.idCay;
-  o["timeTrong"] = b.timeTrong;
-  o["timeTrongXong"] = b.timeTrongXong;
-  o["isPhanbon"] = b.isPhanbon;
-  o["slosanxuat"] = b.slosanxuat;
-  ojson jobs = ojson::array();
+void writeBuilding(Writer& w, const BuildingID& b) {
+  w.open();
+  w.memberInt("emBuildType", static_cast<int>(b.emBuildType));
+  w.memberInt("mID", b.mID);
+  w.memberInt("mIndex", b.mIndex);
+  w.memberReal("mX", b.mX);
+  w.memberReal("mY", b.mY);
+  w.memberBool("isRotated", b.isRotated);
+  w.memberBool("checkXayDung", b.checkXayDung);
+  w.memberReal("mTimeXayDung", b.mTimeXayDung);
+  w.memberInt("mLv", b.mLv);
+  w.memberInt("mLvupgrade", b.mLvupgrade);
+  w.memberInt("idCay", b.idCay);
+  w.memberReal("timeTrong", b.timeTrong);
+  w.memberInt("timeTrongXong", b.timeTrongXong);
+  w.memberBool("isPhanbon", b.isPhanbon);
+  w.memberInt("slosanxuat", b.slosanxuat);
+  w.key("arrNhamaySX");
+  w.openArray();
   for (const auto& j : b.arrNhamaySX) {
-    ojson e = ojson::object();
-    e["idVp"] = j.idVp;
-    e["mAmount"] = j.mAmount;
-    e["mTimeEnd"] = j.mTimeEnd;
-    jobs.push_back(std::move(e));
+    w.element();
+    w.open();
+    w.memberInt("idVp", j.idVp);
+    w.memberInt("mAmount", j.mAmount);
+    w.memberReal("mTimeEnd", j.mTimeEnd);
+    w.close();
   }
-  o["arrNhamaySX"] = std::move(jobs);
-  o["mNhamayHT"] = inventory(b.mNhamayHT);
-  return o;
+  w.closeArray();
+  writeInventory(w, "mNhamayHT", b.mNhamayHT);
+  w.close();
 }
 
 // Reads members into fields, noting members of the wrong type.
@@ -211,47 +274,59 @@ class Reader {
 }  // namespace
 
 std::string playerDocumentText(const PlayerInfo& p) {
-  ojson o = ojson::object();
-  o["mTimeSystem"] = p.mTimeSystem;
-  o["mTimeOnline"] = p.mTimeOnline;
-  o["isFirst"] = p.isFirst;
-  o["isAudio"] = p.isAudio;
-  o["isRated"] = p.isRated;
-  o["isNotifyRequest"] = p.isNotifyRequest;
-  o["isNotifyReady"] = p.isNotifyReady;
-  o["isTrackingIos"] = p.isTrackingIos;
-  o["isTrackingIosRequest"] = p.isTrackingIosRequest;
-  o["succhua"] = p.succhua;
-  o["succhuamax"] = p.succhuamax;
-  o["mLanguage"] = p.mLanguage;
-  ojson items = ojson::array();
+  Writer w(1024 + p.mBuildingData.arrBuildingID.size() * 1024);
+  w.open();
+  w.memberReal("mTimeSystem", p.mTimeSystem);
+  w.memberReal("mTimeOnline", p.mTimeOnline);
+  w.memberBool("isFirst", p.isFirst);
+  w.memberBool("isAudio", p.isAudio);
+  w.memberBool("isRated", p.isRated);
+  w.memberBool("isNotifyRequest", p.isNotifyRequest);
+  w.memberBool("isNotifyReady", p.isNotifyReady);
+  w.memberBool("isTrackingIos", p.isTrackingIos);
+  w.memberBool("isTrackingIosRequest", p.isTrackingIosRequest);
+  w.memberInt("succhua", p.succhua);
+  w.memberInt("succhuamax", p.succhuamax);
+  w.key("mLanguage");
+  w.value(p.mLanguage);
+  w.key("arrItem");
+  w.openArray();
   for (const auto& e : p.arrItem) {
-    ojson i = ojson::object();
-    i["mItems"] = static_cast<int>(e.mItems);
-    i["mAmount"] = e.mAmount;
-    items.push_back(std::move(i));
+    w.element();
+    w.open();
+    w.memberInt("mItems", static_cast<int>(e.mItems));
+    w.memberInt("mAmount", e.mAmount);
+    w.close();
   }
-  o["arrItem"] = std::move(items);
-  ojson daily = ojson::object();
-  daily["mDay"] = p.mDailyData.mDay;
-  daily["mDayGet"] = p.mDailyData.mDayGet;
-  daily["mDayActive"] = p.mDailyData.mDayActive;
-  o["mDailyData"] = std::move(daily);
-  ojson gift = ojson::object();
-  gift["mTimeEnd"] = p.mOnlineGift.mTimeEnd;
-  o["mOnlineGift"] = std::move(gift);
-  o["mTimeKho"] = p.mTimeKho;
-  ojson buildings = ojson::array();
-  for (const auto& b : p.mBuildingData.arrBuildingID)
-    if (b) buildings.push_back(building(*b));
-  ojson bd = ojson::object();
-  bd["arrBuildingID"] = std::move(buildings);
-  o["mBuildingData"] = std::move(bd);
-  o["mBaseItemQua"] = inventory(p.mBaseItemQua);
-  o["mBaseItemNongSan"] = inventory(p.mBaseItemNongSan);
-  o["mBaseItemVatNuoi"] = inventory(p.mBaseItemVatNuoi);
-  o["mBaseItemNhamay"] = inventory(p.mBaseItemNhamay);
-  return o.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  w.closeArray();
+  w.key("mDailyData");
+  w.open();
+  w.memberInt("mDay", p.mDailyData.mDay);
+  w.memberInt("mDayGet", p.mDailyData.mDayGet);
+  w.memberInt("mDayActive", p.mDailyData.mDayActive);
+  w.close();
+  w.key("mOnlineGift");
+  w.open();
+  w.memberReal("mTimeEnd", p.mOnlineGift.mTimeEnd);
+  w.close();
+  w.memberReal("mTimeKho", p.mTimeKho);
+  w.key("mBuildingData");
+  w.open();
+  w.key("arrBuildingID");
+  w.openArray();
+  for (const auto& b : p.mBuildingData.arrBuildingID) {
+    if (!b) continue;
+    w.element();
+    writeBuilding(w, *b);
+  }
+  w.closeArray();
+  w.close();
+  writeInventory(w, "mBaseItemQua", p.mBaseItemQua);
+  writeInventory(w, "mBaseItemNongSan", p.mBaseItemNongSan);
+  writeInventory(w, "mBaseItemVatNuoi", p.mBaseItemVatNuoi);
+  writeInventory(w, "mBaseItemNhamay", p.mBaseItemNhamay);
+  w.close();
+  return w.take();
 }
 
 bool readPlayerDocument(const std::string& text, PlayerInfo& p, std::string& error,
