@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 
 #include "host/log.h"
 #include "support/temp_dir.h"
@@ -71,8 +70,16 @@ TEST(DesktopDevice, IdIsGeneratedOnceAndKeptInTheDataFolder) {
   {
     host::DesktopDevice d(dir.path());
     first = d.uniqueId();
-    EXPECT_TRUE(std::regex_match(first, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
-        << first;
+    // xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx, lower-case hex, y one of 8, 9, a, b.
+    ASSERT_EQ(first.size(), 36u) << first;
+    for (size_t i = 0; i < first.size(); ++i) {
+      if (i == 8 || i == 13 || i == 18 || i == 23)
+        EXPECT_EQ(first[i], '-') << first;
+      else
+        EXPECT_NE(std::string("0123456789abcdef").find(first[i]), std::string::npos) << first;
+    }
+    EXPECT_EQ(first[14], '4') << first;
+    EXPECT_NE(std::string("89ab").find(first[19]), std::string::npos) << first;
     EXPECT_EQ(d.uniqueId(), first);
   }
   std::ifstream in(dir.file("device-id"));

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 
 #include "host/sqlite/sqlite_store.h"
 #include "state/store_keys.h"
@@ -79,7 +78,11 @@ TEST_F(GameDataTest, AnEmptyObjectGivesDefaultsAndTheHandOverNamesThePlayer) {
   EXPECT_EQ(p->mName, "");
   data->setItemAssets(olvtest::fakeAssets());
   run(0.5);
-  EXPECT_TRUE(std::regex_match(p->mName, std::regex("Player [1-9][0-9]{2}"))) << p->mName;
+  ASSERT_EQ(p->mName.size(), 10u) << p->mName;
+  EXPECT_EQ(p->mName.substr(0, 7), "Player ");
+  const int number = std::stoi(p->mName.substr(7));
+  EXPECT_GE(number, 100);
+  EXPECT_LE(number, 999);
   EXPECT_EQ(p->mDeviceID, "device-1");
 }
 
