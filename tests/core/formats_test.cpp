@@ -1,4 +1,5 @@
 #include "core/formats.h"
+#include "core/json_convert.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,21 @@ TEST_F(ShuffleTest, IsAPermutationAndRepeatsWithTheSeed) {
   olv::Shuffle(one);
   olv::Shuffle(none);
   EXPECT_EQ(one, std::vector<int>{5});
+}
+
+}  // namespace
+
+namespace {
+
+struct JsonConvert : olvtest::GameEnv {};
+
+TEST_F(JsonConvert, LogsTheTextAndTheFailure) {
+  auto ok = olv::mmmJsonConvert<std::vector<int>>("[1,2]");
+  ASSERT_TRUE(ok.has_value());
+  EXPECT_EQ(*ok, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(logged("Error [1,2]"));
+  EXPECT_FALSE(olv::mmmJsonConvert<std::vector<int>>("{\"a\":1}").has_value());
+  EXPECT_TRUE(logged("mmmJsonConvert failed: "));
 }
 
 }  // namespace
