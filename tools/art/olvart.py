@@ -73,6 +73,18 @@ class SVG:
         self.body = []
         self.n = 0
         self.grad_cache = {}
+        self.miny = 1e9
+        self.vy = 0
+
+    def _track(self, y):
+        if y < self.miny:
+            self.miny = y
+
+    def autocrop(self, margin=3):
+        """Drop the empty band above the drawing; the bottom (pivot) stays where it is."""
+        top = int(math.floor(self.miny - margin))
+        if top > 0:
+            self.vy = top
 
     # -- gradients ---------------------------------------------------------------------------
     def lin(self, stops, x1=0, y1=0, x2=0, y2=1, user=None):
@@ -124,23 +136,32 @@ class SVG:
         return s + extra
 
     def poly(self, p, fill, stroke=None, sw=2, op=None):
+        for _, y in p:
+            self._track(y)
         self.body.append('<polygon points="%s"%s/>' % (pts(p), self._style(fill, stroke, sw, op)))
 
     def line(self, p, stroke, sw=2, op=None):
+        for _, y in p:
+            self._track(y - sw / 2)
         self.body.append('<polyline points="%s"%s/>' % (pts(p), self._style(None, stroke, sw, op)))
 
     def path(self, d, fill, stroke=None, sw=2, op=None):
+        for y in path_ys(d):
+            self._track(y)
         self.body.append('<path d="%s"%s/>' % (d, self._style(fill, stroke, sw, op)))
 
     def circle(self, cx, cy, r, fill, stroke=None, sw=2, op=None):
+        self._track(cy - r - sw / 2)
         self.body.append('<circle cx="%s" cy="%s" r="%s"%s/>' % (fmt(cx), fmt(cy), fmt(r), self._style(fill, stroke, sw, op)))
 
     def ellipse(self, cx, cy, rx, ry, fill, stroke=None, sw=2, op=None, rot=None):
+        self._track(cy - max(rx, ry) - sw / 2 if rot else cy - ry - sw / 2)
         t = '' if rot is None else ' transform="rotate(%s %s %s)"' % (fmt(rot), fmt(cx), fmt(cy))
         self.body.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s"%s%s/>' % (
             fmt(cx), fmt(cy), fmt(rx), fmt(ry), self._style(fill, stroke, sw, op), t))
 
     def rect(self, x, y, w, h, fill, stroke=None, sw=2, op=None, rx=0):
+        self._track(y - sw / 2)
         r = '' if not rx else ' rx="%s"' % fmt(rx)
         self.body.append('<rect x="%s" y="%s" width="%s" height="%s"%s%s/>' % (
             fmt(x), fmt(y), fmt(w), fmt(h), r, self._style(fill, stroke, sw, op)))
@@ -155,8 +176,9 @@ class SVG:
         self.body.append('</g>')
 
     def text(self):
-        hdr = '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (
-            self.w, self.h, self.w, self.h)
+        h = self.h - self.vy
+        hdr = '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 %d %d %d">' % (
+            self.w, h, self.vy, self.w, h)
         d = '<defs>%s</defs>' % ''.join(self.defs) if self.defs else ''
         return hdr + '\n' + d + '\n' + '\n'.join(self.body) + '\n</svg>\n'
 
@@ -165,6 +187,53 @@ class SVG:
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, 'w') as f:
             f.write(self.text())
+
+
+def path_ys(d):
+    """Y coordinates a path passes through (control points included), for cropping."""
+    import re
+    toks = re.findall(r'[MLQCAZHVmlqcazhv]|-?[0-9]*\.?[0-9]+(?:e-?[0-9]+)?', d)
+    ys = []
+    cx = cy = 0.0
+    i = 0
+    cmd = 'M'
+    sizes = dict(M=2, L=2, Q=4, C=6, A=7, H=1, V=1, Z=0)
+    while i < len(toks):
+        t = toks[i]
+        if t.isalpha():
+            cmd = t
+            i += 1
+            if cmd in 'Zz':
+                continue
+            continue
+        n = sizes[cmd.upper()]
+        vals = [float(v) for v in toks[i:i + n]]
+        i += n
+        rel = cmd.islower()
+        U = cmd.upper()
+        if U == 'H':
+            cx = cx + vals[0] if rel else vals[0]
+        elif U == 'V':
+            cy = cy + vals[0] if rel else vals[0]
+            ys.append(cy)
+        elif U == 'A':
+            ex, ey = vals[5], vals[6]
+            if rel:
+                ex, ey = cx + ex, cy + ey
+            ys.append(min(cy, ey) - vals[1])
+            cx, cy = ex, ey
+        else:
+            for k in range(0, n, 2):
+                x, y = vals[k], vals[k + 1]
+                if rel:
+                    x, y = cx + x, cy + y
+                ys.append(y)
+            cx, cy = (cx + vals[-2], cy + vals[-1]) if rel else (vals[-2], vals[-1])
+        if cmd == 'M':
+            cmd = 'L'
+        elif cmd == 'm':
+            cmd = 'l'
+    return ys
 
 
 # ---- path helpers ------------------------------------------------------------------------------
@@ -198,6 +267,18 @@ def blob(cx, cy, rx, ry, n=9, jitter=0.12, seed=1, bumps=True):
         seg = math.hypot(b[0] - a[0], b[1] - a[1])
         c = (mx + ox / L * seg * 0.45, my + oy / L * seg * 0.45)
         d += ' Q%s,%s %s,%s' % (fmt(c[0]), fmt(c[1]), fmt(b[0]), fmt(b[1]))
+    return d + ' Z'
+
+
+def rounded_poly(points, f=0.2):
+    """Closed path with every corner rounded off (f = share of each edge used by the curve)."""
+    n = len(points)
+    d = ''
+    for i in range(n):
+        p0, p1, p2 = points[i - 1], points[i], points[(i + 1) % n]
+        a = (p1[0] + (p0[0] - p1[0]) * f, p1[1] + (p0[1] - p1[1]) * f)
+        b = (p1[0] + (p2[0] - p1[0]) * f, p1[1] + (p2[1] - p1[1]) * f)
+        d += ('M' if i == 0 else ' L') + '%s,%s Q%s,%s %s,%s' % (fmt(a[0]), fmt(a[1]), fmt(p1[0]), fmt(p1[1]), fmt(b[0]), fmt(b[1]))
     return d + ' Z'
 
 
@@ -373,7 +454,7 @@ def gable_roof_a(s, iso, a0, a1, b0, b1, zw, rh, col, over=0.12, ends=True, gabl
     bm = (b0 + b1) / 2
     A0, A1 = a0 - over, a1 + over * 0.6
     B0, B1 = b0 - over, b1 + over
-    ze = zw - over * 32  # eaves dip a bit below the wall top when overhanging
+    ze = zw - over * 12  # eaves dip a little below the wall top when overhanging
     # back plane
     s.poly([iso.p(A0, bm, zw + rh), iso.p(A1, bm, zw + rh), iso.p(A1, B1, ze), iso.p(A0, B1, ze)], c['d'], c['o'], 2)
     # gable wall triangle
@@ -402,7 +483,7 @@ def gable_roof_b(s, iso, a0, a1, b0, b1, zw, rh, col, over=0.12, gable_col=None,
     am = (a0 + a1) / 2
     A0, A1 = a0 - over, a1 + over
     B0, B1 = b0 - over, b1 + over * 0.6
-    ze = zw - over * 32
+    ze = zw - over * 12
     s.poly([iso.p(am, B0, zw + rh), iso.p(am, B1, zw + rh), iso.p(A1, B1, ze), iso.p(A1, B0, ze)], c['l'], c['o'], 2)
     gc = gable_col or P['wall']
     s.poly([iso.p(a0, b0, zw), iso.p(a1, b0, zw), iso.p(am, b0, zw + rh - 2)], gc, P['wall_o'], 1.5)
@@ -508,7 +589,7 @@ def crate(s, iso, a, b, z, size=0.22, col=None, h=None):
 
 
 def sack(s, x, y, w=12, h=14, col='#e8d3a2'):
-    d = 'M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s L%s,%s Q%s,%s %s,%s Z' % (
+    d = 'M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z' % (
         fmt(x - w / 2), fmt(y), fmt(x - w / 2 - 2), fmt(y - h * 0.7), fmt(x - w * 0.25), fmt(y - h),
         fmt(x), fmt(y - h * 1.12), fmt(x + w * 0.25), fmt(y - h), fmt(x + w / 2 + 2), fmt(y - h * 0.7), fmt(x + w / 2), fmt(y))
     s.path(d, s.lin([(0, lighter(col, 0.2)), (1, darker(col, 0.15))], 0, 0, 1, 0), darker(col, 0.5), 1.3)
