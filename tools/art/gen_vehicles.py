@@ -96,7 +96,9 @@ class Model:
 
 # ---- truck -------------------------------------------------------------------------------------
 def truck(load, d):
-    W, H = 200, 150
+    # fixed canvas for every truck sprite so one anchor fits all: the truck's centre on the road
+    # is 30 px above the bottom centre
+    W, H = 200, 128
     s = SVG(W, H)
     iso = Iso(W / 2, H - 30, 128)
     fwd = HEAD[d]
@@ -146,7 +148,6 @@ def truck(load, d):
         x, y = iso.p(0, 0, 60)
         for (dx, dy, r) in ((-30, -4, 6), (28, -12, 5), (0, -22, 7)):
             s.poly(star_pts(x + dx, y + dy, r, r * 0.35, 4, -90), '#fff3a8', '#e0a614', 1.2)
-    s.autocrop()
     s.save('truck/%s_%d' % (load, d))
 
 
@@ -177,7 +178,8 @@ def hull(s, m, L, Wd, h, col, trim='#ffffff', deck='#e2aa6a'):
 
 
 def boat(k):
-    W, H = 260, 220
+    # fixed canvas for every boat: the hull's centre on the water is 50 px above the bottom centre
+    W, H = 260, 200
     s = SVG(W, H)
     iso = Iso(W / 2, H - 50, 128)
     m = Model(iso, (0, 0), (-1, 0))  # bow towards the lower right
@@ -254,7 +256,6 @@ def boat(k):
             s.ellipse(x, y, 5, 5, None, '#ff8a2a', 3)
     if m.items:
         m.draw(s)
-    s.autocrop()
     s.save('boats/boat_%d' % k)
 
 
