@@ -95,7 +95,7 @@ write(f'{UI}/notice.svg', svg(b,96,32))
 defs=lg('tp',[(0,'#fffaf0'),(1,'#fdeccb')])
 b=[f'<rect x="0.75" y="2.2" width="126.5" height="45" rx="14" fill="#d08a43" {S(W)}/>',
    f'<rect x="0.75" y="0.75" width="126.5" height="44" rx="14" fill="url(#tp)" {S(W)}/>',
-   '<rect x="3.6" y="3.6" width="120.8" height="38.3" rx="11" fill="none" stroke="#f2b866" stroke-width="1.2" stroke-dasharray="3 2.4"/>']
+   '<rect x="3.6" y="3.6" width="120.8" height="38.3" rx="11" fill="none" stroke="#f2b866" stroke-width="1.2"/>']
 write(f'{UI}/tip_panel.svg', svg(b,128,48,defs))
 # ---------- talk bubble: 128x80 authored (256x160 px), tail bottom-left ----------
 b=[f'<path d="M16 0.75 L112 0.75 C120.5 0.75 127.25 7.5 127.25 16 L127.25 48 C127.25 56.5 120.5 63.25 112 63.25 L40 63.25 L22 78.5 L25 63.25 L16 63.25 C7.5 63.25 0.75 56.5 0.75 48 L0.75 16 C0.75 7.5 7.5 0.75 16 0.75 Z" fill="#ffffff" {S(1.5)}/>',
