@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -46,6 +45,18 @@ std::set<std::string> folders(const std::vector<std::string>& ids) {
   std::set<std::string> f;
   for (const auto& id : ids) f.insert(id.substr(0, id.find('/')));
   return f;
+}
+
+// "folder/name" or deeper: lower-case letters, digits, '_' (and '.', so "ui/x.png" is caught).
+bool looksLikeId(const std::string& s) {
+  const size_t slash = s.find('/');
+  if (slash == 0 || slash == std::string::npos || s.back() == '/') return false;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    const bool word = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    if (!(word || (c == '/' && s[i - 1] != '/') || (c == '.' && i > slash))) return false;
+  }
+  return true;
 }
 
 void collectStrings(const nlohmann::json& j, std::vector<std::string>& out) {
@@ -191,7 +202,6 @@ TEST(AuthoredData, NamesOnlyListedAssetIds) {
   }();
   std::set<std::string> assetFolders = folders(sprites);
   for (const auto& f : folders(sounds)) assetFolders.insert(f);
-  const std::regex idShape("[a-z0-9_]+(/[a-z0-9_.]+)+");
 
   std::vector<std::string> unknown;
   int files = 0;
@@ -208,7 +218,7 @@ TEST(AuthoredData, NamesOnlyListedAssetIds) {
       std::vector<std::string> strings;
       collectStrings(j, strings);
       for (const auto& s : strings) {
-        if (!std::regex_match(s, idShape)) continue;
+        if (!looksLikeId(s)) continue;
         if (!assetFolders.count(s.substr(0, s.find('/')))) continue;
         if (!known.count(s)) unknown.push_back(fs::relative(e.path(), kSourceAssets).string() + ": " + s);
       }
