@@ -80,8 +80,10 @@ void SdlRenderer::init(RendererConfig config) {
 
 SdlRenderer::~SdlRenderer() {
   text_.reset();  // its textures belong to the renderer
-  for (auto& [id, t] : textures_)
+  for (auto& [id, t] : textures_) {
     if (t.texture) SDL_DestroyTexture(t.texture);
+    if (t.mirrored) SDL_DestroyTexture(t.mirrored);
+  }
   if (target_) SDL_DestroyTexture(target_);
   SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -122,15 +124,32 @@ void SdlRenderer::beginFrame(eng::Color clear) {
 
 void SdlRenderer::drawSprite(const std::string& textureId, eng::RectF src,
                              const eng::Vec2 quad[4], eng::Color tint) {
-  const Texture& t = texture(textureId);
+  Texture& t = texture(textureId);
   if (!t.texture || tint.a == 0) return;
   if (src.w <= 0 || src.h <= 0) src = {0, 0, static_cast<float>(t.w), static_cast<float>(t.h)};
+  SDL_Texture* tex = t.texture;
+  const eng::Vec2* corners = quad;
+  eng::Vec2 unflipped[4];
+  // SDL's software renderer draws an upright quad as a plain blit but a mirrored one through
+  // its much slower flip path, so there a mirrored sprite is an upright quad of a flipped copy.
+  if (software_ && quad[0].x > quad[1].x && quad[0].y == quad[1].y && quad[1].x == quad[2].x &&
+      quad[2].y == quad[3].y && quad[3].x == quad[0].x) {
+    if (SDL_Texture* m = mirroredTexture(textureId, t)) {
+      tex = m;
+      src.x = static_cast<float>(t.w) - src.x - src.w;
+      unflipped[0] = quad[1];
+      unflipped[1] = quad[0];
+      unflipped[2] = quad[3];
+      unflipped[3] = quad[2];
+      corners = unflipped;
+    }
+  }
   const float u0 = src.x / t.w, v0 = src.y / t.h;
   const float u1 = (src.x + src.w) / t.w, v1 = (src.y + src.h) / t.h;
   const SDL_Color c{tint.r, tint.g, tint.b, tint.a};
-  const SDL_Vertex v[4] = {vertex(quad[0], c, u0, v0), vertex(quad[1], c, u1, v0),
-                           vertex(quad[2], c, u1, v1), vertex(quad[3], c, u0, v1)};
-  SDL_RenderGeometry(renderer_, t.texture, v, 4, kQuadIndices, 6);
+  const SDL_Vertex v[4] = {vertex(corners[0], c, u0, v0), vertex(corners[1], c, u1, v0),
+                           vertex(corners[2], c, u1, v1), vertex(corners[3], c, u0, v1)};
+  SDL_RenderGeometry(renderer_, tex, v, 4, kQuadIndices, 6);
 }
 
 void SdlRenderer::drawQuad(const eng::Vec2 quad[4], eng::Color color) {
@@ -233,7 +252,28 @@ SDL_Surface* SdlRenderer::loadSprite(const std::string& id) {
   return nullptr;
 }
 
-const SdlRenderer::Texture& SdlRenderer::texture(const std::string& id) {
+SDL_Texture* SdlRenderer::mirroredTexture(const std::string& id, Texture& t) {
+  if (t.mirrored) return t.mirrored;
+  SDL_Surface* loaded = loadSprite(id);
+  SDL_Surface* s = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  if (loaded) SDL_FreeSurface(loaded);
+  if (!s) return nullptr;
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    std::reverse(row, row + s->w);
+  }
+  SDL_UnlockSurface(s);
+  t.mirrored = SDL_CreateTextureFromSurface(renderer_, s);
+  SDL_FreeSurface(s);
+  if (t.mirrored) {
+    SDL_SetTextureBlendMode(t.mirrored, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t.mirrored, SDL_ScaleModeLinear);
+  }
+  return t.mirrored;
+}
+
+SdlRenderer::Texture& SdlRenderer::texture(const std::string& id) {
   if (auto it = textures_.find(id); it != textures_.end()) return it->second;
   Texture t;
   if (SDL_Surface* s = loadSprite(id)) {

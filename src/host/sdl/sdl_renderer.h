@@ -61,9 +61,11 @@ class SdlRenderer final : public eng::RenderBackend {
  private:
   struct Texture {
     SDL_Texture* texture = nullptr;  // nullptr: the id has no usable asset
+    SDL_Texture* mirrored = nullptr; // software only: a flipped copy, made on first need
     int w = 0, h = 0;
   };
-  const Texture& texture(const std::string& id);
+  Texture& texture(const std::string& id);
+  SDL_Texture* mirroredTexture(const std::string& id, Texture& t);
   SDL_Surface* loadSprite(const std::string& id);
   void init(RendererConfig config);
   void ensureTarget();
