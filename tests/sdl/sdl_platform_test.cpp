@@ -165,8 +165,13 @@ TEST(HeadlessPlatform, SizeArgument) {
 }
 
 // The desktop host on SDL's offscreen video driver: window, renderer, events, screenshot.
+// The renderer is SDL's software one presenting without GL, as on a machine without GPU
+// drivers; GL on Mesa's software rasterizer works too but leaks inside the driver, which would
+// hide leaks of our own from the sanitizer build.
 TEST(SdlPlatform, WindowDrawsAndPumpsEvents) {
   host::logToStderr(false);
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   {
     host::sdl::SdlPlatform p({320, 240, false, true}, sdltest::config());
     EXPECT_STREQ(SDL_GetWindowTitle(p.window()), "Olvarin");
@@ -198,7 +203,10 @@ TEST(SdlPlatform, WindowDrawsAndPumpsEvents) {
     EXPECT_EQ(out.back().type, Type::Quit);
     EXPECT_FALSE(p.waitForEvents(1));
     EXPECT_FALSE(p.isMinimized());
+    EXPECT_TRUE(p.renderer().isSoftware());
   }
+  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+  SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
   host::logToStderr(true);
 }
 
