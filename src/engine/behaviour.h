@@ -26,6 +26,7 @@ struct PointerEvent {
 
 class Behaviour : public Component, public RoutineOwner {
  public:
+  Behaviour() { behaviourSelf_ = this; }
   ~Behaviour() override;
 
   bool enabled() const { return enabled_; }

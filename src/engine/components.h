@@ -1,6 +1,7 @@
 #pragma once
 // Components that draw (Sprite, Image, Label) and UI controls (Button, ScrollView, PagedList),
 // plus TapArea, the touch area of a map object.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@ struct DrawContext {
   Affine toPx;
   float alpha = 1;  // the node's effective group alpha
   Color tintMul{255, 255, 255, 255};  // button state
+  const RectF* cull = nullptr;  // skip what falls outside (output pixels)
 };
 
 inline Color multiply(Color a, Color b) {
@@ -37,6 +39,7 @@ inline Color withAlpha(Color c, float alpha) {
 
 class Drawable : public Component {
  public:
+  Drawable() { drawableSelf_ = this; }
   const std::string& layer() const { return layer_; }
   // Returns false (and keeps the layer) for an unknown layer name.
   bool setLayer(const std::string& name);
@@ -58,6 +61,8 @@ class Drawable : public Component {
   virtual float ownAlpha() const { return 1; }
 
  private:
+  friend class Engine;
+  uint32_t drawIndex_ = UINT32_MAX;  // position in the engine's draw order
   std::string layer_ = "Default";
   int layerRank_ = 0;
   int order_ = 0;

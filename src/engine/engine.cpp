@@ -158,19 +158,7 @@ Affine Engine::spaceToPx(const Node& n) const {
   return camera_.worldToScreenMatrix();
 }
 
-void Engine::collectBehaviours() {
-  if (behaviourStamp_ == changes::structure()) return;
-  behaviours_.clear();
-  std::function<void(Node&)> visit = [&](Node& n) {
-    if (!n.live()) return;
-    for (auto& c : n.components())
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours_.push_back(b);
-    for (size_t i = 0; i < n.childCount(); ++i) visit(*n.child(i));
-  };
-  if (scene_) visit(scene_->root());
-  visit(persistent_->root());
-  behaviourStamp_ = changes::structure();
-}
+void Engine::collectBehaviours() { prepareDrawList(); }
 
 void Engine::forLiveBehaviours(const std::function<void(Behaviour&)>& fn) {
   collectBehaviours();
@@ -184,7 +172,7 @@ void Engine::deliver(Node* target, const std::function<void(Behaviour&)>& fn) {
   if (!target || !target->live()) return;
   TreeWalk walk;
   for (size_t i = 0; i < target->components().size(); ++i)
-    if (auto* b = dynamic_cast<Behaviour*>(target->components()[i].get()))
+    if (auto* b = target->components()[i]->asBehaviour())
       if (b->isActiveAndEnabled()) fn(*b);
 }
 
@@ -210,6 +198,7 @@ void Engine::prepareDrawList() {
     emitters_.clear();
     canvasRoots_.clear();
     tapNodes_.clear();
+    behaviours_.clear();
     uint32_t seq = 0;
     std::function<void(Node&, bool, Node*)> visit = [&](Node& n, bool canvas, Node* clip) {
       if (!n.live()) return;
@@ -217,30 +206,38 @@ void Engine::prepareDrawList() {
         canvas = true;
         canvasRoots_.push_back(&n);
       }
+      Node* childClip = clip;
       for (auto& c : n.components()) {
-        if (auto* d = dynamic_cast<Drawable*>(c.get())) {
-          draw_.push_back({d, &n, clip, canvas, dynamic_cast<Sprite*>(d) != nullptr, seq++, 0});
-          if (auto* e = dynamic_cast<ParticleEmitter*>(d)) emitters_.push_back(e);
+        if (auto* d = c->asDrawable()) {
+          bool isSprite = n.sprite() == d || dynamic_cast<Sprite*>(d) != nullptr;
+          draw_.push_back({d, &n, clip, canvas, isSprite, seq++, 0, 0, 0});
+          if (!isSprite && n.label() != d)
+            if (auto* e = dynamic_cast<ParticleEmitter*>(d)) emitters_.push_back(e);
+        } else if (auto* b = c->asBehaviour()) {
+          behaviours_.push_back(b);
+        } else if (auto* sv = dynamic_cast<ScrollView*>(c.get()); sv && sv->clip) {
+          childClip = &n;
         }
       }
       if (n.tapArea()) tapNodes_.push_back(&n);
-      Node* childClip = clip;
-      if (auto* sv = n.get<ScrollView>(); sv && sv->clip) childClip = &n;
       for (size_t i = 0; i < n.childCount(); ++i) visit(*n.child(i), canvas, childClip);
     };
     if (scene_) visit(scene_->root(), false, nullptr);
     visit(persistent_->root(), false, nullptr);
   }
-  for (DrawItem& it : draw_) it.z = it.canvas ? 0 : it.n->worldZ();
+  for (DrawItem& it : draw_) {
+    it.z = it.canvas ? 0 : it.n->worldZ();
+    it.layer = it.d->layerRank();
+    it.order = it.d->order();
+  }
   std::sort(draw_.begin(), draw_.end(), [](const DrawItem& a, const DrawItem& b) {
     if (a.canvas != b.canvas) return !a.canvas;
-    if (a.d->layerRank() != b.d->layerRank()) return a.d->layerRank() < b.d->layerRank();
-    if (a.d->order() != b.d->order()) return a.d->order() < b.d->order();
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
     if (a.z != b.z) return a.z > b.z;  // farther from the camera first
     return a.seq < b.seq;
   });
-  drawIndex_.clear();
-  for (size_t i = 0; i < draw_.size(); ++i) drawIndex_[draw_[i].d] = static_cast<uint32_t>(i);
+  for (size_t i = 0; i < draw_.size(); ++i) draw_[i].d->drawIndex_ = static_cast<uint32_t>(i);
   drawStructure_ = changes::structure();
   drawOrder_ = changes::order();
   if (recollect) syncOutputSize();
@@ -285,13 +282,9 @@ void Engine::render() {
       }
     }
     Affine m = (it.canvas ? canvas : world) * it.n->worldMatrix();
-    if (it.sprite) {
-      RectF b;
-      if (!it.d->screenBounds(renderer_, m, b) || !intersects(b, clipRect)) continue;
-    }
     Color tint{};
     if (Button* btn = it.n->button()) tint = btn->stateTint();
-    DrawContext ctx{renderer_, m, a, tint};
+    DrawContext ctx{renderer_, m, a, tint, &clipRect};
     it.d->draw(ctx);
   }
   if (clipped) renderer_.setClip(nullptr);
@@ -322,7 +315,7 @@ bool Engine::subtreeBoundsPx(const Node& n, RectF& out) {
   std::function<void(const Node&)> visit = [&](const Node& x) {
     if (!x.activeSelf() || x.isDestroyed()) return;
     for (auto& c : x.components()) {
-      auto* d = dynamic_cast<Drawable*>(c.get());
+      auto* d = c->asDrawable();
       if (!d || !d->visible()) continue;
       RectF b;
       if (d->screenBounds(renderer_, nodeToPx(x), b)) {
@@ -353,7 +346,7 @@ bool Engine::isShown(const Node& n) {
   if (n.effectiveAlpha() <= 0) return false;
   bool hasDrawable = false, anyDrawn = false;
   for (auto& c : n.components()) {
-    if (auto* d = dynamic_cast<Drawable*>(c.get())) {
+    if (auto* d = c->asDrawable()) {
       hasDrawable = true;
       if (d->visible() && d->ownAlpha() > 0) anyDrawn = true;
     }
@@ -411,9 +404,9 @@ Node* Engine::mapHit(Vec2 p) {
     long key = -1;
     std::function<void(const Node&)> visit = [&](const Node& x) {
       for (auto& c : x.components())
-        if (auto* d = dynamic_cast<Drawable*>(c.get())) {
-          auto f = drawIndex_.find(d);
-          if (f != drawIndex_.end()) key = std::max(key, static_cast<long>(f->second));
+        if (auto* d = c->asDrawable()) {
+          if (d->drawIndex_ < draw_.size() && draw_[d->drawIndex_].d == d)
+            key = std::max(key, static_cast<long>(d->drawIndex_));
         }
       for (size_t i = 0; i < x.childCount(); ++i) visit(*x.child(i));
     };

@@ -132,6 +132,7 @@ class Engine {
     bool sprite;
     uint32_t seq;
     float z;
+    int layer, order;  // copied before sorting
   };
   struct Press {
     int id = 0;
@@ -188,10 +189,8 @@ class Engine {
   std::vector<ParticleEmitter*> emitters_;
   std::vector<NodeRef> canvasRoots_;
   std::vector<Node*> tapNodes_;
-  std::unordered_map<const Drawable*, uint32_t> drawIndex_;  // position in draw order
   uint64_t drawStructure_ = 0, drawOrder_ = 0;
-  std::vector<Behaviour*> behaviours_;
-  uint64_t behaviourStamp_ = 0;
+  std::vector<Behaviour*> behaviours_;  // live ones, collected with the draw list
 
   bool renderEnabled_ = true, skipUnchanged_ = false;
   uint64_t drawnVisual_ = 0;

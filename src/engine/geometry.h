@@ -61,10 +61,10 @@ inline RectF transformRect(const Affine& m, const RectF& r) {
                m.apply({r.x, r.y + r.h})};
   float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
   for (const Vec2& q : p) {
-    x0 = std::fmin(x0, q.x);
-    x1 = std::fmax(x1, q.x);
-    y0 = std::fmin(y0, q.y);
-    y1 = std::fmax(y1, q.y);
+    x0 = q.x < x0 ? q.x : x0;
+    x1 = q.x > x1 ? q.x : x1;
+    y0 = q.y < y0 ? q.y : y0;
+    y1 = q.y > y1 ? q.y : y1;
   }
   return {x0, y0, x1 - x0, y1 - y0};
 }

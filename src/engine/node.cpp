@@ -13,7 +13,7 @@
 namespace eng {
 
 namespace {
-uint64_t g_visual = 1, g_structure = 1, g_order = 1;
+uint64_t g_visual = 1, g_structure = 1, g_order = 1, g_alpha = 1;
 uint64_t g_nextId = 1;
 std::unordered_map<uint64_t, Node*>& registry() {
   static std::unordered_map<uint64_t, Node*> r;
@@ -58,6 +58,7 @@ void markVisual() { ++g_visual; }
 void markStructure() {
   ++g_structure;
   ++g_visual;
+  ++g_alpha;  // a reparented node has a new alpha chain
 }
 }  // namespace changes
 
@@ -237,7 +238,7 @@ void Node::notifyDestroyTree() {
   if (destroyNotified_) return;
   destroyNotified_ = true;
   for (size_t i = 0; i < components_.size(); ++i) {
-    if (auto* b = dynamic_cast<Behaviour*>(components_[i].get())) {
+    if (auto* b = components_[i]->asBehaviour()) {
       b->stopAllRoutines();
       if (b->awoken_ && !b->destroyCalled_) {
         b->destroyCalled_ = true;
@@ -447,13 +448,17 @@ Vec2 Node::worldScale() const {
 void Node::setAlpha(float a) {
   if (a == alpha_) return;
   alpha_ = a;
+  ++g_alpha;
   changes::markVisual();
 }
 
 float Node::effectiveAlpha() const {
-  float a = 1;
-  for (const Node* n = this; n; n = n->parent_) a *= n->alpha_;
-  return a;
+  // Cached until any alpha or the tree changes.
+  if (alphaStamp_ != g_alpha) {
+    effAlpha_ = alpha_ * (parent_ ? parent_->effectiveAlpha() : 1.0f);
+    alphaStamp_ = g_alpha;
+  }
+  return effAlpha_;
 }
 
 void Node::setCanvas(bool canvas) {
@@ -490,7 +495,7 @@ void Node::refreshLive() {
   live_ = nowLive;
   changes::markStructure();
   for (size_t i = 0; i < components_.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+    auto* b = components_[i]->asBehaviour();
     if (!b) continue;
     if (nowLive) {
       if (!live_) break;  // an earlier hook deactivated the node again

@@ -2,9 +2,10 @@
 // The scene graph: named nodes with ordered children, a local transform, an active flag and
 // components. Every map object, effect, dialog and HUD control is a node.
 //
-// Tree changes (add, remove, reparent, destroy, reorder) requested while a walk is running
-// (TreeWalk below: behaviour updates, input dispatch, visitor helpers) are queued and applied
-// when the outermost walk ends, so walks never see a half-changed child list. Destroyed nodes
+// Tree changes (add, remove, reparent, destroy, reorder) to nodes in a scene requested while a
+// walk is running (TreeWalk below: behaviour updates, input dispatch, lifecycle hooks, visitor
+// helpers) are queued and applied when the outermost walk ends, so walks never see a
+// half-changed child list. Detached trees (a template being built) change at once. Destroyed nodes
 // leave the tree at once (outside a walk) but their memory is freed only at the end of the
 // frame, so raw pointers held during a frame stay valid.
 #include <cstdint>
@@ -42,6 +43,9 @@ class Component {
  public:
   virtual ~Component() = default;
   Node* node() const { return node_; }
+  // Kind tags, so hot loops avoid dynamic_cast.
+  Drawable* asDrawable() const { return drawableSelf_; }
+  Behaviour* asBehaviour() const { return behaviourSelf_; }
 
  protected:
   // Called once when the component is added to its node.
@@ -49,7 +53,11 @@ class Component {
 
  private:
   friend class Node;
+  friend class Drawable;
+  friend class Behaviour;
   Node* node_ = nullptr;
+  Drawable* drawableSelf_ = nullptr;
+  Behaviour* behaviourSelf_ = nullptr;
 };
 
 // Runs a walk over the tree: tree changes made while any TreeWalk is alive are deferred.
@@ -250,6 +258,8 @@ class Node {
   bool canvasRoot_ = false;
   bool pendingDelayedDestroy_ = false;
 
+  mutable uint64_t alphaStamp_ = 0;
+  mutable float effAlpha_ = 1;
   mutable bool worldDirty_ = true;
   mutable Affine world_{};
   mutable float worldZ_ = 0;
