@@ -476,6 +476,8 @@ PointerEvent Engine::makeEvent(const Press& p) const {
 
 void Engine::handleEvent(const HostEvent& e) {
   using T = HostEvent::Type;
+  // Pressed looks, drags and dialogs follow input; a hovering mouse alone changes nothing.
+  if (e.type != T::PointerMove || presses_.count(e.pointerId)) changes::markVisual();
   switch (e.type) {
     case T::PointerDown: pointerDown(e); break;
     case T::PointerMove: pointerMove(e); break;
@@ -483,7 +485,6 @@ void Engine::handleEvent(const HostEvent& e) {
     case T::Wheel: wheel(e); break;
     default: lifecycle(e); break;
   }
-  changes::markVisual();  // pressed looks, drags and dialogs follow input
 }
 
 void Engine::pointerDown(const HostEvent& e) {
