@@ -86,6 +86,22 @@ TEST_F(SdlRendererTest, FlatQuadsBlendOverWhatIsThere) {
   EXPECT_TRUE(near(pixel(r.surface(), 50, 10), {255, 255, 255, 255}));
 }
 
+TEST_F(SdlRendererTest, ClipKeepsDrawingInsideItsRectUntilCleared) {
+  r.beginFrame(kBlack);
+  const eng::RectF clip{0, 0, 20.5f, 64};
+  r.setClip(&clip);
+  const auto q = sdltest::rect(0, 0, 64, 32);
+  r.drawQuad(q.p, kRed);
+  r.setClip(nullptr);
+  const auto q2 = sdltest::rect(0, 40, 64, 24);
+  r.drawQuad(q2.p, kGreen);
+  r.endFrame();
+  EXPECT_TRUE(near(pixel(r.surface(), 10, 10), kRed));
+  EXPECT_TRUE(near(pixel(r.surface(), 20, 10), kRed));  // the partly covered pixel is kept
+  EXPECT_TRUE(near(pixel(r.surface(), 40, 10), kBlack));
+  EXPECT_TRUE(near(pixel(r.surface(), 40, 50), kGreen));
+}
+
 TEST_F(SdlRendererTest, MissingSpriteDrawsNothingAndIsReportedOnce) {
   int reports = 0;
   const int id = host::logListen([&](std::string_view line, host::LogLevel) {

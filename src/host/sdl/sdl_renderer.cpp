@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -179,9 +180,24 @@ bool SdlRenderer::hasTexture(const std::string& textureId) {
   return texture(textureId).texture != nullptr;
 }
 
+void SdlRenderer::setClip(const eng::RectF* clipPx) {
+  if (!clipPx) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  // Whole pixels covering the rect, so a scroll list never loses its last row of pixels.
+  const int x0 = static_cast<int>(std::floor(clipPx->x));
+  const int y0 = static_cast<int>(std::floor(clipPx->y));
+  const int x1 = static_cast<int>(std::ceil(clipPx->x + clipPx->w));
+  const int y1 = static_cast<int>(std::ceil(clipPx->y + clipPx->h));
+  SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
 void SdlRenderer::endFrame() {
   if (!inFrame_) return;
   inFrame_ = false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
   if (!window_) {
     SDL_RenderFlush(renderer_);
     hasFrame_ = true;

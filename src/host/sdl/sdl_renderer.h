@@ -46,6 +46,7 @@ class SdlRenderer final : public eng::RenderBackend {
                         float maxWidth) override;
   eng::Vec2 textureSize(const std::string& textureId) override;
   bool hasTexture(const std::string& textureId) override;
+  void setClip(const eng::RectF* clipPx) override;
   void endFrame() override;
   // Between frames only: during a frame the last finished one is gone, so this refuses.
   bool saveScreenshot(const std::string& path) override;
