@@ -18,11 +18,20 @@ done
 command -v npm >/dev/null 2>&1 || missing+=(nodejs npm)
 if [ ${#missing[@]} -eq 0 ]; then
   echo "setup: all packages present"
-  exit 0
+else
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -q
+  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -q
-$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Packaged art sets, pinned by tools/assets/package-lock.json; reinstalled only when the lock
+# file changed since the last install.
+ASSETS_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/assets"
+if cmp -s "$ASSETS_DIR/package-lock.json" "$ASSETS_DIR/node_modules/.olv-installed-lock" 2>/dev/null; then
+  echo "setup: art packages present"
+else
+  (cd "$ASSETS_DIR" && npm ci --no-audit --no-fund &&
+    cp package-lock.json node_modules/.olv-installed-lock)
+fi

@@ -58,6 +58,9 @@ class RenderBackend {
   // Pixel size of a texture; (0, 0) when the id has no asset.
   virtual Vec2 textureSize(const std::string& textureId) = 0;
   virtual bool hasTexture(const std::string& textureId) = 0;
+  // Limits later draws to a rectangle in output pixels (scroll views, letterboxing); nullptr
+  // lifts the limit. Backends without clipping may ignore it.
+  virtual void setClip(const RectF* clipPx) { (void)clipPx; }
   virtual void endFrame() = 0;
   // Writes the last finished frame as a PNG.
   virtual bool saveScreenshot(const std::string& path) = 0;

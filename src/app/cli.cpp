@@ -1,0 +1,129 @@
+#include "app/cli.h"
+
+#include <charconv>
+
+namespace olv {
+namespace {
+
+template <typename T>
+bool parseNumber(const std::string& s, T& out) {
+  if (s.empty()) return false;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool parseSize(const std::string& s, int& w, int& h) {
+  auto x = s.find('x');
+  if (x == std::string::npos) return false;
+  return parseNumber(s.substr(0, x), w) && parseNumber(s.substr(x + 1), h) && w >= 64 &&
+         h >= 64 && w <= 16384 && h <= 16384;
+}
+
+bool validRegion(const std::string& r) {
+  if (r.size() != 2) return false;
+  for (char c : r)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string usageText() {
+  return "usage: olvarin [--data-dir DIR] [--headless] [--script FILE|-] [--seed N]\n"
+         "               [--clock UNIX_SECONDS] [--region CC] [--device-id ID] [--size WxH]\n"
+         "               [--test-panel] [--gallery FILE] [--check-content] [--version] [--help]\n"
+         "       olvarin store export FILE    every key of the store as a JSON object\n"
+         "       olvarin store import FILE    replace the store's content with FILE's\n";
+}
+
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args,
+                                            std::string& error) {
+  CommandLine cl;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) -> bool {
+      if (i + 1 >= args.size()) {
+        error = "olvarin: " + a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--data-dir") {
+      if (!value(cl.dataDir)) return std::nullopt;
+    } else if (a == "--headless") {
+      cl.headless = true;
+    } else if (a == "--script") {
+      if (!value(cl.script)) return std::nullopt;
+    } else if (a == "--seed") {
+      uint64_t s = 0;
+      if (!value(v)) return std::nullopt;
+      if (!parseNumber(v, s)) {
+        error = "olvarin: --seed wants a non-negative integer, got '" + v + "'";
+        return std::nullopt;
+      }
+      cl.seed = s;
+    } else if (a == "--clock") {
+      int64_t c = 0;
+      if (!value(v)) return std::nullopt;
+      if (!parseNumber(v, c) || c < 0) {
+        error = "olvarin: --clock wants Unix seconds, got '" + v + "'";
+        return std::nullopt;
+      }
+      cl.clockSeconds = c;
+    } else if (a == "--region") {
+      if (!value(v)) return std::nullopt;
+      if (!validRegion(v)) {
+        error = "olvarin: --region wants a two-letter code, got '" + v + "'";
+        return std::nullopt;
+      }
+      for (char& c : v) c = static_cast<char>(c | 0x20);
+      cl.region = v;
+    } else if (a == "--device-id") {
+      if (!value(cl.deviceId)) return std::nullopt;
+      if (cl.deviceId.empty()) {
+        error = "olvarin: --device-id must not be empty";
+        return std::nullopt;
+      }
+    } else if (a == "--size") {
+      if (!value(v)) return std::nullopt;
+      if (!parseSize(v, cl.width, cl.height)) {
+        error = "olvarin: --size wants WIDTHxHEIGHT (64 to 16384), got '" + v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--check-content") {
+      cl.checkContent = true;
+    } else if (a == "--version") {
+      cl.version = true;
+    } else if (a == "--help" || a == "-h") {
+      cl.help = true;
+    } else if (a == "--test-panel") {
+      cl.testPanel = true;
+    } else if (a == "--gallery") {
+      if (!value(cl.gallery)) return std::nullopt;
+    } else if (a == "store" && cl.store == CommandLine::StoreCommand::None) {
+      if (i + 2 >= args.size()) {
+        error = "olvarin: store wants 'export FILE' or 'import FILE'";
+        return std::nullopt;
+      }
+      const std::string& verb = args[i + 1];
+      if (verb == "export") {
+        cl.store = CommandLine::StoreCommand::Export;
+      } else if (verb == "import") {
+        cl.store = CommandLine::StoreCommand::Import;
+      } else {
+        error = "olvarin: unknown store command '" + verb + "' (export or import)";
+        return std::nullopt;
+      }
+      cl.storeFile = args[i + 2];
+      i += 2;
+    } else {
+      error = "olvarin: unknown option '" + a + "' (see --help)";
+      return std::nullopt;
+    }
+  }
+  return cl;
+}
+
+}  // namespace olv

@@ -1,0 +1,35 @@
+#pragma once
+// The command line of olvarin (see README): options and the `store` commands.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace olv {
+
+struct CommandLine {
+  std::string dataDir;            // empty: the per-user data folder
+  bool headless = false;
+  std::string script;             // empty: none; "-": standard input
+  std::optional<uint64_t> seed;
+  std::optional<int64_t> clockSeconds;  // headless device clock start (Unix seconds)
+  std::string region;             // empty: from the locale
+  std::string deviceId;           // empty: the id kept in the data folder
+  int width = 1280, height = 720;
+  bool checkContent = false;
+  bool version = false;
+  bool help = false;
+  bool testPanel = false;
+  std::string gallery;            // contact sheet of every sprite to this PNG
+
+  enum class StoreCommand { None, Export, Import };
+  StoreCommand store = StoreCommand::None;
+  std::string storeFile;
+};
+
+// Parses argv. On an error returns nullopt and sets error to one line naming the problem.
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args,
+                                            std::string& error);
+std::string usageText();
+
+}  // namespace olv

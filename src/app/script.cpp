@@ -1,0 +1,147 @@
+#include "app/script.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace olv {
+namespace {
+
+std::string trim(const std::string& s) {
+  size_t b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return {};
+  size_t e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+// Removes a comment: '#' outside double quotes.
+std::string stripComment(const std::string& s) {
+  bool quoted = false;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '"') quoted = !quoted;
+    if (s[i] == '#' && !quoted) return s.substr(0, i);
+  }
+  return s;
+}
+
+// Reads one argument from rest: a quoted string, or a word. Returns false on an open quote.
+bool takeArg(std::string& rest, std::string& out) {
+  rest = trim(rest);
+  if (rest.empty()) return false;
+  if (rest[0] == '"') {
+    size_t end = rest.find('"', 1);
+    if (end == std::string::npos) return false;
+    out = rest.substr(1, end - 1);
+    rest = rest.substr(end + 1);
+    return true;
+  }
+  size_t sp = rest.find_first_of(" \t");
+  out = rest.substr(0, sp);
+  rest = sp == std::string::npos ? std::string() : rest.substr(sp);
+  return true;
+}
+
+// The last argument: quoted, or everything left.
+bool takeRest(std::string& rest, std::string& out) {
+  rest = trim(rest);
+  if (rest.empty()) return false;
+  if (rest[0] == '"') {
+    if (!takeArg(rest, out)) return false;
+    return trim(rest).empty();
+  }
+  out = rest;
+  rest.clear();
+  return true;
+}
+
+bool parseDouble(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  const char* b = s.data();
+  if (*b == '+') ++b;
+  auto [p, ec] = std::from_chars(b, s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+}
+
+}  // namespace
+
+std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source,
+                                                      std::string& error) {
+  using V = ScriptCommand::Verb;
+  std::vector<ScriptCommand> out;
+  std::istringstream in(source);
+  std::string raw;
+  int lineNo = 0;
+  while (std::getline(in, raw)) {
+    ++lineNo;
+    std::string line = trim(stripComment(raw));
+    if (line.empty()) continue;
+    ScriptCommand c;
+    c.line = lineNo;
+    c.source = line;
+    auto fail = [&](const std::string& why) {
+      error = "line " + std::to_string(lineNo) + ": " + line + ": " + why;
+      return std::nullopt;
+    };
+    std::string rest = line, verb;
+    takeArg(rest, verb);
+    std::string a, b;
+    if (verb == "wait" || verb == "frames") {
+      c.verb = verb == "wait" ? V::Wait : V::Frames;
+      if (!takeArg(rest, a) || !parseDouble(a, c.number) || c.number < 0 || !trim(rest).empty())
+        return fail(verb == "wait" ? "wants a number of seconds" : "wants a number of frames");
+      if (c.verb == V::Frames && c.number != std::floor(c.number))
+        return fail("wants a whole number of frames");
+    } else if (verb == "clock") {
+      c.verb = V::Clock;
+      if (!takeArg(rest, a) || a.empty() || a[0] != '+' || !parseDouble(a, c.number) ||
+          c.number < 0 || !trim(rest).empty())
+        return fail("wants +SECONDS");
+    } else if (verb == "tap" || verb == "press" || verb == "longpress" ||
+               verb == "expect-visible" || verb == "expect-hidden") {
+      c.verb = verb == "tap"              ? V::Tap
+               : verb == "press"          ? V::Press
+               : verb == "longpress"      ? V::LongPress
+               : verb == "expect-visible" ? V::ExpectVisible
+                                          : V::ExpectHidden;
+      if (!takeRest(rest, c.path) || c.path.empty()) return fail("wants a PATH");
+    } else if (verb == "drag") {
+      c.verb = V::Drag;
+      if (!takeArg(rest, a) || !takeArg(rest, b) || !parseDouble(a, c.number) ||
+          !parseDouble(b, c.number2) || !trim(rest).empty())
+        return fail("wants DX DY");
+    } else if (verb == "release" || verb == "tap-hand") {
+      c.verb = verb == "release" ? V::Release : V::TapHand;
+      if (!trim(rest).empty()) return fail("takes no argument");
+    } else if (verb == "key") {
+      c.verb = V::Key;
+      if (!takeArg(rest, c.path) || c.path != "back" || !trim(rest).empty())
+        return fail("knows only 'key back'");
+    } else if (verb == "app") {
+      c.verb = V::App;
+      if (!takeArg(rest, c.path) || !trim(rest).empty()) return fail("wants an app event");
+      static const char* kEvents[] = {"pause", "resume", "focus-lost", "focus-gained", "quit"};
+      bool known = false;
+      for (const char* e : kEvents) known = known || c.path == e;
+      if (!known) return fail("unknown app event (pause, resume, focus-lost, focus-gained, quit)");
+    } else if (verb == "expect-text") {
+      c.verb = V::ExpectText;
+      if (!takeArg(rest, c.path) || c.path.empty()) return fail("wants PATH TEXT");
+      // The text may be empty ("expect-text PATH" checks an empty label) or quoted.
+      if (!trim(rest).empty() && !takeRest(rest, c.text)) return fail("has an open quote");
+    } else if (verb == "expect-item") {
+      c.verb = V::ExpectItem;
+      if (!takeArg(rest, c.path) || !takeArg(rest, a) || !parseDouble(a, c.number) ||
+          c.number != std::floor(c.number) || !trim(rest).empty())
+        return fail("wants KIND N");
+    } else if (verb == "screenshot" || verb == "dump") {
+      c.verb = verb == "screenshot" ? V::Screenshot : V::Dump;
+      if (!takeRest(rest, c.path) || c.path.empty()) return fail("wants a FILE");
+    } else {
+      return fail("unknown command '" + verb + "'");
+    }
+    out.push_back(std::move(c));
+  }
+  return out;
+}
+
+}  // namespace olv

@@ -1,0 +1,449 @@
+#include "engine/components.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/tween.h"
+
+namespace eng {
+
+namespace {
+std::vector<std::string>& layers() {
+  static std::vector<std::string> l{"Default", "canvas"};
+  return l;
+}
+}  // namespace
+
+int sortingLayerRank(std::string_view name) {
+  auto& l = layers();
+  for (size_t i = 0; i < l.size(); ++i)
+    if (l[i] == name) return static_cast<int>(i);
+  return -1;
+}
+
+void addSortingLayer(std::string name) {
+  if (sortingLayerRank(name) < 0) layers().push_back(std::move(name));
+}
+
+// --- Drawable -------------------------------------------------------------------------------
+
+bool Drawable::setLayer(const std::string& name) {
+  int r = sortingLayerRank(name);
+  if (r < 0) return false;
+  if (name != layer_) {
+    layer_ = name;
+    layerRank_ = r;
+    changes::markOrder();
+  }
+  return true;
+}
+
+void Drawable::setOrder(int order) {
+  if (order == order_) return;
+  order_ = order;
+  changes::markOrder();
+}
+
+bool Drawable::screenBounds(RenderBackend& r, const Affine& toPx, RectF& out) const {
+  RectF local;
+  if (!localBounds(r, local)) return false;
+  out = transformRect(toPx, local);
+  return true;
+}
+
+void Drawable::setVisible(bool v) {
+  if (v == visible_) return;
+  visible_ = v;
+  changes::markVisual();
+}
+
+// --- Sprite ---------------------------------------------------------------------------------
+
+void Sprite::setTexture(std::string id) {
+  if (id == texture_) return;
+  texture_ = std::move(id);
+  texPx_ = {-1, -1};
+  changes::markVisual();
+}
+void Sprite::setRegion(RectF r) {
+  region_ = r;
+  changes::markVisual();
+}
+void Sprite::setSize(Vec2 s) {
+  if (s == size_) return;
+  size_ = s;
+  changes::markVisual();
+}
+void Sprite::setPivot(Vec2 p) {
+  if (p == pivot_) return;
+  pivot_ = p;
+  changes::markVisual();
+}
+void Sprite::setTint(Color c) {
+  if (c == tint_) return;
+  tint_ = c;
+  changes::markVisual();
+}
+void Sprite::setPixelsPerUnit(float ppu) {
+  if (ppu <= 0 || ppu == ppu_) return;
+  ppu_ = ppu;
+  changes::markVisual();
+}
+void Sprite::setFillAmount(float f) {
+  f = std::clamp(f, 0.0f, 1.0f);
+  if (f == fill_) return;
+  fill_ = f;
+  changes::markVisual();
+}
+void Sprite::setFillMethod(FillMethod m) {
+  if (m == fillMethod_) return;
+  fillMethod_ = m;
+  changes::markVisual();
+}
+
+Vec2 Sprite::texturePixels(RenderBackend& r) const {
+  if (region_.w > 0 && region_.h > 0) return {region_.w, region_.h};
+  if (texPx_.x < 0) texPx_ = texture_.empty() ? Vec2{0, 0} : r.textureSize(texture_);
+  return texPx_;
+}
+
+Vec2 Sprite::resolveSize(RenderBackend& r) const {
+  if (size_.x != 0 || size_.y != 0) return size_;
+  Vec2 px = texturePixels(r);
+  return {px.x / ppu_, px.y / ppu_};
+}
+
+Vec2 Sprite::drawSize(RenderBackend& r) const { return resolveSize(r); }
+
+bool Sprite::localBounds(RenderBackend& r, RectF& out) const {
+  Vec2 s = resolveSize(r);
+  if (s.x == 0 || s.y == 0) return false;
+  out = {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+  return true;
+}
+
+void Sprite::draw(DrawContext& ctx) {
+  RectF b;
+  if (!localBounds(ctx.renderer, b)) return;
+  Color c = withAlpha(multiply(tint_, ctx.tintMul), ctx.alpha);
+  if (c.a == 0) return;
+  RectF src = region_;
+  float x0 = b.x, y0 = b.y, x1 = b.x + b.w, y1 = b.y + b.h;
+  if (fillMethod_ != FillMethod::None && fill_ < 1) {
+    if (fill_ <= 0) return;
+    if (src.w <= 0 || src.h <= 0) {
+      Vec2 px = texturePixels(ctx.renderer);
+      src = {0, 0, px.x, px.y};
+    }
+    if (fillMethod_ == FillMethod::Horizontal) {
+      x1 = x0 + b.w * fill_;
+      src.w *= fill_;
+    } else {
+      y1 = y0 + b.h * fill_;  // fills from the bottom; texture rows run top-down
+      src.y += src.h * (1 - fill_);
+      src.h *= fill_;
+    }
+  }
+  const Affine& m = ctx.toPx;
+  Vec2 quad[4] = {m.apply({x0, y1}), m.apply({x1, y1}), m.apply({x1, y0}), m.apply({x0, y0})};
+  if (ctx.cull) {
+    float qx0 = quad[0].x, qx1 = quad[0].x, qy0 = quad[0].y, qy1 = quad[0].y;
+    for (const Vec2& q : quad) {
+      qx0 = q.x < qx0 ? q.x : qx0;
+      qx1 = q.x > qx1 ? q.x : qx1;
+      qy0 = q.y < qy0 ? q.y : qy0;
+      qy1 = q.y > qy1 ? q.y : qy1;
+    }
+    if (!intersects(*ctx.cull, {qx0, qy0, qx1 - qx0, qy1 - qy0})) return;
+  }
+  if (texture_.empty())
+    ctx.renderer.drawQuad(quad, c);
+  else
+    ctx.renderer.drawSprite(texture_, src, quad, c);
+}
+
+void Image::setNativeSize() {
+  native_ = true;
+  size_ = {};
+  changes::markVisual();
+}
+
+Vec2 Image::resolveSize(RenderBackend& r) const {
+  if (!native_) {
+    if (size_.x != 0 || size_.y != 0) return size_;
+    if (node() && (node()->rectSize().x != 0 || node()->rectSize().y != 0)) return node()->rectSize();
+  }
+  return texturePixels(r);
+}
+
+// --- Label ----------------------------------------------------------------------------------
+
+void Label::setText(std::string t) {
+  if (t == text_) return;
+  text_ = std::move(t);
+  changes::markVisual();
+}
+void Label::setFontSize(float s) {
+  fontSize_ = s;
+  changes::markVisual();
+}
+void Label::setColor(Color c) {
+  if (c == color_) return;
+  color_ = c;
+  changes::markVisual();
+}
+void Label::setAlignment(HAlign h, VAlign v) {
+  halign_ = h;
+  valign_ = v;
+  changes::markVisual();
+}
+void Label::setWrap(bool w) {
+  wrap_ = w;
+  changes::markVisual();
+}
+void Label::setBold(bool b) {
+  bold_ = b;
+  changes::markVisual();
+}
+void Label::setOutline(Color c, float w) {
+  outline_ = c;
+  outlineWidth_ = w;
+  changes::markVisual();
+}
+void Label::setBox(Vec2 b) {
+  box_ = b;
+  changes::markVisual();
+}
+void Label::setLanguage(std::string code) {
+  language_ = std::move(code);
+  changes::markVisual();
+}
+
+RectF Label::boxRect(RenderBackend& r, float unitsToPx) const {
+  Vec2 size = box_;
+  Vec2 pivot{0.5f, 0.5f};
+  if (size.x == 0 && size.y == 0 && node()) {
+    size = node()->rectSize();
+    pivot = node()->rectPivot();
+  }
+  if (size.x == 0 || size.y == 0) {
+    if (unitsToPx <= 0) return {};
+    TextStyle st;
+    st.sizePx = fontSize_ * unitsToPx;
+    st.bold = bold_;
+    st.language = language_;
+    Vec2 m = r.measureText(text_, st, wrap_ && size.x > 0 ? size.x * unitsToPx : 0);
+    if (size.x == 0) size.x = m.x / unitsToPx;
+    if (size.y == 0) size.y = m.y / unitsToPx;
+  }
+  return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+bool Label::localBounds(RenderBackend& r, RectF& out) const {
+  if (text_.empty()) return false;
+  // Measuring needs a pixel scale; the node's own scale is folded in by the caller.
+  out = boxRect(r, 1.0f);
+  return !isEmpty(out);
+}
+
+bool Label::screenBounds(RenderBackend& r, const Affine& m, RectF& out) const {
+  if (text_.empty()) return false;
+  float unitsToPx = std::sqrt(m.c * m.c + m.d * m.d);
+  if (unitsToPx <= 0) return false;
+  out = transformRect(m, boxRect(r, unitsToPx));
+  return !isEmpty(out);
+}
+
+void Label::draw(DrawContext& ctx) {
+  if (text_.empty()) return;
+  const Affine& m = ctx.toPx;
+  float unitsToPx = std::sqrt(m.c * m.c + m.d * m.d);  // the vertical unit, in pixels
+  if (unitsToPx <= 0) return;
+  Color c = withAlpha(color_, ctx.alpha);
+  if (c.a == 0) return;
+  RectF box = transformRect(m, boxRect(ctx.renderer, unitsToPx));
+  TextStyle st;
+  st.sizePx = fontSize_ * unitsToPx;
+  st.color = c;
+  st.halign = halign_;
+  st.valign = valign_;
+  st.wrap = wrap_;
+  st.bold = bold_;
+  st.outline = withAlpha(outline_, ctx.alpha);
+  st.outlinePx = outlineWidth_ * unitsToPx;
+  st.language = language_;
+  ctx.renderer.drawText(text_, st, box);
+}
+
+// --- Button ---------------------------------------------------------------------------------
+
+int Button::addListener(Handler h) {
+  int id = nextId_++;
+  handlers_.emplace_back(id, std::move(h));
+  return id;
+}
+void Button::removeListener(int id) {
+  handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(),
+                                 [id](const auto& p) { return p.first == id; }),
+                  handlers_.end());
+}
+void Button::removeAllListeners() { handlers_.clear(); }
+void Button::click() {
+  auto copy = handlers_;
+  for (auto& [id, h] : copy)
+    if (h) h();
+}
+void Button::setInteractable(bool i) {
+  if (i == interactable_) return;
+  interactable_ = i;
+  if (!i) pressed_ = false;
+  changes::markVisual();
+}
+void Button::setPressed(bool p) {
+  if (p == pressed_) return;
+  pressed_ = p;
+  changes::markVisual();
+}
+Color Button::stateTint() const {
+  if (!interactable_) return disabledTint;
+  if (pressed_) return pressedTint;
+  return {};
+}
+
+// --- ScrollView -----------------------------------------------------------------------------
+
+Node* ScrollView::content() const {
+  if (Node* c = content_.get()) return c;
+  if (!node()) return nullptr;
+  if (Node* c = node()->findPath("/" + contentPath_)) return c;
+  return node()->child(0);
+}
+
+void ScrollView::dragBy(Vec2 delta) {
+  Node* c = content();
+  if (!c) return;
+  Vec3 p = c->position();
+  if (horizontal) p.x += delta.x;
+  if (vertical) p.y += delta.y;
+  c->setPosition(p);
+  clampContent();
+}
+
+void ScrollView::clampContent() {
+  Node* c = content();
+  if (!c || !node()) return;
+  Node* vp = node();
+  RectF v = vp->localRect();
+  // Content rect in the viewport's local units (content is a direct child; scale ignored).
+  Vec2 off{(c->anchor().x - vp->rectPivot().x) * vp->rectSize().x,
+           (c->anchor().y - vp->rectPivot().y) * vp->rectSize().y};
+  Vec3 p = c->position();
+  Vec2 size = c->rectSize();
+  float minX = off.x + p.x - c->rectPivot().x * size.x;
+  float minY = off.y + p.y - c->rectPivot().y * size.y;
+  if (horizontal) {
+    if (size.x <= v.w) {
+      p.x += v.x - minX;  // small content sits at the start (left)
+    } else {
+      float lo = v.x + v.w - size.x, hi = v.x;  // allowed range of minX
+      float nx = std::clamp(minX, lo, hi);
+      p.x += nx - minX;
+    }
+  }
+  if (vertical) {
+    float maxY = minY + size.y;
+    float top = v.y + v.h;
+    if (size.y <= v.h) {
+      p.y += top - maxY;  // small content sits at the start (top)
+    } else {
+      float lo = top, hi = v.y + size.y;  // allowed range of maxY
+      float ny = std::clamp(maxY, lo, hi);
+      p.y += ny - maxY;
+    }
+  }
+  c->setPosition(p);
+}
+
+void ScrollView::scrollToStart() {
+  Node* c = content();
+  if (!c || !node()) return;
+  // Move far past the start, then clamp back to it.
+  Vec3 p = c->position();
+  if (horizontal) p.x += 1e6f;
+  if (vertical) p.y -= 1e6f;
+  c->setPosition(p);
+  clampContent();
+}
+
+// --- PagedList ------------------------------------------------------------------------------
+
+Node* PagedList::content() const {
+  if (Node* c = content_.get()) return c;
+  if (!node()) return nullptr;
+  if (Node* c = node()->findPath("/" + contentPath_)) return c;
+  return node()->child(0);
+}
+
+float PagedList::width() const {
+  if (pageWidth > 0) return pageWidth;
+  return node() ? node()->rectSize().x : 0;
+}
+
+int PagedList::pageCount() const {
+  Node* c = content();
+  if (!c) return 0;
+  int n = 0;
+  for (size_t i = 0; i < c->childCount(); ++i)
+    if (c->child(i)->activeSelf() && !c->child(i)->isDestroyed()) ++n;
+  return n;
+}
+
+void PagedList::setPage(int index, bool animate) {
+  Node* c = content();
+  int count = pageCount();
+  if (!c || count == 0) return;
+  index = std::clamp(index, 0, count - 1);
+  bool changed = index != page_;
+  page_ = index;
+  Vec3 target = c->position();
+  target.x = -static_cast<float>(index) * width();
+  TweenManager::current().killAll(c);
+  if (animate && turnSeconds > 0)
+    TweenManager::current().move(c, target, turnSeconds, {Ease::OutQuad, 0, {}});
+  else
+    c->setPosition(target);
+  if (changed && onPageChanged) onPageChanged(page_);
+}
+
+void PagedList::beginDrag() {
+  if (Node* c = content()) {
+    TweenManager::current().killAll(c);
+    dragStartX_ = c->position().x;
+  }
+}
+
+void PagedList::dragBy(Vec2 delta) {
+  Node* c = content();
+  if (!c) return;
+  Vec3 p = c->position();
+  p.x += delta.x;
+  float w = width();
+  float lo = -w * static_cast<float>(std::max(0, pageCount() - 1)) - w * 0.5f;
+  p.x = std::clamp(p.x, lo, w * 0.5f);
+  c->setPosition(p);
+}
+
+void PagedList::endDrag() {
+  Node* c = content();
+  float w = width();
+  if (!c || w <= 0) return;
+  float moved = c->position().x - dragStartX_;
+  if (moved < -w * turnFraction)
+    setPage(page_ + 1);
+  else if (moved > w * turnFraction)
+    setPage(page_ - 1);
+  else
+    setPage(page_);
+}
+
+}  // namespace eng

@@ -1,0 +1,677 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/routine.h"
+#include "host/log.h"
+
+namespace eng {
+
+namespace {
+Engine* g_engine = nullptr;
+
+bool isAncestorOrSelf(const Node* a, const Node* n) {
+  for (; n; n = n->parent())
+    if (n == a) return true;
+  return false;
+}
+
+template <typename T>
+Node* nearestWith(Node* n) {
+  for (; n; n = n->parent()) {
+    if (n->get<T>()) return n;
+    if (n->isCanvasRoot()) break;
+  }
+  return nullptr;
+}
+
+Node* nearestDragReceiver(Node* n) {
+  for (; n; n = n->parent()) {
+    if (auto* d = n->get<DragReceiver>(); d && d->enabled()) return n;
+    if (n->isCanvasRoot()) break;
+  }
+  return nullptr;
+}
+}  // namespace
+
+Engine::Engine(RenderBackend& renderer, AudioBackend* audio)
+    : renderer_(renderer), audio_(audio), persistent_(std::make_unique<Scene>(-1, "Persistent")) {
+  g_engine = this;
+  TweenManager::setCurrent(&tweens_);
+  persistent_->setLoaded(true);
+  camera_.setOutputSize(renderer_.outputSize());
+}
+
+Engine::~Engine() {
+  scene_.reset();
+  persistent_.reset();
+  tree::flushDestroyed();
+  TweenManager::setCurrent(nullptr);
+  if (g_engine == this) g_engine = nullptr;
+}
+
+Engine* Engine::current() { return g_engine; }
+
+// --- Scenes ---------------------------------------------------------------------------------
+
+void Engine::loadScene(int buildIndex) { pendingLoad_ = buildIndex; }
+
+bool Engine::loadSceneNow(int buildIndex) {
+  std::unique_ptr<Scene> next = registry_.build(buildIndex);
+  if (!next) {
+    host::logWarning("Engine loadScene: no scene with build index " + std::to_string(buildIndex));
+    return false;
+  }
+  presses_.clear();
+  pinching_ = false;
+  scene_.reset();
+  tree::flushDestroyed();
+  scene_ = std::move(next);
+  scene_->setLoaded(true);
+  return true;
+}
+
+void Engine::applySceneLoad() {
+  if (!pendingLoad_) return;
+  int idx = *pendingLoad_;
+  pendingLoad_.reset();
+  loadSceneNow(idx);
+}
+
+// --- Frame ----------------------------------------------------------------------------------
+
+bool Engine::frame(double dt) {
+  dt_ = dt;
+  time_ += dt;
+  ++frames_;
+  applySceneLoad();
+  syncOutputSize();
+  prepareDrawList();
+
+  std::vector<HostEvent> evs;
+  evs.swap(events_);
+  for (const HostEvent& e : evs) handleEvent(e);
+  checkLongPresses();
+
+  collectBehaviours();
+  {
+    TreeWalk walk;
+    std::vector<Behaviour*> list = behaviours_;
+    for (Behaviour* b : list) {
+      if (!b->isActiveAndEnabled()) continue;
+      if (!b->started_) {
+        b->started_ = true;
+        b->start();
+        if (!b->isActiveAndEnabled()) continue;
+      }
+      b->update(dt);
+    }
+  }
+
+  Scheduler::current().tick(dt);
+  tweens_.tick(dt);
+  camera_.tick(dt);
+  prepareDrawList();
+  for (ParticleEmitter* e : emitters_)
+    if (e->node()->live()) e->tick(dt);
+
+  tree::runDueDestroys(Scheduler::current().now());
+  tree::flushDestroyed();
+
+  if (!renderEnabled_) return false;
+  if (skipUnchanged_ && !needsRedraw()) return false;
+  render();
+  return true;
+}
+
+bool Engine::needsRedraw() const {
+  if (!everDrawn_ || changes::visual() != drawnVisual_) return true;
+  Vec2 out = renderer_.outputSize();
+  if (out.x != camera_.outputSize().x || out.y != camera_.outputSize().y) return true;
+  return camera_.moving() || !events_.empty();
+}
+
+void Engine::syncOutputSize() {
+  Vec2 out = renderer_.outputSize();
+  if (out.x != camera_.outputSize().x || out.y != camera_.outputSize().y) camera_.setOutputSize(out);
+  float s = canvasScale();
+  RectF c = canvasRectPx();
+  Vec2 ref = s > 0 ? Vec2{c.w / s, c.h / s} : Vec2{kReferenceWidth, kReferenceHeight};
+  for (const NodeRef& r : canvasRoots_)
+    if (Node* n = r.get()) n->setRectSize(ref);
+}
+
+float Engine::canvasScale() const {
+  RectF c = canvasRectPx();
+  return std::min(c.w / kReferenceWidth, c.h / kReferenceHeight);
+}
+
+RectF Engine::canvasRectPx() const { return camera_.viewportPx(); }
+
+Affine Engine::spaceToPx(const Node& n) const {
+  if (n.inCanvas()) {
+    float s = canvasScale();
+    Vec2 c = center(canvasRectPx());
+    return {s, 0, 0, -s, c.x, c.y};
+  }
+  return camera_.worldToScreenMatrix();
+}
+
+void Engine::collectBehaviours() { prepareDrawList(); }
+
+void Engine::forLiveBehaviours(const std::function<void(Behaviour&)>& fn) {
+  collectBehaviours();
+  TreeWalk walk;
+  std::vector<Behaviour*> list = behaviours_;
+  for (Behaviour* b : list)
+    if (b->isActiveAndEnabled()) fn(*b);
+}
+
+void Engine::deliver(Node* target, const std::function<void(Behaviour&)>& fn) {
+  if (!target || !target->live()) return;
+  TreeWalk walk;
+  for (size_t i = 0; i < target->components().size(); ++i)
+    if (auto* b = target->components()[i]->asBehaviour())
+      if (b->isActiveAndEnabled()) fn(*b);
+}
+
+int Engine::addListener(std::function<void(const HostEvent&)> fn) {
+  int id = nextListener_++;
+  listeners_.emplace_back(id, std::move(fn));
+  return id;
+}
+
+void Engine::removeListener(int id) {
+  listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
+                                  [id](const auto& p) { return p.first == id; }),
+                   listeners_.end());
+}
+
+// --- Draw list and render -------------------------------------------------------------------
+
+void Engine::prepareDrawList() {
+  bool recollect = drawStructure_ != changes::structure();
+  if (!recollect && drawOrder_ == changes::order()) return;
+  if (recollect) {
+    draw_.clear();
+    emitters_.clear();
+    canvasRoots_.clear();
+    tapNodes_.clear();
+    behaviours_.clear();
+    uint32_t seq = 0;
+    std::function<void(Node&, bool, Node*)> visit = [&](Node& n, bool canvas, Node* clip) {
+      if (!n.live()) return;
+      if (n.isCanvasRoot()) {
+        canvas = true;
+        canvasRoots_.push_back(&n);
+      }
+      Node* childClip = clip;
+      for (auto& c : n.components()) {
+        if (auto* d = c->asDrawable()) {
+          bool isSprite = n.sprite() == d || dynamic_cast<Sprite*>(d) != nullptr;
+          draw_.push_back({d, &n, clip, canvas, isSprite, seq++, 0, 0, 0});
+          if (!isSprite && n.label() != d)
+            if (auto* e = dynamic_cast<ParticleEmitter*>(d)) emitters_.push_back(e);
+        } else if (auto* b = c->asBehaviour()) {
+          behaviours_.push_back(b);
+        } else if (auto* sv = dynamic_cast<ScrollView*>(c.get()); sv && sv->clip) {
+          childClip = &n;
+        }
+      }
+      if (n.tapArea()) tapNodes_.push_back(&n);
+      for (size_t i = 0; i < n.childCount(); ++i) visit(*n.child(i), canvas, childClip);
+    };
+    if (scene_) visit(scene_->root(), false, nullptr);
+    visit(persistent_->root(), false, nullptr);
+  }
+  for (DrawItem& it : draw_) {
+    it.z = it.canvas ? 0 : it.n->worldZ();
+    it.layer = it.d->layerRank();
+    it.order = it.d->order();
+  }
+  std::sort(draw_.begin(), draw_.end(), [](const DrawItem& a, const DrawItem& b) {
+    if (a.canvas != b.canvas) return !a.canvas;
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;  // farther from the camera first
+    return a.seq < b.seq;
+  });
+  for (size_t i = 0; i < draw_.size(); ++i) draw_[i].d->drawIndex_ = static_cast<uint32_t>(i);
+  drawStructure_ = changes::structure();
+  drawOrder_ = changes::order();
+  if (recollect) syncOutputSize();
+}
+
+void Engine::render() {
+  syncOutputSize();
+  prepareDrawList();
+  renderer_.beginFrame(clearColor);
+  RectF vp = camera_.viewportPx();
+  Vec2 out = camera_.outputSize();
+  bool letterbox = vp.x > 0.5f || vp.y > 0.5f || vp.w < out.x - 0.5f || vp.h < out.y - 0.5f;
+  if (camera_.background.a > 0) {
+    Vec2 q[4] = {{vp.x, vp.y}, {vp.x + vp.w, vp.y}, {vp.x + vp.w, vp.y + vp.h}, {vp.x, vp.y + vp.h}};
+    renderer_.drawQuad(q, camera_.background);
+  }
+  if (letterbox) renderer_.setClip(&vp);
+  const Affine world = camera_.worldToScreenMatrix();
+  float s = canvasScale();
+  Vec2 cc = center(canvasRectPx());
+  const Affine canvas{s, 0, 0, -s, cc.x, cc.y};
+  Node* curClip = nullptr;
+  RectF clipRect = vp;
+  bool clipped = letterbox;
+  for (const DrawItem& it : draw_) {
+    if (!it.d->visible()) continue;
+    float a = it.n->effectiveAlpha();
+    if (a <= 0) continue;
+    if (it.clip != curClip) {
+      curClip = it.clip;
+      if (curClip) {
+        RectF r = transformRect(canvas * curClip->worldMatrix(), curClip->localRect());
+        float x0 = std::max(r.x, vp.x), y0 = std::max(r.y, vp.y);
+        float x1 = std::min(r.x + r.w, vp.x + vp.w), y1 = std::min(r.y + r.h, vp.y + vp.h);
+        clipRect = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+        renderer_.setClip(&clipRect);
+        clipped = true;
+      } else {
+        clipRect = vp;
+        renderer_.setClip(letterbox ? &vp : nullptr);
+        clipped = letterbox;
+      }
+    }
+    Affine m = (it.canvas ? canvas : world) * it.n->worldMatrix();
+    Color tint{};
+    if (Button* btn = it.n->button()) tint = btn->stateTint();
+    DrawContext ctx{renderer_, m, a, tint, &clipRect};
+    it.d->draw(ctx);
+  }
+  if (clipped) renderer_.setClip(nullptr);
+  renderer_.endFrame();
+  drawnVisual_ = changes::visual();
+  everDrawn_ = true;
+}
+
+// --- Queries --------------------------------------------------------------------------------
+
+Node* Engine::find(std::string_view path) {
+  if (path.empty()) return nullptr;
+  Node* fallback = nullptr;
+  Node* roots[2] = {scene_ ? &scene_->root() : nullptr, &persistent_->root()};
+  for (Node* r : roots) {
+    if (!r) continue;
+    Node* n = r->findPath(path);
+    if (!n) continue;
+    if (n->activeInHierarchy()) return n;
+    if (!fallback) fallback = n;
+  }
+  return fallback;
+}
+
+bool Engine::subtreeBoundsPx(const Node& n, RectF& out) {
+  bool any = false;
+  RectF acc{};
+  std::function<void(const Node&)> visit = [&](const Node& x) {
+    if (!x.activeSelf() || x.isDestroyed()) return;
+    for (auto& c : x.components()) {
+      auto* d = c->asDrawable();
+      if (!d || !d->visible()) continue;
+      RectF b;
+      if (d->screenBounds(renderer_, nodeToPx(x), b)) {
+        acc = any ? unite(acc, b) : b;
+        any = true;
+      }
+    }
+    for (size_t i = 0; i < x.childCount(); ++i) visit(*x.child(i));
+  };
+  visit(n);
+  if (any) out = acc;
+  return any;
+}
+
+std::optional<RectF> Engine::tapRectPx(const Node& n) {
+  syncOutputSize();
+  if (TapArea* t = n.tapArea(); t && t->hasRect()) return transformRect(nodeToPx(n), t->rect());
+  if (n.rectSize().x != 0 && n.rectSize().y != 0) return transformRect(nodeToPx(n), n.localRect());
+  RectF b;
+  if (subtreeBoundsPx(n, b)) return b;
+  return std::nullopt;
+}
+
+bool Engine::isShown(const Node& n) {
+  if (n.isDestroyed() || !n.live()) return false;
+  Vec2 ws = n.worldScale();
+  if (ws.x == 0 || ws.y == 0) return false;
+  if (n.effectiveAlpha() <= 0) return false;
+  bool hasDrawable = false, anyDrawn = false;
+  for (auto& c : n.components()) {
+    if (auto* d = c->asDrawable()) {
+      hasDrawable = true;
+      if (d->visible() && d->ownAlpha() > 0) anyDrawn = true;
+    }
+  }
+  if (hasDrawable && !anyDrawn) return false;
+  RectF vp = camera_.viewportPx();
+  if (auto r = tapRectPx(n)) return intersects(*r, vp);
+  Vec2 p = nodeToPx(n).apply({0, 0});
+  return contains(vp, p);
+}
+
+std::optional<std::string> Engine::labelText(const Node& n) const {
+  if (Label* l = n.label()) return l->text();
+  if (Label* l = n.getInChildren<Label>()) return l->text();
+  return std::nullopt;
+}
+
+Node* Engine::uiHit(Vec2 p) {
+  prepareDrawList();
+  float s = canvasScale();
+  Vec2 cc = center(canvasRectPx());
+  const Affine canvas{s, 0, 0, -s, cc.x, cc.y};
+  for (auto it = draw_.rbegin(); it != draw_.rend() && it->canvas; ++it) {
+    if (!it->d->visible() || !it->d->raycastTarget()) continue;
+    if (it->n->effectiveAlpha() <= 0 || !it->n->live()) continue;
+    RectF b;
+    if (!it->d->screenBounds(renderer_, canvas * it->n->worldMatrix(), b) || !contains(b, p)) continue;
+    if (it->clip) {
+      RectF c = transformRect(canvas * it->clip->worldMatrix(), it->clip->localRect());
+      if (!contains(c, p)) continue;
+    }
+    return it->n;
+  }
+  return nullptr;
+}
+
+Node* Engine::mapHit(Vec2 p) {
+  prepareDrawList();
+  Vec2 w = camera_.screenToWorld(p);
+  Node* best = nullptr;
+  long bestKey = -2;
+  for (Node* n : tapNodes_) {
+    if (!n->live() || n->inCanvas()) continue;
+    TapArea* ta = n->tapArea();
+    if (!ta || !ta->enabled) continue;
+    bool inside;
+    if (ta->hasRect()) {
+      inside = contains(ta->rect(), n->worldMatrix().inverse().apply(w));
+    } else {
+      RectF b;
+      inside = subtreeBoundsPx(*n, b) && contains(b, p);
+    }
+    if (!inside) continue;
+    // Topmost: the latest-drawn drawable of its subtree.
+    long key = -1;
+    std::function<void(const Node&)> visit = [&](const Node& x) {
+      for (auto& c : x.components())
+        if (auto* d = c->asDrawable()) {
+          if (d->drawIndex_ < draw_.size() && draw_[d->drawIndex_].d == d)
+            key = std::max(key, static_cast<long>(d->drawIndex_));
+        }
+      for (size_t i = 0; i < x.childCount(); ++i) visit(*x.child(i));
+    };
+    visit(*n);
+    if (!best || key > bestKey) {
+      best = n;
+      bestKey = key;
+    }
+  }
+  return best;
+}
+
+bool Engine::isPointerOverUI(int pointerId) {
+  auto it = lastPointer_.find(pointerId);
+  return it != lastPointer_.end() && uiHit(it->second) != nullptr;
+}
+
+void Engine::injectPointerDown(Vec2 px, int id) {
+  HostEvent e;
+  e.type = HostEvent::Type::PointerDown;
+  e.x = px.x, e.y = px.y, e.pointerId = id;
+  pushEvent(e);
+}
+void Engine::injectPointerMove(Vec2 px, int id) {
+  HostEvent e;
+  e.type = HostEvent::Type::PointerMove;
+  e.x = px.x, e.y = px.y, e.pointerId = id;
+  pushEvent(e);
+}
+void Engine::injectPointerUp(Vec2 px, int id) {
+  HostEvent e;
+  e.type = HostEvent::Type::PointerUp;
+  e.x = px.x, e.y = px.y, e.pointerId = id;
+  pushEvent(e);
+}
+void Engine::injectWheel(Vec2 px, float notches) {
+  HostEvent e;
+  e.type = HostEvent::Type::Wheel;
+  e.x = px.x, e.y = px.y, e.wheel = notches;
+  pushEvent(e);
+}
+void Engine::injectBack() {
+  HostEvent e;
+  e.type = HostEvent::Type::Back;
+  pushEvent(e);
+}
+
+// --- Input ----------------------------------------------------------------------------------
+
+float Engine::slopPx() const { return std::max(1.0f, input_.clickSlopPx * canvasScale()); }
+
+PointerEvent Engine::makeEvent(const Press& p) const {
+  PointerEvent e;
+  e.pointerId = p.id;
+  e.screen = p.now;
+  e.world = camera_.screenToWorld(p.now);
+  e.pressScreen = p.start;
+  e.pressWorld = p.startWorld;
+  e.pressTime = p.t0;
+  e.duration = time_ - p.t0;
+  e.movedPx = p.maxMoved;
+  float ppu = camera_.pixelsPerUnit();
+  e.movedWorld = ppu > 0 ? distance(p.now, p.start) / ppu : 0;
+  e.overUI = const_cast<Engine*>(this)->uiHit(p.now) != nullptr;
+  return e;
+}
+
+void Engine::handleEvent(const HostEvent& e) {
+  using T = HostEvent::Type;
+  // Pressed looks, drags and dialogs follow input; a hovering mouse alone changes nothing.
+  if (e.type != T::PointerMove || presses_.count(e.pointerId)) changes::markVisual();
+  switch (e.type) {
+    case T::PointerDown: pointerDown(e); break;
+    case T::PointerMove: pointerMove(e); break;
+    case T::PointerUp: pointerUp(e); break;
+    case T::Wheel: wheel(e); break;
+    default: lifecycle(e); break;
+  }
+}
+
+void Engine::pointerDown(const HostEvent& e) {
+  Vec2 p{e.x, e.y};
+  lastPointer_[e.pointerId] = p;
+  presses_.erase(e.pointerId);
+  Press pr;
+  pr.id = e.pointerId;
+  pr.start = pr.last = pr.now = p;
+  pr.startWorld = camera_.screenToWorld(p);
+  pr.t0 = time_;
+  if (Node* hit = uiHit(p)) {
+    pr.ui = true;
+    Node* b = nearestWith<Button>(hit);
+    pr.button = b;
+    pr.drag = nearestDragReceiver(hit);
+    pr.target = b ? b : hit;
+    if (b && b->button()->interactable()) b->button()->setPressed(true);
+  } else {
+    pr.target = mapHit(p);
+  }
+  // A second finger on the map turns the gesture into a pinch.
+  if (!pr.ui && presses_.size() == 1 && !presses_.begin()->second.ui) {
+    Press& o = presses_.begin()->second;
+    pinching_ = true;
+    o.cancelled = true;
+    pr.cancelled = true;
+    pinchDist_ = distance(o.now, p);
+    pinchMid_ = (o.now + p) * 0.5f;
+  }
+  presses_[pr.id] = pr;
+  PointerEvent ev = makeEvent(pr);
+  deliver(pr.target.get(), [&](Behaviour& b) { b.onPointerDown(ev); });
+}
+
+void Engine::pointerMove(const HostEvent& e) {
+  Vec2 p{e.x, e.y};
+  lastPointer_[e.pointerId] = p;
+  auto it = presses_.find(e.pointerId);
+  if (it == presses_.end()) return;
+  Press& pr = it->second;
+  Vec2 last = pr.last;
+  pr.now = p;
+  pr.last = p;
+  pr.maxMoved = std::max(pr.maxMoved, distance(p, pr.start));
+  if (pinching_ && presses_.size() >= 2) {
+    auto a = presses_.begin();
+    auto b = std::next(a);
+    float d = distance(a->second.now, b->second.now);
+    Vec2 mid = (a->second.now + b->second.now) * 0.5f;
+    if (!camera_.locked()) {
+      if (pinchDist_ > 0 && d > 0) camera_.zoomAt(mid, d / pinchDist_);
+      camera_.panScreen(pinchMid_, mid);
+    }
+    pinchDist_ = d;
+    pinchMid_ = mid;
+    return;
+  }
+  Press snapshot = pr;
+  if (pr.ui) {
+    Node* dn = pr.drag.get();
+    auto* recv = dn ? dn->get<DragReceiver>() : nullptr;
+    if (recv && !pr.dragging && pr.maxMoved > slopPx()) {
+      pr.dragging = true;
+      pr.cancelled = true;
+      if (Node* b = pr.button.get()) b->button()->setPressed(false);
+      recv->beginDrag();
+    }
+    if (pr.dragging && recv && recv->enabled()) {
+      Vec2 delta = nodeToPx(*dn).inverse().applyVector(p - last);
+      recv->dragBy(delta);
+    }
+    snapshot = pr;
+  } else {
+    bool mayPan = !camera_.locked() && (!pr.target || input_.panFromObjects) && !pr.cancelled;
+    if (mayPan && (pr.panning || pr.maxMoved > slopPx())) {
+      pr.panning = true;
+      camera_.panScreen(last, p);
+    }
+    snapshot = pr;
+  }
+  PointerEvent ev = makeEvent(snapshot);
+  deliver(snapshot.target.get(), [&](Behaviour& b) { b.onPointerDrag(ev); });
+}
+
+void Engine::pointerUp(const HostEvent& e) {
+  Vec2 p{e.x, e.y};
+  lastPointer_[e.pointerId] = p;
+  auto it = presses_.find(e.pointerId);
+  if (it == presses_.end()) return;
+  Press pr = it->second;
+  presses_.erase(it);
+  pr.now = p;
+  pr.maxMoved = std::max(pr.maxMoved, distance(p, pr.start));
+  bool wasPinch = pinching_;
+  if (pinching_ && presses_.size() < 2) {
+    pinching_ = false;
+    for (auto& [id, o] : presses_) o.cancelled = true;
+  }
+  PointerEvent ev = makeEvent(pr);
+  Node* target = pr.target.get();
+  if (pr.ui) {
+    Node* dn = pr.drag.get();
+    if (pr.dragging && dn)
+      if (auto* recv = dn->get<DragReceiver>()) recv->endDrag();
+    bool click = false;
+    Node* b = pr.button.get();
+    Node* under = uiHit(p);
+    if (b && b->button()) {
+      b->button()->setPressed(false);
+      click = !pr.cancelled && b->button()->interactable() && b->live() && under && isAncestorOrSelf(b, under);
+    } else if (!pr.button) {
+      click = !pr.cancelled && pr.maxMoved <= slopPx() && target && under && isAncestorOrSelf(target, under);
+    }
+    deliver(target, [&](Behaviour& x) { x.onPointerUp(ev); });
+    if (click) {
+      if (b && b->button()) b->button()->click();
+      deliver(pr.target.get(), [&](Behaviour& x) { x.onClick(ev); });
+    }
+  } else {
+    deliver(target, [&](Behaviour& x) { x.onPointerUp(ev); });
+    bool click = !pr.cancelled && !wasPinch && pr.maxMoved <= slopPx() &&
+                 ev.duration <= input_.clickMaxSeconds && target && mapHit(p) == target;
+    if (click) deliver(pr.target.get(), [&](Behaviour& x) { x.onClick(ev); });
+  }
+}
+
+void Engine::wheel(const HostEvent& e) {
+  Vec2 p{e.x, e.y};
+  lastPointer_[e.pointerId] = p;
+  if (Node* hit = uiHit(p)) {
+    if (Node* dn = nearestDragReceiver(hit))
+      if (auto* sv = dn->get<ScrollView>()) sv->dragBy({0, -e.wheel * input_.wheelScrollUnits});
+    return;  // the map behind a dialog does not zoom
+  }
+  if (!camera_.locked()) camera_.zoomAt(p, std::pow(input_.wheelZoomStep, e.wheel));
+}
+
+void Engine::checkLongPresses() {
+  std::vector<int> due;
+  for (auto& [id, pr] : presses_)
+    if (!pr.longFired && !pr.cancelled && pr.maxMoved <= slopPx() &&
+        time_ - pr.t0 >= input_.longPressSeconds)
+      due.push_back(id);
+  for (int id : due) {
+    auto it = presses_.find(id);
+    if (it == presses_.end()) continue;
+    it->second.longFired = true;
+    Press snapshot = it->second;
+    PointerEvent ev = makeEvent(snapshot);
+    deliver(snapshot.target.get(), [&](Behaviour& b) { b.onLongPress(ev); });
+  }
+}
+
+void Engine::lifecycle(const HostEvent& e) {
+  using T = HostEvent::Type;
+  if (e.type == T::FocusLost || e.type == T::Pause) {
+    // A finger that was down when the app went away is let go, without a click.
+    std::vector<int> ids;
+    for (auto& [id, pr] : presses_) ids.push_back(id);
+    for (int id : ids) {
+      auto it = presses_.find(id);
+      if (it == presses_.end()) continue;
+      it->second.cancelled = true;
+      HostEvent up;
+      up.type = T::PointerUp;
+      up.x = it->second.now.x, up.y = it->second.now.y, up.pointerId = id;
+      pointerUp(up);
+    }
+    pinching_ = false;
+  }
+  switch (e.type) {
+    case T::Back: forLiveBehaviours([](Behaviour& b) { b.onBack(); }); break;
+    case T::FocusLost: forLiveBehaviours([](Behaviour& b) { b.onApplicationFocus(false); }); break;
+    case T::FocusGained: forLiveBehaviours([](Behaviour& b) { b.onApplicationFocus(true); }); break;
+    case T::Pause: forLiveBehaviours([](Behaviour& b) { b.onApplicationPause(true); }); break;
+    case T::Resume: forLiveBehaviours([](Behaviour& b) { b.onApplicationPause(false); }); break;
+    case T::Quit:
+      forLiveBehaviours([](Behaviour& b) { b.onApplicationQuit(); });
+      quit_ = true;
+      break;
+    case T::Resized: syncOutputSize(); break;
+    default: break;
+  }
+  auto copy = listeners_;
+  for (auto& [id, fn] : copy)
+    if (fn) fn(e);
+}
+
+}  // namespace eng

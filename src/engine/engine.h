@@ -1,0 +1,202 @@
+#pragma once
+// The engine: one loaded scene plus a persistent root, the camera, tweens, input routing and
+// the frame loop. Headless and windowed runs use the same path; only the backend differs.
+//
+// One frame (frame(dt)):
+//   pending scene load -> host events (input routing, lifecycle, back) -> long presses ->
+//   behaviour start/update -> Scheduler::current().tick(dt) -> tweens, camera move, particles ->
+//   due delayed destroys, freeing destroyed nodes -> render (skipped when nothing changed and
+//   setSkipUnchangedFrames(true)).
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/behaviour.h"
+#include "engine/camera.h"
+#include "engine/components.h"
+#include "engine/host_event.h"
+#include "engine/particles.h"
+#include "engine/render.h"
+#include "engine/scene.h"
+#include "engine/tween.h"
+
+namespace eng {
+
+struct InputConfig {
+  float clickSlopPx = 12;         // in canvas reference pixels (scaled with the UI)
+  double clickMaxSeconds = 0.5;   // map objects; UI buttons click however long they are held
+  double longPressSeconds = 1.0;
+  float wheelZoomStep = 1.1f;     // zoom factor per wheel notch
+  float wheelScrollUnits = 60;    // UI scroll per notch, canvas units
+  bool panFromObjects = true;     // a drag that starts on a map object pans too (unless locked)
+};
+
+class Engine {
+ public:
+  static constexpr float kReferenceWidth = 1280, kReferenceHeight = 720;
+
+  explicit Engine(RenderBackend& renderer, AudioBackend* audio = nullptr);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine being run (set by the constructor, cleared by the destructor).
+  static Engine* current();
+
+  RenderBackend& renderer() { return renderer_; }
+  AudioBackend* audio() { return audio_; }
+  Camera& camera() { return camera_; }
+  TweenManager& tweens() { return tweens_; }
+  InputConfig& inputConfig() { return input_; }
+
+  // --- Scenes -------------------------------------------------------------------------------
+  SceneRegistry& scenes() { return registry_; }
+  // Replaces the loaded scene at the start of the next frame (the persistent root stays).
+  void loadScene(int buildIndex);
+  // Loads at once (start-up and tests).
+  bool loadSceneNow(int buildIndex);
+  Scene* scene() { return scene_.get(); }
+  // Long-lived services live here; it survives scene loads.
+  Node& persistentRoot() { return persistent_->root(); }
+
+  // --- Frames -------------------------------------------------------------------------------
+  void pushEvent(const HostEvent& e) { events_.push_back(e); }
+  // Runs one frame of dt seconds. Returns whether it drew.
+  bool frame(double dt);
+  void setRenderEnabled(bool on) { renderEnabled_ = on; }
+  void setSkipUnchangedFrames(bool skip) { skipUnchanged_ = skip; }
+  // Something visible changed since the last drawn frame (or something is animating).
+  bool needsRedraw() const;
+  void render();
+  Color clearColor{0, 0, 0, 255};
+
+  double time() const { return time_; }
+  double deltaTime() const { return dt_; }
+  uint64_t frameCount() const { return frames_; }
+
+  // Non-pointer host events (back, focus, pause, resume, quit, resize, text) after behaviours
+  // got theirs. Returns an id for removeListener.
+  int addListener(std::function<void(const HostEvent&)> fn);
+  void removeListener(int id);
+  bool quitRequested() const { return quit_; }
+  void requestQuit() { quit_ = true; }
+
+  // --- Coordinates --------------------------------------------------------------------------
+  // From a node's space (world or canvas units) to output pixels.
+  Affine spaceToPx(const Node& n) const;
+  Affine nodeToPx(const Node& n) const { return spaceToPx(n) * n.worldMatrix(); }
+  float canvasScale() const;
+  RectF canvasRectPx() const;
+
+  // --- Queries (script driver, tests) -------------------------------------------------------
+  // A path "A/B/C" or a single name (first active node of that name), in the scene, then the
+  // persistent root; inactive nodes are found when no active one matches.
+  Node* find(std::string_view path);
+  // Its TapArea, else its rect (UI), else the drawn bounds of its subtree, in output pixels.
+  std::optional<RectF> tapRectPx(const Node& n);
+  // Shown as the player sees it: active in a scene, non-zero world scale, non-zero alpha, and
+  // on screen.
+  bool isShown(const Node& n);
+  // Its Label's text, else its first Label descendant's; nullopt when it has none.
+  std::optional<std::string> labelText(const Node& n) const;
+  // The topmost UI node under a point (nullptr: none) / the map object (TapArea) under it.
+  Node* uiHit(Vec2 px);
+  Node* mapHit(Vec2 px);
+  bool isPointerOverUI(Vec2 px) { return uiHit(px) != nullptr; }
+  // Over UI at the last known position of a pointer (mouse 0 by default).
+  bool isPointerOverUI(int pointerId = 0);
+
+  // Event helpers: queue pointer and key events for the next frame.
+  void injectPointerDown(Vec2 px, int pointerId = 0);
+  void injectPointerMove(Vec2 px, int pointerId = 0);
+  void injectPointerUp(Vec2 px, int pointerId = 0);
+  void injectWheel(Vec2 px, float notches);
+  void injectBack();
+
+  // Counts for benchmarks and tests.
+  size_t drawListSize() { prepareDrawList(); return draw_.size(); }
+  size_t liveBehaviourCount() { collectBehaviours(); return behaviours_.size(); }
+
+ private:
+  struct DrawItem {
+    Drawable* d;
+    Node* n;
+    Node* clip;  // nearest clipping scroll view
+    bool canvas;
+    bool sprite;
+    uint32_t seq;
+    float z;
+    int layer, order;  // copied before sorting
+  };
+  struct Press {
+    int id = 0;
+    Vec2 start{}, last{}, now{};
+    Vec2 startWorld{};
+    double t0 = 0;
+    float maxMoved = 0;
+    NodeRef target;  // behaviours get pointer events here
+    NodeRef button;
+    NodeRef drag;    // node of the DragReceiver
+    bool ui = false, dragging = false, panning = false, cancelled = false, longFired = false;
+  };
+
+  void applySceneLoad();
+  void handleEvent(const HostEvent& e);
+  void pointerDown(const HostEvent& e);
+  void pointerMove(const HostEvent& e);
+  void pointerUp(const HostEvent& e);
+  void wheel(const HostEvent& e);
+  void lifecycle(const HostEvent& e);
+  void checkLongPresses();
+  PointerEvent makeEvent(const Press& p) const;
+  void deliver(Node* target, const std::function<void(Behaviour&)>& fn);
+  void forLiveBehaviours(const std::function<void(Behaviour&)>& fn);
+  void collectBehaviours();
+  void prepareDrawList();
+  void syncOutputSize();
+  float slopPx() const;
+  bool subtreeBoundsPx(const Node& n, RectF& out);
+
+  RenderBackend& renderer_;
+  AudioBackend* audio_;
+  Camera camera_;
+  TweenManager tweens_;
+  TweenManager* prevTweens_ = nullptr;
+  InputConfig input_;
+  SceneRegistry registry_;
+  std::unique_ptr<Scene> scene_;
+  std::unique_ptr<Scene> persistent_;
+  std::optional<int> pendingLoad_;
+
+  std::vector<HostEvent> events_;
+  std::map<int, Press> presses_;
+  std::map<int, Vec2> lastPointer_;
+  bool pinching_ = false;
+  float pinchDist_ = 0;
+  Vec2 pinchMid_{};
+
+  std::vector<std::pair<int, std::function<void(const HostEvent&)>>> listeners_;
+  int nextListener_ = 1;
+  bool quit_ = false;
+
+  std::vector<DrawItem> draw_;
+  std::vector<ParticleEmitter*> emitters_;
+  std::vector<NodeRef> canvasRoots_;
+  std::vector<Node*> tapNodes_;
+  uint64_t drawStructure_ = 0, drawOrder_ = 0;
+  std::vector<Behaviour*> behaviours_;  // live ones, collected with the draw list
+
+  bool renderEnabled_ = true, skipUnchanged_ = false;
+  uint64_t drawnVisual_ = 0;
+  bool everDrawn_ = false;
+  double time_ = 0, dt_ = 0;
+  uint64_t frames_ = 0;
+};
+
+}  // namespace eng

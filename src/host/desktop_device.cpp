@@ -1,0 +1,134 @@
+#include "host/desktop_device.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "host/app_config.h"
+#include "host/log.h"
+
+namespace host {
+
+namespace fs = std::filesystem;
+
+std::string defaultDataDir() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && xdg[0] == '/') return std::string(xdg) + "/olvarin";
+  std::string home;
+  if (const char* h = std::getenv("HOME"); h && h[0]) {
+    home = h;
+  } else if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) {
+    home = pw->pw_dir;
+  } else {
+    home = ".";
+  }
+  return home + "/.local/share/olvarin";
+}
+
+bool ensureDir(const std::string& dir, std::string& error) {
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec || !fs::is_directory(dir)) {
+    error = "cannot create the data folder " + dir + (ec ? ": " + ec.message() : "");
+    return false;
+  }
+  return true;
+}
+
+std::string regionFromLocale(const std::string& locale) {
+  // language[_TERRITORY][.codeset][@modifier]
+  size_t us = locale.find('_');
+  if (us == std::string::npos) return {};
+  size_t end = locale.find_first_of(".@", us + 1);
+  std::string territory = locale.substr(us + 1, end == std::string::npos ? std::string::npos : end - us - 1);
+  if (territory.size() != 2) return {};
+  for (char& c : territory) {
+    if (!std::isalpha(static_cast<unsigned char>(c))) return {};
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return territory;
+}
+
+std::string regionFromEnvironment() {
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = std::getenv(var);
+    if (!v) continue;
+    std::string r = regionFromLocale(v);
+    if (!r.empty()) return r;
+  }
+  return kFallbackRegion;
+}
+
+std::string newDeviceId() {
+  unsigned char b[16];
+  bool ok = false;
+  if (std::FILE* f = std::fopen("/dev/urandom", "rb")) {
+    ok = std::fread(b, 1, sizeof b, f) == sizeof b;
+    std::fclose(f);
+  }
+  if (!ok) {
+    std::random_device rd;
+    for (auto& x : b) x = static_cast<unsigned char>(rd());
+  }
+  b[6] = static_cast<unsigned char>((b[6] & 0x0f) | 0x40);
+  b[8] = static_cast<unsigned char>((b[8] & 0x3f) | 0x80);
+  static const char* hex = "0123456789abcdef";
+  std::string s;
+  for (int i = 0; i < 16; ++i) {
+    if (i == 4 || i == 6 || i == 8 || i == 10) s += '-';
+    s += hex[b[i] >> 4];
+    s += hex[b[i] & 15];
+  }
+  return s;
+}
+
+DesktopDevice::DesktopDevice(std::string dataDir, std::string packageId)
+    : dataDir_(std::move(dataDir)), packageId_(packageId.empty() ? kPackageId : std::move(packageId)) {}
+
+std::string DesktopDevice::uniqueId() {
+  if (idOverride_) return *idOverride_;
+  if (!id_.empty()) return id_;
+  const std::string path = dataDir_ + "/device-id";
+  {
+    std::ifstream in(path);
+    std::string line;
+    if (in && std::getline(in, line)) {
+      while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+      if (!line.empty()) return id_ = line;
+    }
+  }
+  id_ = newDeviceId();
+  // Write beside and rename, so a kill never leaves a half-written id.
+  const std::string tmp = path + ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::trunc);
+    out << id_ << "\n";
+    out.close();
+    if (!out) {
+      logWarning("Device: cannot keep the device id in " + path);
+      return id_;
+    }
+  }
+  std::error_code ec;
+  fs::rename(tmp, path, ec);
+  if (ec) logWarning("Device: cannot keep the device id in " + path + ": " + ec.message());
+  return id_;
+}
+
+std::string DesktopDevice::regionCode() {
+  if (regionOverride_) return *regionOverride_;
+  return regionFromEnvironment();
+}
+
+void DesktopDevice::setKeepAwake(bool on) {
+  keepAwake_ = on;
+  if (keepAwakeFn_) keepAwakeFn_(on);
+}
+
+}  // namespace host

@@ -1,0 +1,41 @@
+#pragma once
+// Turns SDL events into the engine's host events: pointers in output pixels (high-DPI windows
+// report mouse positions in window points), touches with small stable pointer ids, the back
+// key, focus and lifecycle. Keeps no SDL state of its own, so tests feed it made-up events.
+#include <SDL.h>
+
+#include <map>
+#include <vector>
+
+#include "engine/host_event.h"
+#include "engine/render.h"
+
+namespace host::sdl {
+
+class EventTranslator {
+ public:
+  enum class HostAction { None, ToggleFullscreen };
+
+  // Window size in points and the renderer's output size in pixels.
+  void setSizes(eng::Vec2 windowPoints, eng::Vec2 outputPixels);
+  eng::Vec2 outputSize() const { return output_; }
+
+  // Appends what the event means to the engine; keys the host handles itself come back as an
+  // action instead.
+  HostAction translate(const SDL_Event& e, std::vector<eng::HostEvent>& out);
+
+  bool minimized() const { return minimized_; }
+
+ private:
+  eng::HostEvent pointer(eng::HostEvent::Type type, float x, float y, int id) const;
+  eng::Vec2 toOutput(float wx, float wy) const;
+  int fingerId(SDL_FingerID id, bool create);
+
+  eng::Vec2 window_{1, 1}, output_{1, 1};
+  eng::Vec2 lastResize_{0, 0};
+  bool minimized_ = false;
+  bool paused_ = false;
+  std::map<SDL_FingerID, int> fingers_;
+};
+
+}  // namespace host::sdl

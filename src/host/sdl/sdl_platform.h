@@ -1,0 +1,55 @@
+#pragma once
+// The desktop host: one resizable high-DPI window titled "Olvarin" with its renderer (vsync),
+// the SDL_mixer audio and the event pump. F11 and Alt+Enter toggle fullscreen here; the rest
+// of the input reaches the engine as HostEvents.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/host_event.h"
+#include "host/sdl/event_translator.h"
+#include "host/sdl/sdl_audio.h"
+#include "host/sdl/sdl_renderer.h"
+
+namespace host::sdl {
+
+struct WindowConfig {
+  int width = 1280;   // window size in points
+  int height = 720;
+  bool fullscreen = false;  // desktop fullscreen
+  bool vsync = true;
+};
+
+class SdlPlatform {
+ public:
+  // Throws std::runtime_error when SDL video or the window cannot start; audio never fails.
+  SdlPlatform(WindowConfig window, RendererConfig renderer);
+  ~SdlPlatform();
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+  SdlRenderer& renderer() { return *renderer_; }
+  SdlAudio& audio() { return *audio_; }
+  SDL_Window* window() const { return window_; }
+
+  // Appends the events waiting since the last call.
+  void pollEvents(std::vector<eng::HostEvent>& out);
+  // Sleeps until an event arrives or timeoutMs pass; true if one is waiting.
+  bool waitForEvents(int timeoutMs);
+  // Nothing should be drawn while minimised.
+  bool isMinimized() const { return translator_.minimized(); }
+  bool isFullscreen() const;
+  void toggleFullscreen();
+
+ private:
+  void updateSizes();
+
+  SDL_Window* window_ = nullptr;
+  std::unique_ptr<SdlRenderer> renderer_;
+  std::unique_ptr<SdlAudio> audio_;
+  EventTranslator translator_;
+};
+
+}  // namespace host::sdl

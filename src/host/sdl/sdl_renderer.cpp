@@ -1,0 +1,312 @@
+#include "host/sdl/sdl_renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "host/log.h"
+
+namespace host::sdl {
+
+namespace {
+
+SDL_Surface* loadSvg(const std::string& path, float scale) {
+  // The authored size first, then the same file at the chosen multiple of it.
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  SDL_Surface* natural = rw ? IMG_LoadSVG_RW(rw) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (!natural) return nullptr;
+  const int w = static_cast<int>(natural->w * scale + 0.5f);
+  const int h = static_cast<int>(natural->h * scale + 0.5f);
+  SDL_FreeSurface(natural);
+  rw = SDL_RWFromFile(path.c_str(), "rb");
+  SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  return s;
+}
+
+SDL_Vertex vertex(eng::Vec2 p, SDL_Color c, float u, float v) {
+  return SDL_Vertex{SDL_FPoint{p.x, p.y}, c, SDL_FPoint{u, v}};
+}
+
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(int width, int height, RendererConfig config) {
+  if (width <= 0 || height <= 0) throw std::runtime_error("SdlRenderer: bad surface size");
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface_) throw std::runtime_error(std::string("SdlRenderer: ") + SDL_GetError());
+  renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!renderer_) {
+    SDL_FreeSurface(surface_);
+    throw std::runtime_error(std::string("SdlRenderer: ") + SDL_GetError());
+  }
+  software_ = true;
+  init(std::move(config));
+}
+
+SdlRenderer::SdlRenderer(SDL_Window* window, RendererConfig config, bool vsync)
+    : window_(window) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                       (vsync ? Uint32{SDL_RENDERER_PRESENTVSYNC} : Uint32{0});
+  renderer_ = SDL_CreateRenderer(window, -1, flags);
+  if (!renderer_) {
+    host::logLine(std::string("SdlRenderer no accelerated renderer, using software: ") +
+                  SDL_GetError());
+    renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE |
+                                                   SDL_RENDERER_TARGETTEXTURE);
+  }
+  if (!renderer_) throw std::runtime_error(std::string("SdlRenderer: ") + SDL_GetError());
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  host::logLine(std::string("SdlRenderer ") + (info.name ? info.name : "?") +
+                (vsync_ ? " with vsync" : " without vsync"));
+  init(std::move(config));
+}
+
+void SdlRenderer::init(RendererConfig config) {
+  config_ = std::move(config);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  fonts_ = std::make_unique<FontLibrary>(config_.fontDirs);
+  text_ = std::make_unique<TextRenderer>(renderer_, *fonts_);
+}
+
+SdlRenderer::~SdlRenderer() {
+  text_.reset();  // its textures belong to the renderer
+  for (auto& [id, t] : textures_) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    if (t.mirrored) SDL_DestroyTexture(t.mirrored);
+  }
+  if (target_) SDL_DestroyTexture(target_);
+  SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+eng::Vec2 SdlRenderer::outputSize() const {
+  if (surface_) return {static_cast<float>(surface_->w), static_cast<float>(surface_->h)};
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlRenderer::ensureTarget() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (target_ && w == targetW_ && h == targetH_) return;
+  if (target_) SDL_DestroyTexture(target_);
+  target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                              std::max(w, 1), std::max(h, 1));
+  targetW_ = w;
+  targetH_ = h;
+  hasFrame_ = false;
+  if (!target_)
+    host::logWarning(std::string("SdlRenderer cannot make the frame texture: ") +
+                     SDL_GetError());
+}
+
+void SdlRenderer::beginFrame(eng::Color clear) {
+  if (window_) {
+    ensureTarget();
+    SDL_SetRenderTarget(renderer_, target_);  // nullptr (no target texture): straight to screen
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+  SDL_RenderClear(renderer_);
+  inFrame_ = true;
+}
+
+void SdlRenderer::drawSprite(const std::string& textureId, eng::RectF src,
+                             const eng::Vec2 quad[4], eng::Color tint) {
+  Texture& t = texture(textureId);
+  if (!t.texture || tint.a == 0) return;
+  if (src.w <= 0 || src.h <= 0) src = {0, 0, static_cast<float>(t.w), static_cast<float>(t.h)};
+  SDL_Texture* tex = t.texture;
+  const eng::Vec2* corners = quad;
+  eng::Vec2 unflipped[4];
+  // SDL's software renderer draws an upright quad as a plain blit but a mirrored one through
+  // its much slower flip path, so there a mirrored sprite is an upright quad of a flipped copy.
+  if (software_ && quad[0].x > quad[1].x && quad[0].y == quad[1].y && quad[1].x == quad[2].x &&
+      quad[2].y == quad[3].y && quad[3].x == quad[0].x) {
+    if (SDL_Texture* m = mirroredTexture(textureId, t)) {
+      tex = m;
+      src.x = static_cast<float>(t.w) - src.x - src.w;
+      unflipped[0] = quad[1];
+      unflipped[1] = quad[0];
+      unflipped[2] = quad[3];
+      unflipped[3] = quad[2];
+      corners = unflipped;
+    }
+  }
+  const float u0 = src.x / t.w, v0 = src.y / t.h;
+  const float u1 = (src.x + src.w) / t.w, v1 = (src.y + src.h) / t.h;
+  const SDL_Color c{tint.r, tint.g, tint.b, tint.a};
+  const SDL_Vertex v[4] = {vertex(corners[0], c, u0, v0), vertex(corners[1], c, u1, v0),
+                           vertex(corners[2], c, u1, v1), vertex(corners[3], c, u0, v1)};
+  SDL_RenderGeometry(renderer_, tex, v, 4, kQuadIndices, 6);
+}
+
+void SdlRenderer::drawQuad(const eng::Vec2 quad[4], eng::Color color) {
+  if (color.a == 0) return;
+  const SDL_Color c{color.r, color.g, color.b, color.a};
+  const SDL_Vertex v[4] = {vertex(quad[0], c, 0, 0), vertex(quad[1], c, 0, 0),
+                           vertex(quad[2], c, 0, 0), vertex(quad[3], c, 0, 0)};
+  SDL_RenderGeometry(renderer_, nullptr, v, 4, kQuadIndices, 6);
+}
+
+void SdlRenderer::drawText(const std::string& utf8, const eng::TextStyle& style,
+                           eng::RectF box) {
+  text_->draw(utf8, style, box);
+}
+
+eng::Vec2 SdlRenderer::measureText(const std::string& utf8, const eng::TextStyle& style,
+                                   float maxWidth) {
+  return text_->measure(utf8, style, maxWidth);
+}
+
+eng::Vec2 SdlRenderer::textureSize(const std::string& textureId) {
+  const Texture& t = texture(textureId);
+  return {static_cast<float>(t.w), static_cast<float>(t.h)};
+}
+
+bool SdlRenderer::hasTexture(const std::string& textureId) {
+  return texture(textureId).texture != nullptr;
+}
+
+void SdlRenderer::setClip(const eng::RectF* clipPx) {
+  if (!clipPx) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  // Whole pixels covering the rect, so a scroll list never loses its last row of pixels.
+  const int x0 = static_cast<int>(std::floor(clipPx->x));
+  const int y0 = static_cast<int>(std::floor(clipPx->y));
+  const int x1 = static_cast<int>(std::ceil(clipPx->x + clipPx->w));
+  const int y1 = static_cast<int>(std::ceil(clipPx->y + clipPx->h));
+  SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderer::endFrame() {
+  if (!inFrame_) return;
+  inFrame_ = false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (!window_) {
+    SDL_RenderFlush(renderer_);
+    hasFrame_ = true;
+    return;
+  }
+  if (target_) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+    hasFrame_ = true;
+  }
+  SDL_RenderPresent(renderer_);
+  if (!vsync_) {
+    // Without vsync, hold the frame rate at 60 so an idle farm does not spin a core.
+    const uint64_t freq = SDL_GetPerformanceFrequency();
+    const uint64_t frame = freq / 60;
+    const uint64_t now = SDL_GetPerformanceCounter();
+    if (lastPresent_ && now - lastPresent_ < frame)
+      SDL_Delay(static_cast<Uint32>((frame - (now - lastPresent_)) * 1000 / freq));
+    lastPresent_ = SDL_GetPerformanceCounter();
+  }
+}
+
+bool SdlRenderer::saveScreenshot(const std::string& path) {
+  if (inFrame_) {
+    host::logWarning("SdlRenderer screenshot refused while a frame is drawn: " + path);
+    return false;
+  }
+  SDL_Surface* shot = nullptr;
+  if (surface_) {
+    SDL_RenderFlush(renderer_);
+    shot = surface_;
+  } else {
+    if (!target_ || !hasFrame_) {
+      host::logWarning("SdlRenderer screenshot: no finished frame yet: " + path);
+      return false;
+    }
+    shot = SDL_CreateRGBSurfaceWithFormat(0, targetW_, targetH_, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetRenderTarget(renderer_, target_);
+    const bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                                 shot->pixels, shot->pitch) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (!ok) {
+      host::logWarning("SdlRenderer screenshot failed: " + path + ": " + SDL_GetError());
+      if (shot) SDL_FreeSurface(shot);
+      return false;
+    }
+  }
+  const bool saved = IMG_SavePNG(shot, path.c_str()) == 0;
+  if (!saved) host::logWarning("SdlRenderer screenshot failed: " + path + ": " + IMG_GetError());
+  if (shot != surface_) SDL_FreeSurface(shot);
+  return saved;
+}
+
+SDL_Surface* SdlRenderer::loadSprite(const std::string& id) {
+  namespace fs = std::filesystem;
+  for (const std::string& root : config_.assetRoots) {
+    const std::string base = root + "/sprites/" + id;
+    std::error_code ec;
+    if (fs::is_regular_file(base + ".png", ec)) {
+      if (SDL_Surface* s = IMG_Load((base + ".png").c_str())) return s;
+      host::logWarning("SdlRenderer cannot read " + base + ".png: " + IMG_GetError());
+    }
+    if (fs::is_regular_file(base + ".svg", ec)) {
+      if (SDL_Surface* s = loadSvg(base + ".svg", config_.svgScale)) return s;
+      host::logWarning("SdlRenderer cannot read " + base + ".svg: " + IMG_GetError());
+    }
+  }
+  return nullptr;
+}
+
+SDL_Texture* SdlRenderer::mirroredTexture(const std::string& id, Texture& t) {
+  if (t.mirrored) return t.mirrored;
+  SDL_Surface* loaded = loadSprite(id);
+  SDL_Surface* s = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  if (loaded) SDL_FreeSurface(loaded);
+  if (!s) return nullptr;
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    std::reverse(row, row + s->w);
+  }
+  SDL_UnlockSurface(s);
+  t.mirrored = SDL_CreateTextureFromSurface(renderer_, s);
+  SDL_FreeSurface(s);
+  if (t.mirrored) {
+    SDL_SetTextureBlendMode(t.mirrored, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t.mirrored, SDL_ScaleModeLinear);
+  }
+  return t.mirrored;
+}
+
+SdlRenderer::Texture& SdlRenderer::texture(const std::string& id) {
+  if (auto it = textures_.find(id); it != textures_.end()) return it->second;
+  Texture t;
+  if (SDL_Surface* s = loadSprite(id)) {
+    t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    if (t.texture) {
+      t.w = s->w;
+      t.h = s->h;
+      SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+    } else {
+      host::logWarning("SdlRenderer cannot make a texture of " + id + ": " + SDL_GetError());
+    }
+    SDL_FreeSurface(s);
+  } else {
+    host::logWarning("SdlRenderer sprite not found: " + id);
+  }
+  return textures_.emplace(id, t).first->second;
+}
+
+}  // namespace host::sdl

@@ -1,0 +1,88 @@
+#pragma once
+// The engine's renderer on SDL2: on a window (accelerated with vsync where available, software
+// otherwise) or headless on a software surface that needs no video driver. Sprites are textured
+// quads (SDL_RenderGeometry), text goes through the font chain of TextRenderer.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render.h"
+#include "host/sdl/font_library.h"
+#include "host/sdl/text_renderer.h"
+
+namespace host::sdl {
+
+struct RendererConfig {
+  // Searched in order for <root>/sprites/<id>.png, then <root>/sprites/<id>.svg (the game
+  // passes the build's asset folder first, then the source assets).
+  std::vector<std::string> assetRoots;
+  std::vector<std::string> fontDirs = defaultFontDirs();
+  // SVGs found at run time are drawn at this multiple of their authored size, as the build's
+  // rasterizer does, so a sprite has the same pixel size either way.
+  float svgScale = 2.0f;
+};
+
+class SdlRenderer final : public eng::RenderBackend {
+ public:
+  // Headless: a software renderer over a width x height surface.
+  SdlRenderer(int width, int height, RendererConfig config);
+  // On a window. Throws std::runtime_error when no renderer at all can be made.
+  SdlRenderer(SDL_Window* window, RendererConfig config, bool vsync = true);
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  eng::Vec2 outputSize() const override;
+  void beginFrame(eng::Color clear) override;
+  void drawSprite(const std::string& textureId, eng::RectF src, const eng::Vec2 quad[4],
+                  eng::Color tint) override;
+  void drawQuad(const eng::Vec2 quad[4], eng::Color color) override;
+  void drawText(const std::string& utf8, const eng::TextStyle& style, eng::RectF box) override;
+  eng::Vec2 measureText(const std::string& utf8, const eng::TextStyle& style,
+                        float maxWidth) override;
+  eng::Vec2 textureSize(const std::string& textureId) override;
+  bool hasTexture(const std::string& textureId) override;
+  void setClip(const eng::RectF* clipPx) override;
+  void endFrame() override;
+  // Between frames only: during a frame the last finished one is gone, so this refuses.
+  bool saveScreenshot(const std::string& path) override;
+
+  SDL_Renderer* sdlRenderer() const { return renderer_; }
+  bool isSoftware() const { return software_; }
+  bool hasVsync() const { return vsync_; }
+  TextRenderer& text() { return *text_; }
+  FontLibrary& fonts() { return *fonts_; }
+  // The headless surface (nullptr on a window).
+  SDL_Surface* surface() const { return surface_; }
+
+ private:
+  struct Texture {
+    SDL_Texture* texture = nullptr;  // nullptr: the id has no usable asset
+    SDL_Texture* mirrored = nullptr; // software only: a flipped copy, made on first need
+    int w = 0, h = 0;
+  };
+  Texture& texture(const std::string& id);
+  SDL_Texture* mirroredTexture(const std::string& id, Texture& t);
+  SDL_Surface* loadSprite(const std::string& id);
+  void init(RendererConfig config);
+  void ensureTarget();
+
+  RendererConfig config_;
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;    // headless target
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* target_ = nullptr;     // window: the frame is drawn here, then presented
+  int targetW_ = 0, targetH_ = 0;
+  bool software_ = false, vsync_ = false;
+  bool inFrame_ = false, hasFrame_ = false;
+  uint64_t lastPresent_ = 0;
+  std::unique_ptr<FontLibrary> fonts_;
+  std::unique_ptr<TextRenderer> text_;
+  std::unordered_map<std::string, Texture> textures_;
+};
+
+}  // namespace host::sdl

@@ -1,0 +1,205 @@
+#include "host/sqlite/sqlite_store.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+#include "host/log.h"
+
+namespace host {
+
+namespace {
+// Keys are text; the value column has no declared type, so integers stay integers and strings
+// stay strings (a string "12" is not turned into a number).
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS kv(k TEXT PRIMARY KEY NOT NULL, v) WITHOUT ROWID";
+}  // namespace
+
+SqliteStore::SqliteStore(const std::string& path) : path_(path) {
+  int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string msg = "cannot open the store " + path + ": " +
+                      (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw std::runtime_error(msg);
+  }
+  try {
+    sqlite3_busy_timeout(db_, 2000);
+    // WAL with FULL sync: a commit is on disk when it returns, and a kill mid-transaction leaves
+    // the last commit intact.
+    exec("PRAGMA journal_mode=WAL");
+    exec("PRAGMA synchronous=FULL");
+    exec(kSchema);
+    put_ = prepare("INSERT OR REPLACE INTO kv(k, v) VALUES(?1, ?2)");
+    del_ = prepare("DELETE FROM kv WHERE k = ?1");
+    delAll_ = prepare("DELETE FROM kv");
+    begin_ = prepare("BEGIN IMMEDIATE");
+    commit_ = prepare("COMMIT");
+    rollback_ = prepare("ROLLBACK");
+    sqlite3_stmt* sel = prepare("SELECT k, v FROM kv");
+    while ((rc = sqlite3_step(sel)) == SQLITE_ROW) {
+      std::string key(reinterpret_cast<const char*>(sqlite3_column_text(sel, 0)),
+                      static_cast<size_t>(sqlite3_column_bytes(sel, 0)));
+      switch (sqlite3_column_type(sel, 1)) {
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT:
+          cache_[key] = static_cast<int64_t>(sqlite3_column_int64(sel, 1));
+          break;
+        case SQLITE_NULL:
+          cache_[key] = std::string();
+          break;
+        default: {
+          const unsigned char* t = sqlite3_column_text(sel, 1);
+          cache_[key] = std::string(reinterpret_cast<const char*>(t),
+                                    static_cast<size_t>(sqlite3_column_bytes(sel, 1)));
+        }
+      }
+    }
+    sqlite3_finalize(sel);
+    if (rc != SQLITE_DONE) fail("read");
+  } catch (...) {
+    for (sqlite3_stmt* s : {put_, del_, delAll_, begin_, commit_, rollback_}) sqlite3_finalize(s);
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw;
+  }
+}
+
+SqliteStore::~SqliteStore() {
+  if (inTxn_) commit();
+  for (sqlite3_stmt* s : {put_, del_, delAll_, begin_, commit_, rollback_}) sqlite3_finalize(s);
+  sqlite3_close(db_);
+}
+
+void SqliteStore::fail(const char* what) {
+  throw std::runtime_error(std::string("store ") + path_ + ": " + what + " failed: " +
+                           sqlite3_errmsg(db_));
+}
+
+void SqliteStore::exec(const char* sql) {
+  char* err = nullptr;
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+    std::string msg = "cannot use the store " + path_ + ": " + (err ? err : "unknown error");
+    sqlite3_free(err);
+    throw std::runtime_error(msg);
+  }
+}
+
+sqlite3_stmt* SqliteStore::prepare(const char* sql) {
+  sqlite3_stmt* s = nullptr;
+  if (sqlite3_prepare_v2(db_, sql, -1, &s, nullptr) != SQLITE_OK) fail("prepare");
+  return s;
+}
+
+namespace {
+// Runs a prepared statement to its end; false (with the statement reset) on failure.
+bool run(sqlite3_stmt* s) {
+  int rc = sqlite3_step(s);
+  sqlite3_reset(s);
+  sqlite3_clear_bindings(s);
+  return rc == SQLITE_DONE || rc == SQLITE_ROW;
+}
+}  // namespace
+
+void SqliteStore::beginIfNeeded() {
+  if (inTxn_) return;
+  if (!run(begin_)) {
+    logWarning(std::string("store: cannot begin a transaction: ") + sqlite3_errmsg(db_));
+    return;  // the write then runs in SQLite's own autocommit
+  }
+  inTxn_ = true;
+}
+
+void SqliteStore::commit() {
+  if (!inTxn_) return;
+  if (run(commit_)) {
+    ++commits_;
+  } else {
+    logWarning(std::string("store: commit failed, writes since the last flush are lost: ") +
+               sqlite3_errmsg(db_));
+    run(rollback_);
+  }
+  inTxn_ = false;
+}
+
+void SqliteStore::write(const std::string& key, const StoreValue& value) {
+  beginIfNeeded();
+  sqlite3_bind_text(put_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  if (auto* i = std::get_if<int64_t>(&value)) {
+    sqlite3_bind_int64(put_, 2, *i);
+  } else {
+    const std::string& s = std::get<std::string>(value);
+    sqlite3_bind_text(put_, 2, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+  }
+  if (!run(put_))
+    logWarning("store: cannot write key " + key + ": " + sqlite3_errmsg(db_));
+}
+
+int64_t SqliteStore::getInt(const std::string& key) const {
+  auto it = cache_.find(key);
+  if (it == cache_.end()) return 0;
+  if (auto* v = std::get_if<int64_t>(&it->second)) return *v;
+  return 0;
+}
+
+std::string SqliteStore::getString(const std::string& key) const {
+  auto it = cache_.find(key);
+  if (it == cache_.end()) return {};
+  if (auto* v = std::get_if<std::string>(&it->second)) return *v;
+  return {};
+}
+
+void SqliteStore::setInt(const std::string& key, int64_t value) {
+  auto it = cache_.find(key);
+  if (it != cache_.end()) {
+    if (auto* v = std::get_if<int64_t>(&it->second); v && *v == value) return;
+    it->second = value;
+  } else {
+    it = cache_.emplace(key, value).first;
+  }
+  write(key, it->second);
+}
+
+void SqliteStore::setString(const std::string& key, const std::string& value) {
+  auto it = cache_.find(key);
+  if (it != cache_.end()) {
+    if (auto* v = std::get_if<std::string>(&it->second); v && *v == value) return;
+    it->second = value;
+  } else {
+    it = cache_.emplace(key, value).first;
+  }
+  write(key, it->second);
+}
+
+void SqliteStore::deleteKey(const std::string& key) {
+  if (cache_.erase(key) == 0) return;
+  beginIfNeeded();
+  sqlite3_bind_text(del_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  if (!run(del_)) logWarning("store: cannot delete key " + key + ": " + sqlite3_errmsg(db_));
+}
+
+void SqliteStore::deleteAll() {
+  cache_.clear();
+  beginIfNeeded();
+  if (!run(delAll_)) logWarning(std::string("store: cannot delete all keys: ") + sqlite3_errmsg(db_));
+}
+
+void SqliteStore::flush() {
+  if (batchDepth_ > 0) {
+    flushPending_ = true;
+    return;
+  }
+  commit();
+}
+
+void SqliteStore::endBatch() {
+  if (batchDepth_ == 0) return;
+  if (--batchDepth_ > 0) return;
+  if (flushPending_) {
+    flushPending_ = false;
+    commit();
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,94 @@
+#include "host/store_json.h"
+
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
+
+namespace host {
+
+std::string storeToJson(const KeyValueStore& store) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
+  for (const auto& [key, value] : store.all()) {
+    if (auto* i = std::get_if<int64_t>(&value))
+      out[key] = *i;
+    else
+      out[key] = std::get<std::string>(value);
+  }
+  // Replace invalid UTF-8 rather than failing: a stored string is written whatever it holds.
+  return out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+bool storeFromJson(KeyValueStore& store, const std::string& text, std::string& error) {
+  nlohmann::json doc;
+  try {
+    doc = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    error = std::string("not valid JSON: ") + e.what();
+    return false;
+  }
+  if (!doc.is_object()) {
+    error = "the top level must be a JSON object of keys";
+    return false;
+  }
+  // Check everything before touching the store.
+  std::vector<std::pair<std::string, StoreValue>> values;
+  values.reserve(doc.size());
+  for (auto it = doc.begin(); it != doc.end(); ++it) {
+    const auto& v = it.value();
+    if (v.is_number_integer() && !(v.is_number_unsigned() &&
+                                   v.get<uint64_t>() > static_cast<uint64_t>(
+                                                           std::numeric_limits<int64_t>::max()))) {
+      values.emplace_back(it.key(), v.get<int64_t>());
+    } else if (v.is_string()) {
+      values.emplace_back(it.key(), v.get<std::string>());
+    } else {
+      error = "key \"" + it.key() + "\": the value must be an integer or a string, not " +
+              v.type_name();
+      return false;
+    }
+  }
+  StoreBatch batch(store);
+  store.deleteAll();
+  for (const auto& [key, value] : values) {
+    if (auto* i = std::get_if<int64_t>(&value))
+      store.setInt(key, *i);
+    else
+      store.setString(key, std::get<std::string>(value));
+  }
+  store.flush();
+  return true;
+}
+
+bool exportStoreFile(const KeyValueStore& store, const std::string& path, std::string& error) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    error = "cannot write " + path;
+    return false;
+  }
+  out << storeToJson(store);
+  out.close();
+  if (!out) {
+    error = "cannot write " + path;
+    return false;
+  }
+  return true;
+}
+
+bool importStoreFile(KeyValueStore& store, const std::string& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read " + path;
+    return false;
+  }
+  std::ostringstream buf;
+  buf << in.rdbuf();
+  if (!storeFromJson(store, buf.str(), error)) {
+    error = path + ": " + error;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace host

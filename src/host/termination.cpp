@@ -1,0 +1,27 @@
+#include "host/termination.h"
+
+#include <atomic>
+#include <csignal>
+
+namespace host {
+
+namespace {
+std::atomic<bool> g_requested{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "the signal flag must be lock-free");
+
+extern "C" void onTerminationSignal(int) { g_requested.store(true, std::memory_order_relaxed); }
+}  // namespace
+
+void installTerminationHandlers() {
+  struct sigaction sa {};
+  sa.sa_handler = onTerminationSignal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART | SA_RESETHAND;
+  sigaction(SIGTERM, &sa, nullptr);
+  sigaction(SIGINT, &sa, nullptr);
+}
+
+bool terminationRequested() { return g_requested.load(std::memory_order_relaxed); }
+void clearTerminationRequest() { g_requested.store(false, std::memory_order_relaxed); }
+
+}  // namespace host

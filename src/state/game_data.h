@@ -1,0 +1,86 @@
+#pragma once
+// Owner of the live player document: reads it once at start-up (or makes a new player), hands
+// it over to the services waiting for it, and writes it back whole at each save trigger, every
+// minute of play in the farm scene and when the process is asked to end.
+#include <memory>
+#include <string>
+
+#include "engine/routine.h"
+#include "state/player_document.h"
+#include "state/player_info.h"
+
+namespace olv {
+
+class ItemAssets;  // the asset catalog, owned by the content side
+
+class GameData : public eng::RoutineOwner {
+ public:
+  static GameData* mIns;
+  static bool isDataLocal;
+  static bool isPlayerLoads;  // the document has been handed over
+  static bool isTest;
+  static bool isTestGraphic;
+  static constexpr double kAutosaveSeconds = 60;
+
+  // The first instance becomes mIns; a later one is a duplicate that does nothing.
+  GameData();
+  ~GameData() override;
+  GameData(const GameData&) = delete;
+  GameData& operator=(const GameData&) = delete;
+  bool isDuplicate() const { return duplicate_; }
+
+  // Sets the user id, wipes the store on the very first run, reads the document and starts the
+  // hand-over and the periodic save. Needs host::services().store.
+  void start();
+  // Stops the routines and gives up the single-instance place.
+  void destroy();
+
+  // The store's string at "mus"; setting it flushes the store.
+  static std::string USER_ID();
+  static void USER_ID(const std::string& value);
+  static PlayerInfo* mPlayer();
+  static ItemAssets* AssetData();
+  void setItemAssets(ItemAssets* assets) { mItemAssets = assets; }
+
+  void mmmRead();
+  void mmmPlayerInfoGet(const std::string& text);
+  static std::unique_ptr<PlayerInfo> mmmPlayerInfoNew();
+  // Writes the whole document as one store transaction; skipped on the loading screen and
+  // before a document exists.
+  static void mmmSave();
+
+  void mmmIDUserSaveServerLoads();
+  void mmmIDUserSaveServerSave();
+  void mmmIDUserSaveServerAdd(const std::string& key);
+
+  // Host lifecycle.
+  void onPause() { mmmSave(); }
+  void onResume();
+  void onFocusLost() { mmmSave(); }
+  void onFocusGained();
+  void onQuit() { mmmSave(); }
+  // The back key is about to open the exit panel (the caller checks the scene, the tutorial and
+  // the panel and shows it afterwards).
+  void onBackKeyExitPanel() { mmmSave(); }
+
+  PlayerInfo* mPI() const { return mPI_.get(); }
+  const std::string& mStringGet() const { return mStringGet_; }
+  IDUserSaveServer& mIDUserSaveServer() { return idUserSaveServer_; }
+  const std::string mKeyIDUserSave = "IDUserSaveServer";
+
+ private:
+  eng::Routine mmmStartPlayerLoads_IE();
+  eng::Routine waitForDocument();
+  eng::Routine autosave();
+  // Keeps a stored text the game could not (fully) read under a backup key before a new or
+  // repaired document replaces it.
+  void keepBackup(const std::string& documentKey, const std::string& text);
+
+  bool duplicate_ = false;
+  ItemAssets* mItemAssets = nullptr;
+  std::unique_ptr<PlayerInfo> mPI_;
+  std::string mStringGet_;
+  IDUserSaveServer idUserSaveServer_;
+};
+
+}  // namespace olv

@@ -1,0 +1,99 @@
+#include "state/player_info.h"
+
+#include <algorithm>
+
+#include "core/notice.h"
+#include "core/qen_system.h"
+#include "state/game_data.h"
+
+namespace olv {
+
+bool DailyData::isReward() {
+  if (mDay != QenSystem::mDayGet) {
+    mDay = QenSystem::mDayGet;
+    mDayActive += 1;
+  }
+  if (mDayGet <= 6) return mDayGet < mDayActive;
+  mDayGet = 0;
+  mDayActive = 0;
+  return false;
+}
+
+bool DailyData::isNotice() {
+  PlayerInfo* p = GameData::mPlayer();
+  return p && p->mDailyData.isReward();
+}
+
+OnlineGift::OnlineGift() { mmmReset(); }
+OnlineGift::OnlineGift(double timeEnd) : mTimeEnd(timeEnd) {
+  if (mTimeEnd <= 0) mmmReset();
+}
+void OnlineGift::mmmReset() { mTimeEnd = QenSystem::mTimeSystem + 180; }
+
+PlayerInfo::PlayerInfo() : PlayerInfo(true) {}
+
+PlayerInfo::PlayerInfo(bool) : QenUserInfo(true) {
+  // Both forms build the same record; the identity always comes from the device.
+  isFirst = true;
+  mmmLoadBegin();
+}
+
+void PlayerInfo::mmmLoadBegin() {
+  isFirst = false;
+  mmmDataCheck();
+}
+
+int PlayerInfo::mmmItemGetAmount(Items kind) const {
+  for (const auto& e : arrItem)
+    if (e.mItems == kind) return e.mAmount;
+  return 0;
+}
+
+void PlayerInfo::mmmItemSet(Items kind, int value) {
+  if (value <= 0) {
+    std::erase_if(arrItem, [kind](const PlayerItem& e) { return e.mItems == kind; });
+    return;
+  }
+  for (auto& e : arrItem)
+    if (e.mItems == kind) {
+      e.mAmount = value;
+      return;
+    }
+  arrItem.emplace_back(kind, value);
+}
+
+void PlayerInfo::mmmItemAdd(Items kind, int delta) {
+  for (auto& e : arrItem) {
+    if (e.mItems != kind) continue;
+    e.mAmount += delta;
+    if (e.mAmount <= 0) std::erase_if(arrItem, [kind](const PlayerItem& x) { return x.mItems == kind; });
+    return;
+  }
+  arrItem.emplace_back(kind, delta);
+}
+
+bool PlayerInfo::isItemEnough(Items kind, int need, bool isSub, bool isNotice) {
+  bool enough = need <= 0;
+  for (auto& e : arrItem) {
+    if (e.mItems != kind) continue;
+    if (e.mAmount >= need) {
+      enough = true;
+      if (isSub) {
+        e.mAmount -= need;  // the entry stays, even at 0
+        return true;
+      }
+    }
+    break;
+  }
+  if (enough || !isNotice) return enough;
+  switch (kind) {
+    case Items::Level: showTranslatedNotice("Notenoughlevel"); break;
+    case Items::Congnhan: showTranslatedNotice("Notenoughworker"); break;
+    case Items::Usd: showTranslatedNotice("Notenoughmoney"); break;
+    case Items::Coin: showTranslatedNotice("Notenoughcoin"); break;
+    default: break;
+  }
+  return false;
+}
+
+}  // namespace olv

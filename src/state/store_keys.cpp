@@ -1,0 +1,76 @@
+#include "state/store_keys.h"
+
+#include <array>
+#include <cctype>
+
+namespace olv::keys {
+
+namespace {
+using S = Suffix;
+using V = ValueKind;
+constexpr std::array<StoreKeyInfo, 29> kTable{{
+    {kFirstRun, S::None, V::Int, "save and load"},
+    {kUserId, S::None, V::String, "save and load"},
+    {kIDUserSaveServer, S::None, V::String, "save and load"},
+    {kStartNotifyPrefix, S::Name, V::Int, "notifications"},
+    {kName, S::None, V::String, "farm controller"},
+    {kMove, S::None, V::Int, "farm controller"},
+    {kMusic, S::None, V::Int, "settings"},
+    {kSound, S::None, V::Int, "settings"},
+    {kHangrao, S::None, V::Int, "fence"},
+    {kMothemdat, S::None, V::Int, "land expansion"},
+    {kMothemdatmax, S::None, V::Int, "land expansion"},
+    {kLevelmodat, S::None, V::Int, "land expansion"},
+    {kGiamothemdatcoin, S::None, V::Int, "land expansion"},
+    {kGiamothemdatusd, S::None, V::Int, "land expansion"},
+    {kDamoodatPrefix, S::Name, V::Int, "land parcel"},
+    {kTimePrefix, S::Name, V::Int, "land parcel"},
+    {kTimethoatPrefix, S::Name, V::Int, "land parcel"},
+    {kQuayPrefix, S::Name, V::Int, "factory"},
+    {kLoaihangPrefix, S::Index, V::Int, "boat"},
+    {kIdhangPrefix, S::Index, V::Int, "boat"},
+    {kSlhangPrefix, S::Index, V::Int, "boat"},
+    {kDhPrefix, S::Index, V::Int, "order board"},
+    {kSodonhang, S::None, V::Int, "order board"},
+    {kTimedhPrefix, S::Index, V::Int, "order board"},
+    {kTimethoatdhPrefix, S::Index, V::Int, "order board"},
+    {kNhiemvuPrefix, S::Index, V::Int, "missions"},
+    {kHoanthanhnhiemvuPrefix, S::Index, V::Int, "missions"},
+    {kNgay, S::None, V::Int, "video offers"},
+    {kXemPrefix, S::Index, V::Int, "video offers"},
+}};
+
+constexpr StoreKeyInfo kDocument{"<value of mus>", S::None, V::String, "save and load"};
+constexpr StoreKeyInfo kBackup{"<value of mus>.backup.", S::Name, V::String, "save and load"};
+
+bool isDecimal(std::string_view s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+}  // namespace
+
+std::span<const StoreKeyInfo> storeKeyTable() { return kTable; }
+
+const StoreKeyInfo* describeKey(std::string_view key, std::string_view userId) {
+  if (!userId.empty()) {
+    if (key == userId) return &kDocument;
+    const std::string prefix = backupPrefix(std::string(userId));
+    if (key.size() > prefix.size() && key.substr(0, prefix.size()) == prefix) return &kBackup;
+  }
+  const StoreKeyInfo* best = nullptr;
+  for (const auto& e : kTable) {
+    if (e.suffix == S::None) {
+      if (key == e.key) return &e;
+      continue;
+    }
+    if (key.size() <= e.key.size() || key.substr(0, e.key.size()) != e.key) continue;
+    const std::string_view rest = key.substr(e.key.size());
+    if (e.suffix == S::Index && !isDecimal(rest)) continue;
+    if (!best || e.key.size() > best->key.size()) best = &e;
+  }
+  return best;
+}
+
+}  // namespace olv::keys

@@ -1,0 +1,65 @@
+#pragma once
+// Every key the game keeps in the key-value store. Prefix keys take a decimal index (<i>, <id>)
+// or an object name (<name>) appended to the prefix.
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace olv::keys {
+
+inline constexpr const char* kFirstRun = "FirstRun";
+inline constexpr const char* kUserId = "mus";  // its value names the document's key
+inline constexpr const char* kIDUserSaveServer = "IDUserSaveServer";
+inline constexpr const char* kStartNotifyPrefix = "start_notify";  // + package id
+inline constexpr const char* kName = "name";
+inline constexpr const char* kMove = "move";
+inline constexpr const char* kMusic = "music";
+inline constexpr const char* kSound = "sound";
+inline constexpr const char* kHangrao = "hangrao";
+inline constexpr const char* kMothemdat = "mothemdat";
+inline constexpr const char* kMothemdatmax = "mothemdatmax";
+inline constexpr const char* kLevelmodat = "levelmodat";
+inline constexpr const char* kGiamothemdatcoin = "giamothemdatcoin";
+inline constexpr const char* kGiamothemdatusd = "giamothemdatusd";
+inline constexpr const char* kDamoodatPrefix = "damoodat";        // + <name>
+inline constexpr const char* kTimePrefix = "time";                // + <name>
+inline constexpr const char* kTimethoatPrefix = "timethoat";      // + <name>
+inline constexpr const char* kQuayPrefix = "quay";                // + <name>
+inline constexpr const char* kLoaihangPrefix = "loaihang";        // + <i>
+inline constexpr const char* kIdhangPrefix = "idhang";            // + <i>
+inline constexpr const char* kSlhangPrefix = "slhang";            // + <i>
+inline constexpr const char* kDhPrefix = "dh";                    // + 0..7
+inline constexpr const char* kSodonhang = "sodonhang";
+inline constexpr const char* kTimedhPrefix = "timedh";            // + <i>
+inline constexpr const char* kTimethoatdhPrefix = "timethoatdh";  // + <i>
+inline constexpr const char* kNhiemvuPrefix = "nhiemvu";          // + <id>
+inline constexpr const char* kHoanthanhnhiemvuPrefix = "hoanthanhnhiemvu";  // + <id>
+inline constexpr const char* kNgay = "ngay";
+inline constexpr const char* kXemPrefix = "xem";                  // + <i>
+
+// A document the game could not fully read is kept at <document key> + ".backup." + Unix ms.
+inline std::string backupPrefix(const std::string& documentKey) { return documentKey + ".backup."; }
+
+inline std::string withIndex(const char* prefix, int i) { return prefix + std::to_string(i); }
+inline std::string withName(const char* prefix, const std::string& name) { return prefix + name; }
+
+enum class Suffix { None, Index, Name };
+enum class ValueKind { Int, String };
+
+struct StoreKeyInfo {
+  std::string_view key;  // the key, or the prefix for Index and Name keys
+  Suffix suffix;
+  ValueKind value;
+  std::string_view owner;  // the feature that writes it
+};
+
+// The fixed and prefix keys (the document key and its backups depend on the user id and are
+// matched by describeKey with the user id given).
+std::span<const StoreKeyInfo> storeKeyTable();
+
+// The registry entry a stored key belongs to, or nullptr. Among prefixes the longest that fits
+// wins ("timethoatdh3" is a "timethoatdh" key, not a "time" one). `userId` (the value of "mus")
+// makes the document key and its backups known too.
+const StoreKeyInfo* describeKey(std::string_view key, std::string_view userId = {});
+
+}  // namespace olv::keys

@@ -1,0 +1,102 @@
+#include "world/map_grid.h"
+
+#include <cmath>
+
+namespace olv {
+
+Vec2f GridMetrics::nodeToLocalPos(int nodeX, int nodeZ) const {
+  const int cs = cellSize;
+  return {static_cast<float>(nodeX * cs - nodeZ * cs) * 0.01f,
+          wHRate * static_cast<float>(nodeX * cs + nodeZ * cs) * 0.01f};
+}
+
+Vec2f GridMetrics::nodeToCenterLocalPos(float nodeX, float nodeZ) const {
+  const int h = cellSize / 2;
+  const float a = static_cast<float>(cellSize) * nodeX + static_cast<float>(h);
+  const float b = static_cast<float>(cellSize) * nodeZ + static_cast<float>(h);
+  return {(a - b) * 0.01f, wHRate * (a + b) * 0.01f};
+}
+
+Vec2f GridMetrics::findNodeLocal(Vec2f local) const {
+  // Single precision and round-half-to-even on purpose: every placer must land in the same cell.
+  const float W = wHRate;
+  const float zc = std::nearbyintf((local.y * 100.0f - W * (local.x * 100.0f)) / (2.0f * W));
+  const float xc = std::nearbyintf(local.x * 100.0f + zc);
+  const int nodeX = static_cast<int>(xc) / cellSize;
+  const int nodeZ = static_cast<int>(zc) / cellSize;
+  return {static_cast<float>(nodeX), static_cast<float>(nodeZ)};
+}
+
+MapGrid::MapGrid(int sizeX, int sizeZ, GridMetrics metrics, Placement placement)
+    : sizeX_(sizeX), sizeZ_(sizeZ), metrics_(metrics), placement_(placement),
+      cells_(static_cast<size_t>(sizeX > 0 ? sizeX : 0) * (sizeZ > 0 ? sizeZ : 0), 0) {}
+
+Vec2f MapGrid::findNodeInMaps(Vec2f mapPos) const {
+  return metrics_.findNodeLocal(placement_.toLocal(mapPos));
+}
+
+Cell MapGrid::cellAt(Vec2f mapPos) const {
+  Vec2f n = findNodeInMaps(mapPos);
+  return {static_cast<int>(n.x), static_cast<int>(n.y)};
+}
+
+Vec2f MapGrid::nodeToMapPos(int nodeX, int nodeZ) const {
+  return placement_.toMap(metrics_.nodeToLocalPos(nodeX, nodeZ));
+}
+
+Vec2f MapGrid::cellCenterMapPos(int nodeX, int nodeZ) const {
+  return placement_.toMap(
+      metrics_.nodeToCenterLocalPos(static_cast<float>(nodeX), static_cast<float>(nodeZ)));
+}
+
+Vec3f MapGrid::posNew(Vec2f mapPos) const {
+  Cell c = cellAt(mapPos);
+  Vec2f p = nodeToMapPos(c.x, c.z);
+  return {p.x, p.y, -4.0f};
+}
+
+Vec2f MapGrid::posStart(Vec2f mapPos) const {
+  Cell c = cellAt(mapPos);
+  return nodeToMapPos(c.x, c.z);
+}
+
+void MapGrid::clear() { std::fill(cells_.begin(), cells_.end(), 0); }
+
+std::vector<Vec2f> Footprint::cornerPoints(const Placement& placement) const {
+  std::vector<Vec2f> out;
+  const int cs = metrics.cellSize;
+  for (int i = 0; i < sizeX; ++i)
+    for (int j = 0; j < sizeZ; ++j)
+      out.push_back(placement.toMap({static_cast<float>(i * cs - j * cs) * 0.01f,
+                                     metrics.wHRate * static_cast<float>(i * cs + j * cs) * 0.01f}));
+  return out;
+}
+
+std::vector<Vec2f> Footprint::centerPoints(const Placement& placement) const {
+  std::vector<Vec2f> out;
+  const int cs = metrics.cellSize;
+  for (int i = 0; i < sizeX; ++i)
+    for (int j = 0; j < sizeZ; ++j) {
+      const int a = i * cs + cs / 2;
+      const int b = j * cs + cs / 2;
+      out.push_back(placement.toMap({static_cast<float>(a - b) * 0.01f,
+                                     metrics.wHRate * static_cast<float>(a + b) * 0.01f}));
+    }
+  return out;
+}
+
+void Footprint::mark(MapGrid& grid, const Placement& placement) const {
+  for (Vec2f p : cornerPoints(placement)) grid.setArray(p);
+}
+
+void Footprint::clear(MapGrid& grid, const Placement& placement) const {
+  for (Vec2f p : cornerPoints(placement)) grid.removeArray(p);
+}
+
+bool Footprint::taken(const MapGrid& grid, const Placement& placement) const {
+  for (Vec2f p : centerPoints(placement))
+    if (grid.at(grid.cellAt(p)) == 1) return true;
+  return false;
+}
+
+}  // namespace olv

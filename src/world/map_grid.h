@@ -1,0 +1,99 @@
+#pragma once
+// The farm's isometric grid: projections between grid nodes and map positions, the occupancy
+// table and footprints. Every object that stands on the map computes its cells through here so
+// all of them agree on which cells they cover.
+#include <cstddef>
+#include <vector>
+
+namespace olv {
+
+struct Vec2f {
+  float x = 0, y = 0;
+  bool operator==(const Vec2f&) const = default;
+};
+
+struct Vec3f {
+  float x = 0, y = 0, z = 0;
+};
+
+// Where a grid or an object stands in the map: position and scale (a negative x scale mirrors).
+struct Placement {
+  float x = 0, y = 0;
+  float scaleX = 1, scaleY = 1;
+  Vec2f toMap(Vec2f local) const { return {x + local.x * scaleX, y + local.y * scaleY}; }
+  Vec2f toLocal(Vec2f map) const {
+    return {scaleX != 0 ? (map.x - x) / scaleX : 0, scaleY != 0 ? (map.y - y) / scaleY : 0};
+  }
+};
+
+// Projection constants shared by the grid and every footprint: cell edge in hundredths of a
+// map unit and the vertical squash of the projected cell.
+struct GridMetrics {
+  int cellSize = 100;
+  float wHRate = 0.5f;
+
+  Vec2f nodeToLocalPos(int nodeX, int nodeZ) const;
+  Vec2f nodeToCenterLocalPos(float nodeX, float nodeZ) const;
+  // The node containing a grid-local point, as two floats (callers truncate).
+  Vec2f findNodeLocal(Vec2f local) const;
+};
+
+struct Cell {
+  int x = 0, z = 0;
+  bool operator==(const Cell&) const = default;
+};
+
+class MapGrid {
+ public:
+  MapGrid() = default;
+  MapGrid(int sizeX, int sizeZ, GridMetrics metrics, Placement placement);
+
+  int sizeX() const { return sizeX_; }
+  int sizeZ() const { return sizeZ_; }
+  const GridMetrics& metrics() const { return metrics_; }
+  const Placement& placement() const { return placement_; }
+
+  // FindNodeInMaps: the node of a map position.
+  Vec2f findNodeInMaps(Vec2f mapPos) const;
+  Cell cellAt(Vec2f mapPos) const;
+  // posNew: the map position of the corner node containing pos, at depth -4 (dragging).
+  Vec3f posNew(Vec2f mapPos) const;
+  // posStart: the same snap without depth (settled objects).
+  Vec2f posStart(Vec2f mapPos) const;
+  Vec2f nodeToMapPos(int nodeX, int nodeZ) const;
+  Vec2f cellCenterMapPos(int nodeX, int nodeZ) const;
+
+  bool inside(Cell c) const { return c.x >= 0 && c.z >= 0 && c.x < sizeX_ && c.z < sizeZ_; }
+  // myArray: 0 free, 1 taken. Cells outside the grid read as taken and ignore writes, so nothing
+  // can be placed past the edge and no walk leaves the map.
+  int at(Cell c) const { return inside(c) ? cells_[index(c)] : 1; }
+  void set(Cell c, int v) {
+    if (inside(c)) cells_[index(c)] = v;
+  }
+  void setArray(Vec2f mapPos) { set(cellAt(mapPos), 1); }
+  void removeArray(Vec2f mapPos) { set(cellAt(mapPos), 0); }
+  void clear();
+
+ private:
+  size_t index(Cell c) const { return static_cast<size_t>(c.x) * sizeZ_ + c.z; }
+  int sizeX_ = 0, sizeZ_ = 0;
+  GridMetrics metrics_;
+  Placement placement_;
+  std::vector<int> cells_;
+};
+
+// The footprint of an object of sx x sz cells standing at `placement` (its own cs and W):
+// corner and centre points of each cell in map positions, outer loop i, inner loop j.
+struct Footprint {
+  int sizeX = 1, sizeZ = 1;
+  GridMetrics metrics;
+
+  std::vector<Vec2f> cornerPoints(const Placement& placement) const;
+  std::vector<Vec2f> centerPoints(const Placement& placement) const;
+  void mark(MapGrid& grid, const Placement& placement) const;
+  void clear(MapGrid& grid, const Placement& placement) const;
+  // True when any cell under the footprint is taken (or outside the grid).
+  bool taken(const MapGrid& grid, const Placement& placement) const;
+};
+
+}  // namespace olv

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "engine/components.h"
+#include "engine/engine.h"
+#include "engine_fixture.h"
+
+namespace {
+using namespace enginetest;
+using eng::Node;
+using eng::Vec2;
+
+struct Render : EngineFixture {};
+
+TEST_F(Render, WorldSortsByLayerOrderAndDepthThenCanvasInTreeOrder) {
+  load([](eng::Scene& s) {
+    addSprite(s.root(), "front", "front", {0, -1}, {1, 1}, 4100);
+    addSprite(s.root(), "back", "back", {0, 1}, {1, 1}, 3900);
+    addSprite(s.root(), "moving", "moving", {0, 0}, {1, 1}, 1, "canvas");
+    Node* farZ = addSprite(s.root(), "far", "far", {0, 0}, {1, 1}, 3900);
+    farZ->setPosition({0, 0, 5});  // same order as "back" but farther: drawn before it
+    Node* c = addCanvas(s.root());
+    addSprite(*c, "hud1", "hud1", {0, 0}, {10, 10});
+    addSprite(*c, "hud2", "hud2", {0, 0}, {10, 10});
+  });
+  frames(1);
+  EXPECT_EQ(renderer.spriteOrder(),
+            (std::vector<std::string>{"far", "back", "front", "moving", "hud1", "hud2"}));
+  engine->find("back")->sprite()->setOrder(5000);
+  engine->find("hud1")->setSiblingIndex(1);
+  frames(1);
+  EXPECT_EQ(renderer.spriteOrder(),
+            (std::vector<std::string>{"far", "front", "back", "moving", "hud2", "hud1"}));
+}
+
+TEST_F(Render, QuadsFollowCameraMirroringFillAndCanvasScale) {
+  renderer.size = {2560, 1440};  // twice the reference: the UI scales by 2
+  load([](eng::Scene& s) {
+    Node* b = addSprite(s.root(), "b", "b", {1, 0}, {2, 1});
+    b->setScale({-1, 1});
+    Node* c = addCanvas(s.root());
+    Node* bar = c->createChild("bar");
+    bar->setAnchor({0, 1});  // top-left corner
+    bar->setPosition(110, -20);
+    bar->setRectSize({200, 40});
+    auto* img = bar->add<eng::Image>("ui/bar");
+    img->setFillMethod(eng::FillMethod::Horizontal);
+    img->setFillAmount(0.25f);
+  });
+  frames(1);
+  ASSERT_EQ(renderer.calls.size(), 3u);  // background, map sprite, bar
+  const DrawCall& b = renderer.calls[1];
+  float ppu = 1440.0f / 10;
+  // Mirrored: the first corner (top-left of the texture) is on the right.
+  EXPECT_FLOAT_EQ(b.quad[0].x, 1280 + (1 + 1) * ppu);
+  EXPECT_FLOAT_EQ(b.quad[1].x, 1280 + (1 - 1) * ppu);
+  EXPECT_FLOAT_EQ(b.quad[0].y, 720 - 0.5f * ppu);
+  const DrawCall& bar = renderer.calls[2];
+  EXPECT_FLOAT_EQ(bar.quad[0].x, 20);   // (110 - 100) * 2
+  EXPECT_FLOAT_EQ(bar.quad[1].x, 120);  // a quarter of 400 px
+  EXPECT_FLOAT_EQ(bar.quad[0].y, 0);
+  EXPECT_FLOAT_EQ(bar.src.w, 16);       // a quarter of the 64 px texture
+}
+
+TEST_F(Render, IdleFramesAreSkippedWhenAsked) {
+  load([](eng::Scene& s) { addSprite(s.root(), "a", "a", {0, 0}, {1, 1}); });
+  engine->setSkipUnchangedFrames(true);
+  EXPECT_TRUE(engine->frame(1.0 / 60));
+  EXPECT_FALSE(engine->frame(1.0 / 60));
+  EXPECT_FALSE(engine->needsRedraw());
+  engine->find("a")->setPosition(0.5f, 0);
+  EXPECT_TRUE(engine->needsRedraw());
+  EXPECT_TRUE(engine->frame(1.0 / 60));
+  engine->tweens().fade(engine->find("a"), 0, 0.1);
+  int drawn = 0;
+  for (int i = 0; i < 10; ++i) drawn += engine->frame(1.0 / 60);
+  EXPECT_EQ(drawn, 6);  // while the fade runs, then idle again
+  EXPECT_EQ(renderer.spriteOrder().size(), 0u);  // faded out: not drawn
+}
+
+TEST_F(Render, ScrollContentIsClippedAndLetterboxBandsStayEmpty) {
+  renderer.size = {1440, 1080};
+  load([](eng::Scene& s) {
+    Node* c = addCanvas(s.root());
+    Node* view = c->createChild("view");
+    view->setRectSize({200, 100});
+    view->add<eng::ScrollView>();
+    Node* content = view->createChild("Content");
+    addSprite(*content, "inside", "inside", {0, 0}, {50, 50});
+    addSprite(*content, "outside", "outside", {0, 400}, {50, 50});
+  });
+  engine->camera().setFixedAspect(16.0f / 9);
+  frames(1);
+  EXPECT_EQ(renderer.spriteOrder(), (std::vector<std::string>{"inside"}));  // culled by the clip
+  ASSERT_GE(renderer.clips.size(), 2u);
+  // First the picture (bands above and below), then the scroll view's viewport.
+  EXPECT_FLOAT_EQ(renderer.clips[0].y, 135);
+  EXPECT_FLOAT_EQ(renderer.clips[0].h, 810);
+  EXPECT_FLOAT_EQ(renderer.clips[1].w, 200 * 1.125f);
+}
+
+TEST_F(Render, DriverQueriesSeeWhatThePlayerSees) {
+  load([](eng::Scene& s) {
+    Node* c = addCanvas(s.root());
+    Node* btn = c->createChild("btnCollect");
+    btn->setRectSize({120, 50});
+    btn->add<eng::Image>("ui/btn");
+    Node* t = btn->createChild("txt");
+    t->add<eng::Label>("Collect", 20);
+    Node* house = addSprite(s.root(), "MainHouse", "b/main", {2, 1}, {2, 2});
+    house->add<eng::TapArea>(eng::RectF{-0.5f, -0.5f, 1, 1});
+    addSprite(s.root(), "far", "x", {100, 0}, {1, 1});
+  });
+  frames(1);
+  Node* btn = engine->find("btnCollect");
+  EXPECT_EQ(engine->labelText(*btn), "Collect");
+  EXPECT_EQ(engine->labelText(*engine->find("MainHouse")), std::nullopt);
+  auto r = engine->tapRectPx(*btn);
+  ASSERT_TRUE(r);
+  EXPECT_FLOAT_EQ(r->x, 640 - 60);
+  EXPECT_FLOAT_EQ(r->w, 120);
+  auto h = engine->tapRectPx(*engine->find("MainHouse"));
+  ASSERT_TRUE(h);
+  EXPECT_FLOAT_EQ(h->w, 72);  // the tap area, not the 2-unit picture
+  EXPECT_FLOAT_EQ(eng::center(*h).x, 640 + 2 * 72);
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool shown;
+  } cases[] = {
+      {"as built", [] {}, true},
+      {"scale 0", [&] { btn->setScale(0); }, false},
+      {"inactive", [&] { btn->setActive(false); }, false},
+      {"faded", [&] { btn->setAlpha(0); }, false},
+      {"transparent image", [&] { btn->sprite()->setTint({255, 255, 255, 0}); }, false},
+      {"off screen", [&] { btn->setPosition(2000, 0); }, false},
+  };
+  for (const Case& c : cases) {
+    btn->setScale(1), btn->setActive(true), btn->setAlpha(1), btn->setPosition(0, 0);
+    btn->sprite()->setTint({});
+    c.change();
+    EXPECT_EQ(engine->isShown(*btn), c.shown) << c.what;
+  }
+  EXPECT_FALSE(engine->isShown(*engine->find("far")));
+  EXPECT_TRUE(engine->isShown(*engine->find("MainHouse")));
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+#include "host/desktop_device.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "host/log.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+TEST(DesktopDevice, RegionFromLocaleNames) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"vi_VN.UTF-8", "vn"}, {"ja_JP", "jp"},       {"en_US", "us"}, {"de_DE@euro", "de"},
+      {"zh_CN.GB2312", "cn"}, {"C", ""},           {"POSIX", ""},   {"en", ""},
+      {"C.UTF-8", ""},        {"sr_RS@latin", "rs"}, {"", ""},      {"es_419", ""},
+  };
+  for (const auto& [locale, region] : cases) EXPECT_EQ(host::regionFromLocale(locale), region) << locale;
+}
+
+// Restores the locale variables a test changes.
+struct LocaleEnv : ::testing::Test {
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+  void SetUp() override {
+    for (const char* v : {"LC_ALL", "LC_MESSAGES", "LANG", "XDG_DATA_HOME", "HOME"}) {
+      const char* cur = std::getenv(v);
+      saved.emplace_back(v, cur ? std::optional<std::string>(cur) : std::nullopt);
+    }
+  }
+  void TearDown() override {
+    for (auto& [k, v] : saved) {
+      if (v) setenv(k.c_str(), v->c_str(), 1);
+      else unsetenv(k.c_str());
+    }
+  }
+  void set(const char* k, const char* v) {
+    if (v) setenv(k, v, 1);
+    else unsetenv(k);
+  }
+};
+
+TEST_F(LocaleEnv, RegionFollowsLcAllThenLcMessagesThenLang) {
+  set("LC_ALL", "ja_JP.UTF-8");
+  set("LC_MESSAGES", "de_DE.UTF-8");
+  set("LANG", "vi_VN.UTF-8");
+  EXPECT_EQ(host::regionFromEnvironment(), "jp");
+  set("LC_ALL", nullptr);
+  EXPECT_EQ(host::regionFromEnvironment(), "de");
+  set("LC_MESSAGES", "C");  // names no territory: the next variable decides
+  EXPECT_EQ(host::regionFromEnvironment(), "vn");
+  set("LANG", nullptr);
+  set("LC_MESSAGES", nullptr);
+  EXPECT_EQ(host::regionFromEnvironment(), "us");
+}
+
+TEST_F(LocaleEnv, DataDirFollowsXdgElseHome) {
+  set("XDG_DATA_HOME", "/srv/data");
+  EXPECT_EQ(host::defaultDataDir(), "/srv/data/olvarin");
+  set("XDG_DATA_HOME", nullptr);
+  set("HOME", "/home/player");
+  EXPECT_EQ(host::defaultDataDir(), "/home/player/.local/share/olvarin");
+  set("XDG_DATA_HOME", "relative/path");  // not absolute: ignored
+  EXPECT_EQ(host::defaultDataDir(), "/home/player/.local/share/olvarin");
+}
+
+TEST(DesktopDevice, IdIsGeneratedOnceAndKeptInTheDataFolder) {
+  olvtest::TempDir dir;
+  std::string first;
+  {
+    host::DesktopDevice d(dir.path());
+    first = d.uniqueId();
+    // xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx, lower-case hex, y one of 8, 9, a, b.
+    ASSERT_EQ(first.size(), 36u) << first;
+    for (size_t i = 0; i < first.size(); ++i) {
+      if (i == 8 || i == 13 || i == 18 || i == 23)
+        EXPECT_EQ(first[i], '-') << first;
+      else
+        EXPECT_NE(std::string("0123456789abcdef").find(first[i]), std::string::npos) << first;
+    }
+    EXPECT_EQ(first[14], '4') << first;
+    EXPECT_NE(std::string("89ab").find(first[19]), std::string::npos) << first;
+    EXPECT_EQ(d.uniqueId(), first);
+  }
+  std::ifstream in(dir.file("device-id"));
+  std::string stored;
+  std::getline(in, stored);
+  EXPECT_EQ(stored, first);
+  host::DesktopDevice again(dir.path());
+  EXPECT_EQ(again.uniqueId(), first);
+  EXPECT_NE(host::newDeviceId(), first);
+}
+
+TEST(DesktopDevice, OverridesAndSettings) {
+  olvtest::TempDir dir;
+  host::DesktopDevice d(dir.path());
+  d.overrideUniqueId("test-device");
+  d.overrideRegion("vn");
+  EXPECT_EQ(d.uniqueId(), "test-device");
+  EXPECT_EQ(d.regionCode(), "vn");
+  EXPECT_FALSE(std::ifstream(dir.file("device-id")).good());  // an override writes nothing
+  EXPECT_EQ(d.packageId(), "com.olvarin.farm");
+  EXPECT_EQ(d.installerId(), "");
+  d.setScreenSize({1920, 1080});
+  EXPECT_EQ(d.screenSize().width, 1920);
+  bool applied = false;
+  d.onKeepAwakeChanged([&](bool on) { applied = on; });
+  d.setKeepAwake(true);
+  EXPECT_TRUE(d.keepAwake());
+  EXPECT_TRUE(applied);
+}
+
+TEST(DesktopDevice, EnsureDirCreatesNestedFolders) {
+  olvtest::TempDir dir;
+  std::string error;
+  EXPECT_TRUE(host::ensureDir(dir.file("a/b/c"), error)) << error;
+  EXPECT_TRUE(std::filesystem::is_directory(dir.file("a/b/c")));
+  std::ofstream(dir.file("plain")) << "x";
+  EXPECT_FALSE(host::ensureDir(dir.file("plain/sub"), error));
+  EXPECT_NE(error.find("plain/sub"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+#include "state/game_data.h"
+
+#include <gtest/gtest.h>
+
+
+#include "host/sqlite/sqlite_store.h"
+#include "state/store_keys.h"
+#include "support/game_env.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using olv::GameData;
+using olv::PlayerInfo;
+using host::StoreValue;
+
+struct GameDataTest : olvtest::GameEnv {
+  std::unique_ptr<GameData> data;
+  void TearDown() override {
+    data.reset();
+    GameEnv::TearDown();
+  }
+  // A store as a returning player leaves it.
+  void returningPlayer(const std::string& documentText) {
+    memory.setInt("FirstRun", 1);
+    memory.setString("mus", "device-1");
+    memory.setString("device-1", documentText);
+  }
+  GameData& startGame() {
+    data = std::make_unique<GameData>();
+    data->start();
+    return *data;
+  }
+  std::vector<std::string> backupKeys() const {
+    std::vector<std::string> out;
+    for (const auto& [k, v] : memory.all())
+      if (k.rfind("device-1.backup.", 0) == 0) out.push_back(k);
+    return out;
+  }
+  int saves() const { return static_cast<int>(std::count(logs.begin(), logs.end(), "GameData mmmSave ")); }
+};
+
+TEST_F(GameDataTest, AFirstRunWipesAStoreHoldingKeys) {
+  memory.setInt("music", 0);
+  memory.setString("mus", "device-1");
+  memory.setString("device-1", R"({"succhua":77})");
+  startGame();
+  EXPECT_EQ(memory.all(), (std::map<std::string, StoreValue>{{"FirstRun", int64_t{1}}}));
+  ASSERT_NE(GameData::mPlayer(), nullptr);
+  EXPECT_EQ(GameData::mPlayer()->succhua, 0);
+  EXPECT_TRUE(logged("mmmPlayerInfoGet Error ---- 3 "));
+  // A second start is not a first run.
+  data.reset();
+  memory.setInt("music", 1);
+  startGame();
+  EXPECT_EQ(memory.getInt("music"), 1);
+}
+
+TEST_F(GameDataTest, ADocumentWrappedInQuotesLoads) {
+  returningPlayer(R"("{\"succhua\":5,\"mLanguage\":\"jp\"}")");
+  startGame();
+  EXPECT_EQ(GameData::mPlayer()->succhua, 5);
+  EXPECT_EQ(GameData::mPlayer()->mLanguage, "jp");
+  EXPECT_EQ(data->mStringGet(), R"({"succhua":5,"mLanguage":"jp"})");
+  EXPECT_TRUE(logged("Read File Success mmmPlayerInfoGet "));
+  EXPECT_TRUE(backupKeys().empty());
+}
+
+TEST_F(GameDataTest, AnEmptyObjectGivesDefaultsAndTheHandOverNamesThePlayer) {
+  returningPlayer("{}");
+  startGame();
+  EXPECT_TRUE(GameData::isPlayerLoads);
+  PlayerInfo* p = GameData::mPlayer();
+  EXPECT_EQ(p->succhuamax, 0);
+  EXPECT_TRUE(p->arrItem.empty());
+  EXPECT_EQ(p->mName, "");  // waits for the asset catalog
+  run(2);
+  EXPECT_EQ(p->mName, "");
+  data->setItemAssets(olvtest::fakeAssets());
+  run(0.5);
+  ASSERT_EQ(p->mName.size(), 10u) << p->mName;
+  EXPECT_EQ(p->mName.substr(0, 7), "Player ");
+  const int number = std::stoi(p->mName.substr(7));
+  EXPECT_GE(number, 100);
+  EXPECT_LE(number, 999);
+  EXPECT_EQ(p->mDeviceID, "device-1");
+}
+
+TEST_F(GameDataTest, AMissingBuildingListLoadsEmpty) {
+  returningPlayer(R"({"succhua":3,"mBaseItemQua":{"arrItemNode":[{"id":2,"mAmount":4}]}})");
+  startGame();
+  EXPECT_TRUE(GameData::mPlayer()->mBuildingData.arrBuildingID.empty());
+  EXPECT_EQ(GameData::mPlayer()->mBaseItemQua.mmmItemNodeAmount(2), 4);
+}
+
+TEST_F(GameDataTest, AnUnreadableDocumentIsKeptOnceBeforeANewPlayerReplacesIt) {
+  const std::string broken = R"({"succhua":12,"mBuildingData":{"arrBuildingID":[{"mID":)";
+  returningPlayer(broken);
+  startGame();
+  EXPECT_TRUE(logged("Error mmmPlayerInfoGet "));
+  EXPECT_EQ(GameData::mPlayer()->succhua, 0);
+  auto keys = backupKeys();
+  ASSERT_EQ(keys.size(), 1u);
+  EXPECT_EQ(keys[0], "device-1.backup." + std::to_string(kStartMs));
+  EXPECT_EQ(memory.getString(keys[0]), broken);
+  EXPECT_EQ(memory.getString("device-1"), broken);  // untouched until the next save
+
+  // Starting again over the same text keeps no second copy.
+  data.reset();
+  clock.advanceSeconds(10);
+  startGame();
+  EXPECT_EQ(backupKeys(), keys);
+  EXPECT_TRUE(logged("GameData unreadable document already kept at " + keys[0]));
+
+  // A save replaces the document; the backup stays.
+  olv::setActiveSceneIndex(olv::kSceneFarm);
+  GameData::mmmSave();
+  EXPECT_NE(memory.getString("device-1"), broken);
+  EXPECT_EQ(memory.getString(keys[0]), broken);
+
+  // A different unreadable text gets its own backup.
+  data.reset();
+  memory.setString("device-1", "garbage");
+  startGame();
+  EXPECT_EQ(backupKeys().size(), 2u);
+}
+
+TEST_F(GameDataTest, APartlyWrongDocumentLoadsTheRestAndKeepsTheOriginal) {
+  const std::string text = R"({"succhua":"twelve","succhuamax":300})";
+  returningPlayer(text);
+  startGame();
+  EXPECT_EQ(GameData::mPlayer()->succhuamax, 300);
+  EXPECT_EQ(GameData::mPlayer()->succhua, 0);
+  auto keys = backupKeys();
+  ASSERT_EQ(keys.size(), 1u);
+  EXPECT_EQ(memory.getString(keys[0]), text);
+}
+
+TEST_F(GameDataTest, SavingWritesTheDocumentUnderTheUserId) {
+  startGame();
+  GameData::mPlayer()->succhua = 9;
+  const auto before = memory.all();
+  GameData::mmmSave();  // loading screen: nothing
+  EXPECT_EQ(memory.all(), before);
+  EXPECT_EQ(saves(), 0);
+
+  olv::setActiveSceneIndex(olv::kSceneFarm);
+  clock.advanceSeconds(5);
+  GameData::mmmSave();
+  EXPECT_EQ(saves(), 1);
+  EXPECT_EQ(memory.getString("mus"), "device-1");
+  EXPECT_EQ(GameData::mPlayer()->mTimeOnline, static_cast<double>(kStartMs + 5000));
+  EXPECT_EQ(memory.getString("device-1"), olv::playerDocumentText(*GameData::mPlayer()));
+  EXPECT_EQ(memory.getString("IDUserSaveServer"),
+            R"({"isSysSuccess":false,"isGameConfig":false,"mKeyUsing":"","arrListIDServer":[]})");
+
+  // And the next start reads it back.
+  data.reset();
+  startGame();
+  EXPECT_EQ(GameData::mPlayer()->succhua, 9);
+}
+
+TEST_F(GameDataTest, ASaveIsOneTransaction) {
+  olvtest::TempDir dir;
+  host::SqliteStore store(dir.file("store.sqlite"));
+  useStore(store);
+  startGame();
+  olv::setActiveSceneIndex(olv::kSceneFarm);
+  const int commits = store.commitCount();
+  GameData::mmmSave();
+  EXPECT_EQ(store.commitCount(), commits + 1);
+  data.reset();
+}
+
+TEST_F(GameDataTest, PlaySavesEveryMinuteInTheFarmScene) {
+  startGame();
+  run(130);  // loading screen: the timer runs, nothing is written
+  EXPECT_EQ(saves(), 0);
+  olv::setActiveSceneIndex(olv::kSceneFarm);
+  run(60);
+  EXPECT_EQ(saves(), 1);
+  run(60);
+  EXPECT_EQ(saves(), 2);
+}
+
+TEST_F(GameDataTest, LifecycleTriggers) {
+  startGame();
+  olv::QenSystem sys;
+  sys.start();
+  olv::setActiveSceneIndex(olv::kSceneFarm);
+  data->onPause();
+  data->onFocusLost();
+  data->onQuit();
+  data->onBackKeyExitPanel();
+  EXPECT_EQ(saves(), 4);
+  clock.advanceSeconds(100);
+  data->onResume();
+  EXPECT_DOUBLE_EQ(olv::QenSystem::mTimeSystem, 100);
+  clock.advanceSeconds(50);
+  data->onFocusGained();
+  EXPECT_DOUBLE_EQ(olv::QenSystem::mTimeSystem, 150);
+}
+
+TEST_F(GameDataTest, ASecondServiceDoesNothing) {
+  startGame();
+  GameData other;
+  EXPECT_TRUE(other.isDuplicate());
+  other.start();
+  EXPECT_EQ(GameData::mIns, data.get());
+}
+
+TEST_F(GameDataTest, CloudRecordLoadsSavesAndAdds) {
+  memory.setInt("FirstRun", 1);
+  memory.setString("IDUserSaveServer",
+                   R"({"isSysSuccess":true,"isGameConfig":true,"mKeyUsing":"a","arrListIDServer":["a"]})");
+  startGame();
+  EXPECT_FALSE(data->mIDUserSaveServer().isSysSuccess);  // cleared on load
+  EXPECT_TRUE(data->mIDUserSaveServer().isGameConfig);
+  data->mmmIDUserSaveServerAdd("a");
+  data->mmmIDUserSaveServerAdd("device-1");
+  EXPECT_EQ(data->mIDUserSaveServer().arrListIDServer, (std::vector<std::string>{"a", "device-1"}));
+  EXPECT_EQ(data->mIDUserSaveServer().mKeyUsing, "device-1");
+  EXPECT_TRUE(data->mIDUserSaveServer().isDeviceIDDoneConnectServer());
+  EXPECT_NE(memory.getString("IDUserSaveServer").find("device-1"), std::string::npos);
+
+  data.reset();
+  memory.setString("IDUserSaveServer", "not json");
+  startGame();
+  EXPECT_EQ(data->mIDUserSaveServer(), olv::IDUserSaveServer{});
+}
+
+}  // namespace

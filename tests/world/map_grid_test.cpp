@@ -1,0 +1,110 @@
+#include "world/map_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+namespace {
+
+using olv::Cell;
+using olv::Footprint;
+using olv::GridMetrics;
+using olv::MapGrid;
+using olv::Placement;
+using olv::Vec2f;
+
+const GridMetrics kMetrics{100, 0.5f};
+
+TEST(GridProjection, CornerAndCentreOfANodeFindThatNode) {
+  Vec2f corner = kMetrics.nodeToLocalPos(3, 1);
+  EXPECT_FLOAT_EQ(corner.x, 2.0f);
+  EXPECT_FLOAT_EQ(corner.y, 2.0f);
+  EXPECT_EQ(kMetrics.findNodeLocal(corner), (Vec2f{3, 1}));
+
+  Vec2f centre = kMetrics.nodeToCenterLocalPos(3, 1);
+  EXPECT_FLOAT_EQ(centre.x, 2.0f);
+  EXPECT_FLOAT_EQ(centre.y, 2.5f);
+  EXPECT_EQ(kMetrics.findNodeLocal(centre), (Vec2f{3, 1}));
+}
+
+TEST(GridProjection, RoundingAndTruncation) {
+  struct Case {
+    Vec2f local;
+    Vec2f node;
+    const char* why;
+  } cases[] = {
+      // zc = -30, xc = 0: truncation towards zero gives node (0, 0), not (0, -1).
+      {{0.3f, -0.15f}, {0, 0}, "small negatives truncate towards zero"},
+      {{-1.0f, 0.5f}, {0, 1}, "one cell along the second axis"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(kMetrics.findNodeLocal(c.local), c.node) << c.why;
+}
+
+TEST(GridProjection, HalvesRoundToEvenNeighbour) {
+  // With a cell of one hundredth the node is the rounded value itself; these halves are exact.
+  const GridMetrics fine{1, 0.5f};
+  EXPECT_EQ(fine.findNodeLocal({0.0f, 0.125f}), (Vec2f{12, 12}));  // 12.5 -> 12
+  EXPECT_EQ(fine.findNodeLocal({0.0f, 0.375f}), (Vec2f{38, 38}));  // 37.5 -> 38
+  EXPECT_EQ(fine.findNodeLocal({0.0f, -0.125f}), (Vec2f{-12, -12}));
+}
+
+TEST(MapGrid, SnapsToCornerNodeThroughItsPlacement) {
+  MapGrid grid(60, 60, kMetrics, Placement{10, -5, 1, 1});
+  Vec2f inside = grid.cellCenterMapPos(3, 1);
+  olv::Vec3f snapped = grid.posNew(inside);
+  Vec2f corner = grid.nodeToMapPos(3, 1);
+  EXPECT_FLOAT_EQ(snapped.x, corner.x);
+  EXPECT_FLOAT_EQ(snapped.y, corner.y);
+  EXPECT_FLOAT_EQ(snapped.z, -4.0f);
+  EXPECT_EQ(grid.posStart(inside), corner);
+}
+
+TEST(MapGrid, OutsideCellsCountAsTakenAndIgnoreWrites) {
+  MapGrid grid(60, 60, kMetrics, Placement{});
+  EXPECT_EQ(grid.at({-1, 0}), 1);
+  EXPECT_EQ(grid.at({60, 5}), 1);
+  EXPECT_EQ(grid.at({59, 59}), 0);
+  grid.set({-1, 0}, 0);
+  EXPECT_EQ(grid.at({-1, 0}), 1);
+}
+
+std::set<std::pair<int, int>> markedCells(const MapGrid& g) {
+  std::set<std::pair<int, int>> s;
+  for (int x = 0; x < g.sizeX(); ++x)
+    for (int z = 0; z < g.sizeZ(); ++z)
+      if (g.at({x, z})) s.insert({x, z});
+  return s;
+}
+
+TEST(Footprint, MirroredTwoByThreeCoversThreeByTwo) {
+  MapGrid grid(60, 60, kMetrics, Placement{});
+  Footprint fp{2, 3, kMetrics};
+  Vec2f at = grid.nodeToMapPos(10, 10);
+  fp.mark(grid, Placement{at.x, at.y, -1, 1});
+  auto cells = markedCells(grid);
+  EXPECT_EQ(cells.size(), 6u);
+  std::set<int> xs, zs;
+  for (auto [x, z] : cells) {
+    xs.insert(x);
+    zs.insert(z);
+  }
+  EXPECT_EQ(xs.size(), 3u);
+  EXPECT_EQ(zs.size(), 2u);
+  EXPECT_TRUE(fp.taken(grid, Placement{at.x, at.y, -1, 1}));
+  fp.clear(grid, Placement{at.x, at.y, -1, 1});
+  EXPECT_TRUE(markedCells(grid).empty());
+}
+
+TEST(Footprint, TakenWhenAnyCellIsTakenOrOffTheGrid) {
+  MapGrid grid(60, 60, kMetrics, Placement{});
+  Footprint fp{2, 2, kMetrics};
+  Vec2f at = grid.nodeToMapPos(5, 5);
+  EXPECT_FALSE(fp.taken(grid, Placement{at.x, at.y, 1, 1}));
+  grid.set({6, 6}, 1);
+  EXPECT_TRUE(fp.taken(grid, Placement{at.x, at.y, 1, 1}));
+  Vec2f edge = grid.nodeToMapPos(59, 0);
+  EXPECT_TRUE(fp.taken(grid, Placement{edge.x, edge.y, 1, 1}));
+}
+
+}  // namespace
