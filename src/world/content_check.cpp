@@ -814,7 +814,8 @@ ContentRefs readContentRefs(const std::string& assetDir, std::vector<std::string
       rel.replace_extension();
       ids.insert(rel.generic_string());
     }
-    refs.templates = std::move(ids);
+    // Until the first template is authored there is nothing to resolve against.
+    if (!ids.empty()) refs.templates = std::move(ids);
   }
   auto read = languageFileReader(assetDir);
   for (const char* code : kLanguageCodes) {
