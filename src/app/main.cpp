@@ -1,6 +1,92 @@
+// olvarin: the game, its headless script driver and the store tools (see README).
 #include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
 
-int main(int, char**) {
-  std::printf("olvarin %s\n", OLV_VERSION);
+#include "app/cli.h"
+#include "app/game_app.h"
+#include "app/script.h"
+#include "app/script_driver.h"
+#include "core/version.h"
+#include "host/desktop_device.h"
+#include "host/sqlite/sqlite_store.h"
+#include "host/store_json.h"
+
+namespace {
+
+int fail(const std::string& line) {
+  std::fprintf(stderr, "%s\n", line.c_str());
+  return 1;
+}
+
+int storeCommand(const olv::CommandLine& cl) {
+  const std::string dir = cl.dataDir.empty() ? host::defaultDataDir() : cl.dataDir;
+  std::string error;
+  if (!host::ensureDir(dir, error)) return fail(error);
+  try {
+    host::SqliteStore store(dir + "/store.sqlite");
+    const bool ok = cl.store == olv::CommandLine::StoreCommand::Export
+                        ? host::exportStoreFile(store, cl.storeFile, error)
+                        : host::importStoreFile(store, cl.storeFile, error);
+    if (!ok) return fail(error);
+  } catch (const std::exception& e) {
+    return fail(e.what());
+  }
   return 0;
+}
+
+bool readScript(const std::string& path, std::string& text, std::string& error) {
+  std::stringstream ss;
+  if (path == "-") {
+    ss << std::cin.rdbuf();
+  } else {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+      error = "olvarin: cannot read the script '" + path + "'";
+      return false;
+    }
+    ss << in.rdbuf();
+  }
+  text = ss.str();
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto cl = olv::parseCommandLine(args, error);
+  if (!cl) return fail(error);
+  if (cl->help) {
+    std::fputs(olv::usageText().c_str(), stdout);
+    return 0;
+  }
+  if (cl->version) {
+    std::printf("olvarin %s\n", olv::gameVersion());
+    return 0;
+  }
+  if (cl->store != olv::CommandLine::StoreCommand::None) return storeCommand(*cl);
+
+  // Parse the script before anything starts, so a typo costs nothing.
+  std::vector<olv::ScriptCommand> script;
+  if (!cl->script.empty()) {
+    std::string text;
+    if (!readScript(cl->script, text, error)) return fail(error);
+    auto parsed = olv::parseScript(text, error);
+    if (!parsed) return fail("olvarin: script " + cl->script + ": " + error);
+    script = std::move(*parsed);
+  }
+
+  olv::GameApp app(*cl);
+  if (!app.init(error)) return fail(error);
+  if (!cl->script.empty()) {
+    olv::ScriptDriver driver(app);
+    if (!driver.run(script, error)) return fail("olvarin: script " + cl->script + ": " + error);
+    return 0;
+  }
+  return app.run();
 }

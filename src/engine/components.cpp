@@ -95,6 +95,11 @@ void Sprite::setFillAmount(float f) {
   fill_ = f;
   changes::markVisual();
 }
+void Sprite::setSlice(Slice sl) {
+  slice_ = sl;
+  changes::markVisual();
+}
+
 void Sprite::setFillMethod(FillMethod m) {
   if (m == fillMethod_) return;
   fillMethod_ = m;
@@ -129,19 +134,26 @@ void Sprite::draw(DrawContext& ctx) {
   if (c.a == 0) return;
   RectF src = region_;
   float x0 = b.x, y0 = b.y, x1 = b.x + b.w, y1 = b.y + b.h;
-  if (fillMethod_ != FillMethod::None && fill_ < 1) {
-    if (fill_ <= 0) return;
+  const bool sliced = slice_.any() && !texture_.empty();
+  if ((fillMethod_ != FillMethod::None && fill_ < 1) || sliced) {
+    if (fillMethod_ != FillMethod::None && fill_ <= 0) return;
     if (src.w <= 0 || src.h <= 0) {
       Vec2 px = texturePixels(ctx.renderer);
       src = {0, 0, px.x, px.y};
     }
+  }
+  if (fillMethod_ != FillMethod::None && fill_ < 1) {
+    // A sliced picture keeps its whole texture and shortens its rect (a bar with round ends);
+    // a plain one shows the filled part of its texture.
     if (fillMethod_ == FillMethod::Horizontal) {
       x1 = x0 + b.w * fill_;
-      src.w *= fill_;
+      if (!sliced) src.w *= fill_;
     } else {
       y1 = y0 + b.h * fill_;  // fills from the bottom; texture rows run top-down
-      src.y += src.h * (1 - fill_);
-      src.h *= fill_;
+      if (!sliced) {
+        src.y += src.h * (1 - fill_);
+        src.h *= fill_;
+      }
     }
   }
   const Affine& m = ctx.toPx;
@@ -156,10 +168,42 @@ void Sprite::draw(DrawContext& ctx) {
     }
     if (!intersects(*ctx.cull, {qx0, qy0, qx1 - qx0, qy1 - qy0})) return;
   }
-  if (texture_.empty())
+  if (texture_.empty()) {
     ctx.renderer.drawQuad(quad, c);
-  else
+    return;
+  }
+  if (!sliced) {
     ctx.renderer.drawSprite(texture_, src, quad, c);
+    return;
+  }
+  // Borders in node units; squeezed evenly when the rect is smaller than both borders.
+  float L = slice_.left / ppu_, R = slice_.right / ppu_;
+  float T = slice_.top / ppu_, B = slice_.bottom / ppu_;
+  const float w = x1 - x0, h = y1 - y0;
+  if (L + R > w && L + R > 0) {
+    const float k = w / (L + R);
+    L *= k;
+    R *= k;
+  }
+  if (T + B > h && T + B > 0) {
+    const float k = h / (T + B);
+    T *= k;
+    B *= k;
+  }
+  const float dx[4] = {x0, x0 + L, x1 - R, x1};
+  const float dy[4] = {y1, y1 - T, y0 + B, y0};  // top row first, as texture rows run
+  const float sx[4] = {src.x, src.x + slice_.left, src.x + src.w - slice_.right, src.x + src.w};
+  const float sy[4] = {src.y, src.y + slice_.top, src.y + src.h - slice_.bottom, src.y + src.h};
+  for (int row = 0; row < 3; ++row) {
+    if (dy[row] - dy[row + 1] <= 0 || sy[row + 1] - sy[row] <= 0) continue;
+    for (int col = 0; col < 3; ++col) {
+      if (dx[col + 1] - dx[col] <= 0 || sx[col + 1] - sx[col] <= 0) continue;
+      const RectF piece{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+      Vec2 q[4] = {m.apply({dx[col], dy[row]}), m.apply({dx[col + 1], dy[row]}),
+                   m.apply({dx[col + 1], dy[row + 1]}), m.apply({dx[col], dy[row + 1]})};
+      ctx.renderer.drawSprite(texture_, piece, q, c);
+    }
+  }
 }
 
 void Image::setNativeSize() {

@@ -92,6 +92,15 @@ class Sprite : public Drawable {
   float pixelsPerUnit() const { return ppu_; }
   void setPixelsPerUnit(float ppu);
 
+  // Nine-slice borders in texture pixels (left, right, top, bottom): corners keep their size,
+  // edges and middle stretch. All zero: the texture stretches as a whole.
+  struct Slice {
+    float left = 0, right = 0, top = 0, bottom = 0;
+    bool any() const { return left > 0 || right > 0 || top > 0 || bottom > 0; }
+  };
+  const Slice& slice() const { return slice_; }
+  void setSlice(Slice s);
+
   float fillAmount() const { return fill_; }
   void setFillAmount(float f);
   FillMethod fillMethod() const { return fillMethod_; }
@@ -115,6 +124,7 @@ class Sprite : public Drawable {
   float ppu_ = 100;
   float fill_ = 1;
   FillMethod fillMethod_ = FillMethod::None;
+  Slice slice_{};
   mutable Vec2 texPx_{-1, -1};
 };
 

@@ -243,6 +243,11 @@ struct TemplateLibrary::Build {
     else if (fm == "horizontal") s.setFillMethod(FillMethod::Horizontal);
     else if (fm == "vertical") s.setFillMethod(FillMethod::Vertical);
     else a.fail("field 'fillMethod' must be none, horizontal or vertical");
+    if (a.has("slice")) {
+      auto v = a.getFloatList("slice");
+      if (v.size() != 4) a.fail("field 'slice' must be [left, right, top, bottom]");
+      s.setSlice({v[0], v[1], v[2], v[3]});
+    }
     if (image && a.getBool("nativeSize", false)) static_cast<Image&>(s).setNativeSize();
   }
 

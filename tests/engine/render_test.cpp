@@ -61,6 +61,41 @@ TEST_F(Render, QuadsFollowCameraMirroringFillAndCanvasScale) {
   EXPECT_FLOAT_EQ(bar.src.w, 16);       // a quarter of the 64 px texture
 }
 
+TEST_F(Render, NineSliceKeepsCornersAndAFilledBarShortens) {
+  load([](eng::Scene& s) {
+    Node* c = addCanvas(s.root());
+    Node* panel = c->createChild("panel");
+    panel->setRectSize({400, 200});
+    auto* img = panel->add<eng::Image>("ui/panel");  // the fixture texture is 64 x 64
+    img->setSlice({16, 16, 8, 24});
+    Node* bar = c->createChild("bar");
+    bar->setRectSize({20, 10});  // narrower than both borders: they squeeze evenly
+    auto* fill = bar->add<eng::Image>("ui/bar");
+    fill->setSlice({16, 16, 0, 0});
+    fill->setFillMethod(eng::FillMethod::Horizontal);
+    fill->setFillAmount(0.5f);
+  });
+  frames(1);
+  // Background, nine panel pieces, and the bar's two ends (its middle has no width left).
+  ASSERT_EQ(renderer.calls.size(), 1u + 9u + 2u);
+  // Panel top-left corner: 16 x 8 texture pixels drawn at 16 x 8 canvas units (UI scale 1).
+  const DrawCall& tl = renderer.calls[1];
+  EXPECT_FLOAT_EQ(tl.src.w, 16);
+  EXPECT_FLOAT_EQ(tl.src.h, 8);
+  EXPECT_FLOAT_EQ(tl.quad[1].x - tl.quad[0].x, 16);
+  EXPECT_FLOAT_EQ(tl.quad[3].y - tl.quad[0].y, 8);
+  // Middle piece stretches over what the borders leave: 400 - 32 wide.
+  const DrawCall& mid = renderer.calls[5];
+  EXPECT_FLOAT_EQ(mid.src.w, 32);
+  EXPECT_FLOAT_EQ(mid.quad[1].x - mid.quad[0].x, 368);
+  // The half-filled 20-wide bar is 10 wide, its two 16 px ends squeezed to 5 each.
+  const DrawCall& left = renderer.calls[10];
+  const DrawCall& right = renderer.calls[11];
+  EXPECT_FLOAT_EQ(right.quad[1].x - left.quad[0].x, 10);
+  EXPECT_FLOAT_EQ(left.quad[1].x - left.quad[0].x, 5);
+  EXPECT_FLOAT_EQ(left.src.w, 16);
+}
+
 TEST_F(Render, IdleFramesAreSkippedWhenAsked) {
   load([](eng::Scene& s) { addSprite(s.root(), "a", "a", {0, 0}, {1, 1}); });
   engine->setSkipUnchangedFrames(true);

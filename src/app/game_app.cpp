@@ -1,0 +1,206 @@
+#include "app/game_app.h"
+
+#include <chrono>
+#include <fstream>
+#include <set>
+#include <thread>
+
+#include "app/service_behaviours.h"
+#include "core/app_state.h"
+#include "core/assets.h"
+#include "host/app_config.h"
+#include "host/log.h"
+#include "host/sdl/headless_platform.h"
+#include "host/sdl/sdl_platform.h"
+#include "host/services.h"
+#include "host/termination.h"
+#include "state/game_data.h"
+#include "world/load_scenes.h"
+
+namespace olv {
+namespace {
+
+std::set<std::string> readSpriteIds(const std::string& path) {
+  std::set<std::string> ids;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    ids.insert(line.substr(0, line.find('\t')));
+  }
+  return ids;
+}
+
+void registerBehaviours() {
+  auto& r = eng::BehaviourRegistry::global();
+  if (!r.has("LoadScenes")) r.add<LoadScenes>("LoadScenes");
+}
+
+// Instantiates a scene's template under its root; a broken template is a start-up error.
+void buildFromTemplate(eng::Scene& scene, const std::string& id) {
+  if (auto* lib = templates()) scene.root().addChild(lib->instantiate(id));
+}
+
+}  // namespace
+
+GameApp::GameApp(CommandLine options) : options_(std::move(options)) {}
+
+GameApp::~GameApp() {
+  // The engine goes first: its behaviours still reach the services while they are destroyed.
+  engine_.reset();
+  setTemplates(nullptr);
+  eng::Scheduler::setCurrent(nullptr);
+  scheduler_.reset();
+  host::services() = host::Services{};
+}
+
+bool GameApp::init(std::string& error) {
+  dataDir_ = options_.dataDir.empty() ? host::defaultDataDir() : options_.dataDir;
+  if (!host::ensureDir(dataDir_, error)) return false;
+  host::logToFile(dataDir_ + "/olvarin.log");
+
+  if (options_.headless || options_.clockSeconds) {
+    const int64_t startMs = options_.clockSeconds ? *options_.clockSeconds * 1000
+                                                  : host::SystemClock().utcNowMs();
+    virtualClock_ = std::make_unique<host::VirtualClock>(
+        startMs, host::SystemClock().localOffsetSeconds());
+  } else {
+    systemClock_ = std::make_unique<host::SystemClock>();
+  }
+  try {
+    store_ = std::make_unique<host::SqliteStore>(dataDir_ + "/store.sqlite");
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+  device_ = std::make_unique<host::DesktopDevice>(dataDir_, host::kPackageId);
+  if (!options_.deviceId.empty()) device_->overrideUniqueId(options_.deviceId);
+  if (!options_.region.empty()) device_->overrideRegion(options_.region);
+  device_->setScreenSize({options_.width, options_.height});
+  random_ = options_.seed ? std::make_unique<host::Random>(*options_.seed)
+                          : std::make_unique<host::Random>();
+
+  auto& s = host::services();
+  s.clock = virtualClock_ ? static_cast<host::Clock*>(virtualClock_.get()) : systemClock_.get();
+  s.store = store_.get();
+  s.device = device_.get();
+  s.random = random_.get();
+  s.dataDir = dataDir_;
+
+  host::sdl::RendererConfig rc;
+  rc.assetRoots = {buildAssetDir(), assetDir()};
+  try {
+    if (options_.headless) {
+      headless_ = std::make_unique<host::sdl::HeadlessPlatform>(options_.width, options_.height, rc);
+    } else {
+      host::sdl::WindowConfig wc;
+      wc.width = options_.width;
+      wc.height = options_.height;
+      window_ = std::make_unique<host::sdl::SdlPlatform>(wc, rc);
+      device_->onKeepAwakeChanged([](bool on) {
+        if (on) SDL_DisableScreenSaver(); else SDL_EnableScreenSaver();
+      });
+    }
+  } catch (const std::exception& e) {
+    error = std::string("olvarin: cannot start the display: ") + e.what();
+    return false;
+  }
+
+  scheduler_ = std::make_unique<eng::Scheduler>();
+  eng::Scheduler::setCurrent(scheduler_.get());
+  templates_ = std::make_unique<eng::TemplateLibrary>(assetDir() + "/templates");
+  templates_->setKnownTextures(readSpriteIds(assetDir() + "/sprite-ids.txt"));
+  setTemplates(templates_.get());
+  registerBehaviours();
+  // Broken templates stop start-up with a message naming the file and node.
+  auto problems = templates_->validateAll();
+  if (!problems.empty()) {
+    error = problems.front();
+    return false;
+  }
+
+  engine_ = std::make_unique<eng::Engine>(renderer(), &audio());
+  engine_->clearColor = {74, 128, 60, 255};
+  // Headless runs draw only for screenshots; the window skips frames where nothing changed.
+  engine_->setRenderEnabled(!options_.headless);
+  engine_->setSkipUnchangedFrames(true);
+  registerScenes();
+  createServices();
+  host::installTerminationHandlers();
+  try {
+    engine_->loadSceneNow(kSceneLoading);
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+  return true;
+}
+
+eng::RenderBackend& GameApp::renderer() {
+  if (headless_) return headless_->renderer();
+  return window_->renderer();
+}
+
+eng::AudioBackend& GameApp::audio() {
+  if (headless_) return headless_->audio();
+  return window_->audio();
+}
+
+void GameApp::registerScenes() {
+  engine_->scenes().add(kSceneLoading, "Loading", [](eng::Scene& scene) {
+    setActiveSceneIndex(kSceneLoading);
+    buildFromTemplate(scene, "scenes/loading");
+  });
+  engine_->scenes().add(kSceneFarm, "Farm", [](eng::Scene& scene) {
+    setActiveSceneIndex(kSceneFarm);
+    buildFromTemplate(scene, "scenes/farm");
+  });
+}
+
+void GameApp::createServices() {
+  // Order matters: the document is read before the clock waits for its hand-over.
+  eng::Node* services = engine_->persistentRoot().createChild("Services");
+  services->add<GameDataService>();
+  services->add<QenSystemService>();
+}
+
+bool GameApp::quitRequested() const { return engine_ && engine_->quitRequested(); }
+
+bool GameApp::step(double dt) {
+  if (window_) {
+    std::vector<eng::HostEvent> events;
+    window_->pollEvents(events);
+    for (const auto& e : events) engine_->pushEvent(e);
+    engine_->setRenderEnabled(!window_->isMinimized());
+  }
+  if (virtualClock_) virtualClock_->advanceSeconds(dt);
+  return engine_->frame(dt);
+}
+
+void GameApp::saveNow() { GameData::mmmSave(); }
+
+int GameApp::run() {
+  using clock = std::chrono::steady_clock;
+  auto last = clock::now();
+  while (!quitRequested()) {
+    if (host::terminationRequested()) {
+      host::logLine("olvarin: asked to end, saving");
+      saveNow();
+      return 0;
+    }
+    if (headless_) {
+      step(kHeadlessFrame);
+      continue;
+    }
+    auto now = clock::now();
+    double dt = std::chrono::duration<double>(now - last).count();
+    last = now;
+    // A long stall (debugger, suspended laptop) counts as one frame, not a burst of them.
+    if (dt > 0.25) dt = 0.25;
+    const bool drew = step(dt);
+    if (!drew) window_->waitForEvents(window_->isMinimized() ? 100 : 16);
+  }
+  return 0;
+}
+
+}  // namespace olv

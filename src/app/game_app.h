@@ -1,0 +1,71 @@
+#pragma once
+// One run of the game: the host services, the platform (window or headless surface), the
+// engine with its two scenes and the long-lived services.
+#include <memory>
+#include <string>
+
+#include "app/cli.h"
+#include "engine/engine.h"
+#include "engine/templates.h"
+#include "host/clock.h"
+#include "host/desktop_device.h"
+#include "host/random.h"
+#include "host/sqlite/sqlite_store.h"
+
+namespace host::sdl {
+class SdlPlatform;
+class HeadlessPlatform;
+}  // namespace host::sdl
+
+namespace olv {
+
+class GameApp {
+ public:
+  static constexpr double kHeadlessFrame = 1.0 / 60.0;
+
+  explicit GameApp(CommandLine options);
+  ~GameApp();
+  GameApp(const GameApp&) = delete;
+  GameApp& operator=(const GameApp&) = delete;
+
+  // Opens the data folder, the store, the platform and the engine; loads the loading scene.
+  // On failure returns false with one line in error.
+  bool init(std::string& error);
+
+  // One frame of dt seconds: host events, the engine, and the device clock when virtual.
+  // Returns whether it drew.
+  bool step(double dt);
+  // Plays until the player quits or the process is asked to end. Returns the exit status.
+  int run();
+  // Saves the farm, as when the process is asked to end.
+  void saveNow();
+
+  eng::Engine& engine() { return *engine_; }
+  eng::RenderBackend& renderer();
+  eng::AudioBackend& audio();
+  host::KeyValueStore& store() { return *store_; }
+  host::VirtualClock* virtualClock() { return virtualClock_.get(); }
+  eng::TemplateLibrary& templates() { return *templates_; }
+  bool headless() const { return options_.headless; }
+  bool quitRequested() const;
+  const CommandLine& options() const { return options_; }
+
+ private:
+  void registerScenes();
+  void createServices();
+
+  CommandLine options_;
+  std::string dataDir_;
+  std::unique_ptr<host::Clock> systemClock_;
+  std::unique_ptr<host::VirtualClock> virtualClock_;
+  std::unique_ptr<host::SqliteStore> store_;
+  std::unique_ptr<host::DesktopDevice> device_;
+  std::unique_ptr<host::Random> random_;
+  std::unique_ptr<host::sdl::SdlPlatform> window_;
+  std::unique_ptr<host::sdl::HeadlessPlatform> headless_;
+  std::unique_ptr<eng::TemplateLibrary> templates_;
+  std::unique_ptr<eng::Scheduler> scheduler_;
+  std::unique_ptr<eng::Engine> engine_;
+};
+
+}  // namespace olv

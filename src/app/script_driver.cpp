@@ -1,0 +1,281 @@
+#include "app/script_driver.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/game_app.h"
+#include "core/enum_names.h"
+#include "host/log.h"
+#include "state/game_data.h"
+#include "state/player_document.h"
+
+namespace olv {
+namespace {
+
+eng::HostEvent event(eng::HostEvent::Type t) {
+  eng::HostEvent e;
+  e.type = t;
+  return e;
+}
+
+std::string fmt(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
+nlohmann::json storeAsJson(const host::KeyValueStore& store) {
+  nlohmann::json out = nlohmann::json::object();
+  for (const auto& [k, v] : store.all()) {
+    if (auto* i = std::get_if<int64_t>(&v))
+      out[k] = *i;
+    else
+      out[k] = std::get<std::string>(v);
+  }
+  return out;
+}
+
+}  // namespace
+
+bool ScriptDriver::run(const std::vector<ScriptCommand>& commands, std::string& error) {
+  for (const auto& c : commands) {
+    if (quit_) {
+      host::logLine("script: the game quit at an earlier line; line " + std::to_string(c.line) +
+                    " and after are not run");
+      return true;
+    }
+    std::string why;
+    if (!execute(c, why)) {
+      error = "line " + std::to_string(c.line) + ": " + c.source + ": " + why;
+      return false;
+    }
+  }
+  return true;
+}
+
+void ScriptDriver::frames(int n) {
+  for (int i = 0; i < n && !app_.quitRequested(); ++i) app_.step(GameApp::kHeadlessFrame);
+}
+
+void ScriptDriver::seconds(double s) {
+  // Whole frames covering S (a tiny epsilon keeps 1.0 s at 60 frames, not 61).
+  frames(static_cast<int>(std::ceil(s / GameApp::kHeadlessFrame - 1e-6)));
+}
+
+bool ScriptDriver::pointAt(const std::string& path, float& x, float& y, std::string& why) {
+  auto& e = app_.engine();
+  eng::Node* n = e.find(path);
+  if (!n) {
+    why = "no node '" + path + "'";
+    return false;
+  }
+  if (!n->activeInHierarchy()) {
+    why = "node '" + path + "' is inactive";
+    return false;
+  }
+  auto rect = e.tapRectPx(*n);
+  if (!rect || rect->w <= 0 || rect->h <= 0) {
+    why = "node '" + path + "' has nothing to tap";
+    return false;
+  }
+  x = rect->x + rect->w / 2;
+  y = rect->y + rect->h / 2;
+  return true;
+}
+
+bool ScriptDriver::handPoint(float& x, float& y, std::string& why) {
+  // The tutorial hand points with its origin: tap there.
+  auto& e = app_.engine();
+  for (const char* name : {"BanTay", "BanTaykeo"}) {
+    eng::Node* hand = e.find(name);
+    if (hand && hand->activeInHierarchy()) {
+      eng::Vec2 p = e.nodeToPx(*hand).apply({0, 0});
+      x = p.x;
+      y = p.y;
+      return true;
+    }
+  }
+  why = "no tutorial hand is shown";
+  return false;
+}
+
+bool ScriptDriver::writeFile(const std::string& path, const std::string& text, std::string& why) {
+  std::error_code ec;
+  auto parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  if (!out) {
+    why = "cannot write '" + path + "'";
+    return false;
+  }
+  return true;
+}
+
+bool ScriptDriver::execute(const ScriptCommand& c, std::string& why) {
+  using V = ScriptCommand::Verb;
+  auto& e = app_.engine();
+  switch (c.verb) {
+    case V::Wait: seconds(c.number); return true;
+    case V::Frames: frames(static_cast<int>(c.number)); return true;
+    case V::Clock: {
+      auto* vc = app_.virtualClock();
+      if (!vc) {
+        why = "the device clock is real here (run headless or with --clock)";
+        return false;
+      }
+      e.pushEvent(event(eng::HostEvent::Type::Pause));
+      frames(1);
+      vc->advanceSeconds(c.number);
+      e.pushEvent(event(eng::HostEvent::Type::Resume));
+      frames(1);
+      return true;
+    }
+    case V::Tap: {
+      float x, y;
+      if (!pointAt(c.path, x, y, why)) return false;
+      e.injectPointerDown({x, y});
+      frames(1);
+      e.injectPointerUp({x, y});
+      frames(1);
+      return true;
+    }
+    case V::Press: {
+      if (!pointAt(c.path, px_, py_, why)) return false;
+      e.injectPointerDown({px_, py_});
+      pressed_ = true;
+      frames(1);
+      return true;
+    }
+    case V::Drag: {
+      if (!pressed_) {
+        why = "drag without a press";
+        return false;
+      }
+      // World units to pixels; world y points up, the screen's down. Ten small moves, as a
+      // finger would.
+      const float ppu = e.camera().pixelsPerUnit();
+      const float dx = static_cast<float>(c.number) * ppu, dy = -static_cast<float>(c.number2) * ppu;
+      const float x0 = px_, y0 = py_;
+      for (int i = 1; i <= 10; ++i) {
+        px_ = x0 + dx * i / 10.0f;
+        py_ = y0 + dy * i / 10.0f;
+        e.injectPointerMove({px_, py_});
+        frames(1);
+      }
+      return true;
+    }
+    case V::Release: {
+      if (!pressed_) {
+        why = "release without a press";
+        return false;
+      }
+      e.injectPointerUp({px_, py_});
+      pressed_ = false;
+      frames(1);
+      return true;
+    }
+    case V::LongPress: {
+      float x, y;
+      if (!pointAt(c.path, x, y, why)) return false;
+      e.injectPointerDown({x, y});
+      seconds(1.1);
+      e.injectPointerUp({x, y});
+      frames(1);
+      return true;
+    }
+    case V::TapHand: {
+      float x, y;
+      if (!handPoint(x, y, why)) return false;
+      e.injectPointerDown({x, y});
+      frames(1);
+      e.injectPointerUp({x, y});
+      frames(1);
+      return true;
+    }
+    case V::Key: e.injectBack(); frames(1); return true;
+    case V::App: {
+      using T = eng::HostEvent::Type;
+      T t = c.path == "pause"          ? T::Pause
+            : c.path == "resume"       ? T::Resume
+            : c.path == "focus-lost"   ? T::FocusLost
+            : c.path == "focus-gained" ? T::FocusGained
+                                       : T::Quit;
+      e.pushEvent(event(t));
+      frames(1);
+      if (t == T::Quit) quit_ = true;
+      return true;
+    }
+    case V::ExpectText: {
+      eng::Node* n = e.find(c.path);
+      if (!n) {
+        why = "no node '" + c.path + "'";
+        return false;
+      }
+      auto text = e.labelText(*n);
+      if (!text) {
+        why = "node '" + c.path + "' has no label";
+        return false;
+      }
+      if (*text != c.text) {
+        why = "shows \"" + *text + "\", expected \"" + c.text + "\"";
+        return false;
+      }
+      return true;
+    }
+    case V::ExpectVisible:
+    case V::ExpectHidden: {
+      eng::Node* n = e.find(c.path);
+      const bool shown = n && e.isShown(*n);
+      const bool want = c.verb == V::ExpectVisible;
+      if (shown != want) {
+        why = !n ? "no node '" + c.path + "'" : std::string(shown ? "is shown" : "is hidden");
+        return false;
+      }
+      return true;
+    }
+    case V::ExpectItem: {
+      const Items none = static_cast<Items>(-1);
+      const Items kind = mmmEnumGet<Items>(c.path, none);
+      if (kind == none) {
+        why = "no item kind '" + c.path + "'";
+        return false;
+      }
+      PlayerInfo* p = GameData::mPlayer();
+      if (!p) {
+        why = "no player document yet";
+        return false;
+      }
+      const int have = p->mmmItemGetAmount(kind);
+      if (have != static_cast<int>(c.number)) {
+        why = "is " + std::to_string(have) + ", expected " + fmt(c.number);
+        return false;
+      }
+      return true;
+    }
+    case V::Screenshot: {
+      std::error_code ec;
+      auto parent = std::filesystem::path(c.path).parent_path();
+      if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+      e.render();
+      if (!app_.renderer().saveScreenshot(c.path)) {
+        why = "cannot write the screenshot '" + c.path + "'";
+        return false;
+      }
+      return true;
+    }
+    case V::Dump: {
+      nlohmann::ordered_json out;
+      PlayerInfo* p = GameData::mPlayer();
+      out["player"] = p ? nlohmann::ordered_json::parse(playerDocumentText(*p)) : nullptr;
+      out["store"] = storeAsJson(app_.store());
+      return writeFile(c.path, out.dump(2) + "\n", why);
+    }
+  }
+  why = "unknown command";
+  return false;
+}
+
+}  // namespace olv

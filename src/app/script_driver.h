@@ -1,0 +1,33 @@
+#pragma once
+// Runs a script (see app/script.h) against a running game: frames, taps, lifecycle events,
+// checks of what the player sees, screenshots and state dumps.
+#include <string>
+#include <vector>
+
+#include "app/script.h"
+
+namespace olv {
+
+class GameApp;
+
+class ScriptDriver {
+ public:
+  explicit ScriptDriver(GameApp& app) : app_(app) {}
+  // Runs every command; stops at the first that fails, with error "line N: <line>: <why>".
+  bool run(const std::vector<ScriptCommand>& commands, std::string& error);
+
+ private:
+  bool execute(const ScriptCommand& c, std::string& why);
+  void frames(int n);
+  void seconds(double s);
+  bool pointAt(const std::string& path, float& x, float& y, std::string& why);
+  bool handPoint(float& x, float& y, std::string& why);
+  bool writeFile(const std::string& path, const std::string& text, std::string& why);
+
+  GameApp& app_;
+  bool pressed_ = false;
+  float px_ = 0, py_ = 0;
+  bool quit_ = false;
+};
+
+}  // namespace olv

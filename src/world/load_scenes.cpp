@@ -1,0 +1,53 @@
+#include "world/load_scenes.h"
+
+#include "core/app_state.h"
+#include "engine/animation.h"
+#include "engine/components.h"
+#include "engine/engine.h"
+#include "engine/templates.h"
+#include "host/services.h"
+
+namespace olv {
+
+void LoadScenes::configure(eng::TemplateArgs& args) {
+  mangTIP = args.getStringList("mangTIP");
+  bongbay = args.getString("bongbay", bongbay);
+  imgFill = args.getString("imgFill", imgFill);
+}
+
+void LoadScenes::start() {
+  eng::Node* self = node();
+  for (const auto& name : mangTIP)
+    if (eng::Node* tip = self->findPath(name)) tip->setActive(false);
+  if (!mangTIP.empty()) {
+    const auto& pick = mangTIP[host::random().range(0, static_cast<int>(mangTIP.size()))];
+    if (eng::Node* tip = self->findPath(pick)) tip->setActive(true);
+  }
+  if (eng::Node* mascot = self->findPath(bongbay)) mascot->setActive(false);
+  startRoutine(showMascot());
+  startRoutine(run());
+}
+
+eng::Routine LoadScenes::showMascot() {
+  co_await eng::wait(0.8);
+  if (eng::Node* mascot = node()->findPath(bongbay)) {
+    mascot->setActive(true);
+    eng::playAnimation(mascot, "pop");
+  }
+}
+
+eng::Routine LoadScenes::run() {
+  eng::Node* fillNode = node()->findPath(imgFill);
+  eng::Image* fill = fillNode ? fillNode->get<eng::Image>() : nullptr;
+  if (fill) fill->setFillAmount(0);
+  // Counted in whole steps so the bar takes exactly 200 of them, whatever float rounding does.
+  i = 0;
+  for (int step = 1; i < 1.0f; ++step) {
+    co_await eng::wait(0.02);
+    i = static_cast<float>(step) * 0.005f;
+    if (fill) fill->setFillAmount(i < 1.0f ? i : 1.0f);
+  }
+  if (auto* e = eng::Engine::current()) e->loadScene(kSceneFarm);
+}
+
+}  // namespace olv

@@ -1,0 +1,30 @@
+#pragma once
+// The loading screen: a random gameplay tip, the mascot after 0.8 s, and a bar that fills by
+// 0.005 every 0.02 s; when it is full the farm scene loads.
+#include <string>
+#include <vector>
+
+#include "engine/behaviour.h"
+
+namespace olv {
+
+class LoadScenes final : public eng::Behaviour {
+ public:
+  std::string typeName() const override { return "LoadScenes"; }
+  void configure(eng::TemplateArgs& args) override;
+  void start() override;
+
+  float progress() const { return i; }
+
+  // Authored: the tip panels (children names), the mascot and the bar's fill image.
+  std::vector<std::string> mangTIP;
+  std::string bongbay = "bongbay";
+  std::string imgFill = "imgFill";
+
+ private:
+  eng::Routine run();
+  eng::Routine showMascot();
+  float i = 0;
+};
+
+}  // namespace olv
