@@ -442,7 +442,7 @@ void readShop(const json& root, Reader& r, cat::ShopTables& out) {
   });
 }
 
-void readAssets(const json& root, Reader& r, cat::ItemAssets& out) {
+void readAssets(const json& root, Reader& r, ItemAssets& out) {
   r.rows(root, "arrItem", true, [&](const json& o, const std::string& w, bool) {
     cat::ItemUser u;
     u.mItems = r.integer(o, w, "", "mItems");
@@ -502,6 +502,8 @@ int ManagerTables::ordersDrawable(int level) const {
   return CapDoDH[static_cast<size_t>(level)];
 }
 
+}  // namespace cat
+
 std::optional<std::string> ItemAssets::mmmItemIcon(int kind) const {
   for (const auto& u : arrItem)
     if (u.mItems == kind) return u.mIcon;
@@ -526,13 +528,11 @@ int ItemAssets::mmmIDFlagDefault(const std::string& regionCode) const {
   return 0;
 }
 
-PlayerVirtual ItemAssets::arrPlayerVirtualGet(host::Random& random) const {
+cat::PlayerVirtual ItemAssets::arrPlayerVirtualGet(host::Random& random) const {
   const auto& pool = random.range(0, 3) == 0 ? arrPlayerVirtualBase : arrPlayerVirtualAnother;
   if (pool.empty()) return {};
   return pool[static_cast<size_t>(random.range(0, static_cast<int>(pool.size())))];
 }
-
-}  // namespace cat
 
 Catalog readCatalog(const std::string& assetDir, std::vector<std::string>& problems) {
   Catalog c;

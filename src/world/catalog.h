@@ -212,12 +212,17 @@ struct PlayerVirtual {
   int mIDFlag = 0;
 };
 
-struct ItemAssets {
-  std::vector<ItemUser> arrItem;
+
+}  // namespace cat
+
+// The asset catalog (held by GameData): counter icons, flags and made-up players.
+class ItemAssets {
+ public:
+  std::vector<cat::ItemUser> arrItem;
   std::vector<std::string> arrIcon, arrIconFrame;
-  std::vector<Flag> arrFlag;
+  std::vector<cat::Flag> arrFlag;
   std::vector<std::string> arrPlayerName;
-  std::vector<PlayerVirtual> arrPlayerVirtualBase, arrPlayerVirtualAnother;
+  std::vector<cat::PlayerVirtual> arrPlayerVirtualBase, arrPlayerVirtualAnother;
 
   // Icon of the first entry of that counter kind; nothing if there is none.
   std::optional<std::string> mmmItemIcon(int kind) const;
@@ -226,10 +231,8 @@ struct ItemAssets {
   // Position of the first flag whose name is exactly the region code in upper case; 0 if none.
   int mmmIDFlagDefault(const std::string& regionCode) const;
   // One in three draws from the base pool, the others from the second pool.
-  PlayerVirtual arrPlayerVirtualGet(host::Random& random) const;
+  cat::PlayerVirtual arrPlayerVirtualGet(host::Random& random) const;
 };
-
-}  // namespace cat
 
 // Everything loaded at start.
 struct Catalog {
@@ -242,7 +245,7 @@ struct Catalog {
   cat::DataMission missions;
   std::vector<cat::UIDailyReward> daily;
   cat::ShopTables shop;
-  cat::ItemAssets assets;
+  ItemAssets assets;
   std::vector<std::string> mangTIP;  // loading-screen tip keys
 };
 

@@ -57,7 +57,7 @@ TEST(CatalogLookups, ARowWithoutProductsIsSkipped) {
 }
 
 TEST(CatalogLookups, FlagsFallBackToUs) {
-  cat::ItemAssets a;
+  ItemAssets a;
   a.arrFlag = {{"GB", "flags/gb"}, {"US", "flags/us"}, {"jp", "flags/jp"}};
   EXPECT_EQ(a.mmmArrFlagGet("gb"), "flags/gb");
   EXPECT_EQ(a.mmmArrFlagGet("en"), "flags/us");  // English has no country flag of its own
