@@ -15,6 +15,10 @@
 #include "host/services.h"
 #include "host/termination.h"
 #include "state/game_data.h"
+#include "core/localization.h"
+#include "world/content_check.h"
+#include "world/farm_ground.h"
+#include "world/game_content.h"
 #include "world/load_scenes.h"
 
 namespace olv {
@@ -34,6 +38,8 @@ std::set<std::string> readSpriteIds(const std::string& path) {
 void registerBehaviours() {
   auto& r = eng::BehaviourRegistry::global();
   if (!r.has("LoadScenes")) r.add<LoadScenes>("LoadScenes");
+  if (!r.has("FarmGround")) r.add<FarmGround>("FarmGround");
+  if (!r.has("QenUILanguage")) r.add<QenUILanguageBehaviour>("QenUILanguage");
 }
 
 // Instantiates a scene's template under its root; a broken template is a start-up error.
@@ -49,6 +55,7 @@ GameApp::~GameApp() {
   // The engine goes first: its behaviours still reach the services while they are destroyed.
   engine_.reset();
   setTemplates(nullptr);
+  setContent(nullptr);
   eng::Scheduler::setCurrent(nullptr);
   scheduler_.reset();
   host::services() = host::Services{};
@@ -106,6 +113,23 @@ bool GameApp::init(std::string& error) {
     return false;
   }
 
+  // Broken content stops start-up with one message naming file, row and field.
+  try {
+    catalog_ = std::make_unique<Catalog>(loadCheckedCatalog(assetDir()));
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+  setContent(catalog_.get());
+  QenLanguage::mmmSetHost(LanguageHost{
+      [] { return GameData::isPlayerLoads && GameData::mPlayer() != nullptr; },
+      [] { return GameData::mPlayer() ? GameData::mPlayer()->mLanguage : std::string(); },
+      [](const std::string& code) {
+        if (PlayerInfo* p = GameData::mPlayer()) p->mLanguage = code;
+      },
+      [] { return host::device().regionCode(); },
+      languageFileReader(assetDir())});
+
   scheduler_ = std::make_unique<eng::Scheduler>();
   eng::Scheduler::setCurrent(scheduler_.get());
   templates_ = std::make_unique<eng::TemplateLibrary>(assetDir() + "/templates");
@@ -154,6 +178,14 @@ void GameApp::registerScenes() {
   engine_->scenes().add(kSceneFarm, "Farm", [](eng::Scene& scene) {
     setActiveSceneIndex(kSceneFarm);
     buildFromTemplate(scene, "scenes/farm");
+    if (auto* e = eng::Engine::current()) {
+      // The whole 60 x 60 diamond stays reachable; start over the middle of the farm.
+      auto& cam = e->camera();
+      cam.setZoomLimits(3.0f, 12.0f);
+      cam.setBounds({-60.0f, 0.0f, 120.0f, 60.0f});
+      cam.setOrthoSize(6.0f);
+      cam.setPosition({0.0f, 30.0f});
+    }
   });
 }
 
@@ -162,6 +194,7 @@ void GameApp::createServices() {
   eng::Node* services = engine_->persistentRoot().createChild("Services");
   services->add<GameDataService>();
   services->add<QenSystemService>();
+  services->add<QenLanguageService>();
 }
 
 bool GameApp::quitRequested() const { return engine_ && engine_->quitRequested(); }

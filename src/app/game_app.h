@@ -11,6 +11,7 @@
 #include "host/desktop_device.h"
 #include "host/random.h"
 #include "host/sqlite/sqlite_store.h"
+#include "world/catalog.h"
 
 namespace host::sdl {
 class SdlPlatform;
@@ -63,6 +64,7 @@ class GameApp {
   std::unique_ptr<host::Random> random_;
   std::unique_ptr<host::sdl::SdlPlatform> window_;
   std::unique_ptr<host::sdl::HeadlessPlatform> headless_;
+  std::unique_ptr<Catalog> catalog_;
   std::unique_ptr<eng::TemplateLibrary> templates_;
   std::unique_ptr<eng::Scheduler> scheduler_;
   std::unique_ptr<eng::Engine> engine_;

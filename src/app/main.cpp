@@ -14,6 +14,8 @@
 #include "host/desktop_device.h"
 #include "host/sqlite/sqlite_store.h"
 #include "host/store_json.h"
+#include "world/content_check.h"
+#include "core/assets.h"
 
 namespace {
 
@@ -70,6 +72,16 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (cl->store != olv::CommandLine::StoreCommand::None) return storeCommand(*cl);
+  if (cl->checkContent) {
+    auto problems = olv::checkContent(olv::assetDir());
+    for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());
+    if (!problems.empty()) {
+      std::fprintf(stderr, "olvarin: %zu content problem(s)\n", problems.size());
+      return 1;
+    }
+    std::printf("olvarin: content is sound\n");
+    return 0;
+  }
 
   // Parse the script before anything starts, so a typo costs nothing.
   std::vector<olv::ScriptCommand> script;

@@ -41,9 +41,12 @@ eng::Routine LoadScenes::run() {
   eng::Image* fill = fillNode ? fillNode->get<eng::Image>() : nullptr;
   if (fill) fill->setFillAmount(0);
   // Counted in whole steps so the bar takes exactly 200 of them, whatever float rounding does.
+  // Each step is due 0.02 s after the previous one was due (not after it ran), so frames that
+  // are not a multiple of 0.02 s long do not stretch the 4 s fill.
   i = 0;
+  const double t0 = eng::Scheduler::current().now();
   for (int step = 1; i < 1.0f; ++step) {
-    co_await eng::wait(0.02);
+    co_await eng::wait(t0 + 0.02 * step - eng::Scheduler::current().now());
     i = static_cast<float>(step) * 0.005f;
     if (fill) fill->setFillAmount(i < 1.0f ? i : 1.0f);
   }

@@ -4,15 +4,26 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
 
+// The path of an #include line ("" for other lines).
+std::string includedPath(const std::string& line) {
+  size_t i = line.find_first_not_of(" \t");
+  if (i == std::string::npos || line[i] != '#') return {};
+  i = line.find_first_not_of(" \t", i + 1);
+  if (i == std::string::npos || line.compare(i, 7, "include") != 0) return {};
+  size_t open = line.find_first_of("<\"", i + 7);
+  if (open == std::string::npos) return {};
+  size_t close = line.find_first_of(">\"", open + 1);
+  if (close == std::string::npos) return {};
+  return line.substr(open + 1, close - open - 1);
+}
+
 TEST(Layering, EngineAndHostIncludeNoGameCode) {
   const fs::path src = fs::path(OLV_TEST_DIR) / ".." / "src";
-  const std::regex include(R"(^\s*#\s*include\s*[<"]([^">]+)[">])");
   const std::vector<std::string> gameFolders = {"core/",    "state/",    "world/",      "buildings/",
                                                 "farm/",    "storage/",  "orders/",     "missions/",
                                                 "engagement/", "ads/",   "app/"};
@@ -25,12 +36,12 @@ TEST(Layering, EngineAndHostIncludeNoGameCode) {
       int n = 0;
       while (std::getline(in, line)) {
         ++n;
-        std::smatch m;
-        if (!std::regex_search(line, m, include)) continue;
+        const std::string target = includedPath(line);
+        if (target.empty()) continue;
         for (const auto& g : gameFolders)
-          if (m[1].str().rfind(g, 0) == 0)
+          if (target.rfind(g, 0) == 0)
             offenders.push_back(fs::relative(e.path(), src).string() + ":" + std::to_string(n) +
-                                " includes " + m[1].str());
+                                " includes " + target);
       }
     }
   }

@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""Writes the map-object templates (assets/templates/objects/*.json) and the small effect
+templates from one table, so every building shares the same view parts in the same order:
+0 footprint marker, 1 main picture, 2 construction site, 3 finished sign, 4 completion icon.
+Footprints follow docs/art-a.md. Run again after changing the table."""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "templates")
+PPU = 128  # sprites are rasterized at 2x: 256 px span one 2-unit cell
+
+CONSTRUCTION_FOOTPRINT = {0: 1, 1: 2, 2: 3, 3: 2, 4: 2, 5: 2, 6: 2, 7: 2, 8: 3, 9: 3, 10: 3}
+DECO_FOOTPRINT = {3: 2, 5: 2, 12: 2, 13: 2}
+
+
+def sprite(texture, **extra):
+    c = {"type": "Sprite", "texture": texture, "pixelsPerUnit": PPU, "pivot": [0.5, 0]}
+    c.update(extra)
+    return c
+
+
+def building(name, picture, n):
+    centre = 0.5 * n  # the footprint's centre sits half its diagonal above its bottom corner
+    return {
+        "name": name,
+        "components": [{"type": "TapArea", "rect": [-n, 0, 2 * n, n + 1.0 * n]}],
+        "children": [
+            {"name": "footprint", "active": False,
+             "components": [{"type": "Sprite", "texture": "tiles/footprint", "size": [2 * n, n],
+                             "pivot": [0.5, 0], "order": 1}]},
+            {"name": "picture", "components": [sprite(picture)]},
+            {"name": "site", "active": False, "components": [sprite("buildings/site_%d" % n)]},
+            {"name": "sign", "active": False, "position": [0, centre],
+             "components": [sprite("buildings/sign_done")]},
+            {"name": "complete", "active": False, "position": [0, centre + 1.4],
+             "components": [sprite("buildings/complete_icon", pivot=[0.5, 0.5]),
+                            {"type": "Animator", "autoplay": "pulse"}]},
+        ],
+    }
+
+
+def write(rel, data):
+    path = os.path.join(ROOT, rel + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def main():
+    for k, n in CONSTRUCTION_FOOTPRINT.items():
+        write("objects/ct_%d" % k, building("ct_%d" % k, "buildings/ct_%d" % k, n))
+    for k in range(6):
+        write("objects/pen_%d" % k, building("pen_%d" % k, "buildings/pen_%d" % k, 3))
+    for k in range(7):
+        write("objects/orchard_%d" % k, building("orchard_%d" % k, "orchards/%d_0" % k, 1))
+    for k in range(16):
+        write("objects/deco_%d" % k, building("deco_%d" % k, "deco/%d" % k, DECO_FOOTPRINT.get(k, 1)))
+    # Pops shown where something was harvested or collected; they remove themselves.
+    write("effects/harvest", {"name": "harvest", "components": [
+        sprite("fx/harvest_pop", pivot=[0.5, 0.5]), {"type": "Animator", "autoplay": "pop"},
+        {"type": "VpTha", "mTimeDestroy": 2}]})
+    write("effects/collect", {"name": "collect", "components": [
+        sprite("fx/put_pop", pivot=[0.5, 0.5]), {"type": "Animator", "autoplay": "pop"},
+        {"type": "VpTha", "mTimeDestroy": 2}]})
+
+
+if __name__ == "__main__":
+    main()
