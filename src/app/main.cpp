@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
   if (!cl->script.empty()) {
     olv::ScriptDriver driver(app);
     if (!driver.run(script, error)) return fail("olvarin: script " + cl->script + ": " + error);
+    driver.finish();
     return 0;
   }
   return app.run();

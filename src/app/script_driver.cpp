@@ -55,6 +55,13 @@ bool ScriptDriver::run(const std::vector<ScriptCommand>& commands, std::string& 
   return true;
 }
 
+void ScriptDriver::finish() {
+  if (quit_) return;
+  app_.engine().pushEvent(event(eng::HostEvent::Type::Quit));
+  app_.step(GameApp::kHeadlessFrame);
+  quit_ = true;
+}
+
 void ScriptDriver::frames(int n) {
   for (int i = 0; i < n && !app_.quitRequested(); ++i) app_.step(GameApp::kHeadlessFrame);
 }

@@ -15,6 +15,9 @@ class ScriptDriver {
   explicit ScriptDriver(GameApp& app) : app_(app) {}
   // Runs every command; stops at the first that fails, with error "line N: <line>: <why>".
   bool run(const std::vector<ScriptCommand>& commands, std::string& error);
+  // The end of a script quits the game as a player would (the quit saves the farm), unless the
+  // script did so itself.
+  void finish();
 
  private:
   bool execute(const ScriptCommand& c, std::string& why);
