@@ -31,7 +31,7 @@ bool validRegion(const std::string& r) {
 std::string usageText() {
   return "usage: olvarin [--data-dir DIR] [--headless] [--script FILE|-] [--seed N]\n"
          "               [--clock UNIX_SECONDS] [--region CC] [--device-id ID] [--size WxH]\n"
-         "               [--test-panel] [--gallery FILE] [--check-content] [--version] [--help]\n"
+         "               [--test-panel] [--check-content] [--version] [--help]\n"
          "       olvarin store export FILE    every key of the store as a JSON object\n"
          "       olvarin store import FILE    replace the store's content with FILE's\n";
 }
@@ -100,8 +100,6 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       cl.help = true;
     } else if (a == "--test-panel") {
       cl.testPanel = true;
-    } else if (a == "--gallery") {
-      if (!value(cl.gallery)) return std::nullopt;
     } else if (a == "store" && cl.store == CommandLine::StoreCommand::None) {
       if (i + 2 >= args.size()) {
         error = "olvarin: store wants 'export FILE' or 'import FILE'";

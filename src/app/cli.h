@@ -20,7 +20,6 @@ struct CommandLine {
   bool version = false;
   bool help = false;
   bool testPanel = false;
-  std::string gallery;            // contact sheet of every sprite to this PNG
 
   enum class StoreCommand { None, Export, Import };
   StoreCommand store = StoreCommand::None;
