@@ -8,6 +8,7 @@
 #include "app/game_app.h"
 #include "core/enum_names.h"
 #include "host/log.h"
+#include "host/store_json.h"
 #include "state/game_data.h"
 #include "state/player_document.h"
 
@@ -24,17 +25,6 @@ std::string fmt(double v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%g", v);
   return buf;
-}
-
-nlohmann::json storeAsJson(const host::KeyValueStore& store) {
-  nlohmann::json out = nlohmann::json::object();
-  for (const auto& [k, v] : store.all()) {
-    if (auto* i = std::get_if<int64_t>(&v))
-      out[k] = *i;
-    else
-      out[k] = std::get<std::string>(v);
-  }
-  return out;
 }
 
 }  // namespace
@@ -277,8 +267,8 @@ bool ScriptDriver::execute(const ScriptCommand& c, std::string& why) {
       nlohmann::ordered_json out;
       PlayerInfo* p = GameData::mPlayer();
       out["player"] = p ? nlohmann::ordered_json::parse(playerDocumentText(*p)) : nullptr;
-      out["store"] = storeAsJson(app_.store());
-      return writeFile(c.path, out.dump(2) + "\n", why);
+      out["store"] = host::storeToJsonValue(app_.store());
+      return writeFile(c.path, out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", why);
     }
   }
   why = "unknown command";

@@ -424,29 +424,17 @@ bool Engine::isPointerOverUI(int pointerId) {
   return it != lastPointer_.end() && uiHit(it->second) != nullptr;
 }
 
-void Engine::injectPointerDown(Vec2 px, int id) {
+void Engine::injectPointer(HostEvent::Type type, Vec2 px, int id, float wheel) {
   HostEvent e;
-  e.type = HostEvent::Type::PointerDown;
-  e.x = px.x, e.y = px.y, e.pointerId = id;
+  e.type = type;
+  e.x = px.x, e.y = px.y, e.pointerId = id, e.wheel = wheel;
   pushEvent(e);
 }
-void Engine::injectPointerMove(Vec2 px, int id) {
-  HostEvent e;
-  e.type = HostEvent::Type::PointerMove;
-  e.x = px.x, e.y = px.y, e.pointerId = id;
-  pushEvent(e);
-}
-void Engine::injectPointerUp(Vec2 px, int id) {
-  HostEvent e;
-  e.type = HostEvent::Type::PointerUp;
-  e.x = px.x, e.y = px.y, e.pointerId = id;
-  pushEvent(e);
-}
+void Engine::injectPointerDown(Vec2 px, int id) { injectPointer(HostEvent::Type::PointerDown, px, id); }
+void Engine::injectPointerMove(Vec2 px, int id) { injectPointer(HostEvent::Type::PointerMove, px, id); }
+void Engine::injectPointerUp(Vec2 px, int id) { injectPointer(HostEvent::Type::PointerUp, px, id); }
 void Engine::injectWheel(Vec2 px, float notches) {
-  HostEvent e;
-  e.type = HostEvent::Type::Wheel;
-  e.x = px.x, e.y = px.y, e.wheel = notches;
-  pushEvent(e);
+  injectPointer(HostEvent::Type::Wheel, px, 0, notches);
 }
 void Engine::injectBack() {
   HostEvent e;

@@ -148,6 +148,7 @@ class Engine {
 
   void applySceneLoad();
   void handleEvent(const HostEvent& e);
+  void injectPointer(HostEvent::Type type, Vec2 px, int pointerId, float wheel = 0);
   void pointerDown(const HostEvent& e);
   void pointerMove(const HostEvent& e);
   void pointerUp(const HostEvent& e);

@@ -8,7 +8,7 @@
 
 namespace host {
 
-std::string storeToJson(const KeyValueStore& store) {
+nlohmann::ordered_json storeToJsonValue(const KeyValueStore& store) {
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
   for (const auto& [key, value] : store.all()) {
     if (auto* i = std::get_if<int64_t>(&value))
@@ -16,6 +16,11 @@ std::string storeToJson(const KeyValueStore& store) {
     else
       out[key] = std::get<std::string>(value);
   }
+  return out;
+}
+
+std::string storeToJson(const KeyValueStore& store) {
+  const nlohmann::ordered_json out = storeToJsonValue(store);
   // Replace invalid UTF-8 rather than failing: a stored string is written whatever it holds.
   return out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }

@@ -1,12 +1,15 @@
 #pragma once
 // Store export and import: every key as one JSON object {"key": int or string}.
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "host/kv_store.h"
 
 namespace host {
 
-// The whole store as JSON text (keys sorted, two-space indent).
+// The whole store as one JSON object (keys sorted).
+nlohmann::ordered_json storeToJsonValue(const KeyValueStore& store);
+// The same as text (two-space indent).
 std::string storeToJson(const KeyValueStore& store);
 
 // Replaces the store's whole content with the object in `text`, in one transaction. Malformed
