@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -108,6 +109,41 @@ TEST(RecordingAudio, RemembersWhatWasAskedWithItsSettings) {
   EXPECT_EQ(audio.lastClip(AudioChannel::Music), "music/farm");
   EXPECT_EQ(audio.current(AudioChannel::Music), "");
   EXPECT_EQ(audio.lastClip(AudioChannel::Ambience), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Every sound the game names loads and starts on its player (the dummy driver plays silently).
+TEST(ShippedSounds, EverySoundIdPlaysThroughItsPlayer) {
+  host::logToStderr(false);
+  std::vector<std::string> problems;
+  const int id = host::logListen([&](std::string_view line, host::LogLevel level) {
+    if (level == host::LogLevel::Warning && line.find("SdlAudio") != std::string_view::npos &&
+        line.find("running silent") == std::string_view::npos)
+      problems.emplace_back(line);
+  });
+  {
+    host::sdl::SdlAudio audio({OLV_BUILD_ASSET_DIR, OLV_ASSET_DIR});
+    std::ifstream in(std::string(OLV_ASSET_DIR) + "/sound-ids.txt");
+    std::string line;
+    int count = 0;
+    while (std::getline(in, line)) {
+      if (line.empty() || line[0] == '#') continue;
+      const std::string sid = line.substr(0, line.find('\t'));
+      const auto channel = sid.rfind("music/", 0) == 0  ? eng::AudioChannel::Music
+                           : sid.rfind("amb/", 0) == 0 ? eng::AudioChannel::Ambience
+                                                       : eng::AudioChannel::Effects;
+      audio.play(channel, sid, channel == eng::AudioChannel::Music);
+      EXPECT_EQ(audio.lastClip(channel), sid);
+      ++count;
+    }
+    EXPECT_GT(count, 20);
+  }
+  host::logUnlisten(id);
+  host::logToStderr(true);
+  EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
 }  // namespace
