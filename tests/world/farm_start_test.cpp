@@ -213,3 +213,29 @@ TEST_F(FarmStart, HomeButtonDuringTheTutorialOnlyReminds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FarmStart, SceneObjectsMarkTheirCellsAndTheOpenLandIsFree) {
+  boot();
+  const olv::MapGrid& g = manager().grid();
+  struct Case {
+    int x, z, want;
+    const char* what;
+  } cases[] = {
+      {30, 30, 0, "open land"},         {20, 20, 1, "main house"},   {25, 17, 1, "barn"},
+      {17, 25, 1, "market house"},      {38, 26, 1, "locked parcel"}, {34, 25, 1, "tutorial tree"},
+      {30, 47, 1, "river"},             {5, 5, 1, "wild land"},      {-1, 3, 1, "outside the grid"},
+      {60, 10, 1, "outside the grid"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(g.at({c.x, c.z}), c.want) << c.what;
+  for (const char* name : {"MainHouse", "NhaKho", "NhaCho", "BenTau", "ControlThuyen", "XeVang",
+                           "OCayRung (10)", "OCayRung (12)", "OCayRung (17)", "mTutorial51", "mTutorial52"})
+    EXPECT_NE(find(name), nullptr) << name;
+  // Below level 10 the pier looks locked (it is off screen at the start).
+  EXPECT_TRUE(find("BenTau/locked")->activeInHierarchy());
+  EXPECT_FALSE(find("BenTau/open")->activeInHierarchy());
+  EXPECT_FALSE(find("ControlThuyen")->activeInHierarchy());
+}
+
+}  // namespace
