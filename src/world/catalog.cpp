@@ -26,7 +26,8 @@ std::string upper(std::string s) {
 // Reads fields of one file, recording each shape problem once with file, row and field.
 class Reader {
  public:
-  Reader(std::string file, std::vector<std::string>& problems) : file_(std::move(file)), problems_(problems) {}
+  Reader(std::string file, std::vector<std::string>& problems)
+      : file_(std::move(file)), problems_(problems) {}
 
   void problem(const std::string& where, const std::string& field, const std::string& what) {
     std::string msg = file_ + ": ";
@@ -53,7 +54,8 @@ class Reader {
     return static_cast<int>(v);
   }
 
-  std::string text(const json& o, const std::string& where, const std::string& path, const char* field) {
+  std::string text(const json& o, const std::string& where, const std::string& path,
+                   const char* field) {
     auto it = o.find(field);
     if (it == o.end()) {
       problem(where, path + field, "missing");
@@ -66,7 +68,8 @@ class Reader {
     return it->get<std::string>();
   }
 
-  bool boolean(const json& o, const std::string& where, const std::string& path, const char* field) {
+  bool boolean(const json& o, const std::string& where, const std::string& path,
+               const char* field) {
     auto it = o.find(field);
     if (it == o.end()) {
       problem(where, path + field, "missing");
@@ -80,7 +83,8 @@ class Reader {
   }
 
   // The list under `field`, or nullptr (with a problem) when it is missing or not a list.
-  const json* list(const json& o, const std::string& where, const std::string& path, const char* field) {
+  const json* list(const json& o, const std::string& where, const std::string& path,
+                   const char* field) {
     auto it = o.find(field);
     if (it == o.end()) {
       problem(where, path + field, "missing");
@@ -93,13 +97,32 @@ class Reader {
     return &*it;
   }
 
+  // Calls fn(element, "field[k].") for every element of the list `field` that is an object;
+  // other elements are reported.
+  template <typename F>
+  void objects(const json& o, const std::string& where, const std::string& path, const char* field,
+               F&& fn) {
+    const json* items = list(o, where, path, field);
+    if (!items) return;
+    for (size_t k = 0; k < items->size(); ++k) {
+      const std::string p = path + field + "[" + std::to_string(k) + "].";
+      const json& x = (*items)[k];
+      if (!x.is_object()) {
+        problem(where, p.substr(0, p.size() - 1), "must be an object");
+        continue;
+      }
+      fn(x, p);
+    }
+  }
+
   // Rows of a table: each must be an object; `fn(row, where)` reads one.
   template <class Fn>
   void rows(const json& root, const char* table, bool named, Fn fn) {
     const json* arr = list(root, "", "", table);
     if (!arr) return;
     for (size_t i = 0; i < arr->size(); ++i) {
-      std::string where = (named ? std::string(table) + " " : std::string()) + "row " + std::to_string(i);
+      std::string where =
+          (named ? std::string(table) + " " : std::string()) + "row " + std::to_string(i);
       const json& row = (*arr)[i];
       if (!row.is_object()) {
         problem(where, "", "must be an object");
@@ -221,45 +244,30 @@ void readConstructions(const json& root, Reader& r, cat::DataCongTrinh& out) {
     c.congnhan = r.integer(o, w, "", "congnhan");
     c.iconshop = r.text(o, w, "", "iconshop");
     c.congtrinh = r.text(o, w, "", "congtrinh");
-    if (const json* vps = r.list(o, w, "", "vp")) {
-      for (size_t k = 0; k < vps->size(); ++k) {
-        std::string p = "vp[" + std::to_string(k) + "].";
-        const json& v = (*vps)[k];
-        if (!v.is_object()) {
-          r.problem(w, "vp[" + std::to_string(k) + "]", "must be an object");
-          continue;
-        }
-        cat::VatPham vp;
-        vp.namevp = r.text(v, w, p, "namevp");
-        vp.idvatpham = r.integer(v, w, p, "idvatpham");
-        vp.capmo = r.integer(v, w, p, "capmo");
-        vp.timesanxuat = r.integer(v, w, p, "timesanxuat");
-        vp.giamua = r.integer(v, w, p, "giamua");
-        vp.giaban = r.integer(v, w, p, "giaban");
-        vp.sanluong = r.integer(v, w, p, "sanluong");
-        vp.exp = r.integer(v, w, p, "exp");
-        vp.iconOpen = r.text(v, w, p, "iconOpen");
-        vp.iconLock = r.text(v, w, p, "iconLock");
-        if (const json* nls = r.list(v, w, p, "nl")) {
-          for (size_t n = 0; n < nls->size(); ++n) {
-            std::string q = p + "nl[" + std::to_string(n) + "].";
-            const json& x = (*nls)[n];
-            if (!x.is_object()) {
-              r.problem(w, q.substr(0, q.size() - 1), "must be an object");
-              continue;
-            }
-            cat::NguyenLieu ing;
-            int loai = r.integer(x, w, q, "loai");
-            if (loai < 0 || loai > 4) r.problem(w, q + "loai", "must be 0 to 4 (nongsan, qua, spvatnuoi, spnhamay, tien)");
-            ing.loai = static_cast<cat::LoaiNL>(loai);
-            ing.id = r.integer(x, w, q, "id");
-            ing.sl = r.integer(x, w, q, "sl");
-            vp.nl.push_back(ing);
-          }
-        }
-        c.vp.push_back(std::move(vp));
-      }
-    }
+    r.objects(o, w, "", "vp", [&](const json& v, const std::string& p) {
+      cat::VatPham vp;
+      vp.namevp = r.text(v, w, p, "namevp");
+      vp.idvatpham = r.integer(v, w, p, "idvatpham");
+      vp.capmo = r.integer(v, w, p, "capmo");
+      vp.timesanxuat = r.integer(v, w, p, "timesanxuat");
+      vp.giamua = r.integer(v, w, p, "giamua");
+      vp.giaban = r.integer(v, w, p, "giaban");
+      vp.sanluong = r.integer(v, w, p, "sanluong");
+      vp.exp = r.integer(v, w, p, "exp");
+      vp.iconOpen = r.text(v, w, p, "iconOpen");
+      vp.iconLock = r.text(v, w, p, "iconLock");
+      r.objects(v, w, p, "nl", [&](const json& x, const std::string& q) {
+        cat::NguyenLieu ing;
+        int loai = r.integer(x, w, q, "loai");
+        if (loai < 0 || loai > 4)
+          r.problem(w, q + "loai", "must be 0 to 4 (nongsan, qua, spvatnuoi, spnhamay, tien)");
+        ing.loai = static_cast<cat::LoaiNL>(loai);
+        ing.id = r.integer(x, w, q, "id");
+        ing.sl = r.integer(x, w, q, "sl");
+        vp.nl.push_back(ing);
+      });
+      c.vp.push_back(std::move(vp));
+    });
     out.data.push_back(std::move(c));
   });
 }
@@ -331,41 +339,26 @@ void readManager(const json& root, Reader& r, cat::ManagerTables& out) {
     d.usd = r.integer(o, w, "", "usd");
     d.coin = r.integer(o, w, "", "coin");
     d.exp = r.integer(o, w, "", "exp");
-    if (const json* items = r.list(o, w, "", "item")) {
-      for (size_t k = 0; k < items->size(); ++k) {
-        std::string p = "item[" + std::to_string(k) + "].";
-        const json& x = (*items)[k];
-        if (!x.is_object()) {
-          r.problem(w, p.substr(0, p.size() - 1), "must be an object");
-          continue;
-        }
-        cat::Item it;
-        int loai = r.integer(x, w, p, "loai");
-        if (loai < 0 || loai > 3) r.problem(w, p + "loai", "must be 0 to 3 (nongsan, cayanqua, spvatnuoi, spnhamay)");
-        it.loai = static_cast<cat::Loai>(loai);
-        it.idItem = r.integer(x, w, p, "idItem");
-        it.soluong = r.integer(x, w, p, "soluong");
-        d.item.push_back(it);
-      }
-    }
+    r.objects(o, w, "", "item", [&](const json& x, const std::string& p) {
+      cat::Item it;
+      int loai = r.integer(x, w, p, "loai");
+      if (loai < 0 || loai > 3)
+        r.problem(w, p + "loai", "must be 0 to 3 (nongsan, cayanqua, spvatnuoi, spnhamay)");
+      it.loai = static_cast<cat::Loai>(loai);
+      it.idItem = r.integer(x, w, p, "idItem");
+      it.soluong = r.integer(x, w, p, "soluong");
+      d.item.push_back(it);
+    });
     out.mangDH.push_back(std::move(d));
   });
   r.rows(root, "mangLVNew", true, [&](const json& o, const std::string& w, bool) {
     cat::mangLenLevel l;
-    if (const json* items = r.list(o, w, "", "items")) {
-      for (size_t k = 0; k < items->size(); ++k) {
-        std::string p = "items[" + std::to_string(k) + "].";
-        const json& x = (*items)[k];
-        if (!x.is_object()) {
-          r.problem(w, p.substr(0, p.size() - 1), "must be an object");
-          continue;
-        }
-        cat::ItemLv it;
-        it.icon = r.text(x, w, p, "icon");
-        it.soluong = r.integer(x, w, p, "soluong");
-        l.items.push_back(std::move(it));
-      }
-    }
+    r.objects(o, w, "", "items", [&](const json& x, const std::string& p) {
+      cat::ItemLv it;
+      it.icon = r.text(x, w, p, "icon");
+      it.soluong = r.integer(x, w, p, "soluong");
+      l.items.push_back(std::move(it));
+    });
     out.mangLVNew.push_back(std::move(l));
   });
 }
@@ -388,22 +381,15 @@ void readMissions(const json& root, Reader& r, cat::DataMission& out) {
   });
 }
 
-std::vector<cat::RewardItem> readRewardItems(const json& o, const std::string& w, Reader& r, const char* field) {
+std::vector<cat::RewardItem> readRewardItems(const json& o, const std::string& w, Reader& r,
+                                             const char* field) {
   std::vector<cat::RewardItem> out;
-  if (const json* items = r.list(o, w, "", field)) {
-    for (size_t k = 0; k < items->size(); ++k) {
-      std::string p = std::string(field) + "[" + std::to_string(k) + "].";
-      const json& x = (*items)[k];
-      if (!x.is_object()) {
-        r.problem(w, p.substr(0, p.size() - 1), "must be an object");
-        continue;
-      }
-      cat::RewardItem it;
-      it.mItems = r.integer(x, w, p, "mItems");
-      it.mAmount = r.integer(x, w, p, "mAmount");
-      out.push_back(it);
-    }
-  }
+  r.objects(o, w, "", field, [&](const json& x, const std::string& p) {
+    cat::RewardItem it;
+    it.mItems = r.integer(x, w, p, "mItems");
+    it.mAmount = r.integer(x, w, p, "mAmount");
+    out.push_back(it);
+  });
   return out;
 }
 
