@@ -203,7 +203,7 @@ void GameApp::registerScenes() {
       cam.setZoomLimits(3.5f, 11.0f);
       cam.setBounds({-34.0f, 8.0f, 68.0f, 46.0f});
       cam.setOrthoSize(7.0f);
-      cam.setPosition({0.0f, 26.0f});
+      cam.setPosition({0.0f, 23.5f});
     }
   });
 }

@@ -91,9 +91,11 @@ void Manager::hienDialogLenLevel() {
   TangCoin(5);
   TangUsd(200);
   playSfx("levelup");
-  if (level >= 32 || !content) return;
-  // The first two children are the list's fixed parts.
+  if (!content) return;
+  // The first two children are the list's fixed parts. The list of an earlier level goes also
+  // when the new level has none, so the dialog never shows another level's unlocks.
   for (size_t k = content->childCount(); k-- > 2;) content->child(k)->destroy();
+  if (level >= 32) return;
   const Catalog* c = olv::content();
   if (!c || level < 0 || static_cast<size_t>(level) >= c->manager.mangLVNew.size()) return;
   const auto& items = c->manager.mangLVNew[static_cast<size_t>(level)].items;
@@ -181,6 +183,7 @@ eng::Routine Manager::delayLV10Routine() {
   } else if (eng::Node* pier = findInScene("BenTau")) {
     // The locked sign is the pier's first child; the boats come out.
     if (eng::Node* sign = pier->child(0)) sign->setActive(false);
+    if (eng::Node* look = pier->child(1)) look->setActive(true);
     if (eng::Node* boats = findInScene("ControlThuyen")) boats->setActive(true);
   }
   if (eng::Node* boats = findInScene("ControlThuyen")) {

@@ -160,6 +160,15 @@ void Manager::awake() {
       p->mmmItemSet(Items::HuongDan, 0);  // an interrupted tutorial is not resumed
   }
   wireHud();
+  // The pier looks locked, its boats away, until level 10.
+  if (p && !enablePier) {
+    const bool open = p->mmmItemGetAmount(Items::Level) >= 10;
+    if (eng::Node* pier = sceneFind("BenTau")) {
+      if (eng::Node* locked = pier->child(0)) locked->setActive(!open);
+      if (eng::Node* look = pier->child(1)) look->setActive(open);
+    }
+    if (eng::Node* boats = sceneFind("ControlThuyen")) boats->setActive(open);
+  }
   if (Luoi) Luoi->setActive(false);
   if (mGO_Exit) mGO_Exit->setActive(false);
   if (DialogLenLV) DialogLenLV->setActive(false);

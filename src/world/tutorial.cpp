@@ -199,6 +199,9 @@ void QenTutorialTalk::mmmChangeText(const std::string& text) {
 
 void QenTutorialTalk::mmmChangeTextNext() {
   const int s = step();
+  // The special text stands for this step: the per-frame check must not put the step's
+  // ordinary text back over it on the next frame.
+  mID_HuongDan = s;
   if (s == 8)
     mmmChangeText(QenLanguage::mmmTranslation("tutorial82"));
   else if (s == 18 || s == 28)

@@ -223,11 +223,13 @@ def fixed_buildings():
         "children": [{"name": "locked", "components": [sprite("buildings/pier_locked")]},
                      {"name": "open", "active": False, "components": [sprite("buildings/pier")]}]})
     boats = []
+    gx, gz = 39, 48
     for k in range(5):
         x, z = 35 + 2 * k, 48
-        boats.append({"name": "Thuyen %d" % k, "position": centre_pos(x, z), "components": [{"type": "MapDepth"}],
+        p, g = centre_pos(x, z), centre_pos(gx, gz)
+        boats.append({"name": "Thuyen %d" % k, "position": [p[0] - g[0], p[1] - g[1]], "components": [{"type": "MapDepth"}],
                       "children": [{"name": "hull", "components": [sprite("boats/boat_%d" % k, pivot=(0.5, 0.25))]}]})
-    ch.append({"name": "ControlThuyen", "active": False, "children": boats})
+    ch.append({"name": "ControlThuyen", "active": False, "position": centre_pos(gx, gz), "children": boats})
     return ch
 
 
