@@ -266,7 +266,7 @@ TEST_F(Buildings, BarnClickIsIgnoredInTheTutorialAndOpensTheWarehouseAfter) {
   olv::outside().openDialogKho = [&] { ++opened; };
   boot();
   auto* barn = dynamic_cast<olv::Barn*>(building("NhaKho"));
-  if (!barn) GTEST_SKIP() << "the farm scene does not place the barn object yet";
+  ASSERT_NE(barn, nullptr);
   ASSERT_GT(item(Items::HuongDan), 0);
   tap("NhaKho");
   EXPECT_EQ(opened, 0);

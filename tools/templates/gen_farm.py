@@ -148,13 +148,16 @@ def fences():
     for x in range(x0, x1):
         # Upper-left edge of cell (x, z0 - 1) is the open land's lower-right border.
         tex = "fence/gate" if x == x0 else "fence/old_nw"
-        part = {"name": "fence %d" % len(ch), "position": node_pos(x, z0 - 1), "components": [{"type": "MapDepth"}],
+        # Each fence cell is blocked so nothing can be built over the fence.
+        part = {"name": "fence %d" % len(ch), "position": node_pos(x, z0 - 1),
+                "components": [{"type": "MapDepth"}, {"type": "ProhibitedZone", "sizeX": 1, "sizeZ": 1}],
                 "children": [{"name": "f", "components": [sprite(tex)]}]}
         if tex == "fence/gate":
             part["scale"] = [-1, 1]
         ch.append(part)
     for z in range(z0 + 1, z1):
-        ch.append({"name": "fence %d" % len(ch), "position": node_pos(x0 - 1, z), "components": [{"type": "MapDepth"}],
+        ch.append({"name": "fence %d" % len(ch), "position": node_pos(x0 - 1, z),
+                   "components": [{"type": "MapDepth"}, {"type": "ProhibitedZone", "sizeX": 1, "sizeZ": 1}],
                    "children": [{"name": "f", "components": [sprite("fence/old_ne")]}]})
     return {"name": "Fences", "children": ch}
 
@@ -208,9 +211,13 @@ def building(name, x, z, size, texture, extra_children=(), extra_components=()):
 
 def fixed_buildings():
     ch = []
-    ch.append(building("MainHouse", 19, 19, 4, "buildings/main_house"))
-    ch.append(building("NhaKho", 24, 16, 3, "buildings/barn"))
-    ch.append(building("NhaCho", 16, 24, 3, "buildings/market_house"))
+    # The main house and the barn are buildings of their own (they mark their cells, keep their
+    # records and can be moved); the market house is scenery that opens the order board.
+    ch.append({"template": "objects/main_house", "name": "MainHouse", "position": node_pos(19, 19)})
+    ch.append({"template": "objects/barn", "name": "NhaKho", "position": node_pos(24, 16)})
+    ch.append({"template": "objects/market_house", "name": "NhaCho", "position": node_pos(16, 24),
+               "components": [{"type": "ProhibitedZone", "sizeX": 3, "sizeZ": 3},
+                              {"type": "MapDepth"}]})
     # The truck depot by the road, with the truck waiting in front of it.
     depot = building("TruckDepot", 29, 14, 3, "buildings/truck_depot")
     ch.append(depot)
