@@ -31,10 +31,10 @@ std::string fmt(double v) {
 
 bool ScriptDriver::run(const std::vector<ScriptCommand>& commands, std::string& error) {
   for (const auto& c : commands) {
-    if (quit_) {
-      host::logLine("script: the game quit at an earlier line; line " + std::to_string(c.line) +
-                    " and after are not run");
-      return true;
+    // A command after the game quit cannot run: the script did not do what it says.
+    if (quit_ || app_.quitRequested()) {
+      error = "line " + std::to_string(c.line) + ": " + c.source + ": the game has already quit";
+      return false;
     }
     std::string why;
     if (!execute(c, why)) {

@@ -128,7 +128,7 @@ void QenLanguage::mLanguagePath(const std::string& value) {
 
 std::string QenLanguage::mmmTranslation(const std::string& mKey) {
   if (!mIns) {
-    host::logWarning("Return Null ----- " + mKey);
+    host::logWarning("Return Null ----- ");
     return mKey;
   }
   auto it = mIns->mLanguage.find(languageKey(mKey));

@@ -5,6 +5,7 @@
 #include "host/services.h"
 #include "state/game_data.h"
 #include "state/player_info.h"
+#include "world/catalog.h"
 
 namespace olv {
 
@@ -79,6 +80,15 @@ int QenUserInfoScore::mmmSTTGet(int score, const std::vector<QenUserInfoScore>* 
   for (const auto& e : *list)
     if (e.mScore > score) ++rank;
   return rank;
+}
+
+void QenUserInfo::mmmUserInfoAnother() {
+  if (const ItemAssets* assets = GameData::AssetData()) {
+    const cat::PlayerVirtual v = assets->arrPlayerVirtualGet(host::random());
+    mName = v.mName;
+    mIDFlag = v.mIDFlag;
+  }
+  mDeviceID = "device" + std::to_string(host::random().range(0, 1000000));
 }
 
 }  // namespace olv

@@ -38,6 +38,9 @@ class QenUserInfo {
   static void mmmSynchronized(const QenUserInfo& mDataTrue, QenUserInfo& mDataCanFalse);
   // The live player's avatar address from its social login, or empty.
   static std::string mmmUserUrlIcon();
+  // Fills the record as a made-up opponent: name and flag of a random virtual player of the
+  // asset catalog, device id "device" + a random number below 1 000 000.
+  void mmmUserInfoAnother();
 
  protected:
   // Copies the live player's identity into this record, if a player exists.

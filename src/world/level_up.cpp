@@ -153,13 +153,15 @@ void Manager::dongDialogLenLv() {
           id = draw(c.vn.data);
           qty = r.range(5, 15);
         }
+        host::logLine("Manager boat " + std::to_string(i) + " id=" + std::to_string(id));
         host::store().setInt(keys::withIndex(keys::kLoaihangPrefix, i), b);
         host::store().setInt(keys::withIndex(keys::kIdhangPrefix, i), id);
         host::store().setInt(keys::withIndex(keys::kSlhangPrefix, i), qty);
       }
       host::store().flush();
-      delayLV10();
     }
+    // The pier opens at every close at level 10; only the cargo requests are made once.
+    delayLV10();
   } else if (level > 1) {
     p->isNotifyRequest = true;
     p->isTrackingIosRequest = true;

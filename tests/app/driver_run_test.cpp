@@ -65,6 +65,14 @@ TEST_F(DriverRun, AFailingExpectationExitsNonZeroNamingTheLine) {
       << r.output;
 }
 
+TEST_F(DriverRun, ACommandAfterTheGameQuitFails) {
+  RunResult r = run("wait 5\napp quit\nexpect-visible btnShop\n");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(lastLine(r.output).find("line 3: expect-visible btnShop: the game has already quit"),
+            std::string::npos)
+      << r.output;
+}
+
 TEST_F(DriverRun, ABadScriptLineStopsBeforeTheGameStarts) {
   RunResult r = run("wait 1\ntap\n");
   EXPECT_NE(r.status, 0);

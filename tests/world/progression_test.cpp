@@ -123,6 +123,10 @@ TEST_F(Progression, ClosingAtLevelTenFillsTheBoatSlotsOnceAndOpensThePier) {
     EXPECT_EQ(again.getInt("loaihang" + std::to_string(i)) * 1000000 +
                   again.getInt("idhang" + std::to_string(i)) * 1000 + again.getInt("slhang" + std::to_string(i)),
               first[static_cast<size_t>(i)]);
+  // The requests stay, but the pier opens again with its notice.
+  wait(1.2);
+  EXPECT_TRUE(shown("ControlThuyen/Thuyen 0/hull"));
+  EXPECT_EQ(text("thongBao"), olv::QenLanguage::mmmTranslation("Unlocked Pier"));
 }
 
 TEST_F(Progression, AFlightCreditsOnlyWhenItArrives) {
