@@ -19,7 +19,12 @@
 #include "world/content_check.h"
 #include "world/farm_ground.h"
 #include "world/game_content.h"
+#include "world/farm_ui.h"
 #include "world/load_scenes.h"
+#include "world/manager.h"
+#include "world/map_objects.h"
+#include "world/reward_flight.h"
+#include "world/tutorial.h"
 
 namespace olv {
 namespace {
@@ -40,6 +45,14 @@ void registerBehaviours() {
   if (!r.has("LoadScenes")) r.add<LoadScenes>("LoadScenes");
   if (!r.has("FarmGround")) r.add<FarmGround>("FarmGround");
   if (!r.has("QenUILanguage")) r.add<QenUILanguageBehaviour>("QenUILanguage");
+  if (!r.has("Manager")) r.add<Manager>("Manager");
+  if (!r.has("ProhibitedZone")) r.add<ProhibitedZone>("ProhibitedZone");
+  if (!r.has("MoThemODat")) r.add<MoThemODat>("MoThemODat");
+  if (!r.has("MapDepth")) r.add<MapDepth>("MapDepth");
+  if (!r.has("test")) r.add<GridOverlay>("test");
+  if (!r.has("RecieveCoin")) r.add<RecieveCoin>("RecieveCoin");
+  if (!r.has("QenTutorialTalk")) r.add<QenTutorialTalk>("QenTutorialTalk");
+  registerFarmAnimations();
 }
 
 // Instantiates a scene's template under its root; a broken template is a start-up error.
@@ -62,6 +75,7 @@ GameApp::~GameApp() {
 }
 
 bool GameApp::init(std::string& error) {
+  GameData::isTest = options_.testPanel;
   dataDir_ = options_.dataDir.empty() ? host::defaultDataDir() : options_.dataDir;
   if (!host::ensureDir(dataDir_, error)) return false;
   host::logToFile(dataDir_ + "/olvarin.log");
@@ -179,12 +193,13 @@ void GameApp::registerScenes() {
     setActiveSceneIndex(kSceneFarm);
     buildFromTemplate(scene, "scenes/farm");
     if (auto* e = eng::Engine::current()) {
-      // The whole 60 x 60 diamond stays reachable; start over the middle of the farm.
+      // The farm, its town and the river stay in view; start over the main house and the
+      // front of the farm.
       auto& cam = e->camera();
-      cam.setZoomLimits(3.0f, 12.0f);
-      cam.setBounds({-60.0f, 0.0f, 120.0f, 60.0f});
-      cam.setOrthoSize(6.0f);
-      cam.setPosition({0.0f, 30.0f});
+      cam.setZoomLimits(3.5f, 11.0f);
+      cam.setBounds({-34.0f, 8.0f, 68.0f, 46.0f});
+      cam.setOrthoSize(7.0f);
+      cam.setPosition({0.0f, 23.5f});
     }
   });
 }

@@ -4,9 +4,11 @@
 // the camera, the grid overlay, the HUD, the level-up dialog and the tutorial's hand.
 // One per farm scene, reached through Manager::instance.
 #include <any>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/qen_system.h"
 #include "engine/behaviour.h"
 #include "world/catalog.h"
 #include "world/map_grid.h"
@@ -17,7 +19,17 @@ class Manager : public eng::Behaviour {
  public:
   static Manager* instance;
 
+  Manager();
+  ~Manager() override;
   std::string typeName() const override { return "Manager"; }
+  void configure(eng::TemplateArgs& args) override;
+  void awake() override;
+  void start() override;
+  void update(double dt) override;
+  void onEnable() override;
+  void onDisable() override;
+  void onDestroy() override;
+  void onBack() override;
 
   // --- Map grid -------------------------------------------------------------------------------
   MapGrid& grid() { return grid_; }
@@ -42,6 +54,8 @@ class Manager : public eng::Behaviour {
   void IconFlyUsd(int i, Vec2f pos);
   void IconFlyCoin(int i, Vec2f pos);
   void IconFlyEnergy(int i, Vec2f pos);
+  // Goods flying to the barn, for show (the goods were stored already). Returns the flight node.
+  eng::Node* IconFlyGoods(const std::string& icon, int amount, Vec2f pos);
 
   // --- Notices and effects --------------------------------------------------------------------
   void ThongBaoCanvas(const std::string& text);           // translated text, mid-screen
@@ -64,10 +78,15 @@ class Manager : public eng::Behaviour {
   void batButton();
   void mmmUIText(const std::any& payload);
 
+  // --- Test panel -----------------------------------------------------------------------------
+  void mmmBtnTest();
+  void tangcap();
+
   // --- Experience and level-up ----------------------------------------------------------------
   void hienDialogLenLevel();
   void tangquakhilenlevel();
   void dongDialogLenLv();
+  void delayLV10();
 
   // --- Tutorial -------------------------------------------------------------------------------
   void batdauhuongdan();
@@ -78,9 +97,94 @@ class Manager : public eng::Behaviour {
   void XongHuongDan();
   void btnNext();
   void btnPre();
+  // Turns the build shop's list scrolling on or off (the shop may not be built yet).
+  static void setShopScrolling(bool on);
+
+  // --- Hooks other features fill in (each may stay empty) ------------------------------------
+  // Mission list: close it, and offer the missions of the new level.
+  std::function<void()> closeMissionList;
+  std::function<void()> offerLevelMissions;
+  // The rating panel at level 5; empty: the authored panel `mGoRate` is shown.
+  std::function<void()> showRatePanel;
+  // Enables the pier at level 10; empty: the boat group is shown and the locked sign hidden.
+  std::function<void()> enablePier;
+  // Opens the daily-reward popup at the end of the tutorial; empty: `mUIDaily` is shown.
+  std::function<void()> openDailyPopup;
+  // Opens the build shop on its first tab (mmmFind found nothing).
+  std::function<void()> openShopFirstTab;
+
+  // --- Scene parts (found by name when the farm starts) --------------------------------------
+  eng::Node* txtUsd = nullptr;
+  eng::Node* txtCoin = nullptr;
+  eng::Node* txtExp = nullptr;
+  eng::Node* txtLevel = nullptr;
+  eng::Node* txtCongNhan = nullptr;
+  eng::Node* imgExp = nullptr;
+  eng::Node* mGo_KhoBtn = nullptr;
+  eng::Node* mGo_Daily = nullptr;
+  eng::Node* mGO_Online = nullptr;
+  eng::Node* mGO_DailyNoti = nullptr;
+  eng::Node* mGo_Test = nullptr;
+  eng::Node* mGO_Exit = nullptr;
+  eng::Node* Luoi = nullptr;
+  eng::Node* DialogLenLV = nullptr;
+  eng::Node* content = nullptr;
+  eng::Node* mGoRate = nullptr;
+  eng::Node* scrol = nullptr;
+  eng::Node* mUIDaily = nullptr;
+  eng::Node* mTutorial51 = nullptr;
+  eng::Node* mTutorial52 = nullptr;
+  std::vector<eng::Node*> mangButtonOff;
+  // Where restored buildings go (map coordinates).
+  eng::Node* buildingsRoot = nullptr;
+
+  // Templates.
+  std::string iconFly = "effects/icon_fly";
+  std::string thongBaoCanvas = "effects/notice_canvas";
+  std::string thongBao = "effects/notice_map";
+  std::string animThuNho = "effects/collect";
+  std::string animnongsan = "effects/harvest";
+  std::string Buff = "effects/buff";
+  std::vector<std::string> mangNhanVat{"map/walker_0", "map/walker_1", "map/walker_2"};
+  std::string obLevel = "dialogs/level_item";
+  std::string BanTay = "effects/hand";
+  std::string BanTaykeo = "effects/hand_drag";
+  std::string BanTayMap = "effects/hand_map";
+  std::string hieuung = "effects/highlight";
+
+  // Walking character.
+  eng::Node* nhanvat = nullptr;
+  int x = 0, y = 0;
+  bool checkvitri = false;
+  bool checkmove = false;
+  int dem = 0;
+  eng::TaskId sinhChar = 0;
+
+  // Tutorial hand and highlight currently shown.
+  eng::NodeRef obj, obj2;
 
  protected:
   MapGrid grid_;
+
+ private:
+  void findSceneParts();
+  void wireHud();
+  void newPlayerValues();
+  void restoreBuildings();
+  eng::Routine walkerRoutine();
+  void stopWalker();
+  void updateWalker(double dt);
+  eng::Node* spawnFlight(int kind, int amount, Vec2f pos, const std::string& icon = {});
+  eng::Node* spawnEffect(const std::string& templateId, Vec2f pos, double life);
+  eng::Routine delayLV10Routine();
+  eng::Routine tutorialEndRoutine();
+  QenSystem::Listener uiListener_;
+  bool listening_ = false;
 };
+
+// The depth order of a map sprite at world height y: lower on the screen draws in front.
+int mapDepthOrder(float worldY);
+// Sets the depth order on every sprite under n (map objects standing at n's height).
+void applyMapDepth(eng::Node* n);
 
 }  // namespace olv

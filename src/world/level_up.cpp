@@ -1,0 +1,197 @@
+// Experience, level-up and the level-up dialog.
+#include "core/localization.h"
+#include "engine/components.h"
+#include "engine/engine.h"
+#include "host/kv_store.h"
+#include "host/log.h"
+#include "host/random.h"
+#include "host/services.h"
+#include "state/game_data.h"
+#include "state/store_keys.h"
+#include "world/farm_ui.h"
+#include "world/game_content.h"
+#include "world/manager.h"
+
+namespace olv {
+namespace {
+
+// What completing a level adds to the next requirement, by the level completed.
+int requirementStep(int completedLevel) {
+  if (completedLevel <= 4) return 15;
+  if (completedLevel <= 9) return 100;
+  if (completedLevel <= 14) return 200;
+  if (completedLevel <= 19) return 300;
+  return 500;
+}
+
+// Factory-product gifts, 10 units each, by the level reached.
+int levelGift(int level) {
+  switch (level) {
+    case 2: return 12;
+    case 3: return 18;
+    case 6: return 13;
+    case 8: return 14;
+    case 15: return 15;
+    case 17: return 16;
+    case 25: return 17;
+    default: return -1;
+  }
+}
+
+void addStoreInt(const char* key, int delta) {
+  host::KeyValueStore& s = host::store();
+  s.setInt(key, s.getInt(key) + delta);
+}
+
+}  // namespace
+
+void Manager::TangKinhNghiem(int i) {
+  PlayerInfo* p = GameData::mPlayer();
+  if (p) {
+    p->mmmItemAdd(Items::KinhNghiem, i);
+    const int exp = p->mmmItemGetAmount(Items::KinhNghiem);
+    const int expMax = p->mmmItemGetAmount(Items::KinhNghiemMax);
+    // One level per gain at most: any excess waits for the next gain.
+    if (exp >= expMax) {
+      const int level = p->mmmItemGetAmount(Items::Level);
+      p->mmmItemSet(Items::KinhNghiem, exp - expMax);
+      p->mmmItemSet(Items::KinhNghiemMax, expMax + requirementStep(level));
+      p->mmmItemSet(Items::Level, level + 1);
+      hienDialogLenLevel();
+    }
+  }
+  QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT);
+}
+
+void Manager::tangquakhilenlevel() {
+  PlayerInfo* p = GameData::mPlayer();
+  if (!p) return;
+  const int gift = levelGift(p->mmmItemGetAmount(Items::Level));
+  if (gift < 0) return;
+  p->mBaseItemNhamay.mmmItemNodeAdd(gift, 10);
+  tangKho(10);
+}
+
+void Manager::hienDialogLenLevel() {
+  PlayerInfo* p = GameData::mPlayer();
+  if (!p) return;
+  if (closeMissionList) closeMissionList();
+  tangquakhilenlevel();
+  if (offerLevelMissions) offerLevelMissions();
+  const int level = p->mmmItemGetAmount(Items::Level);
+  if (DialogLenLV) {
+    DialogLenLV->setActive(true);
+    setLabelText(DialogLenLV->find("txtLevelNew"), std::to_string(level));
+  }
+  {
+    host::StoreBatch batch(host::store());
+    addStoreInt(keys::kMothemdatmax, 1);
+    addStoreInt(keys::kLevelmodat, 1);
+  }
+  TangCoin(5);
+  TangUsd(200);
+  playSfx("levelup");
+  if (!content) return;
+  // The first two children are the list's fixed parts. The list of an earlier level goes also
+  // when the new level has none, so the dialog never shows another level's unlocks.
+  for (size_t k = content->childCount(); k-- > 2;) content->child(k)->destroy();
+  if (level >= 32) return;
+  const Catalog* c = olv::content();
+  if (!c || level < 0 || static_cast<size_t>(level) >= c->manager.mangLVNew.size()) return;
+  const auto& items = c->manager.mangLVNew[static_cast<size_t>(level)].items;
+  const float spacing = 112;
+  for (size_t k = 0; k < items.size(); ++k) {
+    eng::Node* item = instantiateUnder(content, obLevel);
+    if (!item) continue;
+    const float x = (static_cast<float>(k) - (static_cast<float>(items.size()) - 1) / 2) * spacing;
+    item->setPosition({x, 0, 0});
+    if (eng::Node* icon = item->findChild("icon"))
+      if (eng::Sprite* s = icon->sprite()) s->setTexture(items[k].icon);
+    eng::Node* text = item->findChild("txt");
+    if (items[k].soluong == 0)
+      setTranslatedText(text, "New");
+    else
+      setLabelText(text, std::to_string(items[k].soluong));
+  }
+}
+
+void Manager::dongDialogLenLv() {
+  if (DialogLenLV) DialogLenLV->setActive(false);
+  PlayerInfo* p = GameData::mPlayer();
+  if (!p) return;
+  if (p->mmmItemGetAmount(Items::HuongDan) == 25) SinhBanTayCanvas(findInScene("btnShop"));
+  const int level = p->mmmItemGetAmount(Items::Level);
+  if (level == 5) {
+    if (showRatePanel)
+      showRatePanel();
+    else if (mGoRate)
+      mGoRate->setActive(true);
+  } else if (level == 10) {
+    if (!host::store().hasKey(keys::withIndex(keys::kLoaihangPrefix, 0)) && olv::content()) {
+      const Catalog& c = *olv::content();
+      host::Random& r = host::random();
+      host::StoreBatch batch(host::store());
+      for (int i = 0; i < 5; ++i) {
+        const int b = r.range(0, 3);
+        int id = 0, qty = 0;
+        // A good of that category the player has unlocked (catalog order has level-1 rows).
+        auto draw = [&](const auto& rows) {
+          if (rows.empty()) return 0;
+          for (int tries = 0; tries < 10000; ++tries) {
+            const int k = r.range(0, static_cast<int>(rows.size()));
+            if (rows[static_cast<size_t>(k)].capmo <= level) return k;
+          }
+          return 0;
+        };
+        if (b == 0) {
+          id = draw(c.ns.data);
+          qty = r.range(10, 20);
+        } else if (b == 1) {
+          id = draw(c.cln.data);
+          qty = r.range(20, 30);
+        } else {
+          id = draw(c.vn.data);
+          qty = r.range(5, 15);
+        }
+        host::store().setInt(keys::withIndex(keys::kLoaihangPrefix, i), b);
+        host::store().setInt(keys::withIndex(keys::kIdhangPrefix, i), id);
+        host::store().setInt(keys::withIndex(keys::kSlhangPrefix, i), qty);
+      }
+      host::store().flush();
+      delayLV10();
+    }
+  } else if (level > 1) {
+    p->isNotifyRequest = true;
+    p->isTrackingIosRequest = true;
+    if (p->mmmItemGetAmount(Items::HuongDan) > 0) return;
+    if (!p->isTrackingIos || !p->isNotifyReady) {
+      p->isTrackingIosRequest = true;
+      p->isTrackingIos = true;
+      p->isNotifyReady = true;
+    }
+  } else {
+    p->isTrackingIosRequest = true;
+    p->isTrackingIos = true;
+  }
+}
+
+void Manager::delayLV10() { startRoutine(delayLV10Routine()); }
+
+eng::Routine Manager::delayLV10Routine() {
+  if (enablePier) {
+    enablePier();
+  } else if (eng::Node* pier = findInScene("BenTau")) {
+    // The locked sign is the pier's first child; the boats come out.
+    if (eng::Node* sign = pier->child(0)) sign->setActive(false);
+    if (eng::Node* look = pier->child(1)) look->setActive(true);
+    if (eng::Node* boats = findInScene("ControlThuyen")) boats->setActive(true);
+  }
+  if (eng::Node* boats = findInScene("ControlThuyen")) {
+    eng::Vec3 p = boats->worldPosition();
+    MoveCam({p.x, p.y});
+  }
+  co_await eng::wait(1.0);
+  ThongBaoCanvas(QenLanguage::mmmTranslation("Unlocked Pier"));
+}
+
+}  // namespace olv

@@ -1,0 +1,526 @@
+#include "world/manager.h"
+
+#include <cmath>
+
+#include "core/localization.h"
+#include "core/notice.h"
+#include "engine/animation.h"
+#include "engine/components.h"
+#include "engine/engine.h"
+#include "engine/templates.h"
+#include "host/kv_store.h"
+#include "host/log.h"
+#include "host/services.h"
+#include "state/game_data.h"
+#include "state/store_keys.h"
+#include "world/building_record_holder.h"
+#include "world/farm_ui.h"
+#include "world/game_content.h"
+#include "world/reward_flight.h"
+
+namespace olv {
+
+Manager* Manager::instance = nullptr;
+
+namespace {
+
+PlayerInfo* player() { return GameData::mPlayer(); }
+
+int amount(Items kind) {
+  PlayerInfo* p = player();
+  return p ? p->mmmItemGetAmount(kind) : 0;
+}
+
+bool tutorialRuns() { return amount(Items::HuongDan) > 0; }
+
+eng::Node* sceneFind(std::string_view name) { return findInScene(name); }
+
+eng::Node* hudRoot() { return sceneFind("HUD"); }
+
+}  // namespace
+
+int mapDepthOrder(float worldY) {
+  return static_cast<int>(std::nearbyint((40.0f - worldY) * 100.0f));
+}
+
+void applyMapDepth(eng::Node* n) {
+  if (!n) return;
+  n->walk([](eng::Node& c) {
+    if (eng::Sprite* s = c.sprite()) s->setOrder(mapDepthOrder(c.worldPosition().y));
+  });
+}
+
+Manager::Manager() : uiListener_(QenSystem::Listener::of(this, &Manager::mmmUIText)) {}
+
+Manager::~Manager() {
+  if (instance == this) instance = nullptr;
+}
+
+void Manager::configure(eng::TemplateArgs& args) {
+  sizeX = args.getInt("sizeX", sizeX);
+  sizeZ = args.getInt("sizeZ", sizeZ);
+  cellSize = args.getInt("cellSize", cellSize);
+  W_H_RATE = args.getFloat("W_H_RATE", W_H_RATE);
+  iconFly = args.getString("iconFly", iconFly);
+  thongBaoCanvas = args.getString("thongBaoCanvas", thongBaoCanvas);
+  thongBao = args.getString("thongBao", thongBao);
+  animThuNho = args.getString("animThuNho", animThuNho);
+  animnongsan = args.getString("animnongsan", animnongsan);
+  Buff = args.getString("Buff", Buff);
+  if (args.has("mangNhanVat")) mangNhanVat = args.getStringList("mangNhanVat");
+  obLevel = args.getString("obLevel", obLevel);
+  BanTay = args.getString("BanTay", BanTay);
+  BanTaykeo = args.getString("BanTaykeo", BanTaykeo);
+  BanTayMap = args.getString("BanTayMap", BanTayMap);
+  hieuung = args.getString("hieuung", hieuung);
+}
+
+void Manager::findSceneParts() {
+  txtUsd = sceneFind("txtUsd");
+  txtCoin = sceneFind("txtCoin");
+  txtExp = sceneFind("txtExp");
+  txtLevel = sceneFind("txtLevel");
+  txtCongNhan = sceneFind("txtCongNhan");
+  imgExp = sceneFind("imgExp");
+  mGo_KhoBtn = sceneFind("btnKho");
+  mGo_Daily = sceneFind("btnDaily");
+  mGO_Online = sceneFind("btnOnline");
+  mGO_DailyNoti = sceneFind("DailyNoti");
+  mGo_Test = sceneFind("TestPanel");
+  mGO_Exit = sceneFind("ExitPanel");
+  Luoi = sceneFind("Luoi");
+  DialogLenLV = sceneFind("DialogLenLevel");
+  content = DialogLenLV ? DialogLenLV->findPath("dialog/content") : nullptr;
+  mGoRate = sceneFind("RatePanel");
+  scrol = sceneFind("scrol");
+  mUIDaily = sceneFind("UIDaily");
+  mTutorial51 = sceneFind("mTutorial51");
+  mTutorial52 = sceneFind("mTutorial52");
+  buildingsRoot = sceneFind("Buildings");
+  mangButtonOff.clear();
+  if (eng::Node* hud = hudRoot())
+    for (const char* name : {"level", "usd", "coin", "workers", "buttons", "side"})
+      if (eng::Node* n = hud->findChild(name)) mangButtonOff.push_back(n);
+}
+
+void Manager::wireHud() {
+  auto bind = [](const char* path, std::function<void()> fn) {
+    eng::Node* n = sceneFind(path);
+    if (n && n->button()) n->button()->addListener(std::move(fn));
+  };
+  // Buttons whose feature registers an action open it; until then they say so.
+  for (const char* name : {"btnShop", "btnMisssion", "btnKho", "btnDaily", "btnOnline", "btnSetting"}) {
+    std::string button = name;
+    bind(name, [button] {
+      playSfx("click");
+      if (runHudAction(button)) return;
+      if (Manager::instance) Manager::instance->ThongBaoCanvas(QenLanguage::mmmTranslation("comingsoon"));
+    });
+  }
+  bind("btnHome", [this] {
+    playSfx("click");
+    btnHome();
+  });
+  bind("DialogLenLevel/dialog/btnClose", [this] { dongDialogLenLv(); });
+  bind("TestPanel/btnLevel", [this] { mmmBtnTest(); });
+  bind("TestPanel/btnExp", [this] { tangcap(); });
+  bind("btnNext", [this] { btnNext(); });
+  bind("btnPre", [this] { btnPre(); });
+  // The exit panel: quit saves first; no closes it.
+  bind("ExitPanel/dialog/btnYes", [] {
+    GameData::mmmSave();
+    if (auto* e = eng::Engine::current()) e->requestQuit();
+  });
+  bind("ExitPanel/dialog/btnNo", [this] {
+    if (mGO_Exit) mGO_Exit->setActive(false);
+  });
+}
+
+// First step: before any building starts.
+void Manager::awake() {
+  findSceneParts();
+  if (mGo_Test) mGo_Test->setActive(GameData::isTest);
+  PlayerInfo* p = player();
+  if (p && mGo_KhoBtn)
+    mGo_KhoBtn->setScale(p->mmmItemGetAmount(Items::Level) > 1 && !tutorialRuns() ? 1.0f : 0.0f);
+
+  instance = this;
+  eng::Vec3 wp = node()->worldPosition();
+  eng::Vec2 ws = node()->worldScale();
+  grid_ = MapGrid(sizeX, sizeZ, GridMetrics{cellSize, W_H_RATE}, Placement{wp.x, wp.y, ws.x, ws.y});
+
+  setNoticeHandler([](const std::string& key) {
+    if (Manager::instance) Manager::instance->ThongBaoCanvas(QenLanguage::mmmTranslation(key));
+  });
+
+  if (p) {
+    if (p->mmmItemGetAmount(Items::Level) <= 0)
+      newPlayerValues();
+    else
+      p->mmmItemSet(Items::HuongDan, 0);  // an interrupted tutorial is not resumed
+  }
+  wireHud();
+  // The pier looks locked, its boats away, until level 10.
+  if (p && !enablePier) {
+    const bool open = p->mmmItemGetAmount(Items::Level) >= 10;
+    if (eng::Node* pier = sceneFind("BenTau")) {
+      if (eng::Node* locked = pier->child(0)) locked->setActive(!open);
+      if (eng::Node* look = pier->child(1)) look->setActive(open);
+    }
+    if (eng::Node* boats = sceneFind("ControlThuyen")) boats->setActive(open);
+  }
+  if (Luoi) Luoi->setActive(false);
+  if (mGO_Exit) mGO_Exit->setActive(false);
+  if (DialogLenLV) DialogLenLV->setActive(false);
+  mmmUIText({});
+  if (host::services().store) host::store().setInt(keys::kMove, 1);
+  if (tutorialRuns()) batdauhuongdan();
+}
+
+void Manager::newPlayerValues() {
+  PlayerInfo* p = player();
+  const Catalog* c = olv::content();
+  p->mmmItemSet(Items::HuongDan, 1);
+  p->mmmItemSet(Items::Level, 1);
+  const int money = GameData::isTestGraphic ? 10000000 : 0;
+  p->mmmItemSet(Items::Coin, money ? money : 25);
+  p->mmmItemSet(Items::Usd, money ? money : 800);
+  p->mmmItemSet(Items::Congnhan, 10);
+  p->mmmItemSet(Items::KinhNghiem, 0);
+  p->mmmItemSet(Items::KinhNghiemMax, 30);
+  p->succhuamax = 200;
+  p->succhua = 0;
+  host::KeyValueStore& s = host::store();
+  host::StoreBatch batch(s);
+  s.setInt(keys::kHangrao, 0);
+  s.setString(keys::kName, "Nhập tên");
+  if (c) {
+    for (size_t i = 1; i < c->ns.data.size(); ++i) p->mBaseItemNongSan.mmmItemNodeSet(static_cast<int>(i), 0);
+    p->mBaseItemNongSan.mmmItemNodeSet(0, 5);
+    for (size_t i = 0; i < c->cln.data.size(); ++i) p->mBaseItemQua.mmmItemNodeSet(static_cast<int>(i), 0);
+    for (size_t i = 0; i < c->vn.data.size(); ++i) p->mBaseItemVatNuoi.mmmItemNodeSet(static_cast<int>(i), 0);
+    for (size_t i = 0; i < c->manager.mangSpNhaMay.size(); ++i)
+      p->mBaseItemNhamay.mmmItemNodeSet(static_cast<int>(i), 0);
+  } else {
+    p->mBaseItemNongSan.mmmItemNodeSet(0, 5);
+  }
+  tangKho(5);
+  s.setInt(keys::kMothemdat, 6);
+  s.setInt(keys::kMothemdatmax, 7);
+  s.setInt(keys::kLevelmodat, 2);
+  s.setInt(keys::kGiamothemdatcoin, 10);
+  s.setInt(keys::kGiamothemdatusd, 100);
+  s.setInt(keys::kMusic, 1);
+  s.setInt(keys::kSound, 1);
+  s.flush();
+}
+
+// Second step: after every object of the scene has done its first step.
+void Manager::start() {
+  sinhChar = startRoutine(walkerRoutine());
+  restoreBuildings();
+}
+
+void Manager::restoreBuildings() {
+  PlayerInfo* p = player();
+  const Catalog* c = olv::content();
+  if (!p || !c) return;
+  eng::Node* parent = buildingsRoot ? buildingsRoot : node()->parent();
+  // A copy of the list: a building may add records while it starts.
+  auto records = p->mBuildingData.arrBuildingID;
+  for (const auto& rec : records) {
+    if (!rec) continue;
+    std::string templ;
+    const int id = rec->mID;
+    auto pick = [&](const auto& rows, auto field) {
+      if (id >= 0 && static_cast<size_t>(id) < rows.size()) templ = rows[static_cast<size_t>(id)].*field;
+      return id >= 0 && static_cast<size_t>(id) < rows.size();
+    };
+    bool known = true;
+    switch (rec->emBuildType) {
+      case EmBuildType::Congtrinh: known = pick(c->ct.data, &cat::CongTrinh::congtrinh); break;
+      case EmBuildType::Chuong: known = pick(c->vn.data, &cat::VatNuoi::chuong); break;
+      case EmBuildType::CayLauNam: known = pick(c->cln.data, &cat::CayLauNam::vuon); break;
+      case EmBuildType::Trangtri: known = pick(c->tt.data, &cat::Trangtri::trangtri); break;
+      default: continue;  // the main house and the barn stand in the scene
+    }
+    const std::string name = BuildingData::mmmNameBuilding(rec->emBuildType, id, rec->mIndex);
+    if (!known || templ.empty()) {
+      // Kept in the document: a later content update may bring the row back.
+      host::logWarning("Manager skipped building " + name + ": id " + std::to_string(id) +
+                       " is not in its catalog");
+      continue;
+    }
+    eng::Node* ob = instantiateUnder(parent, templ);
+    if (!ob) continue;
+    ob->setName(name);
+    ob->setPosition({rec->mX, rec->mY, 0});
+    for (const auto& comp : ob->components())
+      if (auto* holder = dynamic_cast<BuildingRecordHolder*>(comp.get())) {
+        holder->mmmSetBuildingID(rec);
+        break;
+      }
+  }
+}
+
+void Manager::onEnable() {
+  if (!listening_) {
+    QenSystem::mmmEventEnable(QenSystem::EVENT_UITEXT, uiListener_);
+    listening_ = true;
+  }
+}
+
+void Manager::onDisable() {
+  if (listening_) {
+    QenSystem::mmmEventDisable(QenSystem::EVENT_UITEXT, uiListener_);
+    listening_ = false;
+  }
+}
+
+void Manager::onDestroy() {
+  onDisable();
+  if (instance == this) {
+    instance = nullptr;
+    setNoticeHandler(nullptr);
+  }
+}
+
+void Manager::update(double dt) {
+  if (nhanvat) updateWalker(dt);
+}
+
+// --- Counters ---------------------------------------------------------------------------------
+
+void Manager::TangUsd(int i) {
+  if (PlayerInfo* p = player()) p->mmmItemAdd(Items::Usd, i);
+  QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT);
+}
+
+void Manager::TangCoin(int i) {
+  if (PlayerInfo* p = player()) p->mmmItemAdd(Items::Coin, i);
+  QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT);
+}
+
+void Manager::tangCongNhan(int i) {
+  if (PlayerInfo* p = player()) p->mmmItemAdd(Items::Congnhan, i);
+  QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT);
+}
+
+void Manager::tangEnergy(int) { QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT); }
+
+void Manager::tangKho(int i) {
+  if (PlayerInfo* p = player()) p->succhua += i;
+}
+
+// --- HUD --------------------------------------------------------------------------------------
+
+void Manager::mmmUIText(const std::any&) {
+  PlayerInfo* p = player();
+  if (!p) return;
+  setLabelText(txtCoin, std::to_string(p->mmmItemGetAmount(Items::Coin)));
+  setLabelText(txtUsd, std::to_string(p->mmmItemGetAmount(Items::Usd)));
+  setLabelText(txtLevel, std::to_string(p->mmmItemGetAmount(Items::Level)));
+  setLabelText(txtCongNhan, std::to_string(p->mmmItemGetAmount(Items::Congnhan)));
+  const int exp = p->mmmItemGetAmount(Items::KinhNghiem);
+  const int expMax = p->mmmItemGetAmount(Items::KinhNghiemMax);
+  setLabelText(txtExp, std::to_string(exp) + "/" + std::to_string(expMax));
+  if (imgExp)
+    if (eng::Sprite* bar = imgExp->sprite())
+      bar->setFillAmount(expMax > 0 ? static_cast<float>(exp) / static_cast<float>(expMax) : 0.0f);
+  const int level = p->mmmItemGetAmount(Items::Level);
+  if (mGo_KhoBtn) mGo_KhoBtn->setScale(level > 1 ? 1.0f : 0.0f);
+  if (mGo_Daily) mGo_Daily->setScale(level > 2 ? 1.0f : 0.0f);
+  if (mGO_Online) mGO_Online->setScale(level > 2 ? 1.0f : 0.0f);
+  if (mGO_DailyNoti) mGO_DailyNoti->setActive(DailyData::isNotice());
+}
+
+void Manager::tatButton() {
+  for (eng::Node* n : mangButtonOff) n->setScale(0.0f);
+}
+
+void Manager::batButton() {
+  for (eng::Node* n : mangButtonOff) n->setScale(1.0f);
+}
+
+void Manager::BatLuoi() {
+  if (Luoi) Luoi->setActive(true);
+  if (sinhChar) {
+    stopWalker();
+    stopRoutine(sinhChar);
+    sinhChar = 0;
+  }
+}
+
+void Manager::TatLuoi() {
+  if (Luoi) Luoi->setActive(false);
+  if (sinhChar) stopRoutine(sinhChar);
+  stopWalker();
+  sinhChar = isActiveAndEnabled() ? startRoutine(walkerRoutine()) : 0;
+}
+
+// --- Notices and effects ----------------------------------------------------------------------
+
+void Manager::ThongBaoCanvas(const std::string& text) {
+  eng::Node* hud = hudRoot();
+  eng::Node* n = instantiateUnder(hud, thongBaoCanvas);
+  if (!n) return;
+  n->setAnchor({0.5f, 0.5f});
+  n->setPosition({0, 0, 0});
+  if (eng::Sprite* s = n->sprite()) s->setOrder(101);
+  n->walk([](eng::Node& c) {
+    if (eng::Label* l = c.label()) l->setOrder(102);
+  });
+  if (eng::Label* l = n->child(0) ? n->child(0)->label() : nullptr) {
+    l->setLanguage(QenLanguage::mLanguagePath());
+    l->setText(text);
+  }
+  n->destroy(1.1);
+}
+
+void Manager::ThongBao(const std::string& text, Vec2f pos) {
+  eng::Node* parent = node()->scene() ? &node()->scene()->root() : node();
+  eng::Node* n = instantiateUnder(parent, thongBao);
+  if (!n) return;
+  n->setWorldPosition({pos.x, pos.y, 0});
+  if (eng::Sprite* s = n->sprite()) s->setOrder(10);
+  if (eng::Label* l = n->child(0) ? n->child(0)->label() : nullptr) {
+    l->setOrder(11);
+    l->setLanguage(QenLanguage::mLanguagePath());
+    l->setText(text);
+  }
+  n->destroy(1.1);
+}
+
+eng::Node* Manager::spawnEffect(const std::string& templateId, Vec2f pos, double life) {
+  eng::Node* parent = node()->scene() ? &node()->scene()->root() : node();
+  eng::Node* n = instantiateUnder(parent, templateId);
+  if (!n) return nullptr;
+  n->setWorldPosition({pos.x, pos.y, -5});
+  n->destroy(life);
+  return n;
+}
+
+void Manager::SinhAnimThuNho(const std::string& icon, Vec2f pos) {
+  if (eng::Node* n = spawnEffect(animThuNho, pos, 0.8))
+    if (eng::Node* c = n->child(0))
+      if (eng::Sprite* s = c->sprite()) s->setTexture(icon);
+}
+
+void Manager::SinhAnimNongSan(const std::string& icon, Vec2f pos) {
+  if (eng::Node* n = spawnEffect(animnongsan, pos, 0.4))
+    if (eng::Node* c = n->child(0))
+      if (eng::Sprite* s = c->sprite()) s->setTexture(icon);
+}
+
+void Manager::buff(eng::Node* target) {
+  if (!target) return;
+  eng::Vec3 p = target->worldPosition();
+  spawnEffect(Buff, {p.x, p.y}, 2.0);
+}
+
+// --- Camera -----------------------------------------------------------------------------------
+
+void Manager::MoveCam(Vec2f pos) {
+  auto* e = eng::Engine::current();
+  if (!e) return;
+  e->camera().stopMove();
+  e->camera().moveTo({pos.x, pos.y + 1.2f}, 0.5, eng::Ease::Linear);
+}
+
+void Manager::LockCam() {
+  if (auto* e = eng::Engine::current()) e->camera().setLocked(true);
+}
+
+void Manager::UnlockCam() {
+  if (tutorialRuns()) return;
+  if (auto* e = eng::Engine::current()) e->camera().setLocked(false);
+}
+
+void Manager::btnHome() {
+  if (tutorialRuns()) {
+    ThongBaoCanvas(QenLanguage::mmmTranslation("tutorial1"));
+    return;
+  }
+  if (eng::Node* house = sceneFind("MainHouse")) {
+    eng::Vec3 p = house->worldPosition();
+    MoveCam({p.x, p.y});
+  }
+}
+
+void Manager::mmmFind(cat::Loai loai, int mIDSp) {
+  Manager* m = instance;
+  PlayerInfo* p = player();
+  if (!m || !p) return;
+  for (const auto& rec : p->mBuildingData.arrBuildingID) {
+    if (!rec) continue;
+    bool match = false;
+    switch (loai) {
+      case cat::Loai::nongsan: match = rec->emBuildType == EmBuildType::Congtrinh && rec->mID == 0; break;
+      case cat::Loai::cayanqua: match = rec->emBuildType == EmBuildType::CayLauNam && rec->mID == mIDSp; break;
+      case cat::Loai::spvatnuoi: match = rec->emBuildType == EmBuildType::Chuong && rec->mID == mIDSp; break;
+      case cat::Loai::spnhamay: match = rec->emBuildType == EmBuildType::Congtrinh && rec->mID == mIDSp; break;
+    }
+    if (!match) continue;
+    if (eng::Node* n = sceneFind(BuildingData::mmmNameBuilding(rec->emBuildType, rec->mID, rec->mIndex))) {
+      eng::Vec3 pos = n->worldPosition();
+      m->MoveCam({pos.x, pos.y});
+      return;
+    }
+  }
+  if (m->openShopFirstTab)
+    m->openShopFirstTab();
+  else
+    runHudAction("btnShop");
+}
+
+// --- Back key ---------------------------------------------------------------------------------
+
+void Manager::onBack() {
+  if (tutorialRuns() || !mGO_Exit) return;
+  if (!mGO_Exit->activeSelf()) {
+    GameData::mmmSave();
+    mGO_Exit->setActive(true);
+  } else {
+    mGO_Exit->setActive(false);
+  }
+}
+
+// --- Test panel -------------------------------------------------------------------------------
+
+void Manager::mmmBtnTest() {
+  if (PlayerInfo* p = player()) p->mmmItemAdd(Items::Level, 1);
+  QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT);
+  hienDialogLenLevel();
+}
+
+void Manager::tangcap() {
+  TangKinhNghiem(amount(Items::KinhNghiemMax) - amount(Items::KinhNghiem));
+  TangCoin(100);
+  TangUsd(10000);
+}
+
+// --- Reward flights ---------------------------------------------------------------------------
+
+eng::Node* Manager::spawnFlight(int kind, int amount, Vec2f pos, const std::string& icon) {
+  eng::Node* parent = node()->scene() ? &node()->scene()->root() : node();
+  eng::Node* n = instantiateUnder(parent, iconFly);
+  if (!n) return nullptr;
+  n->setWorldPosition({pos.x, pos.y, -6});
+  if (auto* f = n->get<RecieveCoin>()) {
+    f->id = kind;
+    f->numberCoin = amount;
+    f->productIcon = icon;
+  }
+  return n;
+}
+
+void Manager::IconFlyExp(int i, Vec2f pos) { spawnFlight(0, i, pos); }
+void Manager::IconFlyUsd(int i, Vec2f pos) { spawnFlight(1, i, pos); }
+void Manager::IconFlyCoin(int i, Vec2f pos) { spawnFlight(2, i, pos); }
+void Manager::IconFlyEnergy(int i, Vec2f pos) { spawnFlight(3, i, pos); }
+
+eng::Node* Manager::IconFlyGoods(const std::string& icon, int amount, Vec2f pos) {
+  return spawnFlight(4, amount, pos, icon);
+}
+
+}  // namespace olv

@@ -1,0 +1,116 @@
+#pragma once
+// A headless game for tests: boots the real GameApp (loading screen, services, farm scene)
+// into a temporary data folder with a fixed seed and device clock, and drives it by frames,
+// taps on named nodes (through the script driver) and clock jumps.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/game_app.h"
+#include "app/script.h"
+#include "app/script_driver.h"
+#include "core/app_state.h"
+#include "core/qen_system.h"
+#include "host/log.h"
+#include "state/game_data.h"
+#include "support/temp_dir.h"
+#include "world/manager.h"
+
+namespace olvtest {
+
+class GameFixture : public ::testing::Test {
+ public:
+  static constexpr int64_t kClockSeconds = 1798000000;  // 2026-12-23 04:26:40 UTC
+
+ protected:
+  TempDir dir;
+  std::unique_ptr<olv::GameApp> app;
+  uint64_t seed = 7;
+  bool testPanel = false;
+
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    host::logToStderr(false);
+  }
+  void TearDown() override {
+    stop();
+    host::logToStderr(true);
+  }
+
+  // Starts the game (again, on the same data folder) and runs it until the farm is ready.
+  void boot() {
+    stop();
+    olv::QenSystem::clearClassState();
+    olv::GameData::isPlayerLoads = false;
+    olv::CommandLine cl;
+    cl.headless = true;
+    cl.dataDir = dir.path();
+    cl.seed = seed;
+    cl.clockSeconds = kClockSeconds;
+    cl.testPanel = testPanel;
+    app = std::make_unique<olv::GameApp>(cl);
+    std::string error;
+    ASSERT_TRUE(app->init(error)) << error;
+    for (int i = 0; i < 60 * 10 && !farmReady(); ++i) frame();
+    ASSERT_TRUE(farmReady()) << "the farm scene did not load";
+    frames(2);  // buildings and scenery have started
+  }
+  // Saves and ends the game, as when the player leaves.
+  void stop() {
+    if (!app) return;
+    app->saveNow();
+    app.reset();
+    olv::GameData::isTest = false;
+  }
+
+  bool farmReady() const {
+    return olv::activeSceneIndex() == olv::kSceneFarm && olv::Manager::instance &&
+           olv::Manager::instance->started();
+  }
+  olv::Manager& manager() { return *olv::Manager::instance; }
+  olv::PlayerInfo& player() { return *olv::GameData::mPlayer(); }
+  eng::Engine& engine() { return app->engine(); }
+  int item(olv::Items kind) { return player().mmmItemGetAmount(kind); }
+
+  void frame() { app->step(olv::GameApp::kHeadlessFrame); }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) frame();
+  }
+  void wait(double seconds) { frames(static_cast<int>(seconds * 60 + 0.5)); }
+  // The device clock jumps ahead while the game is paused, as the script's "clock +S".
+  void clockAhead(double seconds) { run("clock +" + std::to_string(seconds)); }
+  void tap(const std::string& path) { run("tap " + path); }
+  void backKey() { run("key back"); }
+
+  // Runs script commands (one per line); fails the test with the driver's message.
+  bool run(const std::string& script) {
+    std::string error;
+    auto commands = olv::parseScript(script, error);
+    if (!commands) {
+      ADD_FAILURE() << error;
+      return false;
+    }
+    olv::ScriptDriver driver(*app);
+    if (!driver.run(*commands, error)) {
+      ADD_FAILURE() << error;
+      return false;
+    }
+    return true;
+  }
+
+  eng::Node* find(const std::string& path) { return engine().find(path); }
+  bool shown(const std::string& path) {
+    eng::Node* n = find(path);
+    return n && engine().isShown(*n);
+  }
+  std::string text(const std::string& path) {
+    eng::Node* n = find(path);
+    auto t = n ? engine().labelText(*n) : std::nullopt;
+    return t ? *t : std::string("<no label>");
+  }
+};
+
+}  // namespace olvtest
