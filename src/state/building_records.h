@@ -94,6 +94,9 @@ struct BuildingID {
   int slosanxuat = 1;
   std::vector<NhamaySX> arrNhamaySX;
   BaseItem mNhamayHT;
+  // The currency chosen at purchase (true: money), kept so a building restored unconfirmed
+  // after a restart is still charged what the player chose.
+  bool usd = false;
 
   BuildingID() = default;
   BuildingID(EmBuildType type, int id, int index) : emBuildType(type), mID(id), mIndex(index) {}

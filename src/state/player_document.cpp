@@ -128,6 +128,7 @@ void writeBuilding(Writer& w, const BuildingID& b) {
   }
   w.closeArray();
   writeInventory(w, "mNhamayHT", b.mNhamayHT);
+  w.memberBool("usd", b.usd);
   w.close();
 }
 
@@ -265,6 +266,7 @@ class Reader {
       }
     }
     inventory(e, "mNhamayHT", b.mNhamayHT, at);
+    boolean(e, "usd", b.usd, at);
   }
 
  private:

@@ -28,6 +28,7 @@ struct PlayerDocument : olvtest::GameEnv {
     b->mLvupgrade = 2;
     b->arrNhamaySX = {{14, 1, 400}};
     b->mNhamayHT.mmmItemNodeAdd(14, 2);
+    b->usd = true;
     p.mBaseItemNongSan.mmmItemNodeAdd(0, 3);
     return p;
   }
@@ -43,7 +44,7 @@ TEST_F(PlayerDocument, MembersAndOrderAreTheSavedForm) {
       R"({"emBuildType":1,"mID":2,"mIndex":1,"mX":1.1,"mY":-3.25,"isRotated":true,"checkXayDung":false,)"
       R"("mTimeXayDung":360.5,"mLv":2,"mLvupgrade":2,"idCay":0,"timeTrong":0.0,"timeTrongXong":0,)"
       R"("isPhanbon":false,"slosanxuat":1,"arrNhamaySX":[{"idVp":14,"mAmount":1,"mTimeEnd":400.0}],)"
-      R"("mNhamayHT":{"arrItemNode":[{"id":14,"mAmount":2}]}}]},"mBaseItemQua":{"arrItemNode":[]},)"
+      R"("mNhamayHT":{"arrItemNode":[{"id":14,"mAmount":2}]},"usd":true}]},"mBaseItemQua":{"arrItemNode":[]},)"
       R"("mBaseItemNongSan":{"arrItemNode":[{"id":0,"mAmount":3}]},"mBaseItemVatNuoi":{"arrItemNode":[]},)"
       R"("mBaseItemNhamay":{"arrItemNode":[]}})";
   EXPECT_EQ(olv::playerDocumentText(sample()), expected);

@@ -1,0 +1,639 @@
+#include "buildings/base_build.h"
+
+#include <chrono>
+#include <cmath>
+
+#include "buildings/building_env.h"
+#include "buildings/dialog_move.h"
+#include "buildings/info_dialogs.h"
+#include "buildings/outside_calls.h"
+#include "buildings/timer_dialogs.h"
+#include "core/formats.h"
+#include "engine/components.h"
+#include "engine/effects.h"
+#include "engine/engine.h"
+#include "engine/templates.h"
+#include "host/log.h"
+#include "state/game_data.h"
+#include "world/game_content.h"
+#include "world/manager.h"
+
+namespace olv {
+namespace {
+
+constexpr eng::Color kRed{203, 0, 0, 255};
+constexpr eng::Color kWhite{255, 255, 255, 255};
+
+void tintTree(eng::Node* n, eng::Color c) {
+  if (!n) return;
+  n->walk([&](eng::Node& x) {
+    if (auto* s = x.sprite()) s->setTint(c);
+  });
+}
+
+void setOrderOf(eng::Node* n, int order) {
+  if (!n) return;
+  if (auto* s = n->sprite()) {
+    s->setLayer("Default");
+    s->setOrder(order);
+  }
+}
+
+}  // namespace
+
+BaseBuild* findBuilding(const std::string& name) {
+  eng::Node* n = bld::find(name);
+  return n ? n->get<BaseBuild>() : nullptr;
+}
+
+bool invokeOnBuilding(const std::string& name, const std::string& op) {
+  BaseBuild* b = findBuilding(name);
+  return b && b->invoke(op);
+}
+
+std::string timeText(double seconds) {
+  return mmmTimeDisplay(std::chrono::milliseconds(static_cast<int64_t>(seconds * 1000.0)));
+}
+
+bool BaseBuild::invoke(const std::string& op) {
+  if (op == "xaynhanh") xaynhanh();
+  else if (op == "DestroyOb") DestroyOb();
+  else if (op == "BeginMove") BeginMove();
+  else if (op == "checkTrung") checkTrung();
+  else return false;
+  return true;
+}
+
+std::string BaseBuild::objectName() const { return node() ? node()->name() : std::string(); }
+
+int BaseBuild::catalogRow() const { return mBuildingID ? mBuildingID->mID : 0; }
+
+BuildCosts BaseBuild::costs() const {
+  const Catalog* c = bld::catalog();
+  return c ? costsOf(*c, kind_, catalogRow()) : BuildCosts{};
+}
+
+void BaseBuild::attachRecord(std::shared_ptr<BuildingID> record) {
+  mBuildingID = std::move(record);
+  if (mBuildingID) usd = mBuildingID->usd;
+}
+
+void BaseBuild::configure(eng::TemplateArgs& args) {
+  sizeX = args.getInt("sizeX", sizeX);
+  sizeZ = args.getInt("sizeZ", sizeZ);
+  cellSize = args.getInt("cellSize", cellSize);
+  W_H_RATE = args.getFloat("W_H_RATE", W_H_RATE);
+  phaoHoa = args.getString("phaoHoa", phaoHoa);
+  if (args.has("idcongtrinh")) idcongtrinh = args.getInt("idcongtrinh", idcongtrinh);
+}
+
+void BaseBuild::awake() {
+  if (Manager* m = bld::mgr()) {
+    cellSize = m->cellSize;
+    W_H_RATE = m->W_H_RATE;
+  }
+  if (eng::Node* icon = completeIcon()) iconHome_ = icon->position();
+  if (!mBuildingID) {
+    // A restored object found by its name ("ct3i0"): take its record from the player.
+    PlayerInfo* p = bld::player();
+    if (p && kind_ != BuildKind::MainHouse && kind_ != BuildKind::Barn)
+      for (auto& r : p->mBuildingData.arrBuildingID)
+        if (r && BuildingData::mmmNameBuilding(r->emBuildType, r->mID, r->mIndex) == objectName()) {
+          attachRecord(r);
+          break;
+        }
+  }
+}
+
+void BaseBuild::start() { startRoutine(startUp()); }
+
+void BaseBuild::onDestroy() {
+  if (DialogTimeXay::isShowing(objectName())) DialogTimeXay::Close();
+}
+
+eng::Node* BaseBuild::part(size_t i) const { return node() ? node()->child(i) : nullptr; }
+
+Vec2f BaseBuild::mapPos() const {
+  eng::Vec3 p = node()->worldPosition();
+  return {p.x, p.y};
+}
+
+Vec2f BaseBuild::pictureMapPos() const {
+  eng::Node* pic = picture();
+  eng::Vec3 p = pic ? pic->worldPosition() : node()->worldPosition();
+  return {p.x, p.y};
+}
+
+Footprint BaseBuild::footprint() const { return Footprint{sizeX, sizeZ, GridMetrics{cellSize, W_H_RATE}}; }
+
+Placement BaseBuild::placement() const {
+  eng::Vec3 p = node()->worldPosition();
+  eng::Vec2 s = node()->worldScale();
+  return Placement{p.x, p.y, s.x, s.y};
+}
+
+void BaseBuild::markFootprint() {
+  if (Manager* m = bld::mgr()) footprint().mark(m->grid(), placement());
+}
+
+void BaseBuild::clearFootprint() {
+  if (Manager* m = bld::mgr()) footprint().clear(m->grid(), placement());
+}
+
+void BaseBuild::applyRotation() {
+  if (mBuildingID) eng::mmmUpdateRotated(mBuildingID->isRotated, node());
+}
+
+void BaseBuild::moveCamHere() {
+  if (Manager* m = bld::mgr()) m->MoveCam(mapPos());
+}
+
+// --- Overlap ----------------------------------------------------------------------------------
+
+void BaseBuild::checkTrung() {
+  Manager* m = bld::mgr();
+  int hits = 0;
+  if (m) {
+    for (Vec2f c : footprint().centerPoints(placement())) {
+      Vec2f nodeXZ = m->FindNodeInMaps(c);
+      Cell cell{static_cast<int>(nodeXZ.x), static_cast<int>(nodeXZ.y)};
+      // Cells past the edge count as taken: nothing stands half off the map.
+      if (m->grid().at(cell) == 1) {
+        ChuyenMauDo();
+        ++hits;
+      }
+    }
+  }
+  if (hits == 0) maubt();
+}
+
+void BaseBuild::ChuyenMauDo() {
+  overlap_ = true;
+  if (DialogMove::instance && DialogMove::instance->btnYes) DialogMove::instance->btnYes->setInteractable(false);
+  tintTree(part(0), kRed);
+}
+
+void BaseBuild::maubt() {
+  overlap_ = false;
+  if (DialogMove::instance && DialogMove::instance->btnYes) DialogMove::instance->btnYes->setInteractable(true);
+  tintTree(part(0), kWhite);
+}
+
+// --- Depth ------------------------------------------------------------------------------------
+
+void BaseBuild::SetOder() {
+  eng::Node* pic = picture();
+  if (!pic) return;
+  if (pic->sprite()) {
+    setOrderOf(pic, depthOrder(pic->worldPosition().y));
+    return;
+  }
+  // A group of sprites: each by its own height.
+  for (size_t i = 0; i < pic->childCount(); ++i) {
+    eng::Node* c = pic->child(i);
+    setOrderOf(c, depthOrder(c->worldPosition().y));
+  }
+}
+
+void BaseBuild::SetOderBuild() {
+  eng::Node* pic = picture();
+  const int order = depthOrder(pic ? pic->worldPosition().y : node()->worldPosition().y);
+  auto apply = [&](eng::Node* n, int o) {
+    if (!n) return;
+    setOrderOf(n, o);
+    for (size_t i = 0; i < n->childCount(); ++i)
+      if (n->child(i)->name() != "4") setOrderOf(n->child(i), o);
+  };
+  apply(site(), order);
+  apply(sign(), order);
+  apply(completeIcon(), order + 1);
+}
+
+void BaseBuild::setPictureLayer(const std::string& layer, int order) {
+  eng::Node* pic = picture();
+  if (!pic) return;
+  auto set = [&](eng::Node* n) {
+    if (auto* s = n ? n->sprite() : nullptr) {
+      s->setLayer(layer);
+      s->setOrder(order);
+    }
+  };
+  if (pic->sprite()) set(pic);
+  else
+    for (size_t i = 0; i < pic->childCount(); ++i) set(pic->child(i));
+}
+
+// --- Moving -----------------------------------------------------------------------------------
+
+void BaseBuild::BeginMove() {
+  DialogMove::isOpen = true;
+  DialogMove* bar = DialogMove::instance;
+  if (bar) bar->Open();
+  if (kind_ != BuildKind::MainHouse && mBuildingID) {
+    isRotatedMoveBegin = mBuildingID->isRotated;
+  }
+  DialogMove::posOld = node()->position();
+  if (bar) {
+    eng::NodeRef self(node());
+    auto call = [self](void (BaseBuild::*op)()) {
+      return [self, op] {
+        if (eng::Node* n = self.get())
+          if (auto* b = n->get<BaseBuild>()) (b->*op)();
+      };
+    };
+    if (bar->btnYes) bar->btnYes->addListener(call(&BaseBuild::ButtonYes));
+    if (bar->btnNo) bar->btnNo->addListener(call(&BaseBuild::ButtonNo));
+    if (bar->btnRotate) bar->btnRotate->addListener(call(&BaseBuild::ButtonRotate));
+    if (bar->btnDelete) {
+      bar->btnDelete->setInteractable(traits().canDelete);
+      if (traits().canDelete) bar->btnDelete->addListener(call(&BaseBuild::ButtonDelete));
+    }
+  }
+  if (eng::Node* f = part(0)) {
+    f->setActive(true);
+    if (auto* s = f->sprite()) s->setLayer("canvas");
+  }
+  checkDiChuyen = true;
+  if (Manager* m = bld::mgr()) {
+    m->LockCam();
+    m->BatLuoi();
+  }
+  setPictureLayer("canvas", 1);
+  // A placed building's own cells were free: the move starts with Confirm enabled.
+  if (mBuildingID && !mBuildingID->checkXayDung) maubt();
+  onMoveStart();
+}
+
+eng::Routine BaseBuild::diChuyen() {
+  co_await eng::wait(1.0);
+  move_ = 0;
+  BeginMove();
+  clearFootprint();
+}
+
+void BaseBuild::onPointerDown(const eng::PointerEvent& e) {
+  if (traits().tapTest) {
+    posOld = bld::toGrid(e.world);
+    downTime = bld::frameTime();
+  }
+  if (checkDiChuyen) {
+    if (Manager* m = bld::mgr()) m->LockCam();
+    return;
+  }
+  if (!DialogMove::isOpen && !move_) move_ = startRoutine(diChuyen());
+}
+
+void BaseBuild::onPointerDrag(const eng::PointerEvent& e) {
+  if (!checkDiChuyen) return;
+  Manager* m = bld::mgr();
+  if (!m) return;
+  eng::Vec3 p;
+  if (kind_ == BuildKind::ManuFactory) {
+    Vec2f s = m->posStart(bld::toGrid(e.world));
+    p = {s.x, s.y, 0};
+  } else {
+    Vec3f s = m->posNew(bld::toGrid(e.world));
+    p = {s.x, s.y, s.z};
+  }
+  eng::Vec3 before = node()->position();
+  node()->setPosition(p);
+  const float dx = p.x - before.x, dy = p.y - before.y;
+  if (dx * dx + dy * dy >= 1e-10f) {
+    checkTrung();
+    onDragTested();
+  }
+}
+
+void BaseBuild::onPointerUp(const eng::PointerEvent& e) {
+  if (!checkDiChuyen && move_) {
+    stopRoutine(move_);
+    move_ = 0;
+  }
+  if (Manager* m = bld::mgr()) m->UnlockCam();
+  if (!traits().tapTest || !mBuildingID) return;
+  posNew = bld::toGrid(e.world);
+  const bool unconfirmed = mBuildingID->checkXayDung;
+  if (e.overUI && !(kind_ == BuildKind::Odat && unconfirmed)) return;
+  const float dx = posNew.x - posOld.x, dy = posNew.y - posOld.y;
+  const float dist = std::sqrt(dx * dx + dy * dy);
+  const double held = bld::frameTime() - downTime;
+  const double limit = traits().tapSeconds;
+  const bool tap = kind_ == BuildKind::MainHouse ? (dist < 0.2f && held < limit)
+                                                 : (dist <= 0.2f && held <= limit);
+  const bool barChecks = kind_ != BuildKind::ChuongVatNuoi;  // the pen's taps skip this test
+
+  if (unconfirmed) {
+    const bool dragged = kind_ == BuildKind::VatTrangTri ? (dist > 0.2f || held > 0.2)
+                                                          : (dist > 0.2f && held > limit);
+    if (dragged) moveCamHere();
+    return;
+  }
+  if (kind_ == BuildKind::CayLauNam && checkDiChuyen) {
+    moveCamHere();
+    return;
+  }
+  if (traits().hasConstruction && mBuildingID->mTimeXayDung > 0) {
+    if (barChecks && DialogMove::isOpen) return;
+    if (!tap) return;
+    moveCamHere();
+    if (mBuildingID->mTimeXayDung <= bld::now()) HoanThanhXay();
+    else openBubble();
+    return;
+  }
+  if (!checkDiChuyen) {
+    if (barChecks && DialogMove::isOpen) return;
+    if (!tap) return;
+    moveCamHere();
+    onTapBuilt();
+    return;
+  }
+  moveCamHere();
+}
+
+void BaseBuild::onClick(const eng::PointerEvent& e) {
+  if (traits().tapTest) return;
+  if (e.overUI) return;
+  onBuildingClick();
+}
+
+// --- Move bar buttons -------------------------------------------------------------------------
+
+void BaseBuild::ButtonYes() {
+  DialogMove::CloseBar();
+  if (Manager* m = bld::mgr()) m->TatLuoi();
+  if (eng::Node* f = part(0)) f->setActive(false);
+  eng::Vec3 p = node()->position();
+  node()->setPosition({p.x, p.y, 0});
+  checkDiChuyen = false;
+  markFootprint();
+  const bool wasNew = mBuildingID && mBuildingID->checkXayDung;
+  if (wasNew) startConstruction();
+  else onPlacedAgain();
+  if (mBuildingID) {
+    Vec2f at = mapPos();
+    mBuildingID->mX = at.x;
+    mBuildingID->mY = at.y;
+  }
+  if (kind_ == BuildKind::VatTrangTri) {
+    SetOderBuild();
+    SetOder();
+  } else {
+    SetOder();
+    SetOderBuild();
+  }
+  onConfirmed(wasNew);
+}
+
+void BaseBuild::discardUnconfirmed() {
+  DialogMove::CloseBar();
+  if (Manager* m = bld::mgr()) m->TatLuoi();
+  if (PlayerInfo* p = bld::player())
+    p->mBuildingData.mmmBaseRemove(mBuildingID->emBuildType, mBuildingID->mID, mBuildingID->mIndex);
+  node()->destroy();
+}
+
+void BaseBuild::ButtonNo() {
+  if (traits().tutorialBlocksCancel && bld::tutorialRuns()) return;
+  if (!mBuildingID) return;
+  if (mBuildingID->checkXayDung) {
+    discardUnconfirmed();
+    return;
+  }
+  if (kind_ == BuildKind::MainHouse) {
+    applyRotation();
+  } else if (isRotatedMoveBegin != mBuildingID->isRotated) {
+    mBuildingID->isRotated = isRotatedMoveBegin;
+    applyRotation();
+  }
+  DialogMove::CloseBar();
+  if (Manager* m = bld::mgr()) m->TatLuoi();
+  node()->setPosition(DialogMove::posOld);
+  if (eng::Node* f = part(0)) f->setActive(false);
+  checkDiChuyen = false;
+  markFootprint();
+  SetOder();
+  SetOderBuild();
+  onPlacedAgain();
+}
+
+void BaseBuild::ButtonRotate() {
+  if (!mBuildingID) return;
+  mBuildingID->isRotated = !mBuildingID->isRotated;
+  applyRotation();
+  checkTrung();
+}
+
+void BaseBuild::ButtonDelete() {
+  if (!traits().canDelete || !mBuildingID) return;
+  const bool tutorial = bld::tutorialRuns();
+  if (traits().tutorialBlocksDelete && tutorial) return;
+  if (mBuildingID->checkXayDung) {
+    discardUnconfirmed();
+    return;
+  }
+  if (traits().tutorialNoDemolition && tutorial) return;
+  if (DialogPhaHuy::instance)
+    DialogPhaHuy::instance->HienThongTin(traits().phaHuy, catalogRow(), objectName(), mBuildingID);
+}
+
+void BaseBuild::checkUsd(bool check) {
+  usd = check;
+  if (mBuildingID) mBuildingID->usd = check;
+}
+
+// --- Construction -----------------------------------------------------------------------------
+
+void BaseBuild::startConstruction() {
+  BuildingID& r = *mBuildingID;
+  r.checkXayDung = false;
+  const BuildCosts k = costs();
+  r.mTimeXayDung = bld::now() + k.timexay;
+  const StartEffect e = constructionStart(kind_, k, usd);
+  Manager* m = bld::mgr();
+  if (m) {
+    if (e.usd) m->TangUsd(e.usd);
+    if (e.coin) m->TangCoin(e.coin);
+    if (e.workers) m->tangCongNhan(e.workers);
+    if (e.energyRefresh) m->tangEnergy(-5);
+  }
+  outside().checknvXaydung(k.missionId, traits().missionKind);
+  if (m && e.exp > 0) m->IconFlyExp(e.exp, pictureMapPos());
+  onConstructionStart();
+  xayDung();
+}
+
+void BaseBuild::xayDung() {
+  if (!mBuildingID) return;
+  const double shortened = traits().tutorialBuildSeconds;
+  if (shortened > 0 && bld::tutorialRuns()) mBuildingID->mTimeXayDung = bld::now() + shortened;
+  if (eng::Node* icon = completeIcon()) icon->setPosition(iconHome_);
+  applyBuildView();
+  startLoop();
+  outside().soundXayNha();
+}
+
+void BaseBuild::startLoop() {
+  if (loop_) stopRoutine(loop_);
+  loop_ = startRoutine(xay());
+}
+
+eng::Routine BaseBuild::xay() {
+  while (true) {
+    co_await eng::wait(1.0);
+    if (!mBuildingID) co_return;
+    if (mBuildingID->mTimeXayDung > bld::now()) {
+      if (DialogTimeXay::isShowing(objectName())) mmmDialogTimeXay();
+      continue;
+    }
+    // Only this building's bubble closes: another building's stays open.
+    if (DialogTimeXay::isShowing(objectName())) DialogTimeXay::Close();
+    loop_ = 0;
+    applyBuildView();
+    onConstructionEnded();
+    co_return;
+  }
+}
+
+void BaseBuild::openBubble() {
+  DialogTimeXay::show(objectName(), pictureMapPos());
+  mmmDialogTimeXay();
+}
+
+void BaseBuild::mmmDialogTimeXay() {
+  DialogTimeXay* d = DialogTimeXay::instance;
+  if (!d || !mBuildingID) return;
+  const int r = static_cast<int>(mBuildingID->mTimeXayDung - bld::now());
+  d->setTime(timeText(r));
+  d->setFill(bubbleFill(kind_, r, totalBuildSeconds()));
+}
+
+void BaseBuild::xaynhanh() {
+  if (!mBuildingID) return;
+  mBuildingID->mTimeXayDung = bld::now();
+  if (traits().finishBuff)
+    if (Manager* m = bld::mgr()) m->buff(node());
+  // A building restored after a restart has no loop running: start one so the sign appears.
+  if (!loop_) startLoop();
+}
+
+void BaseBuild::HoanThanhXay() {
+  if (completing_) return;
+  completing_ = true;
+  startRoutine(hoanThanhXay());
+}
+
+eng::Routine BaseBuild::hoanThanhXay() {
+  mBuildingID->mTimeXayDung = 0;
+  if (loop_) {
+    stopRoutine(loop_);
+    loop_ = 0;
+  }
+  outside().soundNhaMoi();
+  eng::Node* icon = completeIcon();
+  if (icon && !phaoHoa.empty())
+    if (auto* lib = templates(); lib && lib->has(phaoHoa))
+      if (eng::Node* parent = node()->parent()) {
+        eng::Vec3 at = icon->worldPosition();
+        eng::Node* fx = parent->addChild(lib->instantiate(phaoHoa));
+        fx->setWorldPosition({at.x, at.y + 1.0f, 0});
+        if (auto* s = fx->getInChildren<eng::Drawable>()) {
+          s->setLayer("canvas");
+        }
+      }
+  if (eng::Node* s = sign()) s->setActive(false);
+  if (eng::Node* p = picture()) p->setActive(true);
+  if (icon) {
+    icon->setActive(true);
+    const double end = bld::frameTime() + 2.0;
+    while (bld::frameTime() < end) {
+      co_await eng::wait(0.01);
+      eng::Vec3 p = icon->position();
+      icon->setPosition({p.x, p.y + 0.01f, p.z});
+    }
+    icon->setActive(false);
+    icon->setPosition(iconHome_);
+  }
+  if (eng::Node* s = sign()) s->setActive(false);
+  completing_ = false;
+  applyBuildView();
+  onCompleted();
+}
+
+void BaseBuild::applyBuildView() {
+  if (!mBuildingID) return;
+  const BuildState st = traits().hasConstruction ? buildState(*mBuildingID, bld::now()) : BuildState::Complete;
+  auto show = [](eng::Node* n, bool on) {
+    if (n) n->setActive(on);
+  };
+  if (!checkDiChuyen) show(part(0), false);
+  const bool building = st == BuildState::UnderConstruction;
+  const bool finished = st == BuildState::Finished;
+  if (!completing_) {
+    show(picture(), !building && !finished);
+    show(site(), building);
+    show(sign(), finished);
+    show(completeIcon(), finished);
+  }
+  onViewState(st);
+}
+
+// --- Demolition -------------------------------------------------------------------------------
+
+void BaseBuild::DestroyOb() {
+  if (!mBuildingID) return;
+  const Refund r = demolitionRefund(kind_, costs(), mBuildingID->mLv);
+  DialogPhaHuy::Close();
+  if (Manager* m = bld::mgr()) {
+    m->TangUsd(r.usd);
+    if (r.workers) m->tangCongNhan(r.workers);
+  }
+  mmmDestroyFarm();
+}
+
+void BaseBuild::mmmDestroyFarm() {
+  DialogMove::CloseBar();
+  if (Manager* m = bld::mgr()) m->TatLuoi();
+  if (PlayerInfo* p = bld::player(); p && mBuildingID)
+    p->mBuildingData.mmmBaseRemove(mBuildingID->emBuildType, mBuildingID->mID, mBuildingID->mIndex);
+  node()->destroy();
+}
+
+// --- Start-up ---------------------------------------------------------------------------------
+
+eng::Routine BaseBuild::startUp() {
+  const double delay = traits().startDelay;
+  if (delay > 0) co_await eng::wait(delay);
+  if (!mBuildingID) {
+    host::logLine("BaseBuild no record for " + objectName());
+    co_return;
+  }
+  Manager* m = bld::mgr();
+  applyRotation();
+  if (mBuildingID->checkXayDung) {
+    if (m) {
+      eng::Vec3 cur = node()->position();
+      Vec3f s = m->posNew({cur.x, cur.y});
+      node()->setPosition({s.x, s.y, s.z});
+      if (traits().writesSnappedPos) {
+        mBuildingID->mX = s.x;
+        mBuildingID->mY = s.y;
+      }
+    }
+    applyBuildView();
+  } else {
+    if (m) {
+      Vec2f s = m->posStart({mBuildingID->mX, mBuildingID->mY});
+      node()->setPosition({s.x, s.y, 0});
+    }
+    applyBuildView();
+    SetOder();
+    SetOderBuild();
+    // Every kind picks its timer up again, so the finished sign appears at the deadline.
+    if (traits().hasConstruction && mBuildingID->mTimeXayDung > bld::now()) startLoop();
+  }
+  if (!checkDiChuyen) markFootprint();
+  restored_ = true;
+  onRestored();
+}
+
+}  // namespace olv

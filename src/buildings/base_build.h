@@ -1,0 +1,163 @@
+#pragma once
+// BaseBuild: what every building on the farm shares. Placement (footprint in the grid, the
+// overlap test with its red tint, long press to move, drag node by node, mirror, confirm,
+// cancel, delete, depth order, restore at start-up) and construction (start, the one-second
+// loop, the timer bubble, finish now, the completion effect). Each class differs only through
+// its row of the traits table (building_rules.h) and the virtual hooks below.
+//
+// View parts by position: 0 footprint marker, 1 main picture, then construction site, finished
+// sign and completion icon (2, 3, 4; the orchard has them at 3, 4, 5).
+#include <memory>
+#include <string>
+
+#include "buildings/building_rules.h"
+#include "engine/behaviour.h"
+#include "state/building_records.h"
+#include "world/map_grid.h"
+
+namespace olv {
+
+class BaseBuild : public eng::Behaviour {
+ public:
+  explicit BaseBuild(BuildKind kind) : kind_(kind) {}
+
+  // --- Record and identity -------------------------------------------------------------------
+  std::shared_ptr<BuildingID> mBuildingID;
+  bool isRotatedMoveBegin = false;
+  BuildKind kind() const { return kind_; }
+  const KindTraits& traits() const { return traitsOf(kind_); }
+  std::string objectName() const;
+  // The catalog row that prices and times it: mID (the manufactory: idcongtrinh).
+  virtual int catalogRow() const;
+  BuildCosts costs() const;
+  // Set before the object joins the scene (shops, restore); otherwise awake() finds the record
+  // by the object's name.
+  void attachRecord(std::shared_ptr<BuildingID> record);
+
+  // --- Placement fields -------------------------------------------------------------------------
+  int sizeX = 1, sizeZ = 1, cellSize = 100;
+  float W_H_RATE = 0.5f;
+  bool checkDiChuyen = false;
+  bool usd = false;
+  Vec2f posOld, posNew;
+  double downTime = 0;
+  std::string phaoHoa = "effects/firework";
+
+  // --- Placement operations (the move bar's buttons call these) -------------------------------
+  void BeginMove();
+  void checkTrung();
+  void ChuyenMauDo();
+  void maubt();
+  void ButtonYes();
+  void ButtonNo();
+  void ButtonRotate();
+  void ButtonDelete();
+  void checkUsd(bool check);
+  virtual void SetOder();
+  virtual void SetOderBuild();
+  bool overlapFound() const { return overlap_; }
+  bool longPressPending() const { return move_ != 0; }
+
+  // --- Construction ---------------------------------------------------------------------------
+  void xayDung();
+  void mmmDialogTimeXay();
+  // Finish now (the bubble's coin and video buttons).
+  virtual void xaynhanh();
+  void HoanThanhXay();
+  bool completing() const { return completing_; }
+  // Demolition (confirmed in the demolition dialog).
+  virtual void DestroyOb();
+  // Removes the record and the object; closes the move bar and the grid overlay.
+  void mmmDestroyFarm();
+  // Applies the view parts for the construction state.
+  void applyBuildView();
+
+  // --- View parts -------------------------------------------------------------------------------
+  eng::Node* part(size_t i) const;
+  eng::Node* picture() const { return part(1); }
+  eng::Node* site() const { return part(static_cast<size_t>(traits().sitePart)); }
+  eng::Node* sign() const { return part(static_cast<size_t>(traits().sitePart) + 1); }
+  eng::Node* completeIcon() const { return part(static_cast<size_t>(traits().sitePart) + 2); }
+  Vec2f pictureMapPos() const;
+  Vec2f mapPos() const;
+
+  // --- Footprint ------------------------------------------------------------------------------
+  Footprint footprint() const;
+  Placement placement() const;
+  void markFootprint();
+  void clearFootprint();
+
+  // An operation invoked by name by a dialog; false when this kind has no such operation.
+  virtual bool invoke(const std::string& op);
+
+  // --- Engine hooks ---------------------------------------------------------------------------
+  void configure(eng::TemplateArgs& args) override;
+  void awake() override;
+  void start() override;
+  void onDestroy() override;
+  void onPointerDown(const eng::PointerEvent& e) override;
+  void onPointerDrag(const eng::PointerEvent& e) override;
+  void onPointerUp(const eng::PointerEvent& e) override;
+
+ protected:
+  // The kind's action on a tap of a complete building that is not moving (its own Part).
+  virtual void onTapBuilt() {}
+  // Clicks of the kinds without the tap test (manufactory, barn).
+  virtual void onBuildingClick() {}
+  // Extra steps when a move starts / after a confirm of a placed building or a cancel.
+  virtual void onMoveStart() {}
+  virtual void onPlacedAgain() {}
+  // After a drag changed the node and the overlap test ran (tutorial hooks).
+  virtual void onDragTested() {}
+  // The end of a confirm; wasNew: the confirm started construction.
+  virtual void onConfirmed(bool /*wasNew*/) {}
+  // Inside the construction start, before the construction view (record fields of the kind).
+  virtual void onConstructionStart() {}
+  // The loop saw the deadline pass.
+  virtual void onConstructionEnded() {}
+  // The completion effect ended.
+  virtual void onCompleted() {}
+  // The start-up restore ended.
+  virtual void onRestored() {}
+  // The view parts were set for a state (kind-specific parts).
+  virtual void onViewState(BuildState) {}
+  // Length of the running construction for the bubble's bar.
+  virtual int totalBuildSeconds() const { return costs().timexay; }
+
+  void onClick(const eng::PointerEvent& e) override;
+  // Opens the construction bubble above the main picture and fills it.
+  void openBubble();
+  void moveCamHere();
+  void applyRotation();
+  void startLoop();
+  void startConstruction();
+  // Cancel / delete of an unconfirmed building: nothing was paid, so only the record goes.
+  void discardUnconfirmed();
+
+  int idcongtrinh = -1;  // manufactory: its catalog row
+
+ private:
+  eng::Routine diChuyen();
+  eng::Routine xay();
+  eng::Routine hoanThanhXay();
+  eng::Routine startUp();
+  void setPictureLayer(const std::string& layer, int order);
+
+  BuildKind kind_;
+  eng::TaskId move_ = 0;
+  eng::TaskId loop_ = 0;
+  bool overlap_ = false;
+  bool completing_ = false;
+  bool restored_ = false;
+  eng::Vec3 iconHome_{};
+};
+
+// The building object named `name` in the farm scene (nullptr: none).
+BaseBuild* findBuilding(const std::string& name);
+// Invokes op by name on the building named `name`; a building without that operation (or no
+// building of that name) ignores the call and false is returned.
+bool invokeOnBuilding(const std::string& name, const std::string& op);
+// Seconds as the dialogs show a countdown (mm:ss, hh:mm:ss, dd:hh:mm:ss).
+std::string timeText(double seconds);
+
+}  // namespace olv

@@ -1,0 +1,209 @@
+#include "buildings/building_rules.h"
+
+#include <cmath>
+
+namespace olv {
+
+const KindTraits& traitsOf(BuildKind kind) {
+  static const KindTraits odat = [] {
+    KindTraits t;
+    t.startDelay = 0.3;
+    t.tutorialBlocksCancel = t.tutorialBlocksDelete = true;
+    t.tutorialBuildSeconds = 5;
+    return t;
+  }();
+  static const KindTraits nhaMay = [] {
+    KindTraits t;
+    t.startDelay = 0.5;
+    t.writesSnappedPos = false;
+    t.tapSeconds = 0.4;
+    t.tutorialBlocksCancel = t.tutorialBlocksDelete = true;
+    t.tutorialBuildSeconds = 3;
+    t.finishBuff = true;
+    return t;
+  }();
+  static const KindTraits manu = [] {
+    KindTraits t;
+    t.startDelay = 0.2;
+    t.tapTest = false;
+    t.tutorialBuildSeconds = 5;
+    t.bubbleShrinks = true;
+    return t;
+  }();
+  static const KindTraits house = [] {
+    KindTraits t;
+    t.startDelay = 0.5;
+    t.tutorialBlocksCancel = t.tutorialBlocksDelete = true;
+    t.bubbleShrinks = true;
+    return t;
+  }();
+  static const KindTraits pen = [] {
+    KindTraits t;
+    t.tutorialBlocksCancel = t.tutorialBlocksDelete = true;
+    t.tutorialBuildSeconds = 3;
+    t.finishBuff = true;
+    t.phaHuy = PhaHuyLoai::chuong;
+    t.missionKind = "vatnuoi";
+    return t;
+  }();
+  static const KindTraits orchard = [] {
+    KindTraits t;
+    t.startDelay = 0.3;
+    t.writesSnappedPos = false;
+    t.tapSeconds = 0.3;
+    t.tutorialNoDemolition = true;
+    t.sitePart = 3;
+    t.finishBuff = true;
+    t.phaHuy = PhaHuyLoai::caylaunam;
+    t.missionKind = "cayanqua";
+    return t;
+  }();
+  static const KindTraits deco = [] {
+    KindTraits t;
+    t.tutorialNoDemolition = true;
+    t.finishBuff = true;
+    t.phaHuy = PhaHuyLoai::trangtri;
+    t.missionKind = "trangtri";
+    return t;
+  }();
+  static const KindTraits mainHouse = [] {
+    KindTraits t;
+    t.bought = false;
+    t.hasConstruction = false;
+    t.canDelete = false;
+    return t;
+  }();
+  static const KindTraits barn = [] {
+    KindTraits t;
+    t.bought = false;
+    t.tapTest = false;
+    t.canDelete = false;
+    t.missionKind = "kho";
+    return t;
+  }();
+  switch (kind) {
+    case BuildKind::Odat: return odat;
+    case BuildKind::NhaMay: return nhaMay;
+    case BuildKind::ManuFactory: return manu;
+    case BuildKind::SmallHouse: return house;
+    case BuildKind::ChuongVatNuoi: return pen;
+    case BuildKind::CayLauNam: return orchard;
+    case BuildKind::VatTrangTri: return deco;
+    case BuildKind::MainHouse: return mainHouse;
+    case BuildKind::Barn: return barn;
+  }
+  return odat;
+}
+
+EmBuildType recordTypeOf(BuildKind kind) {
+  switch (kind) {
+    case BuildKind::ChuongVatNuoi: return EmBuildType::Chuong;
+    case BuildKind::CayLauNam: return EmBuildType::CayLauNam;
+    case BuildKind::VatTrangTri: return EmBuildType::Trangtri;
+    case BuildKind::MainHouse: return EmBuildType::MainHouse;
+    case BuildKind::Barn: return EmBuildType::Barn;
+    default: return EmBuildType::Congtrinh;
+  }
+}
+
+BuildState buildState(const BuildingID& b, double now) {
+  if (b.checkXayDung) return BuildState::Unconfirmed;
+  if (b.mTimeXayDung > now) return BuildState::UnderConstruction;
+  if (b.mTimeXayDung > 0) return BuildState::Finished;
+  return BuildState::Complete;
+}
+
+BuildCosts costsOf(const Catalog& c, BuildKind kind, int row) {
+  BuildCosts k;
+  if (row < 0) return k;
+  const auto at = static_cast<size_t>(row);
+  switch (recordTypeOf(kind)) {
+    case EmBuildType::Congtrinh:
+      if (at < c.ct.data.size()) {
+        const auto& r = c.ct.data[at];
+        k = {true, r.name, r.iconshop, r.capmo, r.timexay, r.giamuausd, r.giamuacoin, r.congnhan, 5, row};
+        if (kind == BuildKind::SmallHouse) k.congnhan = 0;
+      }
+      break;
+    case EmBuildType::Chuong:
+      if (at < c.vn.data.size()) {
+        const auto& r = c.vn.data[at];
+        k = {true, r.name, r.iconshop, r.capmo, r.timexay, r.giamuausd, r.giamuacoin, r.congnhan, 5, row};
+      }
+      break;
+    case EmBuildType::CayLauNam:
+      if (at < c.cln.data.size()) {
+        const auto& r = c.cln.data[at];
+        k = {true, r.name, r.iconshop, r.capmo, r.timexay, r.giamuavuonusd, r.giamuavuoncoin,
+             r.congnhan, 5, row};
+      }
+      break;
+    case EmBuildType::Trangtri:
+      if (at < c.tt.data.size()) {
+        const auto& r = c.tt.data[at];
+        k = {true, r.name, r.iconshop, r.capmo, r.timexay, r.giamuausd, r.giamuacoin, 0, r.exp, row};
+      }
+      break;
+    default: break;
+  }
+  return k;
+}
+
+StartEffect constructionStart(BuildKind kind, const BuildCosts& costs, bool paidInUsd) {
+  StartEffect e;
+  if (paidInUsd) e.usd = -costs.usd;
+  else e.coin = -costs.coin;
+  if (kind == BuildKind::SmallHouse) {
+    e.workers = 8;  // a new house brings its people; no experience for it
+    e.energyRefresh = true;
+    return e;
+  }
+  e.workers = -costs.congnhan;
+  e.exp = costs.exp;
+  return e;
+}
+
+Refund demolitionRefund(BuildKind kind, const BuildCosts& costs, int mLv) {
+  Refund r;
+  r.usd = costs.usd - 10;
+  switch (kind) {
+    case BuildKind::Odat:
+    case BuildKind::NhaMay:
+    case BuildKind::ManuFactory: r.workers = costs.congnhan + mLv - 1; break;
+    case BuildKind::SmallHouse: r.workers = -houseDemolitionWorkers(mLv); break;
+    default: break;
+  }
+  return r;
+}
+
+float bubbleFill(BuildKind kind, int r, int total) {
+  if (total <= 0) return 1;
+  const bool shrinks = traitsOf(kind).bubbleShrinks;
+  float f = shrinks ? static_cast<float>(r) / total : static_cast<float>(total - r) / total;
+  return f < 0 ? 0 : f > 1 ? 1 : f;
+}
+
+double constructionDeadline(BuildKind kind, double now, int timexay, bool tutorialRuns) {
+  const double shortened = traitsOf(kind).tutorialBuildSeconds;
+  if (tutorialRuns && shortened > 0) return now + shortened;
+  return now + timexay;
+}
+
+int bankCoinPrice(const cat::ShopTables& shop, int usd, int previous) {
+  for (const auto& o : shop.shopBank)
+    if (o.usd == usd) return o.coin;
+  return previous;
+}
+
+int depthOrder(float y) {
+  return static_cast<int>(std::nearbyint((40.0 - static_cast<double>(y)) * 100.0));
+}
+
+BuildKind congtrinhKind(int mID) {
+  if (mID == 0) return BuildKind::Odat;
+  if (mID == 1) return BuildKind::SmallHouse;
+  if (mID >= 2 && mID <= 7) return BuildKind::NhaMay;
+  return BuildKind::ManuFactory;
+}
+
+}  // namespace olv

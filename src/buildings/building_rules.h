@@ -1,0 +1,106 @@
+#pragma once
+// The rules every building class shares, as plain functions and a per-class table: which
+// catalog row prices and times a building, what its construction start takes and gives, what a
+// demolition refunds, how the construction bubble fills, and how each class differs in
+// placement (start delay, tap limits, tutorial guards). The behaviours read them from here so
+// the differences live in one table, not in nine copies of the code.
+#include <string>
+
+#include "state/building_records.h"
+#include "world/catalog.h"
+
+namespace olv {
+
+// The nine building classes.
+enum class BuildKind {
+  Odat,           // crop plot
+  NhaMay,         // factory with a production queue
+  ManuFactory,    // factory-type construction without production yet
+  SmallHouse,     // gives workers
+  ChuongVatNuoi,  // animal pen
+  CayLauNam,      // orchard
+  VatTrangTri,    // decoration
+  MainHouse,
+  Barn,
+};
+
+// Kinds of the demolition dialog (DialogPhaHuy.Loai).
+enum class PhaHuyLoai { congtrinh = 0, chuong = 1, caylaunam = 2, trangtri = 3 };
+
+struct KindTraits {
+  double startDelay = 0;          // seconds before the start-up restore runs
+  bool writesSnappedPos = true;   // an unconfirmed building writes its snapped mX, mY
+  bool tapTest = true;            // presses are recorded and releases run the tap test
+  double tapSeconds = 0.2;        // longest press that still counts as a tap
+  bool bought = true;             // has a price (not MainHouse / Barn)
+  bool hasConstruction = true;
+  bool canDelete = true;
+  bool tutorialBlocksCancel = false;  // Cancel ignored while the tutorial runs
+  bool tutorialBlocksDelete = false;  // Delete ignored while the tutorial runs
+  bool tutorialNoDemolition = false;  // during the tutorial Delete only discards unconfirmed ones
+  int sitePart = 2;                   // construction site; sign and icon follow it
+  double tutorialBuildSeconds = 0;    // construction time during the tutorial (0: normal)
+  bool bubbleShrinks = false;         // the bubble's bar runs from full to empty
+  bool finishBuff = false;            // finish-now plays the speed-up sparkle
+  PhaHuyLoai phaHuy = PhaHuyLoai::congtrinh;
+  const char* missionKind = "congtrinh";
+};
+
+const KindTraits& traitsOf(BuildKind kind);
+EmBuildType recordTypeOf(BuildKind kind);
+
+// Construction state from a record and the game time.
+enum class BuildState { Unconfirmed, UnderConstruction, Finished, Complete };
+BuildState buildState(const BuildingID& b, double now);
+
+// What a building's catalog row says about buying and building it.
+struct BuildCosts {
+  bool found = false;
+  std::string name;      // translation key
+  std::string iconshop;  // shop and dialog icon
+  int capmo = 0;         // unlock level
+  int timexay = 0;       // construction seconds
+  int usd = 0;           // money price
+  int coin = 0;          // coin price
+  int congnhan = 0;      // workers the construction takes (the house: 0, it gives 8)
+  int exp = 5;           // experience sent when construction starts
+  int missionId = 0;     // id reported with the construction
+};
+// catalogRow: mID, except for the manufactory (its idcongtrinh).
+BuildCosts costsOf(const Catalog& c, BuildKind kind, int catalogRow);
+
+// The counters a construction start changes (money or coins, workers, experience).
+struct StartEffect {
+  int usd = 0, coin = 0, workers = 0, exp = 0;
+  bool energyRefresh = false;  // the house refreshes the energy counter
+};
+StartEffect constructionStart(BuildKind kind, const BuildCosts& costs, bool paidInUsd);
+
+// What a confirmed demolition gives back: money always, workers for plots and factories, and the
+// workers a house takes away (negative).
+struct Refund {
+  int usd = 0;
+  int workers = 0;
+};
+Refund demolitionRefund(BuildKind kind, const BuildCosts& costs, int mLv);
+// Free workers a house demolition needs (and takes): the number its dialog shows.
+inline int houseDemolitionWorkers(int mLv) { return mLv + 4; }
+// Workers a house of this level has supplied (8 at construction, 4 per upgrade).
+inline int houseWorkers(int mLv) { return 8 + 4 * (mLv - 1); }
+
+// The bubble's bar for r whole seconds left of T.
+float bubbleFill(BuildKind kind, int secondsLeft, int total);
+
+// Construction seconds for a start at game time now (tutorial shortening included).
+double constructionDeadline(BuildKind kind, double now, int timexay, bool tutorialRuns);
+
+// Coins of the exchange panel for an amount of money; previous when the amount is not offered.
+int bankCoinPrice(const cat::ShopTables& shop, int usd, int previous);
+
+// Draw order of a sprite at world height y (lower on the screen draws in front).
+int depthOrder(float y);
+
+// Which class a construction row is: 0 crop plot, 1 house, 2..7 factories, 8 on manufactories.
+BuildKind congtrinhKind(int mID);
+
+}  // namespace olv

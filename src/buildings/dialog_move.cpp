@@ -1,0 +1,58 @@
+#include "buildings/dialog_move.h"
+
+#include "buildings/building_env.h"
+#include "engine/node.h"
+
+namespace olv {
+
+DialogMove* DialogMove::instance = nullptr;
+bool DialogMove::isOpen = false;
+eng::Vec3 DialogMove::posOld{};
+
+namespace {
+eng::Button* buttonAt(eng::Node* root, const char* name) {
+  eng::Node* n = root->find(name);
+  return n ? n->button() : nullptr;
+}
+// The main HUD, hidden while the bar is shown.
+eng::Node* gui() { return bld::find("HUD"); }
+}  // namespace
+
+void DialogMove::awake() {
+  instance = this;
+  isOpen = false;
+  btnYes = buttonAt(node(), "btnYes");
+  btnNo = buttonAt(node(), "btnNo");
+  btnRotate = buttonAt(node(), "btnRotate");
+  btnDelete = buttonAt(node(), "btnDelete");
+  node()->setScale(0);
+}
+
+void DialogMove::onDestroy() {
+  if (instance == this) {
+    instance = nullptr;
+    isOpen = false;
+  }
+}
+
+void DialogMove::Open() {
+  if (eng::Node* g = gui()) g->setScale(0);
+  for (eng::Button* b : {btnYes, btnNo, btnRotate, btnDelete})
+    if (b) b->removeAllListeners();
+  node()->setScale(1);
+  isOpen = true;
+}
+
+void DialogMove::Close() {
+  isOpen = false;
+  if (eng::Node* g = gui()) g->setScale(1);
+  node()->setScale(0);
+  if (btnNo) btnNo->setInteractable(true);
+}
+
+void DialogMove::CloseBar() {
+  if (instance) instance->Close();
+  isOpen = false;
+}
+
+}  // namespace olv

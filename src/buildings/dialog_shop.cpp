@@ -1,0 +1,563 @@
+#include "buildings/dialog_shop.h"
+
+#include "buildings/base_build.h"
+#include "buildings/building_env.h"
+#include "buildings/outside_calls.h"
+#include "buildings/ui_util.h"
+#include "core/assets.h"
+#include "core/formats.h"
+#include "engine/effects.h"
+#include "engine/engine.h"
+#include "engine/templates.h"
+#include "host/log.h"
+#include "state/game_data.h"
+#include "world/game_content.h"
+#include "world/manager.h"
+
+namespace olv {
+namespace {
+
+// Offer tiles: the selected one glows warm, the others keep their colour.
+constexpr eng::Color kSelected{255, 214, 120, 255};
+constexpr eng::Color kUnselected{255, 255, 255, 255};
+
+int amount(Items k) {
+  PlayerInfo* p = bld::player();
+  return p ? p->mmmItemGetAmount(k) : 0;
+}
+
+bool enough(Items k, int need) {
+  PlayerInfo* p = bld::player();
+  return p && p->isItemEnough(k, need, false, true);
+}
+
+eng::Node* mapRoot() {
+  if (eng::Node* m = bld::find("Map")) return m;
+  auto* e = eng::Engine::current();
+  return e && e->scene() ? &e->scene()->root() : nullptr;
+}
+
+eng::Vec3 cameraSpawn(float depth) {
+  auto* e = eng::Engine::current();
+  eng::Vec2 c = e ? e->camera().position() : eng::Vec2{0, 0};
+  return {c.x, c.y, depth};
+}
+
+BuildKind kindOf(EmBuildType type, int mID) {
+  switch (type) {
+    case EmBuildType::Chuong: return BuildKind::ChuongVatNuoi;
+    case EmBuildType::CayLauNam: return BuildKind::CayLauNam;
+    case EmBuildType::Trangtri: return BuildKind::VatTrangTri;
+    default: return congtrinhKind(mID);
+  }
+}
+
+void tutorialHand(const char* path) {
+  if (Manager* m = bld::mgr()) m->SinhBanTayCanvas(bld::find(path));
+}
+
+void cameraTo(const char* name) {
+  if (eng::Node* n = bld::find(name))
+    if (Manager* m = bld::mgr()) {
+      eng::Vec3 p = n->worldPosition();
+      m->MoveCam({p.x, p.y});
+    }
+}
+
+void dragHint(const char* building) {
+  if (BaseBuild* b = findBuilding(building))
+    if (Manager* m = bld::mgr()) m->SinhBanTaykeo(b->picture());
+}
+
+}  // namespace
+
+std::string buildingTemplate(EmBuildType type, int mID) {
+  const Catalog* c = bld::catalog();
+  if (!c || mID < 0) return {};
+  const auto at = static_cast<size_t>(mID);
+  switch (type) {
+    case EmBuildType::Congtrinh: return at < c->ct.data.size() ? c->ct.data[at].congtrinh : "";
+    case EmBuildType::Chuong: return at < c->vn.data.size() ? c->vn.data[at].chuong : "";
+    case EmBuildType::CayLauNam: return at < c->cln.data.size() ? c->cln.data[at].vuon : "";
+    case EmBuildType::Trangtri: return at < c->tt.data.size() ? c->tt.data[at].trangtri : "";
+    default: return {};
+  }
+}
+
+namespace {
+BaseBuild* createObject(const std::shared_ptr<BuildingID>& rec, eng::Vec3 pos) {
+  const std::string id = buildingTemplate(rec->emBuildType, rec->mID);
+  eng::TemplateLibrary* lib = templates();
+  eng::Node* parent = mapRoot();
+  if (id.empty() || !lib || !lib->has(id) || !parent) return nullptr;
+  auto tree = lib->instantiate(id);
+  tree->setName(BuildingData::mmmNameBuilding(rec->emBuildType, rec->mID, rec->mIndex));
+  tree->setPosition(pos);
+  auto* b = tree->get<BaseBuild>();
+  if (!b) {
+    host::logLine("mmmInitBuilder: template without a building: " + id);
+    return nullptr;
+  }
+  b->attachRecord(rec);
+  parent->addChild(std::move(tree));
+  return b;
+}
+}  // namespace
+
+BaseBuild* mmmInitBuilder(EmBuildType type, int mID, eng::Vec3 pos, bool isCheckUsd) {
+  PlayerInfo* p = bld::player();
+  if (!p || buildingTemplate(type, mID).empty()) return nullptr;
+  auto rec = p->mBuildingData.mmmBuildingIDGet(type, mID);
+  rec->mX = pos.x;
+  rec->mY = pos.y;
+  BaseBuild* b = createObject(rec, pos);
+  if (!b) {
+    p->mBuildingData.mmmBaseRemove(type, mID, rec->mIndex);
+    return nullptr;
+  }
+  b->BeginMove();
+  b->checkTrung();
+  b->checkUsd(isCheckUsd);
+  return b;
+}
+
+BaseBuild* spawnBuilding(std::shared_ptr<BuildingID> record) {
+  if (!record) return nullptr;
+  return createObject(record, {record->mX, record->mY, 0});
+}
+
+// --- DialogShop -------------------------------------------------------------------------------
+
+DialogShop* DialogShop::instance = nullptr;
+
+void DialogShop::awake() {
+  instance = this;
+  titleShop = ui::label(node(), "titleShop");
+  if (const Catalog* c = bld::catalog()) nameENG = c->shop.nameENG;
+  for (const char* n : {"ShopBuild", "ShopNongSan", "ShopDeco", "ShopBank"}) mangshop.push_back(ui::child(node(), n));
+  for (int i = 0; i < 4; ++i) {
+    eng::Node* b = ui::child(node(), ("tab" + std::to_string(i)).c_str());
+    mangButton.push_back(b);
+    if (b && b->button()) b->button()->addListener([this, i] { choonshop(i); });
+  }
+  ui::onClick(node(), "btnClose", [this] { Close(); });
+  if (eng::Node* hud = bld::find("btnShop"))
+    if (hud->button()) hud->button()->addListener([this] { Open(); });
+  ui::show(node()->child(0), false);
+}
+
+void DialogShop::start() {
+  if (titleShop && !nameENG.empty()) titleShop->setText(bld::tr(nameENG[0]));
+  for (size_t j = 0; j < mangshop.size(); ++j) ui::show(mangshop[j], j == 0);
+}
+
+void DialogShop::onDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+bool DialogShop::isOpen() const {
+  eng::Node* w = node()->child(0);
+  return w && w->activeSelf();
+}
+
+void DialogShop::Open() {
+  const int step = bld::tutorialStep();
+  if (step <= 0) {
+    ui::show(node()->child(0), true);
+  } else if (step == 2 || step == 16 || step == 26 || step == 32) {
+    ui::show(node()->child(0), true);
+    if (step == 2) tutorialHand("odat");
+    if (step == 16) tutorialHand("house");
+    if (step == 26) tutorialHand("ChuongGa");
+    if (step == 32)
+      if (eng::Node* mill = bld::find("Nha an vat nuoi"))
+        if (Manager* m = bld::mgr()) {
+          eng::Vec3 p = mill->worldPosition();
+          m->SinhBanTay({p.x, p.y});
+        }
+  }
+  outside().soundClick();
+  if (Manager* m = bld::mgr()) m->LockCam();
+  if (ShopBuild::instance) ShopBuild::instance->showcoin();
+}
+
+void DialogShop::choonshop(int i) {
+  if (bld::tutorialRuns()) {
+    if (Manager* m = bld::mgr()) m->ThongBaoCanvas(bld::tr("tutorial2"));
+    return;
+  }
+  tab_ = i;
+  for (size_t j = 0; j < mangshop.size(); ++j) {
+    const bool on = static_cast<int>(j) == i;
+    ui::show(mangshop[j], on);
+    if (eng::Node* b = j < mangButton.size() ? mangButton[j] : nullptr)
+      if (b->sprite()) b->sprite()->setTexture(on ? "ui/tab_on" : "ui/tab_off");
+    if (on && titleShop && j < nameENG.size()) titleShop->setText(bld::tr(nameENG[j]));
+  }
+  outside().soundClick();
+}
+
+void DialogShop::Close() {
+  const int step = bld::tutorialStep();
+  const bool stays = step > 0 && step != 5 && step != 19 && step != 28 && step != 34;
+  if (!stays) ui::show(node()->child(0), false);
+  outside().soundClick();
+  if (Manager* m = bld::mgr()) m->UnlockCam();
+}
+
+// --- ShopBuild --------------------------------------------------------------------------------
+
+ShopBuild* ShopBuild::instance = nullptr;
+
+void ShopBuild::awake() {
+  instance = this;
+  eng::Node* n = node();
+  txtTotalUsd = ui::label(n, "txtTotalUsd");
+  txtTotalCoin = ui::label(n, "txtTotalCoin");
+  txtName = ui::label(n, "txtName");
+  txtTimeXay = ui::label(n, "txtTimeXay");
+  txtCapDo = ui::label(n, "txtCapDo");
+  txtTruWorker = ui::label(n, "txtTruWorker");
+  txtBuyCoin = ui::label(n, "txtBuyCoin");
+  txtBuyUsd = ui::label(n, "txtBuyUsd");
+  btnCoin = ui::button(n, "btnBuyCoin");
+  btnUsd = ui::button(n, "btnBuyUsd");
+  tickLevel = ui::child(n, "tickLevel");
+  tickCongNhan = ui::child(n, "tickCongNhan");
+  RequiredWorker = ui::child(n, "RequiredWorker");
+  PlusWorker = ui::child(n, "PlusWorker");
+  mRegionCoinBuy = ui::child(n, "mRegionCoinBuy");
+  mGO_Region_Product = ui::child(n, "mGO_Region_Product");
+  mRT_Product = ui::child(n, "mRT_Product");
+  icon = ui::child(n, "iconOffer");
+  if (eng::Node* list = ui::child(n, "list")) scrollRect = list->get<eng::ScrollView>();
+  n->walk([this](eng::Node& x) {
+    if (auto* r = x.get<ItemBuild>()) mangSelect.push_back(r);
+  });
+}
+
+void ShopBuild::start() {
+  // The panel is never empty: the crop plot offer fills it until the player picks another.
+  if (ItemBuild* first = row(cat::LoaiBuild::Congtrinh, 0)) first->selectAndWire();
+}
+
+void ShopBuild::onEnable() {
+  if (scrollRect) scrollRect->setEnabled(!bld::tutorialRuns());
+  showcoin();
+  for (ItemBuild* r : mangSelect) r->refreshRow();
+}
+
+void ShopBuild::onDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+ItemBuild* ShopBuild::row(cat::LoaiBuild loai, int id) const {
+  for (ItemBuild* r : mangSelect)
+    if (r->loai == loai && r->id == id) return r;
+  return nullptr;
+}
+
+void ShopBuild::showcoin() {
+  ui::setText(txtTotalUsd, mmmNumberFormat(amount(Items::Usd)));
+  ui::setText(txtTotalCoin, mmmNumberFormat(amount(Items::Coin)));
+}
+
+void ShopBuild::mmmUIProductLoads(const std::vector<std::string>& pictures) {
+  ui::show(mGO_Region_Product, !pictures.empty());
+  ui::show(mRegionCoinBuy, pictures.empty());
+  if (!mRT_Product) return;
+  eng::mmmRemoveAllChildFromTranform(mRT_Product);
+  const float step = 58;
+  float x = -step * (static_cast<float>(pictures.size()) - 1) / 2;
+  for (const auto& p : pictures) {
+    eng::Node* i = mRT_Product->createChild("product");
+    i->setRectSize({52, 52});
+    i->setPosition(x, 0);
+    i->add<eng::Image>(p)->setRaycastTarget(false);
+    x += step;
+  }
+}
+
+// --- ItemBuild --------------------------------------------------------------------------------
+
+void ItemBuild::configure(eng::TemplateArgs& args) {
+  loai = static_cast<cat::LoaiBuild>(args.getInt("loai", 0));
+  id = args.getInt("id", 0);
+  STT = args.getInt("STT", 0);
+}
+
+void ItemBuild::awake() {
+  mGoLock = ui::child(node(), "lock");
+  if (!mGoLock && node()->childCount() > 0) mGoLock = node()->child(node()->childCount() - 1);
+  if (eng::Button* b = node()->button()) b->addListener([this] { tapRow(); });
+}
+
+void ItemBuild::onEnable() { refreshRow(); }
+
+void ItemBuild::refreshRow() {
+  const Catalog* c = bld::catalog();
+  if (!c) return;
+  const EmBuildType type = static_cast<EmBuildType>(static_cast<int>(loai));
+  const BuildCosts k = costsOf(*c, kindOf(type, id), id);
+  if (eng::Node* first = node()->child(0))
+    if (auto* l = first->getInChildren<eng::Label>()) l->setText(bld::tr(k.name));
+  ui::show(mGoLock, amount(Items::Level) < k.capmo);
+}
+
+void ItemBuild::tapRow() {
+  const int step = bld::tutorialStep();
+  if (step <= 0) {
+    selectAndWire();
+    outside().soundClick();
+    return;
+  }
+  outside().soundClick();
+  const bool plot = loai == cat::LoaiBuild::Congtrinh && id == 0 && step == 3;
+  const bool house = loai == cat::LoaiBuild::Congtrinh && id == 1 && step == 17;
+  const bool mill = loai == cat::LoaiBuild::Congtrinh && id == 2 && step == 33;
+  const bool pen = loai == cat::LoaiBuild::Chuong && id == 0 && step == 27;
+  if (!(plot || house || mill || pen)) return;
+  selectAndWire();
+  if (house) cameraTo("OCayRung (17)");
+  if (mill) cameraTo("OCayRung (12)");
+  if (pen) cameraTo("OCayRung (10)");
+  tutorialHand("btnBuyUsd");
+}
+
+void ItemBuild::selectAndWire() {
+  ShopBuild* s = ShopBuild::instance;
+  if (!s) return;
+  SelectItem();
+  if (s->btnCoin) {
+    s->btnCoin->removeAllListeners();
+    s->btnCoin->addListener([this] { MuaBangCoin(); });
+  }
+  if (s->btnUsd) {
+    s->btnUsd->removeAllListeners();
+    s->btnUsd->addListener([this] { MuaBangUsd(); });
+  }
+  IconCHon();
+}
+
+void ItemBuild::IconCHon() {
+  ShopBuild* s = ShopBuild::instance;
+  if (!s) return;
+  for (ItemBuild* r : s->mangSelect)
+    if (auto* img = r->node()->sprite()) img->setTint(r->STT == STT ? kSelected : kUnselected);
+}
+
+void ItemBuild::SelectItem() {
+  ShopBuild* s = ShopBuild::instance;
+  const Catalog* c = bld::catalog();
+  if (!s || !c) return;
+  const EmBuildType type = static_cast<EmBuildType>(static_cast<int>(loai));
+  const BuildKind kind = kindOf(type, id);
+  const BuildCosts k = costsOf(*c, kind, id);
+  ui::setText(s->txtName, bld::tr(k.name));
+  ui::setText(s->txtCapDo, bld::tr("Level") + ": " + std::to_string(k.capmo));
+  ui::setText(s->txtTimeXay, timeText(k.timexay));
+  ui::show(s->tickLevel, amount(Items::Level) >= k.capmo);
+  ui::setText(s->txtBuyCoin, std::to_string(k.coin));
+  ui::setText(s->txtBuyUsd, std::to_string(k.usd));
+  if (s->icon && s->icon->sprite()) s->icon->sprite()->setTexture(k.iconshop);
+  s->giaMuacoin = k.coin;
+  s->giaMuaUsd = k.usd;
+  s->slcongnhan = kind == BuildKind::SmallHouse ? 0 : k.congnhan;
+  s->capdomo = k.capmo;
+  const bool house = kind == BuildKind::SmallHouse;
+  ui::show(s->PlusWorker, house);
+  ui::show(s->RequiredWorker, !house);
+  if (!house) {
+    ui::setText(s->txtTruWorker, "-" + std::to_string(k.congnhan));
+    ui::show(s->tickCongNhan, amount(Items::Congnhan) >= k.congnhan);
+  }
+  std::vector<std::string> products;
+  if (type == EmBuildType::Congtrinh && id == 0) {
+    for (const auto& ns : c->ns.data) products.push_back(ns.iconsanpham);
+  } else if (type == EmBuildType::Congtrinh && id >= 2 && id <= 7) {
+    for (const auto& vp : c->ct.data[static_cast<size_t>(id)].vp) products.push_back(vp.iconOpen);
+  } else if (type == EmBuildType::Chuong) {
+    products.push_back(c->vn.data[static_cast<size_t>(id)].iconsanpham);
+  } else if (type == EmBuildType::CayLauNam) {
+    products.push_back(c->cln.data[static_cast<size_t>(id)].iconsanpham);
+  }
+  s->mmmUIProductLoads(products);
+}
+
+void ItemBuild::MuaBangCoin() {
+  ShopBuild* s = ShopBuild::instance;
+  if (!s || bld::tutorialRuns()) return;
+  if (!enough(Items::Coin, s->giaMuacoin) || !enough(Items::Congnhan, s->slcongnhan) ||
+      !enough(Items::Level, s->capdomo))
+    return;
+  mmmInitBuilder(static_cast<EmBuildType>(static_cast<int>(loai)), id, cameraSpawn(-2), false);
+  if (DialogShop::instance) DialogShop::instance->Close();
+}
+
+void ItemBuild::MuaBangUsd() {
+  ShopBuild* s = ShopBuild::instance;
+  if (!s) return;
+  if (!enough(Items::Usd, s->giaMuaUsd) || !enough(Items::Congnhan, s->slcongnhan) ||
+      !enough(Items::Level, s->capdomo))
+    return;
+  const EmBuildType type = static_cast<EmBuildType>(static_cast<int>(loai));
+  const int step = bld::tutorialStep();
+  if (step <= 0) {
+    mmmInitBuilder(type, id, cameraSpawn(type == EmBuildType::Congtrinh ? -4 : -2), true);
+  } else if (type == EmBuildType::Chuong) {
+    mmmInitBuilder(type, id, cameraSpawn(-2), true);
+    if (step == 28) dragHint("ch0i0");
+  } else if (type == EmBuildType::CayLauNam) {
+    mmmInitBuilder(type, id, cameraSpawn(-4), true);
+  } else if (id == 1) {
+    if (step == 18) {
+      mmmInitBuilder(type, id, cameraSpawn(-4), true);
+      tutorialHand("DialogDiChuyen/btnYes");
+    }
+  } else if (step == 4 || step == 34) {
+    mmmInitBuilder(type, id, cameraSpawn(-4), true);
+    if (step == 4) tutorialHand("DialogDiChuyen/btnYes");
+    else dragHint("ct2i0");
+  }
+  if (DialogShop::instance) DialogShop::instance->Close();
+}
+
+// --- ShopDeco ---------------------------------------------------------------------------------
+
+ShopDeco* ShopDeco::instance = nullptr;
+int ShopDeco::mIDSelect = 0;
+
+void ShopDeco::awake() {
+  instance = this;
+  eng::Node* n = node();
+  txtTotalCoin = ui::label(n, "txtTotalCoin");
+  txtTotalUsd = ui::label(n, "txtTotalUsd");
+  txtName = ui::label(n, "txtName");
+  txtTimeXay = ui::label(n, "txtTimeXay");
+  txtExp = ui::label(n, "txtExp");
+  txtLevel = ui::label(n, "txtLevel");
+  txtUsd = ui::label(n, "txtUsd");
+  txtCoin = ui::label(n, "txtCoin");
+  tickLevel = ui::child(n, "tickLevel");
+  icon = ui::child(n, "iconOffer");
+  if (eng::Node* content = ui::child(n, "decoContent"))
+    for (size_t i = 0; i < content->childCount(); ++i) {
+      eng::Node* tile = content->child(i);
+      mangTrangTri.push_back(tile);
+      const int k = static_cast<int>(i);
+      if (tile->button()) tile->button()->addListener([this, k] { selectDeco(k); });
+    }
+  ui::onClick(n, "btnBuyCoin", [this] { ButtonBuyByCoin(); });
+  ui::onClick(n, "btnBuyUsd", [this] { ButtonBuyByUsd(); });
+}
+
+void ShopDeco::onDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void ShopDeco::showBalances() {
+  ui::setText(txtTotalUsd, mmmNumberFormat(amount(Items::Usd)));
+  ui::setText(txtTotalCoin, mmmNumberFormat(amount(Items::Coin)));
+}
+
+void ShopDeco::onEnable() {
+  showBalances();
+  const Catalog* c = bld::catalog();
+  if (!c) return;
+  for (size_t k = 0; k < mangTrangTri.size() && k < c->tt.data.size(); ++k) {
+    const auto& r = c->tt.data[k];
+    eng::Node* tile = mangTrangTri[k];
+    ui::setText(ui::label(tile, "name"), bld::tr(r.name));
+    if (auto* i = ui::sprite(tile, "icon")) i->setTexture(r.iconshop);
+    ui::show(ui::child(tile, "lock"), amount(Items::Level) < r.capmo);
+  }
+  selectDeco(mIDSelect);
+}
+
+void ShopDeco::selectDeco(int id) {
+  const Catalog* c = bld::catalog();
+  if (!c || id < 0 || static_cast<size_t>(id) >= c->tt.data.size()) return;
+  const auto& r = c->tt.data[static_cast<size_t>(id)];
+  mIDSelect = idTrangTri = id;
+  coin = r.giamuacoin;
+  usd = r.giamuausd;
+  capmo = r.capmo;
+  ui::setText(txtName, bld::tr(r.name));
+  ui::setText(txtLevel, bld::tr("Level") + ": " + std::to_string(r.capmo));
+  ui::setText(txtUsd, std::to_string(r.giamuausd) + " " + bld::tr("Usd"));
+  ui::setText(txtCoin, std::to_string(r.giamuacoin) + " " + bld::tr("Coin"));
+  ui::setText(txtTimeXay, timeText(r.timexay));
+  ui::setText(txtExp, "+ " + std::to_string(r.exp));
+  ui::show(tickLevel, amount(Items::Level) >= r.capmo);
+  if (icon && icon->sprite()) icon->sprite()->setTexture(r.iconshop);
+  for (size_t k = 0; k < mangTrangTri.size(); ++k)
+    if (auto* s = mangTrangTri[k]->sprite()) s->setTint(static_cast<int>(k) == id ? kSelected : kUnselected);
+  outside().soundClick();
+}
+
+void ShopDeco::buy(bool withUsd) {
+  if (!enough(Items::Level, capmo)) return;
+  if (!enough(withUsd ? Items::Usd : Items::Coin, withUsd ? usd : coin)) return;
+  mmmInitBuilder(EmBuildType::Trangtri, idTrangTri, cameraSpawn(-4), withUsd);
+  showBalances();
+  if (DialogShop::instance) DialogShop::instance->Close();
+}
+
+void ShopDeco::ButtonBuyByCoin() { buy(false); }
+void ShopDeco::ButtonBuyByUsd() { buy(true); }
+
+// --- ShopBank ---------------------------------------------------------------------------------
+
+ShopBank* ShopBank::instance = nullptr;
+
+void ShopBank::awake() {
+  instance = this;
+  eng::Node* n = node();
+  txtUsd1 = ui::label(n, "txtUsd1");
+  txtUsd2 = ui::label(n, "txtUsd2");
+  txtCoin = ui::label(n, "txtCoin");
+  txtTotalUSD = ui::label(n, "txtTotalUsd");
+  txtTotalCoin = ui::label(n, "txtTotalCoin");
+  if (const Catalog* c = bld::catalog())
+    for (size_t i = 0; i < c->shop.shopBank.size(); ++i) {
+      const int usdAmount = c->shop.shopBank[i].usd;
+      ui::onClick(n, ("offer" + std::to_string(i)).c_str(), [this, usdAmount] { SelectUSD(usdAmount); });
+    }
+  ui::onClick(n, "btnBuy", [this] { btnBuy(); });
+}
+
+void ShopBank::start() {
+  showBalances();
+  SelectUSD(1000);
+}
+
+void ShopBank::onEnable() { showBalances(); }
+
+void ShopBank::onDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void ShopBank::showBalances() {
+  ui::setText(txtTotalUSD, mmmNumberFormat(amount(Items::Usd)));
+  ui::setText(txtTotalCoin, mmmNumberFormat(amount(Items::Coin)));
+}
+
+void ShopBank::SelectUSD(int usdAmount) {
+  chonsoTien = usdAmount;
+  ui::setText(txtUsd1, std::to_string(usdAmount) + " " + bld::tr("Usd"));
+  ui::setText(txtUsd2, std::to_string(usdAmount));
+  if (const Catalog* c = bld::catalog()) coin = bankCoinPrice(c->shop, usdAmount, coin);
+  ui::setText(txtCoin, std::to_string(coin));
+}
+
+void ShopBank::btnBuy() {
+  if (enough(Items::Coin, coin))
+    if (Manager* m = bld::mgr()) {
+      m->TangCoin(-coin);
+      m->TangUsd(chonsoTien);
+      showBalances();
+    }
+  outside().soundClick();
+}
+
+}  // namespace olv

@@ -1,0 +1,277 @@
+#include "buildings/timer_dialogs.h"
+
+#include "buildings/base_build.h"
+#include "buildings/building_env.h"
+#include "buildings/info_dialogs.h"
+#include "buildings/outside_calls.h"
+#include "buildings/ui_util.h"
+#include "host/log.h"
+#include "state/game_data.h"
+#include "world/game_content.h"
+#include "world/manager.h"
+
+namespace olv {
+
+// --- DialogTimeXay ----------------------------------------------------------------------------
+
+DialogTimeXay* DialogTimeXay::instance = nullptr;
+std::string DialogTimeXay::mStringNameOb;
+
+void DialogTimeXay::awake() {
+  instance = this;
+  mStringNameOb = "a";
+  txtTime = ui::label(node(), "txtTime");
+  imgFill = ui::sprite(node(), "imgFill");
+  ui::onClick(node(), "btnXayNhanh", [this] { xaynhanh(); });
+  ui::onClick(node(), "btnXayNhanhAd", [this] { xaynhanhAd(); });
+  node()->setScale(0);
+}
+
+void DialogTimeXay::onDestroy() {
+  if (instance == this) instance = nullptr;
+  mStringNameOb = "a";
+}
+
+void DialogTimeXay::update(double) {
+  // The bubble follows its map point while the camera moves.
+  if (node()->scale().x == 0) return;
+  eng::Vec2 at = bld::mapToCanvas({anchor_.x, anchor_.y});
+  node()->setPosition(at.x, at.y);
+}
+
+void DialogTimeXay::show(const std::string& name, Vec2f pos) {
+  DialogTimeXay* d = instance;
+  if (!d) return;
+  d->anchor_ = pos;
+  mStringNameOb = name;
+  d->node()->setScale(1);
+  d->update(0);
+  if (d->hien_) d->stopRoutine(d->hien_);
+  d->hien_ = d->startRoutine(d->autoClose());
+}
+
+eng::Routine DialogTimeXay::autoClose() {
+  co_await eng::wait(kAutoCloseSeconds);
+  hien_ = 0;
+  Close();
+}
+
+void DialogTimeXay::Close() {
+  mStringNameOb = "a";
+  if (instance) instance->node()->setScale(0);
+}
+
+void DialogTimeXay::setTime(const std::string& text) { ui::setText(txtTime, text); }
+void DialogTimeXay::setFill(float f) {
+  if (imgFill) imgFill->setFillAmount(f);
+}
+
+void DialogTimeXay::xaynhanh() {
+  PlayerInfo* p = bld::player();
+  if (!p || !p->isItemEnough(Items::Coin, 5, false, true)) return;
+  if (Manager* m = bld::mgr()) m->TangCoin(-5);
+  invokeOnBuilding(mStringNameOb, "xaynhanh");
+  Close();
+}
+
+void DialogTimeXay::xaynhanhAd() {
+  outside().showRewardAds(
+      [] {
+        if (Manager* m = bld::mgr()) m->ThongBaoCanvas(bld::tr("tainrpta"));
+      },
+      [] {
+        invokeOnBuilding(mStringNameOb, "xaynhanh");
+        Close();
+      });
+}
+
+// --- DialogXemTime ----------------------------------------------------------------------------
+
+DialogXemTime* DialogXemTime::instance = nullptr;
+std::string DialogXemTime::chonodat = "a";
+
+void DialogXemTime::awake() {
+  instance = this;
+  chonodat = "a";
+  txtTime = ui::label(node(), "txtTime");
+  txtCoinSkip = ui::label(node(), "txtCoinSkip");
+  txtNamePhanBon = ui::label(node(), "txtNamePhanBon");
+  txtSlPhanBon = ui::label(node(), "txtSlPhanBon");
+  imgIconCay = ui::sprite(node(), "imgIconCay");
+  imgFill = ui::sprite(node(), "imgFill");
+  IconSanPham = ui::sprite(node(), "IconSanPham");
+  ui::onClick(node(), "btnDungVang", [this] { btnSkip(); });
+  ui::onClick(node(), "btnSkipAd", [this] { btnSkipAd(); });
+  ui::onClick(node(), "btnPhanBon", [this] { ChonPhanBon(); });
+  ui::onClick(node(), "btnDungPhanBon", [this] { btnDungPhanBon(); });
+  ui::onClick(node(), "btnInfo", [this] { mmmBtnInfo(); });
+  ui::onClick(node(), "btnClose", [this] { Close(); });
+  for (size_t i = 0; i < 3; ++i) ui::show(node()->child(i), false);
+}
+
+void DialogXemTime::onDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void DialogXemTime::Open(int id, const std::string& name, std::shared_ptr<BuildingID> record) {
+  tenDoiTuong = name;
+  chonodat = name;
+  mBuildingID = std::move(record);
+  idcaytrong = id;
+  ui::show(node()->child(0), true);
+  ui::show(node()->child(1), true);
+  if (Manager* m = bld::mgr()) m->tatButton();
+}
+
+void DialogXemTime::Close() {
+  const int step = bld::tutorialStep();
+  if (step > 0 && step != 12) return;
+  for (size_t i = 0; i < 3; ++i) ui::show(node()->child(i), false);
+  chonodat = "a";
+  if (Manager* m = bld::mgr()) m->batButton();
+}
+
+void DialogXemTime::ChonPhanBon() {
+  if (mBuildingID && mBuildingID->isPhanbon) {
+    host::logLine("Bạn đã dùng phân bón rồi!");
+    return;
+  }
+  ui::show(node()->child(2), true);
+  ui::setText(txtNamePhanBon, bld::tr("Humus"));
+  const Catalog* c = bld::catalog();
+  if (IconSanPham && c && idcaytrong >= 0 && static_cast<size_t>(idcaytrong) < c->ns.data.size())
+    IconSanPham->setTexture(c->ns.data[static_cast<size_t>(idcaytrong)].iconsanpham);
+  int have = 0;
+  if (PlayerInfo* p = bld::player()) have = p->mBaseItemNhamay.mmmItemNodeAmount(cat::kCropFertiliser);
+  ui::setText(txtSlPhanBon, std::to_string(have) + "/1");
+}
+
+void DialogXemTime::btnDungPhanBon() {
+  PlayerInfo* p = bld::player();
+  if (!p) return;
+  if (p->mBaseItemNhamay.mmmItemNodeAmount(cat::kCropFertiliser) <= 0) {
+    if (Manager* m = bld::mgr()) m->ThongBaoCanvas(bld::tr("notenoughdungfertilizer"));
+    return;
+  }
+  p->mBaseItemNhamay.mmmItemNodeAdd(cat::kCropFertiliser, -1);
+  invokeOnBuilding(tenDoiTuong, "DungPhanBon");
+  Close();
+  if (Manager* m = bld::mgr()) m->tangKho(-1);
+}
+
+void DialogXemTime::btnSkip() {
+  PlayerInfo* p = bld::player();
+  if (!p || !p->isItemEnough(Items::Coin, vang, false, true)) return;
+  if (Manager* m = bld::mgr()) m->TangCoin(-vang);
+  invokeOnBuilding(tenDoiTuong, "DungVangQuaNhanh");
+  Close();
+}
+
+void DialogXemTime::btnSkipAd() {
+  const std::string plot = tenDoiTuong;
+  outside().showRewardAds(
+      [] {
+        if (Manager* m = bld::mgr()) m->ThongBaoCanvas(bld::tr("tainrpta"));
+      },
+      [this, plot] {
+        invokeOnBuilding(plot, "DungVangQuaNhanh");
+        Close();
+      });
+}
+
+void DialogXemTime::mmmBtnInfo() {
+  if (DialogInfo::instance) DialogInfo::instance->Open(mBuildingID);
+}
+
+// --- DialogHienTime ---------------------------------------------------------------------------
+
+DialogHienTime* DialogHienTime::instance = nullptr;
+std::string DialogHienTime::mKey = "a";
+
+void DialogHienTime::awake() {
+  instance = this;
+  mKey = "a";
+  txtName = ui::label(node(), "txtName");
+  txtTime = ui::label(node(), "txtTime");
+  txtCoin = ui::label(node(), "txtCoin");
+  imgFill = ui::sprite(node(), "imgFill");
+  ui::onClick(node(), "btnSkip", [this] { skip(); });
+  ui::onClick(node(), "btnInfo", [this] { mmmBtnInfo(); });
+  ui::onClick(node(), "btnClose", [this] { Close(); });
+  for (size_t i = 0; i < 2; ++i) ui::show(node()->child(i), false);
+}
+
+void DialogHienTime::onDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void DialogHienTime::hienTime(Loai loai, int id, const std::string& name, std::shared_ptr<BuildingID> record) {
+  tenOB = name;
+  buildingID = std::move(record);
+  ui::show(node()->child(0), true);
+  ui::show(node()->child(1), true);
+  mKey = name;
+  if (const Catalog* c = bld::catalog()) {
+    const auto at = static_cast<size_t>(id);
+    std::string key;
+    if (loai == Loai::vatnuoi && id >= 0 && at < c->vn.data.size()) key = c->vn.data[at].name;
+    if (loai == Loai::caylaunam && id >= 0 && at < c->cln.data.size()) key = c->cln.data[at].name;
+    ui::setText(txtName, bld::tr(key));
+  }
+  if (Manager* m = bld::mgr()) m->tatButton();
+}
+
+void DialogHienTime::refresh(double secondsLeft, int timegoc) {
+  const double r = static_cast<double>(static_cast<int64_t>(secondsLeft));
+  ui::setText(txtTime, timeText(r));
+  if (imgFill && timegoc > 0) imgFill->setFillAmount(static_cast<float>((timegoc - r) / timegoc));
+  coin = penSkipPrice(r);
+  ui::setText(txtCoin, std::to_string(coin));
+}
+
+void DialogHienTime::skip() {
+  PlayerInfo* p = bld::player();
+  if (!p || !p->isItemEnough(Items::Coin, coin, false, true)) return;
+  if (Manager* m = bld::mgr()) m->TangCoin(-coin);
+  invokeOnBuilding(tenOB, "Skip");
+  Close();
+}
+
+void DialogHienTime::Close() {
+  mKey = "a";
+  for (size_t i = 0; i < 2; ++i) ui::show(node()->child(i), false);
+  if (Manager* m = bld::mgr()) m->batButton();
+}
+
+void DialogHienTime::mmmBtnInfo() {
+  if (DialogInfo::instance) DialogInfo::instance->Open(buildingID);
+}
+
+// --- DialogDungVang ---------------------------------------------------------------------------
+
+DialogDungVang* DialogDungVang::instance = nullptr;
+
+void DialogDungVang::awake() {
+  instance = this;
+  txtThongBao = ui::label(node(), "txtThongBao");
+  btnCo = ui::button(node(), "btnCo");
+  ui::onClick(node(), "btnKhong", [this] { Close(); });
+  node()->setScale(0);
+}
+
+void DialogDungVang::onDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void DialogDungVang::Open(const std::string& text) {
+  node()->setScale(1);
+  ui::setText(txtThongBao, text);
+  outside().soundClick();
+}
+
+void DialogDungVang::Close() {
+  node()->setScale(0);
+  outside().soundClick();
+}
+
+}  // namespace olv
