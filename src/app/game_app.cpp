@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/service_behaviours.h"
+#include "buildings/register.h"
 #include "core/app_state.h"
 #include "core/assets.h"
 #include "host/app_config.h"
@@ -52,6 +53,7 @@ void registerBehaviours() {
   if (!r.has("test")) r.add<GridOverlay>("test");
   if (!r.has("RecieveCoin")) r.add<RecieveCoin>("RecieveCoin");
   if (!r.has("QenTutorialTalk")) r.add<QenTutorialTalk>("QenTutorialTalk");
+  registerBuildingBehaviours(r);
   registerFarmAnimations();
 }
 
@@ -192,6 +194,8 @@ void GameApp::registerScenes() {
   engine_->scenes().add(kSceneFarm, "Farm", [](eng::Scene& scene) {
     setActiveSceneIndex(kSceneFarm);
     buildFromTemplate(scene, "scenes/farm");
+    // The building dialogs draw above the HUD.
+    buildFromTemplate(scene, "dialogs/farm_dialogs");
     if (auto* e = eng::Engine::current()) {
       // The farm, its town and the river stay in view; start over the main house and the
       // front of the farm.

@@ -8,6 +8,7 @@
 #include "buildings/info_dialogs.h"
 #include "buildings/outside_calls.h"
 #include "buildings/timer_dialogs.h"
+#include "core/assets.h"
 #include "core/formats.h"
 #include "engine/components.h"
 #include "engine/effects.h"

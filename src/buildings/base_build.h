@@ -13,11 +13,12 @@
 #include "buildings/building_rules.h"
 #include "engine/behaviour.h"
 #include "state/building_records.h"
+#include "world/building_record_holder.h"
 #include "world/map_grid.h"
 
 namespace olv {
 
-class BaseBuild : public eng::Behaviour {
+class BaseBuild : public eng::Behaviour, public BuildingRecordHolder {
  public:
   explicit BaseBuild(BuildKind kind) : kind_(kind) {}
 
@@ -33,6 +34,7 @@ class BaseBuild : public eng::Behaviour {
   // Set before the object joins the scene (shops, restore); otherwise awake() finds the record
   // by the object's name.
   void attachRecord(std::shared_ptr<BuildingID> record);
+  void mmmSetBuildingID(std::shared_ptr<BuildingID> record) override { attachRecord(std::move(record)); }
 
   // --- Placement fields -------------------------------------------------------------------------
   int sizeX = 1, sizeZ = 1, cellSize = 100;

@@ -32,7 +32,8 @@ bool enough(Items k, int need) {
 }
 
 eng::Node* mapRoot() {
-  if (eng::Node* m = bld::find("Map")) return m;
+  if (Manager* m = bld::mgr(); m && m->buildingsRoot) return m->buildingsRoot;
+  if (eng::Node* m = bld::find("Buildings")) return m;
   auto* e = eng::Engine::current();
   return e && e->scene() ? &e->scene()->root() : nullptr;
 }
@@ -143,6 +144,12 @@ void DialogShop::awake() {
   ui::onClick(node(), "btnClose", [this] { Close(); });
   if (eng::Node* hud = bld::find("btnShop"))
     if (hud->button()) hud->button()->addListener([this] { Open(); });
+  if (Manager* m = bld::mgr())
+    m->openShopFirstTab = [] {
+      if (!instance) return;
+      instance->Open();
+      instance->choonshop(0);
+    };
   ui::show(node()->child(0), false);
 }
 

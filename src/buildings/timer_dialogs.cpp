@@ -11,6 +11,13 @@
 #include "world/manager.h"
 
 namespace olv {
+namespace {
+// The name a timer dialog publishes while it is closed.
+const std::string& closedName() {
+  static const std::string kClosed(1, 'a');
+  return kClosed;
+}
+}  // namespace
 
 // --- DialogTimeXay ----------------------------------------------------------------------------
 
@@ -19,7 +26,7 @@ std::string DialogTimeXay::mStringNameOb;
 
 void DialogTimeXay::awake() {
   instance = this;
-  mStringNameOb = "a";
+  mStringNameOb = closedName();
   txtTime = ui::label(node(), "txtTime");
   imgFill = ui::sprite(node(), "imgFill");
   ui::onClick(node(), "btnXayNhanh", [this] { xaynhanh(); });
@@ -29,7 +36,7 @@ void DialogTimeXay::awake() {
 
 void DialogTimeXay::onDestroy() {
   if (instance == this) instance = nullptr;
-  mStringNameOb = "a";
+  mStringNameOb = closedName();
 }
 
 void DialogTimeXay::update(double) {
@@ -57,7 +64,7 @@ eng::Routine DialogTimeXay::autoClose() {
 }
 
 void DialogTimeXay::Close() {
-  mStringNameOb = "a";
+  mStringNameOb = closedName();
   if (instance) instance->node()->setScale(0);
 }
 
@@ -88,11 +95,11 @@ void DialogTimeXay::xaynhanhAd() {
 // --- DialogXemTime ----------------------------------------------------------------------------
 
 DialogXemTime* DialogXemTime::instance = nullptr;
-std::string DialogXemTime::chonodat = "a";
+std::string DialogXemTime::chonodat = closedName();
 
 void DialogXemTime::awake() {
   instance = this;
-  chonodat = "a";
+  chonodat = closedName();
   txtTime = ui::label(node(), "txtTime");
   txtCoinSkip = ui::label(node(), "txtCoinSkip");
   txtNamePhanBon = ui::label(node(), "txtNamePhanBon");
@@ -127,7 +134,7 @@ void DialogXemTime::Close() {
   const int step = bld::tutorialStep();
   if (step > 0 && step != 12) return;
   for (size_t i = 0; i < 3; ++i) ui::show(node()->child(i), false);
-  chonodat = "a";
+  chonodat = closedName();
   if (Manager* m = bld::mgr()) m->batButton();
 }
 
@@ -186,11 +193,11 @@ void DialogXemTime::mmmBtnInfo() {
 // --- DialogHienTime ---------------------------------------------------------------------------
 
 DialogHienTime* DialogHienTime::instance = nullptr;
-std::string DialogHienTime::mKey = "a";
+std::string DialogHienTime::mKey = closedName();
 
 void DialogHienTime::awake() {
   instance = this;
-  mKey = "a";
+  mKey = closedName();
   txtName = ui::label(node(), "txtName");
   txtTime = ui::label(node(), "txtTime");
   txtCoin = ui::label(node(), "txtCoin");
@@ -238,7 +245,7 @@ void DialogHienTime::skip() {
 }
 
 void DialogHienTime::Close() {
-  mKey = "a";
+  mKey = closedName();
   for (size_t i = 0; i < 2; ++i) ui::show(node()->child(i), false);
   if (Manager* m = bld::mgr()) m->batButton();
 }

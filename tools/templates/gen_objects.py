@@ -19,24 +19,44 @@ def sprite(texture, **extra):
     return c
 
 
-def building(name, picture, n):
+def building(name, picture, n, behaviour, extra=None, marker=None):
+    """One building: the behaviour of its class with its footprint, and the shared view parts.
+    The orchard passes `marker` (its fertiliser marker), which sits at part 2 and moves the
+    construction parts one further."""
     centre = 0.5 * n  # the footprint's centre sits half its diagonal above its bottom corner
+    b = {"type": behaviour, "sizeX": n, "sizeZ": n}
+    b.update(extra or {})
+    children = [
+        {"name": "footprint", "active": False,
+         "components": [{"type": "Sprite", "texture": "tiles/footprint", "size": [2 * n, n],
+                         "pivot": [0.5, 0], "order": 1}]},
+        {"name": "picture", "components": [sprite(picture)]},
+    ]
+    if marker:
+        children.append(marker)
+    children += [
+        {"name": "site", "active": False, "components": [sprite("buildings/site_%d" % n)]},
+        {"name": "sign", "active": False, "position": [0, centre],
+         "components": [sprite("buildings/sign_done")]},
+        {"name": "complete", "active": False, "position": [0, centre + 1.4],
+         "components": [sprite("buildings/complete_icon", pivot=[0.5, 0.5]),
+                        {"type": "Animator", "autoplay": "pulse"}]},
+    ]
     return {
         "name": name,
-        "components": [{"type": "TapArea", "rect": [-n, 0, 2 * n, n + 1.0 * n]}],
-        "children": [
-            {"name": "footprint", "active": False,
-             "components": [{"type": "Sprite", "texture": "tiles/footprint", "size": [2 * n, n],
-                             "pivot": [0.5, 0], "order": 1}]},
-            {"name": "picture", "components": [sprite(picture)]},
-            {"name": "site", "active": False, "components": [sprite("buildings/site_%d" % n)]},
-            {"name": "sign", "active": False, "position": [0, centre],
-             "components": [sprite("buildings/sign_done")]},
-            {"name": "complete", "active": False, "position": [0, centre + 1.4],
-             "components": [sprite("buildings/complete_icon", pivot=[0.5, 0.5]),
-                            {"type": "Animator", "autoplay": "pulse"}]},
-        ],
+        "components": [{"type": "TapArea", "rect": [-n, 0, 2 * n, n + 1.0 * n]}, b],
+        "children": children,
     }
+
+
+def construction_behaviour(k):
+    if k == 0:
+        return "Odat", None
+    if k == 1:
+        return "SmallHouse", None
+    if 2 <= k <= 7:
+        return "NhaMay", None
+    return "ManuFactory", {"idcongtrinh": k}
 
 
 def write(rel, data):
@@ -49,13 +69,32 @@ def write(rel, data):
 
 def main():
     for k, n in CONSTRUCTION_FOOTPRINT.items():
-        write("objects/ct_%d" % k, building("ct_%d" % k, "buildings/ct_%d" % k, n))
+        kind, extra = construction_behaviour(k)
+        write("objects/ct_%d" % k, building("ct_%d" % k, "buildings/ct_%d" % k, n, kind, extra))
     for k in range(6):
-        write("objects/pen_%d" % k, building("pen_%d" % k, "buildings/pen_%d" % k, 3))
+        write("objects/pen_%d" % k, building("pen_%d" % k, "buildings/pen_%d" % k, 3, "ChuongVatNuoi"))
+    fertilised = {"name": "fertiliser", "active": False, "position": [0, 1.6],
+                  "components": [sprite("buildings/plot_marker_fertilised")]}
     for k in range(7):
-        write("objects/orchard_%d" % k, building("orchard_%d" % k, "orchards/%d_0" % k, 1))
+        write("objects/orchard_%d" % k, building("orchard_%d" % k, "orchards/%d_0" % k, 1, "CayLauNam",
+                                                 marker=fertilised))
     for k in range(16):
-        write("objects/deco_%d" % k, building("deco_%d" % k, "deco/%d" % k, DECO_FOOTPRINT.get(k, 1)))
+        write("objects/deco_%d" % k, building("deco_%d" % k, "deco/%d" % k, DECO_FOOTPRINT.get(k, 1),
+                                              "VatTrangTri"))
+    # The buildings that stand on the farm from the start (the farm scene places them).
+    write("objects/main_house", building("MainHouse", "buildings/main_house", 4, "MainHouse"))
+    write("objects/barn", building("NhaKho", "buildings/barn", 3, "Barn"))
+    market = building("NhaCho", "buildings/market_house", 3, "NhaCho")
+    market["components"][1] = {"type": "NhaCho"}
+    market["children"] = market["children"][:2]
+    write("objects/market_house", market)
+    # Completion fireworks: a burst of sparks that removes itself.
+    write("effects/firework", {"name": "firework", "components": [
+        {"type": "Particles", "texture": "fx/firework", "burst": 14, "rate": 0, "duration": 0.2,
+         "loop": False, "playOnAwake": True, "lifetime": [0.6, 1.0], "speed": [2.0, 4.0],
+         "angle": [30, 150], "size": [0.7, 0.2], "spin": [-180, 180], "gravity": [0, -4],
+         "colorStart": "#ffffffff", "colorEnd": "#ffd23f00", "maxParticles": 20, "layer": "canvas"},
+        {"type": "VpTha", "mTimeDestroy": 2}]})
     # Pops shown where something was harvested or collected; they remove themselves.
     write("effects/harvest", {"name": "harvest", "components": [
         sprite("fx/harvest_pop", pivot=[0.5, 0.5]), {"type": "Animator", "autoplay": "pop"},
