@@ -252,7 +252,11 @@ void BaseBuild::BeginMove() {
   }
   if (eng::Node* f = part(0)) {
     f->setActive(true);
-    if (auto* s = f->sprite()) s->setLayer("canvas");
+    // Over the picture, which covers its own ground: the tint must show.
+    if (auto* s = f->sprite()) {
+      s->setLayer("canvas");
+      s->setOrder(2);
+    }
   }
   checkDiChuyen = true;
   if (Manager* m = bld::mgr()) {

@@ -14,7 +14,8 @@ eng::Button* buttonAt(eng::Node* root, const char* name) {
   eng::Node* n = root->find(name);
   return n ? n->button() : nullptr;
 }
-// The main HUD, hidden while the bar is shown.
+// The main HUD, hidden while the bar is shown. It is a canvas root, which keeps no transform of
+// its own, so it is hidden by its opacity.
 eng::Node* gui() { return bld::find("HUD"); }
 }  // namespace
 
@@ -36,7 +37,7 @@ void DialogMove::onDestroy() {
 }
 
 void DialogMove::Open() {
-  if (eng::Node* g = gui()) g->setScale(0);
+  if (eng::Node* g = gui()) g->setAlpha(0);
   for (eng::Button* b : {btnYes, btnNo, btnRotate, btnDelete})
     if (b) b->removeAllListeners();
   node()->setScale(1);
@@ -45,7 +46,7 @@ void DialogMove::Open() {
 
 void DialogMove::Close() {
   isOpen = false;
-  if (eng::Node* g = gui()) g->setScale(1);
+  if (eng::Node* g = gui()) g->setAlpha(1);
   node()->setScale(0);
   if (btnNo) btnNo->setInteractable(true);
 }

@@ -1,5 +1,7 @@
 #include "buildings/dialog_shop.h"
 
+#include <algorithm>
+
 #include "buildings/base_build.h"
 #include "buildings/building_env.h"
 #include "buildings/outside_calls.h"
@@ -11,6 +13,7 @@
 #include "engine/templates.h"
 #include "host/log.h"
 #include "state/game_data.h"
+#include "world/farm_ui.h"
 #include "world/game_content.h"
 #include "world/manager.h"
 
@@ -142,8 +145,9 @@ void DialogShop::awake() {
     if (b && b->button()) b->button()->addListener([this, i] { choonshop(i); });
   }
   ui::onClick(node(), "btnClose", [this] { Close(); });
-  if (eng::Node* hud = bld::find("btnShop"))
-    if (hud->button()) hud->button()->addListener([this] { Open(); });
+  setHudAction("btnShop", [] {
+    if (instance) instance->Open();
+  });
   if (Manager* m = bld::mgr())
     m->openShopFirstTab = [] {
       if (!instance) return;
@@ -159,7 +163,9 @@ void DialogShop::start() {
 }
 
 void DialogShop::onDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance != this) return;
+  instance = nullptr;
+  clearHudAction("btnShop");
 }
 
 bool DialogShop::isOpen() const {
@@ -274,14 +280,18 @@ void ShopBuild::mmmUIProductLoads(const std::vector<std::string>& pictures) {
   ui::show(mRegionCoinBuy, pictures.empty());
   if (!mRT_Product) return;
   eng::mmmRemoveAllChildFromTranform(mRT_Product);
-  const float step = 58;
-  float x = -step * (static_cast<float>(pictures.size()) - 1) / 2;
-  for (const auto& p : pictures) {
+  // Up to eight icons a row, rows centred.
+  const float step = 44;
+  const size_t perRow = 8;
+  const size_t rows = (pictures.size() + perRow - 1) / perRow;
+  for (size_t k = 0; k < pictures.size(); ++k) {
+    const size_t r = k / perRow, inRow = std::min(perRow, pictures.size() - r * perRow);
+    const float x = step * (static_cast<float>(k % perRow) - (static_cast<float>(inRow) - 1) / 2);
+    const float y = step * ((static_cast<float>(rows) - 1) / 2 - static_cast<float>(r));
     eng::Node* i = mRT_Product->createChild("product");
-    i->setRectSize({52, 52});
-    i->setPosition(x, 0);
-    i->add<eng::Image>(p)->setRaycastTarget(false);
-    x += step;
+    i->setRectSize({40, 40});
+    i->setPosition(x, y);
+    i->add<eng::Image>(pictures[k])->setRaycastTarget(false);
   }
 }
 

@@ -142,8 +142,8 @@ class Manager : public eng::Behaviour {
   std::string iconFly = "effects/icon_fly";
   std::string thongBaoCanvas = "effects/notice_canvas";
   std::string thongBao = "effects/notice_map";
-  std::string animThuNho = "effects/collect";
-  std::string animnongsan = "effects/harvest";
+  std::string animThuNho = "effects/pop_put";
+  std::string animnongsan = "effects/pop_harvest";
   std::string Buff = "effects/buff";
   std::vector<std::string> mangNhanVat{"map/walker_0", "map/walker_1", "map/walker_2"};
   std::string obLevel = "dialogs/level_item";

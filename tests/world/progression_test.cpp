@@ -161,6 +161,24 @@ TEST_F(Progression, AFlightRemovedOnTheWayCreditsNothing) {
   EXPECT_EQ(item(Items::Coin), 25);
 }
 
+TEST_F(Progression, PopsAndSparklesShowTheirIconAndGoAway) {
+  manager().SinhAnimNongSan("goods/nongsan_3", {0, 24});
+  manager().SinhAnimThuNho("goods/nhamay_12", {1, 24});
+  manager().buff(find("MainHouse"));
+  frames(1);
+  ASSERT_NE(find("pop_harvest/icon"), nullptr);
+  EXPECT_EQ(find("pop_harvest/icon")->sprite()->texture(), "goods/nongsan_3");
+  EXPECT_EQ(find("pop_put/icon")->sprite()->texture(), "goods/nhamay_12");
+  wait(0.5);
+  EXPECT_EQ(find("pop_harvest"), nullptr);
+  EXPECT_NE(find("pop_put"), nullptr);
+  wait(0.4);
+  EXPECT_EQ(find("pop_put"), nullptr);
+  EXPECT_NE(find("Buff"), nullptr);
+  wait(1.2);
+  EXPECT_EQ(find("Buff"), nullptr);
+}
+
 TEST_F(Progression, HandsAdvanceTheTutorialOnceEachAndNeverStartIt) {
   eng::Node* shop = find("btnShop");
   manager().SinhBanTayCanvas(shop);  // step 0: nothing

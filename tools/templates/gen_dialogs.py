@@ -129,7 +129,7 @@ def move_bar():
 # --- Construction bubble ----------------------------------------------------------------------
 
 def time_bubble():
-    bg = panel("bg", [340, 176], (0, 200), children=[
+    bg = panel("bg", [340, 176], (0, 250), children=[
         image("iconTime", "ui/icon_time", [44, 44], (-130, 48)),
         label("txtTime", "00:00", [230, 40], (24, 50), font=30),
         image("bar", "ui/bar_bg", [280, 32], (0, 6), [18, 18, 17, 17], children=[
@@ -302,7 +302,7 @@ def tile(name, icon, comps_extra, size=(146, 166)):
     return node(name, None, list(size),
                 [{"type": "Image", "texture": "ui/slot", "slice": [24, 24, 24, 24]}, {"type": "Button"}]
                 + comps_extra,
-                [label("name", "", [w - 12, 34], (0, -h / 2 + 24), font=19),
+                [label("name", "", [w - 12, 34], (0, -h / 2 + 24), font=17),
                  image("icon", icon, [w - 40, h - 66], (0, 14)),
                  image("lock", "ui/lock", [56, 56], (w / 2 - 30, h / 2 - 30))])
 
@@ -347,14 +347,14 @@ def shop_build(ct, vn, cln, offers):
         node("PlusWorker", [0, -36], active=False, children=[
             image("icon", "ui/icon_worker", [40, 40], (-150, 0)),
             label("txtPlusWorker", "+8", [220, 36], (-10, 0), font=24, color=GREEN_TXT, align="left")]),
-        node("mGO_Region_Product", [0, -96], children=[node("mRT_Product", [0, 0], [360, 56])]),
+        node("mGO_Region_Product", [0, -100], children=[node("mRT_Product", [0, 0], [360, 90])]),
         node("mRegionCoinBuy", [0, -96], children=[
             text_button("btnBuyCoin", "orange", [200, 62], (0, 0), icon="ui/icon_coin", label_name="txtBuyCoin")]),
         text_button("btnBuyUsd", "green", [240, 70], (0, -180), icon="ui/icon_usd", label_name="txtBuyUsd",
                     font=30),
     ])
     return node("ShopBuild", [0, 0], comps=[{"type": "ShopBuild"}],
-                children=[balances((330, 262)), lst, detail_panel])
+                children=[balances((350, 272)), lst, detail_panel])
 
 
 def shop_deco(tt):
@@ -378,7 +378,7 @@ def shop_deco(tt):
         text_button("btnBuyUsd", "green", [240, 70], (0, -186), icon="ui/icon_usd", label_name="txtUsd"),
     ])
     return node("ShopDeco", [0, 0], comps=[{"type": "ShopDeco"}], active=False,
-                children=[balances((330, 262)), lst, detail_panel])
+                children=[balances((350, 272)), lst, detail_panel])
 
 
 def shop_bank(offers):
@@ -402,7 +402,7 @@ def shop_bank(offers):
         text_button("btnBuy", "green", [220, 70], (0, -150), key="Buy"),
     ])
     return node("ShopBank", [0, 0], comps=[{"type": "ShopBank"}], active=False,
-                children=[balances((330, 262)), node("offers", [0, -20], children=tiles), right])
+                children=[balances((350, 272)), node("offers", [0, -20], children=tiles), right])
 
 
 def shop():
@@ -413,14 +413,14 @@ def shop():
     sh = load("shop.json")
     tabs = []
     for i, key in enumerate(sh["nameENG"]):
-        t = button("tab%d" % i, "ui/tab_on" if i == 0 else "ui/tab_off", [190, 60], (-440 + i * 200, 268),
-                   [label("txt", "", [170, 40], (0, 0), font=24, key=key)], sliced=False)
+        t = button("tab%d" % i, "ui/tab_on" if i == 0 else "ui/tab_off", [176, 58], (-470 + i * 184, 231),
+                   [label("txt", "", [160, 40], (0, -2), font=24, key=key)], sliced=False)
         t["components"][0]["slice"] = [24, 24, 24, 8]
         tabs.append(t)
     window = node("window", children=[
         dim(),
-        panel("frame", [1160, 600], (0, -30)),
-        header("titleShop", [360, 60], (0, 330)),
+        panel("frame", [1160, 640], (0, -34)),
+        header("titleShop", [360, 60], (0, 292)),
     ] + tabs + [
         node("panels", [0, -40], children=[
             shop_build(ct, vn, cln, sh["ItemBuild"]),
@@ -428,7 +428,7 @@ def shop():
             shop_deco(tt),
             shop_bank(sh["ShopBank"]),
         ]),
-        close_button((560, 250)),
+        close_button((556, 266)),
     ])
     return node("DialogShop", comps=[{"type": "DialogShop"}], children=[window])
 

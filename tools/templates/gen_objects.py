@@ -106,10 +106,10 @@ def main():
     write("objects/market_house", market)
     # Completion fireworks: a burst of sparks that removes itself.
     write("effects/firework", {"name": "firework", "components": [
-        {"type": "Particles", "texture": "fx/firework", "burst": 14, "rate": 0, "duration": 0.2,
+        {"type": "Particles", "texture": "fx/firework", "burst": 20, "rate": 0, "duration": 0.2,
          "loop": False, "playOnAwake": True, "lifetime": [0.6, 1.0], "speed": [2.0, 4.0],
-         "angle": [30, 150], "size": [0.7, 0.2], "spin": [-180, 180], "gravity": [0, -4],
-         "colorStart": "#ffffffff", "colorEnd": "#ffd23f00", "maxParticles": 20, "layer": "canvas"},
+         "angle": [30, 150], "size": [1.3, 0.4], "spin": [-180, 180], "gravity": [0, -4],
+         "colorStart": "#ffffffff", "colorEnd": "#ffd23f00", "maxParticles": 24, "layer": "canvas"},
         {"type": "VpTha", "mTimeDestroy": 2}]})
     # Pops shown where something was harvested or collected; they remove themselves.
     write("effects/harvest", {"name": "harvest", "components": [

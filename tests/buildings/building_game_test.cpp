@@ -1,0 +1,284 @@
+// Buildings in the running game: purchase, placement, construction, finish now, completion,
+// demolition, and the restore of every state after a restart.
+#include <gtest/gtest.h>
+
+#include "buildings/base_build.h"
+#include "buildings/dialog_move.h"
+#include "buildings/dialog_shop.h"
+#include "buildings/houses.h"
+#include "buildings/info_dialogs.h"
+#include "buildings/outside_calls.h"
+#include "buildings/timer_dialogs.h"
+#include "core/qen_system.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+using olv::BaseBuild;
+using olv::BuildingID;
+using olv::EmBuildType;
+using olv::Items;
+
+class Buildings : public olvtest::GameFixture {
+ protected:
+  // A returning player: the tutorial is skipped and the counters are set for the test.
+  void bootReturning(int usd = 5000, int coin = 100, int workers = 10, int level = 5) {
+    boot();
+    tap("btnSkip");
+    wait(1.5);
+    setCounters(usd, coin, workers, level);
+  }
+  void setCounters(int usd, int coin, int workers, int level) {
+    player().mmmItemSet(Items::Usd, usd);
+    player().mmmItemSet(Items::Coin, coin);
+    player().mmmItemSet(Items::Congnhan, workers);
+    player().mmmItemSet(Items::Level, level);
+  }
+  BaseBuild* building(const std::string& name) { return olv::findBuilding(name); }
+  // Buys through the shop row and waits for the new building to start.
+  BaseBuild* buy(const std::string& row, bool withUsd) {
+    tap("btnShop");
+    tap(row);
+    tap(withUsd ? "btnBuyUsd" : "btnBuyCoin");
+    wait(0.7);
+    return nullptr;
+  }
+  void confirm() {
+    tap("DialogDiChuyen/btnYes");
+    wait(0.2);
+  }
+  size_t records() { return player().mBuildingData.arrBuildingID.size(); }
+  std::shared_ptr<BuildingID> record(EmBuildType t, int id, int index) {
+    for (auto& r : player().mBuildingData.arrBuildingID)
+      if (r->emBuildType == t && r->mID == id && r->mIndex == index) return r;
+    return nullptr;
+  }
+  // Moves a placed building to a free place (away from the scene's buildings).
+  void placeAt(BaseBuild* b, float x, float y) {
+    olv::Vec2f p = manager().posStart({x, y});
+    b->node()->setPosition({p.x, p.y, -4});
+    b->checkTrung();
+  }
+};
+
+TEST_F(Buildings, HousePurchaseChargesOnlyAtConfirmAndGivesEightWorkers) {
+  bootReturning(5000, 100, 10, 5);
+  buy("house", true);
+  BaseBuild* house = building("ct1i0");
+  ASSERT_NE(house, nullptr);
+  EXPECT_TRUE(olv::DialogMove::isOpen);
+  EXPECT_EQ(item(Items::Usd), 5000);  // nothing taken before the confirm
+  placeAt(house, 0, 16);
+  ASSERT_FALSE(house->overlapFound());
+  confirm();
+  EXPECT_EQ(item(Items::Usd), 4850);
+  EXPECT_EQ(item(Items::Congnhan), 18);
+  EXPECT_FALSE(house->mBuildingID->checkXayDung);
+  EXPECT_GT(house->mBuildingID->mTimeXayDung, olv::QenSystem::mTimeSystem);
+  EXPECT_TRUE(house->site()->activeSelf());
+}
+
+TEST_F(Buildings, CoinPurchaseIsChargedInCoinsAndCancelLeavesEverything) {
+  bootReturning(5000, 3, 10, 5);
+  const size_t before = records();
+  tap("btnShop");
+  tap("odat");
+  EXPECT_FALSE(shown("btnBuyCoin"));  // the crop plot lists its products: money only
+  tap("btnClose");
+  buy("house", false);  // 10 coins, only 3
+  EXPECT_EQ(building("ct1i0"), nullptr);
+  player().mmmItemSet(Items::Coin, 10);
+  buy("house", false);
+  ASSERT_NE(building("ct1i0"), nullptr);
+  tap("DialogDiChuyen/btnNo");
+  wait(0.1);
+  EXPECT_EQ(records(), before);
+  EXPECT_EQ(item(Items::Coin), 10);
+  EXPECT_FALSE(olv::DialogMove::isOpen);
+
+  buy("house", false);
+  BaseBuild* house = building("ct1i0");
+  ASSERT_NE(house, nullptr);
+  placeAt(house, 0, 16);
+  confirm();
+  EXPECT_EQ(item(Items::Coin), 0);
+  EXPECT_EQ(item(Items::Usd), 5000);
+}
+
+TEST_F(Buildings, ShopTestsLevelAfterPriceAndWorkers) {
+  bootReturning(5000, 100, 10, 3);
+  buy("item5", true);  // the silo opens at level 4
+  EXPECT_EQ(building("ct3i0"), nullptr);
+  EXPECT_TRUE(find("item5/lock")->activeSelf());
+  player().mmmItemSet(Items::Level, 4);
+  buy("item5", true);
+  EXPECT_NE(building("ct3i0"), nullptr);
+}
+
+TEST_F(Buildings, OverlapTurnsTheFootprintRedAndDisablesConfirm) {
+  bootReturning();
+  buy("house", true);
+  BaseBuild* house = building("ct1i0");
+  ASSERT_NE(house, nullptr);
+  eng::Vec3 mainHouse = find("MainHouse")->worldPosition();
+  placeAt(house, mainHouse.x, mainHouse.y + 0.6f);
+  EXPECT_TRUE(house->overlapFound());
+  EXPECT_FALSE(find("DialogDiChuyen/btnYes")->button()->interactable());
+  EXPECT_EQ(house->part(0)->sprite()->tint().r, 203);
+  placeAt(house, 0, 16);
+  EXPECT_FALSE(house->overlapFound());
+  EXPECT_TRUE(find("DialogDiChuyen/btnYes")->button()->interactable());
+  // Past the edge of the map counts as taken.
+  placeAt(house, 0, -3);
+  EXPECT_TRUE(house->overlapFound());
+}
+
+TEST_F(Buildings, FinishNowCostsFiveCoinsAndTheSignTapCompletes) {
+  bootReturning(5000, 5, 10, 5);
+  buy("house", true);
+  BaseBuild* house = building("ct1i0");
+  placeAt(house, 0, 16);
+  confirm();
+  house->mmmDialogTimeXay();
+  olv::DialogTimeXay::show(house->objectName(), house->pictureMapPos());
+  tap("btnXayNhanh");
+  EXPECT_EQ(item(Items::Coin), 0);
+  wait(1.2);
+  EXPECT_TRUE(house->sign()->activeSelf());
+  // With 4 coins nothing changes.
+  olv::DialogTimeXay::show(house->objectName(), house->pictureMapPos());
+  house->HoanThanhXay();
+  wait(2.3);
+  EXPECT_EQ(house->mBuildingID->mTimeXayDung, 0);
+  EXPECT_TRUE(house->picture()->activeSelf());
+  EXPECT_FALSE(house->completeIcon()->activeSelf());
+}
+
+TEST_F(Buildings, TooFewCoinsOrNoVideoChangeNothing) {
+  bootReturning(5000, 4, 10, 5);
+  buy("house", true);
+  BaseBuild* house = building("ct1i0");
+  placeAt(house, 0, 16);
+  confirm();
+  const double deadline = house->mBuildingID->mTimeXayDung;
+  olv::DialogTimeXay::show(house->objectName(), house->pictureMapPos());
+  tap("btnXayNhanh");
+  EXPECT_EQ(item(Items::Coin), 4);
+  tap("btnXayNhanhAd");
+  EXPECT_EQ(house->mBuildingID->mTimeXayDung, deadline);
+  EXPECT_TRUE(shown("DialogTimeXay/bg"));
+  wait(3.2);  // closes by itself
+  EXPECT_FALSE(shown("DialogTimeXay/bg"));
+}
+
+TEST_F(Buildings, HouseDemolitionNeedsAndTakesTheWorkersItsDialogShows) {
+  bootReturning(5000, 100, 0, 5);
+  buy("house", true);
+  BaseBuild* house = building("ct1i0");
+  placeAt(house, 0, 16);
+  confirm();  // 8 workers
+  house->mBuildingID->mTimeXayDung = 0;
+  house->mBuildingID->mLv = 2;
+  player().mmmItemSet(Items::Congnhan, 5);
+  house->BeginMove();
+  tap("DialogDiChuyen/btnDelete");
+  EXPECT_EQ(text("DialogPhaHuy/bg/workers/txtcongNhan"), "-6");
+  tap("btnPhaHuy");
+  EXPECT_NE(building("ct1i0"), nullptr);  // 5 free, 6 needed
+  player().mmmItemSet(Items::Congnhan, 6);
+  const int usd = item(Items::Usd);
+  tap("btnPhaHuy");
+  wait(0.1);
+  EXPECT_EQ(building("ct1i0"), nullptr);
+  EXPECT_EQ(item(Items::Congnhan), 0);
+  EXPECT_EQ(item(Items::Usd), usd + 140);
+  EXPECT_EQ(record(EmBuildType::Congtrinh, 1, 0), nullptr);
+  EXPECT_FALSE(olv::DialogMove::isOpen);
+}
+
+TEST_F(Buildings, NewBuildingTakesTheLowestFreeIndex) {
+  bootReturning();
+  player().mBuildingData.mmmBuildingIDGet(EmBuildType::Trangtri, 0, 0)->checkXayDung = false;
+  player().mBuildingData.mmmBuildingIDGet(EmBuildType::Trangtri, 0, 2)->checkXayDung = false;
+  BaseBuild* b = olv::mmmInitBuilder(EmBuildType::Trangtri, 0, {0, 16, -4}, true);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->objectName(), "tratr0i1");
+  EXPECT_EQ(b->mBuildingID->mIndex, 1);
+}
+
+TEST_F(Buildings, MovingAPlacedBuildingStartsEnabledAndCancelRestoresPlaceAndMirror) {
+  bootReturning();
+  buy("house", true);
+  BaseBuild* house = building("ct1i0");
+  placeAt(house, 0, 16);
+  confirm();
+  const eng::Vec3 at = house->node()->position();
+  find("DialogDiChuyen/btnYes")->button()->setInteractable(false);  // left over from elsewhere
+  ASSERT_TRUE(run("longpress ct1i0"));
+  EXPECT_TRUE(olv::DialogMove::isOpen);
+  EXPECT_TRUE(find("DialogDiChuyen/btnYes")->button()->interactable());
+  tap("DialogDiChuyen/btnRotate");
+  placeAt(house, 6, 20);
+  tap("DialogDiChuyen/btnNo");
+  EXPECT_FALSE(house->mBuildingID->isRotated);
+  EXPECT_FLOAT_EQ(house->node()->position().x, at.x);
+  EXPECT_FLOAT_EQ(house->node()->position().y, at.y);
+  EXPECT_GT(house->node()->scale().x, 0);
+}
+
+TEST_F(Buildings, EveryConstructionStateSurvivesARestart) {
+  bootReturning(5000, 100, 10, 5);
+  // Unconfirmed, bought with money: still charged in money after the restart.
+  buy("house", true);
+  BaseBuild* unconfirmed = building("ct1i0");
+  placeAt(unconfirmed, -6, 20);
+  // Under construction, finished and complete decorations.
+  for (int k = 0; k < 3; ++k) {
+    BaseBuild* d = olv::mmmInitBuilder(EmBuildType::Trangtri, 0, {static_cast<float>(2 * k), 16, -4}, true);
+    d->ButtonYes();
+  }
+  const double now = olv::QenSystem::mTimeSystem;
+  record(EmBuildType::Trangtri, 0, 0)->mTimeXayDung = now + 500;
+  record(EmBuildType::Trangtri, 0, 1)->mTimeXayDung = 1;  // passed while the game was closed
+  record(EmBuildType::Trangtri, 0, 2)->mTimeXayDung = 0;
+  const int usd = item(Items::Usd);
+  boot();
+  wait(0.6);
+  for (const char* n : {"tratr0i0", "tratr0i1", "tratr0i2"}) ASSERT_NE(building(n), nullptr) << n;
+  EXPECT_TRUE(building("tratr0i0")->site()->activeSelf());
+  EXPECT_TRUE(building("tratr0i1")->sign()->activeSelf());
+  EXPECT_TRUE(building("tratr0i2")->picture()->activeSelf());
+  EXPECT_FALSE(building("tratr0i2")->site()->activeSelf());
+  BaseBuild* house = building("ct1i0");
+  ASSERT_NE(house, nullptr);
+  EXPECT_TRUE(house->mBuildingID->checkXayDung);
+  EXPECT_FALSE(olv::DialogMove::isOpen);  // it stands without the move bar
+  house->BeginMove();
+  house->clearFootprint();
+  house->checkTrung();
+  tap("DialogDiChuyen/btnYes");
+  EXPECT_EQ(item(Items::Usd), usd - 150);
+  EXPECT_EQ(item(Items::Coin), 100);
+}
+
+TEST_F(Buildings, BarnClickIsIgnoredInTheTutorialAndOpensTheWarehouseAfter) {
+  int opened = 0;
+  olv::outside().openDialogKho = [&] { ++opened; };
+  boot();
+  auto* barn = dynamic_cast<olv::Barn*>(building("NhaKho"));
+  if (!barn) GTEST_SKIP() << "the farm scene does not place the barn object yet";
+  ASSERT_GT(item(Items::HuongDan), 0);
+  tap("NhaKho");
+  EXPECT_EQ(opened, 0);
+  player().mmmItemSet(Items::HuongDan, 0);
+  tap("NhaKho");
+  EXPECT_EQ(opened, 1);
+  const int cap = player().succhuamax;
+  barn->nangCap();
+  EXPECT_EQ(player().succhuamax, cap + 200);
+  tap("NhaKho");  // under construction: the bubble, not the warehouse
+  EXPECT_EQ(opened, 1);
+  olv::resetOutsideCalls();
+}
+
+}  // namespace
