@@ -86,7 +86,9 @@ std::vector<WarehouseRow> warehouseRows(PlayerInfo& p, const WarehouseScan& scan
 
 // --- DialogKhoItem ----------------------------------------------------------------------------
 
-void DialogKhoItem::awake() {
+void DialogKhoItem::bind() {
+  if (bound_) return;
+  bound_ = true;
   mTextName = ui::child(node(), "txtName");
   mIcon = ui::sprite(node(), "icon");
   mTextAmount = ui::label(node(), "txtAmount");
@@ -94,8 +96,12 @@ void DialogKhoItem::awake() {
   if (eng::Button* b = node()->button()) b->addListener([this] { mmmBtn(); });
 }
 
+void DialogKhoItem::awake() { bind(); }
+
 void DialogKhoItem::mmmInit(int mIDX, const std::string& mLoaiX, int mSTTX, const std::string& mName,
                             const std::string& mSpriIcon, const std::string& mItemAmount) {
+  // A row is filled as soon as it is built, which can be before it wakes.
+  bind();
   mID = mIDX;
   mLoai = mLoaiX;
   mSTT = mSTTX;
@@ -105,6 +111,7 @@ void DialogKhoItem::mmmInit(int mIDX, const std::string& mLoaiX, int mSTTX, cons
 }
 
 void DialogKhoItem::mmmBgChange(const std::string& texture) {
+  bind();
   if (mImgBg) setSlotTexture(*mImgBg, texture);
 }
 

@@ -85,6 +85,10 @@ class DialogKhoItem : public eng::Behaviour {
   eng::Sprite* mIcon = nullptr;
   eng::Label* mTextAmount = nullptr;
   eng::Sprite* mImgBg = nullptr;
+
+ private:
+  void bind();
+  bool bound_ = false;
 };
 
 class DialogKho : public eng::Behaviour {

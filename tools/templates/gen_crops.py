@@ -53,15 +53,15 @@ def trong_nong_san():
     ])
     detail = panel("Detail", [400, 500], (310, -10), children=[
         header("txtTitle", [260, 56], (0, 236), key="Plant"),
-        image("icon", crops[0]["iconsanpham"], [120, 120], (0, 140)),
-        label("txtNameandAmount", "", [360, 40], (0, 60), font=26),
-        stat_row("price", "ui/icon_usd", "txtPrice", 6, GREEN_TXT),
-        stat_row("time", "ui/icon_time", "txtTime", -52),
-        stat_row("yield", crops[0]["iconsanpham"], "txtSanLuong", -110),
-        stat_row("exp", "ui/icon_exp", "txtExp", -168, "#2467b3"),
-        text_button("btnTrong", "green", [190, 68], (-60, -222), key="Plant", font=30),
-        round_button("btnInfo", "ui/btn_info", (88, -222), 68),
-        round_button("btnUpgrade", "ui/btn_upgrade", (160, -222), 68),
+        image("icon", crops[0]["iconsanpham"], [112, 112], (0, 152)),
+        label("txtNameandAmount", "", [360, 40], (0, 74), font=26),
+        stat_row("price", "ui/icon_usd", "txtPrice", 24, GREEN_TXT),
+        stat_row("time", "ui/icon_time", "txtTime", -32),
+        stat_row("yield", crops[0]["iconsanpham"], "txtSanLuong", -88),
+        stat_row("exp", "ui/icon_exp", "txtExp", -144, "#2467b3"),
+        text_button("btnTrong", "green", [190, 68], (-60, -208), key="Plant", font=30),
+        round_button("btnInfo", "ui/btn_info", (88, -208), 68),
+        round_button("btnUpgrade", "ui/btn_upgrade", (160, -208), 68),
         close_button((190, 236)),
     ])
     # The yield row shows a generic sack rather than crop 0.
@@ -97,8 +97,8 @@ def shop_nong_san():
         image("iconItem", crops[0]["iconsanpham"], [130, 130], (0, 160)),
         label("txtName", "", [360, 40], (0, 74), font=30),
         node("kho", [0, 30], children=[
-            image("icon", "ui/btn_warehouse", [40, 40], (-70, 0)),
-            label("txtslKho", "", [160, 36], (20, 0), font=24, align="left")]),
+            image("icon", "ui/btn_warehouse", [44, 44], (-74, 0)),
+            label("txtslKho", "", [120, 36], (10, 0), font=24, align="left")]),
         node("quantity", [0, -36], children=[
             text_button("btntru", "red", [72, 64], (-110, 0), text="-", font=34),
             image("bg", "ui/panel_inner", [120, 56], (0, 0), SLOT, children=[
@@ -106,7 +106,7 @@ def shop_nong_san():
             text_button("btnCong", "green", [72, 64], (110, 0), text="+", font=34)]),
         node("total", [0, -104], children=[
             image("icon", "ui/icon_usd", [44, 44], (-60, 0)),
-            label("txtGia", "0", [140, 40], (30, 0), font=32, color=GREEN_TXT, align="left")]),
+            label("txtGia", "0", [140, 40], (46, 0), font=32, color=GREEN_TXT, align="left")]),
         text_button("btnBuy", "green", [240, 70], (0, -186), key="Buy", font=30),
     ])
     return node("ShopNongSan", [0, 0], comps=[{"type": "ShopNongSan"}], active=False,
@@ -155,7 +155,7 @@ def kho():
             text_button("btnCong", "green", [72, 64], (110, 0), text="+", font=34)]),
         node("total", [0, -52], children=[
             image("icon", "ui/icon_usd", [44, 44], (-60, 0)),
-            label("txtGia", "0", [140, 40], (30, 0), font=32, color=GREEN_TXT, align="left")]),
+            label("txtGia", "0", [140, 40], (46, 0), font=32, color=GREEN_TXT, align="left")]),
         sell, speed,
     ])
     totals = node("totals", [-330, 230], children=[

@@ -209,7 +209,7 @@ def building(name, x, z, size, texture, extra_children=(), extra_components=()):
 def fixed_buildings():
     ch = []
     ch.append(building("MainHouse", 19, 19, 4, "buildings/main_house"))
-    ch.append(building("NhaKho", 24, 16, 3, "buildings/barn"))
+    ch.append(building("NhaKho", 24, 16, 3, "buildings/barn", extra_components=[{"type": "Barn", "sizeX": 3, "sizeZ": 3}]))
     ch.append(building("NhaCho", 16, 24, 3, "buildings/market_house"))
     # The truck depot by the road, with the truck waiting in front of it.
     depot = building("TruckDepot", 29, 14, 3, "buildings/truck_depot")
