@@ -193,3 +193,59 @@ TEST_F(CropPlot, ARestartKeepsTheRipeTimeAndACropThatRipenedMeanwhileShowsRipe) 
 }
 
 }  // namespace
+
+namespace {
+
+class CropTutorial : public olvtest::CropGame {};
+
+TEST_F(CropTutorial, StepsEightToTwelvePlantSkipAndHarvestWithTheHand) {
+  bootReturning();
+  olv::Odat* p = buildPlot("ct0i0", -1, -6);
+  ASSERT_NE(p, nullptr);
+  player().mmmItemSet(Items::HuongDan, 8);
+
+  tap("ct0i0");  // the empty plot: the planting dialog, the hand on its button
+  EXPECT_TRUE(shown("DialogTrongNongSan/Detail/btnTrong"));
+  EXPECT_TRUE(shown("DialogTrongNongSan/Detail/btnTrong/BanTay"));
+  EXPECT_EQ(item(Items::HuongDan), 9);
+
+  tap("DialogTrongNongSan/Detail/btnTrong");
+  EXPECT_FALSE(shown("DialogTrongNongSan/Detail"));
+  EXPECT_GT(p->mBuildingID->timeTrong, 0);
+  wait(3.2);  // the hand moves to the crop
+  EXPECT_EQ(item(Items::HuongDan), 10);
+
+  tap("ct0i0");  // growing: the timer dialog, the hand on finish-for-coins
+  EXPECT_TRUE(shown("DialogXemTime/bg/bg/btnDungVang"));
+  EXPECT_EQ(item(Items::HuongDan), 11);
+  tap("DialogXemTime/bg/bg/btnDungVang");
+  EXPECT_EQ(item(Items::HuongDan), 12);  // ripe now, the hand back on the crop
+  EXPECT_EQ(olv::DialogXemTime::chonodat, "a");  // step 12 lets the dialog close
+  wait(1.2);
+
+  const int wheat = player().mBaseItemNongSan.mmmItemNodeAmount(0);
+  tap("ct0i0");  // ripe: harvested; the hand goes to the market house
+  EXPECT_EQ(player().mBaseItemNongSan.mmmItemNodeAmount(0), wheat + 2);
+  EXPECT_EQ(p->mBuildingID->timeTrong, 0);
+  wait(1.2);
+  EXPECT_EQ(item(Items::HuongDan), 13);
+}
+
+TEST_F(CropTutorial, OtherStepsIgnoreThePlotAndAFullWarehouseKeepsTheCrop) {
+  bootReturning();
+  olv::Odat* p = buildPlot("ct0i0", -1, -6);
+  ASSERT_NE(p, nullptr);
+  player().mmmItemSet(Items::HuongDan, 9);
+  tap("ct0i0");
+  EXPECT_FALSE(shown("DialogTrongNongSan/Detail"));
+
+  p->mBuildingID->idCay = 0;
+  p->mBuildingID->timeTrong = olv::QenSystem::mTimeSystem - 1;
+  player().mmmItemSet(Items::HuongDan, 12);
+  player().succhua = player().succhuamax;
+  tap("ct0i0");
+  EXPECT_EQ(notice(), tr("nespaceindepot"));
+  EXPECT_TRUE(p->ripe());  // not lost: it waits for room
+}
+
+}  // namespace
