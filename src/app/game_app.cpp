@@ -7,6 +7,7 @@
 
 #include "app/service_behaviours.h"
 #include "buildings/register.h"
+#include "farm/crop_register.h"
 #include "core/app_state.h"
 #include "core/assets.h"
 #include "host/app_config.h"
@@ -54,6 +55,7 @@ void registerBehaviours() {
   if (!r.has("RecieveCoin")) r.add<RecieveCoin>("RecieveCoin");
   if (!r.has("QenTutorialTalk")) r.add<QenTutorialTalk>("QenTutorialTalk");
   registerBuildingBehaviours(r);
+  registerCropBehaviours(r);
   registerFarmAnimations();
 }
 

@@ -135,6 +135,13 @@ class BaseBuild : public eng::Behaviour, public BuildingRecordHolder {
   void startConstruction();
   // Cancel / delete of an unconfirmed building: nothing was paid, so only the record goes.
   void discardUnconfirmed();
+  // A release ends a pending long press (kinds with their own release handling).
+  void cancelLongPress() {
+    if (!checkDiChuyen && move_) {
+      stopRoutine(move_);
+      move_ = 0;
+    }
+  }
 
   int idcongtrinh = -1;  // manufactory: its catalog row
 

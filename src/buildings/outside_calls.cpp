@@ -15,6 +15,7 @@ OutsideCalls defaults() {
   OutsideCalls c;
   c.checknvXaydung = [](int, const std::string&) {};
   c.checknvnangcap = [](int, const std::string&) {};
+  c.checknvThuHoach = [](int, const std::string&, int) {};
   c.checkDonHang = [] {};
   c.openDonHang = [] {};
   c.upgradeChon = [](const std::string&, int, int, int) {};
@@ -27,6 +28,7 @@ OutsideCalls defaults() {
   c.soundXayNha = [] { playEffect("sfx/build"); };
   c.soundNhaMoi = [] { playEffect("sfx/new_building"); };
   c.soundClick = [] { playEffect("sfx/click"); };
+  c.soundThuHoach = [] { playEffect("sfx/harvest"); };
   return c;
 }
 

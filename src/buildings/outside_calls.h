@@ -15,6 +15,8 @@ struct OutsideCalls {
   // name it: "congtrinh", "vatnuoi", "cayanqua", "trangtri", "kho"). Default: nothing.
   std::function<void(int id, const std::string& kind)> checknvXaydung;
   std::function<void(int id, const std::string& kind)> checknvnangcap;
+  // Missions: goods were harvested (id, category string "nongsan", ..., amount). Default: nothing.
+  std::function<void(int id, const std::string& loai, int amount)> checknvThuHoach;
   // Order board: re-check which orders can be filled / open the board. Default: nothing.
   std::function<void()> checkDonHang;
   std::function<void()> openDonHang;
@@ -28,10 +30,11 @@ struct OutsideCalls {
   // Rewarded advertisement: exactly one of the two handlers runs, later on the main loop.
   // Default: no advertisement is available (onFail at once).
   std::function<void(std::function<void()> onFail, std::function<void()> onReward)> showRewardAds;
-  // Sounds of the sound buttons: construction, new building, click. Default: the effect clip.
+  // Sounds of the sound buttons: construction, new building, click, harvest. Default: the effect clip.
   std::function<void()> soundXayNha;
   std::function<void()> soundNhaMoi;
   std::function<void()> soundClick;
+  std::function<void()> soundThuHoach;  // harvest and sale
 };
 
 // The operations in use (defaults until a feature assigns its own).

@@ -10,6 +10,7 @@
 #include "buildings/outside_calls.h"
 #include "buildings/timer_dialogs.h"
 #include "core/qen_system.h"
+#include "storage/warehouse.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -262,23 +263,22 @@ TEST_F(Buildings, EveryConstructionStateSurvivesARestart) {
 }
 
 TEST_F(Buildings, BarnClickIsIgnoredInTheTutorialAndOpensTheWarehouseAfter) {
-  int opened = 0;
-  olv::outside().openDialogKho = [&] { ++opened; };
   boot();
   auto* barn = dynamic_cast<olv::Barn*>(building("NhaKho"));
   ASSERT_NE(barn, nullptr);
+  auto opened = [] { return olv::DialogKho::instance && olv::DialogKho::instance->isOpen(); };
   ASSERT_GT(item(Items::HuongDan), 0);
   tap("NhaKho");
-  EXPECT_EQ(opened, 0);
+  EXPECT_FALSE(opened());
   player().mmmItemSet(Items::HuongDan, 0);
   tap("NhaKho");
-  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(opened());
   const int cap = player().succhuamax;
-  barn->nangCap();
+  barn->nangCap();  // starting the upgrade closes the warehouse
+  EXPECT_FALSE(opened());
   EXPECT_EQ(player().succhuamax, cap + 200);
   tap("NhaKho");  // under construction: the bubble, not the warehouse
-  EXPECT_EQ(opened, 1);
-  olv::resetOutsideCalls();
+  EXPECT_FALSE(opened());
 }
 
 }  // namespace

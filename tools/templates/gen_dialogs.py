@@ -416,8 +416,6 @@ def shop():
         t = button("tab%d" % i, "ui/tab_on" if i == 0 else "ui/tab_off", [176, 58], (-470 + i * 184, 231),
                    [label("txt", "", [160, 40], (0, -2), font=24, key=key)], sliced=False)
         t["components"][0]["slice"] = [24, 24, 24, 8]
-        if i == 1:
-            t["active"] = False  # the produce panel comes with its own feature
         tabs.append(t)
     window = node("window", children=[
         dim(),
@@ -426,7 +424,7 @@ def shop():
     ] + tabs + [
         node("panels", [0, -40], children=[
             shop_build(ct, vn, cln, sh["ItemBuild"]),
-            node("ShopNongSan", active=False),
+            {"template": "dialogs/shop_nong_san", "active": False},
             shop_deco(tt),
             shop_bank(sh["ShopBank"]),
         ]),
@@ -449,8 +447,10 @@ def main():
     }
     for rel, data in parts.items():
         write("dialogs/" + rel, data)
+    # The crop and warehouse dialogs (tools/templates/gen_crops.py) sit with them.
+    names = list(parts) + ["trong_nong_san", "kho"]
     write("dialogs/farm_dialogs", {"name": "FarmDialogs", "canvas": True, "size": [1280, 720],
-                                   "children": [{"template": "dialogs/" + k} for k in parts]})
+                                   "children": [{"template": "dialogs/" + k} for k in names]})
 
 
 if __name__ == "__main__":

@@ -49,6 +49,19 @@ def building(name, picture, n, behaviour, extra=None, marker=None):
     }
 
 
+def plot_parts(b):
+    """The crop plot's own parts: one crop sprite on the bed (part 1, hidden while nothing grows),
+    then the fertiliser marker (5) and the empty-plot marker (6) floating over the bed."""
+    b["children"][1]["children"] = [
+        {"name": "crop0", "active": False, "components": [sprite("", order=1)]}]
+    for name, texture in (("fertiliser", "buildings/plot_marker_fertilised"),
+                          ("empty", "buildings/plot_marker_empty")):
+        b["children"].append({"name": name, "active": False, "position": [0, 0.75],
+                              "components": [sprite(texture, order=2),
+                                             {"type": "Animator", "autoplay": "pulse"}]})
+    b["components"][1]["hieuunggieo"] = "effects/sow"
+
+
 def construction_behaviour(k):
     if k == 0:
         return "Odat", None
@@ -70,7 +83,10 @@ def write(rel, data):
 def main():
     for k, n in CONSTRUCTION_FOOTPRINT.items():
         kind, extra = construction_behaviour(k)
-        write("objects/ct_%d" % k, building("ct_%d" % k, "buildings/ct_%d" % k, n, kind, extra))
+        b = building("ct_%d" % k, "buildings/ct_%d" % k, n, kind, extra)
+        if k == 0:
+            plot_parts(b)
+        write("objects/ct_%d" % k, b)
     for k in range(6):
         write("objects/pen_%d" % k, building("pen_%d" % k, "buildings/pen_%d" % k, 3, "ChuongVatNuoi"))
     fertilised = {"name": "fertiliser", "active": False, "position": [0, 1.6],

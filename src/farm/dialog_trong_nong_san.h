@@ -1,0 +1,48 @@
+#pragma once
+// The planting dialog, opened by a tap on an empty crop plot: one seed button per crop (locked
+// ones show a padlock until the player's level reaches them), the selected crop's details and
+// the plant button, which plants on that one plot. The selection stays between openings.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "engine/components.h"
+
+namespace olv {
+
+struct BuildingID;
+
+class DialogTrongNongSan : public eng::Behaviour {
+ public:
+  static DialogTrongNongSan* instance;
+
+  std::string typeName() const override { return "DialogTrongNongSan"; }
+  void awake() override;
+  void onDestroy() override;
+
+  void HienDialogTrongNongSan(const std::string& nameOdat, std::shared_ptr<BuildingID> record);
+  void ChonHatGiong(int id);
+  void Open(std::shared_ptr<BuildingID> record);
+  void Close();
+  // Hides the dialog without giving the camera and HUD back (the tutorial keeps them).
+  void dong();
+  void checkCapDohatGiong();
+  void mmmBtnUpgrade();
+  void mmmBtnInfo();
+  bool isOpen() const;
+
+  eng::Node *txtNameandAmount = nullptr, *txtPrice = nullptr, *txtTime = nullptr,
+            *txtSanLuong = nullptr, *txtExp = nullptr;
+  eng::Sprite* icon = nullptr;
+  std::vector<eng::Node*> mangIconUnlockHatGiong;  // seed buttons, one per crop
+  eng::Button* btnTrong = nullptr;
+  int idCayTrong = 0;
+  std::shared_ptr<BuildingID> buildingID;
+  std::string tenOB;
+
+ private:
+  void showParts(bool on);
+};
+
+}  // namespace olv

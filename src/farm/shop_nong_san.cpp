@@ -1,0 +1,193 @@
+#include "farm/shop_nong_san.h"
+
+#include "buildings/building_env.h"
+#include "buildings/outside_calls.h"
+#include "buildings/ui_util.h"
+#include "host/log.h"
+#include "state/game_data.h"
+#include "storage/slot_style.h"
+#include "storage/warehouse.h"
+#include "world/farm_ui.h"
+#include "world/game_content.h"
+#include "world/manager.h"
+
+namespace olv {
+
+int produceShopLimit(const PlayerInfo& p) { return std::max(0, warehouseFree(p)); }
+
+ShopNongSan* ShopNongSan::instance = nullptr;
+
+ShopNongSan::ShopNongSan() : uiListener_(QenSystem::Listener::of(this, &ShopNongSan::refreshCurrencies)) {}
+
+void ShopNongSan::awake() {
+  instance = this;
+  txtName = ui::child(node(), "txtName");
+  txtslKho = ui::child(node(), "txtslKho");
+  txtSlItem = ui::child(node(), "txtSlItem");
+  txtGia = ui::child(node(), "txtGia");
+  txtUsd = ui::child(node(), "txtTotalUsd");
+  txtCoin = ui::child(node(), "txtTotalCoin");
+  iconItem = ui::sprite(node(), "iconItem");
+  mangNongSan.clear();
+  mangQua.clear();
+  for (int k = 0; k < kCrops + kFruits; ++k) {
+    eng::Node* e = ui::child(node(), ("entry" + std::to_string(k)).c_str());
+    if (!e) continue;
+    (k < kCrops ? mangNongSan : mangQua).push_back(e);
+    if (eng::Button* b = e->button()) b->addListener([this, k] { selectItem(k); });
+  }
+  ui::onClick(node(), "btnCong", [this] { btnCong(); });
+  ui::onClick(node(), "btntru", [this] { btntru(); });
+  ui::onClick(node(), "btnBuy", [this] { btnBuy(); });
+}
+
+void ShopNongSan::onDestroy() {
+  onDisable();
+  if (instance == this) instance = nullptr;
+}
+
+void ShopNongSan::onEnable() {
+  if (!listening_) {
+    QenSystem::mmmEventEnable(QenSystem::EVENT_UITEXT, uiListener_);
+    listening_ = true;
+  }
+  if (!bld::player()) return;
+  if (!selectedOnce_) {
+    selectedOnce_ = true;
+    mIndexSel = 0;
+  }
+  refreshCounts();
+  refreshCurrencies();
+  selectItem(mIndexSel);
+}
+
+void ShopNongSan::onDisable() {
+  if (listening_) {
+    QenSystem::mmmEventDisable(QenSystem::EVENT_UITEXT, uiListener_);
+    listening_ = false;
+  }
+}
+
+eng::Node* ShopNongSan::entry(int index) const {
+  if (index < 0) return nullptr;
+  if (index < kCrops) return static_cast<size_t>(index) < mangNongSan.size() ? mangNongSan[static_cast<size_t>(index)] : nullptr;
+  const auto f = static_cast<size_t>(index - kCrops);
+  return f < mangQua.size() ? mangQua[f] : nullptr;
+}
+
+void ShopNongSan::refreshCounts() {
+  PlayerInfo* p = bld::player();
+  const Catalog* c = bld::catalog();
+  if (!p || !c) return;
+  for (int k = 0; k < kCrops + kFruits; ++k) {
+    eng::Node* e = entry(k);
+    if (!e) continue;
+    const bool crop = k < kCrops;
+    const int id = crop ? k : k - kCrops;
+    std::string name;
+    if (crop && static_cast<size_t>(id) < c->ns.data.size()) name = c->ns.data[static_cast<size_t>(id)].name;
+    if (!crop && static_cast<size_t>(id) < c->cln.data.size()) name = c->cln.data[static_cast<size_t>(id)].name;
+    const int held = crop ? p->mBaseItemNongSan.mmmItemNodeAmount(id) : p->mBaseItemQua.mmmItemNodeAmount(id);
+    setTranslatedText(e->child(0), name);
+    if (eng::Node* count = e->child(2)) setLabelText(count, std::to_string(held));
+  }
+}
+
+void ShopNongSan::refreshCurrencies(const std::any&) {
+  PlayerInfo* p = bld::player();
+  if (!p) return;
+  setLabelText(txtUsd, std::to_string(p->mmmItemGetAmount(Items::Usd)));
+  setLabelText(txtCoin, std::to_string(p->mmmItemGetAmount(Items::Coin)));
+}
+
+int ShopNongSan::unitPrice() const {
+  const Catalog* c = bld::catalog();
+  if (!c || idchon < 0) return 0;
+  const auto at = static_cast<size_t>(idchon);
+  if (nongSan) return at < c->ns.data.size() ? c->ns.data[at].giaban : 0;
+  return at < c->cln.data.size() ? c->cln.data[at].giaban : 0;
+}
+
+void ShopNongSan::showQuantity() {
+  setLabelText(txtSlItem, std::to_string(slMua));
+  setLabelText(txtGia, std::to_string(tienPhaiTra));
+}
+
+void ShopNongSan::selectItem(int id) {
+  const Catalog* c = bld::catalog();
+  PlayerInfo* p = bld::player();
+  if (!c || !p || id < 0 || id >= kCrops + kFruits) return;
+  slMua = 0;
+  tienPhaiTra = 0;
+  mIndexSel = id;
+  std::string product, icon;
+  if (id < kCrops) {
+    idchon = id;
+    nongSan = true;
+    if (static_cast<size_t>(id) < c->ns.data.size()) {
+      product = c->ns.data[static_cast<size_t>(id)].product;
+      icon = c->ns.data[static_cast<size_t>(id)].iconsanpham;
+    }
+  } else {
+    idchon = id - kCrops;
+    nongSan = false;
+    if (static_cast<size_t>(idchon) < c->cln.data.size()) {
+      product = c->cln.data[static_cast<size_t>(idchon)].product;
+      icon = c->cln.data[static_cast<size_t>(idchon)].iconsanpham;
+    }
+  }
+  setTranslatedText(txtName, product);
+  setLabelText(txtslKho, warehouseFillText(*p));
+  showQuantity();
+  if (iconItem && !icon.empty()) iconItem->setTexture(icon);
+  for (int k = 0; k < kCrops + kFruits; ++k)
+    if (eng::Node* e = entry(k); e && e->sprite()) setSlotBackground(*e->sprite(), k == id);
+  outside().soundClick();
+}
+
+void ShopNongSan::btnCong() {
+  PlayerInfo* p = bld::player();
+  if (!p) return;
+  if (slMua >= produceShopLimit(*p)) {
+    host::logLine("Khoong du cho trong trong kho!");
+    return;
+  }
+  ++slMua;
+  tienPhaiTra = slMua * unitPrice();
+  showQuantity();
+}
+
+void ShopNongSan::btntru() {
+  host::logLine("Khoong du btntru !");
+  if (slMua <= 0) return;
+  --slMua;
+  tienPhaiTra = slMua * unitPrice();
+  showQuantity();
+}
+
+void ShopNongSan::btnBuy() {
+  PlayerInfo* p = bld::player();
+  Manager* m = bld::mgr();
+  if (!p || !p->isItemEnough(Items::Usd, tienPhaiTra, false, false)) return;
+  // The room may have shrunk since the quantity was chosen (a harvest meanwhile): never store
+  // more than fits.
+  const int qty = std::min(slMua, produceShopLimit(*p));
+  if (qty > 0) {
+    outside().soundThuHoach();
+    const int price = qty * unitPrice();
+    if (m) {
+      m->TangUsd(-price);
+      m->tangKho(qty);
+    }
+    (nongSan ? p->mBaseItemNongSan : p->mBaseItemQua).mmmItemNodeAdd(idchon, qty);
+  }
+  refreshCounts();
+  setLabelText(txtslKho, warehouseFillText(*p));
+  slMua = 0;
+  tienPhaiTra = 0;
+  showQuantity();
+  refreshCurrencies();
+  outside().checkDonHang();
+}
+
+}  // namespace olv

@@ -1,0 +1,432 @@
+#include "storage/warehouse.h"
+
+#include "buildings/building_env.h"
+#include "buildings/dialog_shop.h"
+#include "buildings/houses.h"
+#include "buildings/outside_calls.h"
+#include "buildings/timer_dialogs.h"
+#include "buildings/ui_util.h"
+#include "core/localization.h"
+#include "engine/templates.h"
+#include "host/log.h"
+#include "state/game_data.h"
+#include "storage/slot_style.h"
+#include "world/farm_ui.h"
+#include "world/game_content.h"
+#include "world/manager.h"
+
+namespace olv {
+
+// --- Rules ------------------------------------------------------------------------------------
+
+bool warehouseFits(const PlayerInfo& p, int amount) { return p.succhua + amount <= p.succhuamax; }
+
+int warehouseFree(const PlayerInfo& p) { return p.succhuamax - p.succhua; }
+
+std::string warehouseFillText(const PlayerInfo& p) {
+  return std::to_string(p.succhua) + "/" + std::to_string(p.succhuamax);
+}
+
+BaseItem* inventoryOf(PlayerInfo& p, const std::string& loai) {
+  if (loai == kLoaiNongSan) return &p.mBaseItemNongSan;
+  if (loai == kLoaiCayLauNam) return &p.mBaseItemQua;
+  if (loai == kLoaiVatNuoi) return &p.mBaseItemVatNuoi;
+  if (loai == kLoaiNhaMay) return &p.mBaseItemNhamay;
+  return nullptr;
+}
+
+namespace {
+template <class Rows>
+bool inRange(const Rows& rows, int id) {
+  return id >= 0 && static_cast<size_t>(id) < rows.size();
+}
+}  // namespace
+
+GoodInfo goodInfo(const Catalog& c, const std::string& loai, int id) {
+  GoodInfo g;
+  auto fill = [&](const auto& row) {
+    g.found = true;
+    g.nameKey = row.product;
+    g.icon = row.iconsanpham;
+    g.giaban = row.giaban;
+  };
+  const auto at = static_cast<size_t>(id);
+  if (loai == kLoaiNongSan && inRange(c.ns.data, id)) fill(c.ns.data[at]);
+  else if (loai == kLoaiCayLauNam && inRange(c.cln.data, id)) fill(c.cln.data[at]);
+  else if (loai == kLoaiVatNuoi && inRange(c.vn.data, id)) fill(c.vn.data[at]);
+  else if (loai == kLoaiNhaMay && inRange(c.manager.mangTenSPNhaMay, id)) {
+    g.found = true;
+    g.nameKey = c.manager.mangTenSPNhaMay[at].eng;
+    g.giaban = c.manager.mangTenSPNhaMay[at].giaban;
+    if (inRange(c.manager.mangSpNhaMay, id)) g.icon = c.manager.mangSpNhaMay[at];
+  }
+  return g;
+}
+
+WarehouseScan scanOf(const Catalog& c) {
+  return {static_cast<int>(c.ns.data.size()), static_cast<int>(c.cln.data.size()),
+          static_cast<int>(c.vn.data.size()), static_cast<int>(c.manager.mangTenSPNhaMay.size())};
+}
+
+std::vector<WarehouseRow> warehouseRows(PlayerInfo& p, const WarehouseScan& scan) {
+  std::vector<WarehouseRow> rows;
+  const std::pair<const char*, int> order[] = {{kLoaiNongSan, scan.nongSan},
+                                               {kLoaiCayLauNam, scan.cayLauNam},
+                                               {kLoaiVatNuoi, scan.vatNuoi},
+                                               {kLoaiNhaMay, scan.nhaMay}};
+  for (const auto& [loai, count] : order) {
+    BaseItem* inv = inventoryOf(p, loai);
+    for (int id = 0; id < count; ++id) {
+      const int amount = inv->mmmItemNodeAmount(id);
+      if (amount > 0) rows.push_back({id, loai, amount});
+    }
+  }
+  return rows;
+}
+
+// --- DialogKhoItem ----------------------------------------------------------------------------
+
+void DialogKhoItem::bind() {
+  if (bound_) return;
+  bound_ = true;
+  mTextName = ui::child(node(), "txtName");
+  mIcon = ui::sprite(node(), "icon");
+  mTextAmount = ui::label(node(), "txtAmount");
+  mImgBg = node()->sprite();
+  if (eng::Button* b = node()->button()) b->addListener([this] { mmmBtn(); });
+}
+
+void DialogKhoItem::awake() { bind(); }
+
+void DialogKhoItem::mmmInit(int mIDX, const std::string& mLoaiX, int mSTTX, const std::string& mName,
+                            const std::string& mSpriIcon, const std::string& mItemAmount) {
+  // A row is filled as soon as it is built, which can be before it wakes.
+  bind();
+  mID = mIDX;
+  mLoai = mLoaiX;
+  mSTT = mSTTX;
+  setTranslatedText(mTextName, mName);
+  if (mIcon && !mSpriIcon.empty()) mIcon->setTexture(mSpriIcon);
+  ui::setText(mTextAmount, mItemAmount);
+}
+
+void DialogKhoItem::mmmBgChange(const std::string& texture) {
+  bind();
+  if (mImgBg) setSlotTexture(*mImgBg, texture);
+}
+
+void DialogKhoItem::mmmBtn() {
+  if (DialogKho::instance) DialogKho::instance->SelectItem(mID, mLoai, mSTT);
+}
+
+// --- DialogKho --------------------------------------------------------------------------------
+
+DialogKho* DialogKho::instance = nullptr;
+
+DialogKho::DialogKho()
+    : uiListener_(QenSystem::Listener::of(this, &DialogKho::checkTotal)),
+      tick_(QenSystem::TickCallback::of(this, &DialogKho::mUpdate1S)) {}
+
+void DialogKho::configure(eng::TemplateArgs& args) {
+  select = args.getString("select", select);
+  unselect = args.getString("unselect", unselect);
+  rowTemplate = args.getString("rowTemplate", rowTemplate);
+  mangNongSan = args.getInt("mangNongSan", mangNongSan);
+  mangCaylauNam = args.getInt("mangCaylauNam", mangCaylauNam);
+  mangVatNuoi = args.getInt("mangVatNuoi", mangVatNuoi);
+  mangSPNHAMAY = args.getInt("mangSPNHAMAY", mangSPNHAMAY);
+}
+
+void DialogKho::awake() {
+  instance = this;
+  mPanel = ui::child(node(), "dialogDepot");
+  mDim = ui::child(node(), "dim");
+  mGoSell = ui::child(node(), "mGoSell");
+  mGoSpeepup = ui::child(node(), "mGoSpeepup");
+  mContent = ui::child(node(), "Content");
+  mEmpty = ui::child(node(), "txtEmpty");
+  mDetail = ui::child(node(), "detail");
+  txtName = ui::child(node(), "txtName");
+  txtSlItem = ui::child(node(), "txtSlItem");
+  txtGia = ui::child(node(), "txtGia");
+  txtSlKho = ui::child(node(), "txtSlKho");
+  txtTotalCoin = ui::child(node(), "txtTotalCoin");
+  txtTotalUSD = ui::child(node(), "txtTotalUSD");
+  mTextTime = ui::child(node(), "mTextTime");
+  imgIcon = ui::sprite(ui::child(node(), "detail"), "imgIcon");
+  ui::onClick(node(), "btnClose", [this] { CloseDialogKho(); });
+  ui::onClick(node(), "btnCong", [this] { Cong(); });
+  ui::onClick(node(), "btnTru", [this] { Tru(); });
+  ui::onClick(node(), "btnBan", [this] { btnBan(); });
+  ui::onClick(node(), "btnSpeedup", [this] { btnSpeedup(); });
+  ui::onClick(node(), "btnSpeedupAd", [this] { btnSpeedupAd(); });
+  ui::onClick(node(), "btnMuaNongSan", [this] { btnMuaNongSan(); });
+  // The barn's upgrade button opens the upgrade dialog for the barn.
+  ui::onClick(node(), "btnKho", [] {
+    if (eng::Node* barn = bld::find("NhaKho"))
+      if (auto* b = barn->get<Barn>()) b->mmmBtnUpgrade();
+  });
+  ui::show(mPanel, false);
+  ui::show(mDim, false);
+  ui::show(mGoSpeepup, false);
+  outside().openDialogKho = [] {
+    if (instance) instance->OpenDialogKho();
+  };
+  outside().closeDialogKho = [] {
+    if (instance && instance->isOpen()) instance->CloseDialogKho();
+  };
+  setHudAction("btnKho", [] {
+    if (instance) instance->OpenDialogKho();
+  });
+}
+
+void DialogKho::onEnable() {
+  if (!listening_) {
+    QenSystem::mmmEventEnable(QenSystem::EVENT_UITEXT, uiListener_);
+    listening_ = true;
+  }
+}
+
+void DialogKho::onDisable() {
+  if (listening_) {
+    QenSystem::mmmEventDisable(QenSystem::EVENT_UITEXT, uiListener_);
+    listening_ = false;
+  }
+  if (ticking_) {
+    QenSystem::mmmUpdate1SRemove(tick_);
+    ticking_ = false;
+  }
+}
+
+void DialogKho::onDestroy() {
+  onDisable();
+  if (instance == this) {
+    instance = nullptr;
+    outside().openDialogKho = [] {};
+    outside().closeDialogKho = [] {};
+    clearHudAction("btnKho");
+  }
+}
+
+bool DialogKho::isOpen() const { return mPanel && mPanel->activeSelf(); }
+
+void DialogKho::refreshCapacity() {
+  if (PlayerInfo* p = bld::player()) setLabelText(txtSlKho, warehouseFillText(*p));
+}
+
+void DialogKho::OpenDialogKho() {
+  // Registered once: a second opening while open must not count the cooldown twice.
+  if (!ticking_) {
+    QenSystem::mmmUpdate1SAdd(tick_);
+    ticking_ = true;
+  }
+  checkTotal();
+  refreshCapacity();
+  ui::show(mPanel, true);
+  ui::show(mDim, true);
+  checkSoLuong();
+  SetItem();
+  if (!arrDialogKhoItem.empty()) {
+    DialogKhoItem* first = arrDialogKhoItem.front();
+    SelectItem(first->mID, first->mLoai, first->mSTT);
+  } else {
+    // Nothing stored: nothing selected, nothing to sell.
+    idvatpham = 0;
+    loaivp.clear();
+    soluong = soluongmax = gia1item = giatien = 0;
+    showSelection();
+  }
+  ui::show(mDetail, !arrDialogKhoItem.empty());
+  ui::show(mEmpty, arrDialogKhoItem.empty());
+  mUpdate1S();
+  outside().soundClick();
+  if (Manager* m = bld::mgr()) m->LockCam();
+}
+
+void DialogKho::CloseDialogKho() {
+  if (ticking_) {
+    QenSystem::mmmUpdate1SRemove(tick_);
+    ticking_ = false;
+  }
+  ui::show(mPanel, false);
+  ui::show(mDim, false);
+  outside().soundClick();
+  if (Manager* m = bld::mgr()) m->UnlockCam();
+}
+
+void DialogKho::SetItem() {
+  for (DialogKhoItem* row : arrDialogKhoItem)
+    if (row && row->node()) row->node()->destroy();
+  arrDialogKhoItem.clear();
+  PlayerInfo* p = bld::player();
+  const Catalog* c = bld::catalog();
+  if (!p || !c || !mContent) return;
+  WarehouseScan scan = scanOf(*c);
+  if (mangNongSan >= 0) scan.nongSan = mangNongSan;
+  if (mangCaylauNam >= 0) scan.cayLauNam = mangCaylauNam;
+  if (mangVatNuoi >= 0) scan.vatNuoi = mangVatNuoi;
+  if (mangSPNHAMAY >= 0) scan.nhaMay = mangSPNHAMAY;
+  for (const WarehouseRow& r : warehouseRows(*p, scan)) {
+    eng::Node* n = instantiateUnder(mContent, rowTemplate);
+    if (!n) return;
+    auto* row = n->get<DialogKhoItem>();
+    if (!row) continue;
+    const GoodInfo g = goodInfo(*c, r.loai, r.id);
+    row->mmmInit(r.id, r.loai, r.id, g.nameKey, g.icon, std::to_string(r.amount));
+    arrDialogKhoItem.push_back(row);
+  }
+  // Rows flow left to right, top to bottom, inside the scrolled content.
+  constexpr int kCols = 4;
+  constexpr float kCellW = 150, kCellH = 160;
+  const int rows = (static_cast<int>(arrDialogKhoItem.size()) + kCols - 1) / kCols;
+  const float h = std::max(rows * kCellH + 12, mContent->parent() ? mContent->parent()->rectSize().y : 0.0f);
+  mContent->setRectSize({mContent->rectSize().x, h});
+  for (size_t i = 0; i < arrDialogKhoItem.size(); ++i) {
+    const int r = static_cast<int>(i) / kCols, col = static_cast<int>(i) % kCols;
+    arrDialogKhoItem[i]->node()->setPosition((col - (kCols - 1) / 2.0f) * kCellW,
+                                             h / 2 - 6 - kCellH / 2 - r * kCellH);
+  }
+  mContent->setPosition(mContent->position().x, 0);
+}
+
+void DialogKho::checkSoLuong() {
+  PlayerInfo* p = bld::player();
+  if (!p) return;
+  for (DialogKhoItem* row : arrDialogKhoItem) {
+    BaseItem* inv = inventoryOf(*p, row->mLoai);
+    if (inv) ui::setText(row->mTextAmount, std::to_string(inv->mmmItemNodeAmount(row->mID)));
+  }
+}
+
+void DialogKho::checkTotal(const std::any&) {
+  PlayerInfo* p = bld::player();
+  if (!p) return;
+  setLabelText(txtTotalCoin, std::to_string(p->mmmItemGetAmount(Items::Coin)));
+  setLabelText(txtTotalUSD, std::to_string(p->mmmItemGetAmount(Items::Usd)));
+}
+
+void DialogKho::showSelection() {
+  setLabelText(txtSlItem, std::to_string(soluong));
+  setLabelText(txtGia, std::to_string(giatien));
+}
+
+void DialogKho::SelectItem(int id, const std::string& loai, int stt) {
+  idvatpham = id;
+  loaivp = loai;
+  PlayerInfo* p = bld::player();
+  const Catalog* c = bld::catalog();
+  BaseItem* inv = p ? inventoryOf(*p, loai) : nullptr;
+  if (c && inv) {
+    const GoodInfo g = goodInfo(*c, loai, id);
+    setTranslatedText(txtName, g.nameKey);
+    if (imgIcon && !g.icon.empty()) imgIcon->setTexture(g.icon);
+    soluong = inv->mmmItemNodeAmount(id);
+    gia1item = g.giaban;
+    giatien = soluong * gia1item;
+    soluongmax = soluong;
+  }
+  showSelection();
+  refreshCapacity();
+  outside().soundClick();
+  for (DialogKhoItem* row : arrDialogKhoItem)
+    row->mmmBgChange(row->mSTT == stt && row->mLoai == loai ? select : unselect);
+}
+
+void DialogKho::Cong() {
+  if (soluong < soluongmax) {
+    ++soluong;
+    giatien = gia1item * soluong;
+  } else {
+    host::logLine("vat pham da dat gioi han");
+  }
+  showSelection();
+  outside().soundClick();
+}
+
+void DialogKho::Tru() {
+  if (soluong > 0) {
+    --soluong;
+    giatien = soluong * gia1item;
+  } else {
+    host::logLine("vat pham khong the nho hon 0");
+  }
+  showSelection();
+  outside().soundClick();
+}
+
+void DialogKho::btnBan() {
+  Manager* m = bld::mgr();
+  PlayerInfo* p = bld::player();
+  BaseItem* inv = p ? inventoryOf(*p, loaivp) : nullptr;
+  if (soluong <= 0 || !inv) {
+    if (m) m->ThongBaoCanvas(bld::tr("notenouprotosell"));
+    return;
+  }
+  // The goods leave the inventory and the used space together, so the two stay equal; the
+  // amount can only be what is held (the selector stops there).
+  const int sold = std::min(soluong, inv->mmmItemNodeAmount(idvatpham));
+  if (sold <= 0) {
+    if (m) m->ThongBaoCanvas(bld::tr("notenouprotosell"));
+    return;
+  }
+  ui::show(mGoSell, false);
+  if (m) {
+    m->TangUsd(sold * gia1item);
+    m->tangKho(-sold);
+  }
+  p->mTimeKho = bld::now() + kSaleCooldownSeconds;
+  outside().soundThuHoach();
+  inv->mmmItemNodeAdd(idvatpham, -sold);
+  soluong = soluongmax = inv->mmmItemNodeAmount(idvatpham);
+  giatien = soluong * gia1item;
+  showSelection();
+  checkTotal();
+  refreshCapacity();
+  checkSoLuong();
+  outside().checkDonHang();
+  // The lock shows at once rather than on the next tick.
+  mUpdate1S();
+}
+
+void DialogKho::mUpdate1S() {
+  PlayerInfo* p = bld::player();
+  if (!p) return;
+  const double now = bld::now();
+  if (now < p->mTimeKho) {
+    setLabelText(mTextTime, timeText(p->mTimeKho - now));
+    ui::show(mGoSpeepup, true);
+    ui::show(mGoSell, false);
+  } else {
+    ui::show(mGoSpeepup, false);
+    ui::show(mGoSell, true);
+  }
+}
+
+void DialogKho::btnSpeedup() {
+  PlayerInfo* p = bld::player();
+  if (!p || !p->isItemEnough(Items::Coin, kSaleSpeedupCoins, false, true)) return;
+  if (Manager* m = bld::mgr()) m->TangCoin(-kSaleSpeedupCoins);
+  p->mTimeKho = bld::now();
+  QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT);
+}
+
+void DialogKho::btnSpeedupAd() {
+  outside().showRewardAds(
+      [] {
+        if (Manager* m = bld::mgr()) m->ThongBaoCanvas(bld::tr("tainrpta"));
+      },
+      [] {
+        if (PlayerInfo* p = bld::player()) p->mTimeKho = bld::now();
+        QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT);
+      });
+}
+
+void DialogKho::btnMuaNongSan() {
+  CloseDialogKho();
+  if (DialogShop* shop = DialogShop::instance) {
+    shop->Open();
+    shop->choonshop(1);
+  }
+}
+
+}  // namespace olv

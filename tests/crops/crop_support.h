@@ -1,0 +1,46 @@
+#pragma once
+// A returning player's farm with a finished crop plot, for the crop and warehouse tests.
+#include <string>
+
+#include "buildings/base_build.h"
+#include "core/localization.h"
+#include "farm/odat.h"
+#include "support/game_fixture.h"
+
+namespace olvtest {
+
+class CropGame : public GameFixture {
+ protected:
+  // Boots, skips the tutorial and sets the counters of a player who has played before.
+  void bootReturning(int usd = 5000, int coin = 100, int level = 5) {
+    boot();
+    tap("btnSkip");
+    wait(1.5);
+    player().mmmItemSet(olv::Items::Usd, usd);
+    player().mmmItemSet(olv::Items::Coin, coin);
+    player().mmmItemSet(olv::Items::Congnhan, 10);
+    player().mmmItemSet(olv::Items::Level, level);
+  }
+  // Buys a plot with money, carries it by (dx, dy) onto free grass, confirms and completes it.
+  olv::Odat* buildPlot(const std::string& name, float dx, float dy) {
+    run("tap btnShop\ntap odat\ntap btnBuyUsd\nwait 1");
+    run("press " + name + "\ndrag " + std::to_string(dx) + " " + std::to_string(dy) + "\nrelease\nwait 0.3");
+    run("tap DialogDiChuyen/btnYes\nwait 11\ntap " + name + "\nwait 2.5");
+    return plot(name);
+  }
+  olv::Odat* plot(const std::string& name) { return dynamic_cast<olv::Odat*>(olv::findBuilding(name)); }
+  // The text of the notice on screen ("" when none).
+  std::string notice() {
+    eng::Node* n = find("thongBao");
+    return n ? text("thongBao") : std::string();
+  }
+  static std::string tr(const std::string& key) { return olv::QenLanguage::mmmTranslation(key); }
+  // The texture of the plot's first crop sprite ("" when none shows).
+  std::string cropTexture(olv::Odat* p) {
+    auto sprites = p->cropSprites();
+    if (sprites.empty() || !sprites.front()->activeSelf()) return "";
+    return sprites.front()->sprite()->texture();
+  }
+};
+
+}  // namespace olvtest
