@@ -136,7 +136,7 @@ def time_bubble():
             image("imgFill", "ui/bar_fill", [268, 24], (0, 0), [14, 14, 13, 13])]),
         text_button("btnXayNhanh", "green", [148, 60], (-76, -48), text="5", icon="ui/icon_coin",
                     label_name="txtCoin"),
-        text_button("btnXayNhanhAd", "blue", [148, 60], (76, -48), key="Free", icon="ui/icon_ad"),
+        text_button("btnXayNhanhAd", "blue", [148, 60], (76, -48), key="Free", icon="ui/icon_ad", font=22),
     ])
     # The fill bar shortens from the right.
     bg["children"][2]["children"][0]["components"][0].update({"fillMethod": "horizontal"})
@@ -157,10 +157,11 @@ def timer_panel_body(time_name="txtTime", fill_name="imgFill"):
 
 
 def xem_time():
-    bgbg = inner("bg", [420, 200], (0, 10), children=timer_panel_body() + [
-        image("imgIconCay", "goods/nongsan_0", [80, 80], (-160, -70)),
-        text_button("btnDungVang", "green", [170, 64], (10, -72), icon="ui/icon_coin", label_name="txtCoinSkip"),
-        text_button("btnSkipAd", "blue", [130, 64], (162, -72), key="Free", icon="ui/icon_ad"),
+    # The video button's text is the longest in some languages ("Miễn phí"): it gets the room.
+    bgbg = inner("bg", [470, 200], (0, 10), children=timer_panel_body() + [
+        image("imgIconCay", "goods/nongsan_0", [80, 80], (-180, -70)),
+        text_button("btnDungVang", "green", [160, 64], (-40, -72), icon="ui/icon_coin", label_name="txtCoinSkip"),
+        text_button("btnSkipAd", "blue", [170, 64], (135, -72), key="Free", icon="ui/icon_ad", font=22),
     ])
     body = panel("bg", [520, 380], (0, 0), children=[
         header("txtTitle", [320, 56], (0, 172), key="Time"),
@@ -413,8 +414,8 @@ def shop():
     sh = load("shop.json")
     tabs = []
     for i, key in enumerate(sh["nameENG"]):
-        t = button("tab%d" % i, "ui/tab_on" if i == 0 else "ui/tab_off", [176, 58], (-470 + i * 184, 231),
-                   [label("txt", "", [160, 40], (0, -2), font=24, key=key)], sliced=False)
+        t = button("tab%d" % i, "ui/tab_on" if i == 0 else "ui/tab_off", [166, 58], (-475 + i * 174, 231),
+                   [label("txt", "", [150, 40], (0, -2), font=24, key=key)], sliced=False)
         t["components"][0]["slice"] = [24, 24, 24, 8]
         tabs.append(t)
     window = node("window", children=[
