@@ -196,18 +196,31 @@ void BaseBuild::SetOder() {
   }
 }
 
-void BaseBuild::SetOderBuild() {
+int BaseBuild::pictureOrder() const {
   eng::Node* pic = picture();
-  const int order = depthOrder(pic ? pic->worldPosition().y : node()->worldPosition().y);
-  auto apply = [&](eng::Node* n, int o) {
+  return depthOrder(pic ? pic->worldPosition().y : node()->worldPosition().y);
+}
+
+void BaseBuild::SetOderBuild() {
+  const int order = pictureOrder();
+  // A part drawn by one sprite is its own only sub-part.
+  auto apply = [&](eng::Node* n, bool skipFours) {
     if (!n) return;
-    setOrderOf(n, o);
+    setOrderOf(n, order);
     for (size_t i = 0; i < n->childCount(); ++i)
-      if (n->child(i)->name() != "4") setOrderOf(n->child(i), o);
+      if (!skipFours || n->child(i)->name() != "4") setOrderOf(n->child(i), order);
   };
-  apply(site(), order);
-  apply(sign(), order);
-  apply(completeIcon(), order + 1);
+  apply(site(), true);
+  apply(sign(), false);
+}
+
+void BaseBuild::orderCompletionIcon() {
+  // The icon stands over the finished sign and rises from it: it draws in front of it.
+  eng::Node* icon = completeIcon();
+  if (!icon) return;
+  const int order = pictureOrder() + 1;
+  setOrderOf(icon, order);
+  for (size_t i = 0; i < icon->childCount(); ++i) setOrderOf(icon->child(i), order);
 }
 
 void BaseBuild::setPictureLayer(const std::string& layer, int order) {
@@ -328,9 +341,7 @@ void BaseBuild::onPointerUp(const eng::PointerEvent& e) {
   const bool barChecks = kind_ != BuildKind::ChuongVatNuoi;  // the pen's taps skip this test
 
   if (unconfirmed) {
-    const bool dragged = kind_ == BuildKind::VatTrangTri ? (dist > 0.2f || held > 0.2)
-                                                          : (dist > 0.2f && held > limit);
-    if (dragged) moveCamHere();
+    if (unconfirmedReleaseRecentres(kind_, dist, held)) moveCamHere();
     return;
   }
   if (kind_ == BuildKind::CayLauNam && checkDiChuyen) {
@@ -341,8 +352,12 @@ void BaseBuild::onPointerUp(const eng::PointerEvent& e) {
     if (barChecks && DialogMove::isOpen) return;
     if (!tap) return;
     moveCamHere();
-    if (mBuildingID->mTimeXayDung <= bld::now()) HoanThanhXay();
-    else openBubble();
+    if (mBuildingID->mTimeXayDung <= bld::now()) {
+      HoanThanhXay();
+      onCompletionTap();
+    } else {
+      openBubble();
+    }
     return;
   }
   if (!checkDiChuyen) {
@@ -373,7 +388,7 @@ void BaseBuild::ButtonYes() {
   markFootprint();
   const bool wasNew = mBuildingID && mBuildingID->checkXayDung;
   if (wasNew) startConstruction();
-  else onPlacedAgain();
+  else onPlacedAgain(false);
   if (mBuildingID) {
     Vec2f at = mapPos();
     mBuildingID->mX = at.x;
@@ -418,7 +433,7 @@ void BaseBuild::ButtonNo() {
   markFootprint();
   SetOder();
   SetOderBuild();
-  onPlacedAgain();
+  onPlacedAgain(true);
 }
 
 void BaseBuild::ButtonRotate() {
@@ -472,7 +487,12 @@ void BaseBuild::xayDung() {
   const double shortened = traits().tutorialBuildSeconds;
   if (shortened > 0 && bld::tutorialRuns()) mBuildingID->mTimeXayDung = bld::now() + shortened;
   if (eng::Node* icon = completeIcon()) icon->setPosition(iconHome_);
+  // The site shows until the loop's first pass, even when the deadline is already due (a
+  // construction time of 0): the finished sign comes one second later.
+  forceSite_ = true;
   applyBuildView();
+  forceSite_ = false;
+  onXayDung();
   startLoop();
   outside().soundXayNha();
 }
@@ -490,8 +510,7 @@ eng::Routine BaseBuild::xay() {
       if (DialogTimeXay::isShowing(objectName())) mmmDialogTimeXay();
       continue;
     }
-    // Only this building's bubble closes: another building's stays open.
-    if (DialogTimeXay::isShowing(objectName())) DialogTimeXay::Close();
+    if (loopEndClosesBubble(kind_, DialogTimeXay::mStringNameOb, objectName())) DialogTimeXay::Close();
     loop_ = 0;
     applyBuildView();
     onConstructionEnded();
@@ -527,28 +546,40 @@ void BaseBuild::HoanThanhXay() {
   startRoutine(hoanThanhXay());
 }
 
+void BaseBuild::onCompletionBegin() { outside().soundNhaMoi(); }
+
+void BaseBuild::onCompletionReveal() {
+  if (eng::Node* s = sign()) s->setActive(false);
+  if (eng::Node* p = picture()) p->setActive(true);
+}
+
 eng::Routine BaseBuild::hoanThanhXay() {
-  mBuildingID->mTimeXayDung = 0;
+  if (!traits().completionClearsLate) mBuildingID->mTimeXayDung = 0;
   if (loop_) {
     stopRoutine(loop_);
     loop_ = 0;
   }
-  outside().soundNhaMoi();
+  onCompletionBegin();
   eng::Node* icon = completeIcon();
   if (icon && !phaoHoa.empty())
     if (auto* lib = templates(); lib && lib->has(phaoHoa))
       if (eng::Node* parent = node()->parent()) {
+        // On the map beside the building, in front of it.
         eng::Vec3 at = icon->worldPosition();
         eng::Node* fx = parent->addChild(lib->instantiate(phaoHoa));
         fx->setWorldPosition({at.x, at.y + 1.0f, 0});
-        if (auto* s = fx->getInChildren<eng::Drawable>()) {
-          s->setLayer("canvas");
-        }
+        const int order = pictureOrder() + 2;
+        fx->walk([order](eng::Node& n) {
+          if (auto* d = n.get<eng::Drawable>()) {
+            d->setLayer("Default");
+            d->setOrder(order);
+          }
+        });
       }
-  if (eng::Node* s = sign()) s->setActive(false);
-  if (eng::Node* p = picture()) p->setActive(true);
+  onCompletionReveal();
   if (icon) {
     icon->setActive(true);
+    orderCompletionIcon();
     const double end = bld::frameTime() + 2.0;
     while (bld::frameTime() < end) {
       co_await eng::wait(0.01);
@@ -564,9 +595,15 @@ eng::Routine BaseBuild::hoanThanhXay() {
   onCompleted();
 }
 
+BuildState BaseBuild::viewState() const {
+  if (!mBuildingID || !traits().hasConstruction) return BuildState::Complete;
+  if (forceSite_) return BuildState::UnderConstruction;
+  return buildState(*mBuildingID, bld::now());
+}
+
 void BaseBuild::applyBuildView() {
   if (!mBuildingID) return;
-  const BuildState st = traits().hasConstruction ? buildState(*mBuildingID, bld::now()) : BuildState::Complete;
+  const BuildState st = viewState();
   auto show = [](eng::Node* n, bool on) {
     if (n) n->setActive(on);
   };
@@ -578,6 +615,7 @@ void BaseBuild::applyBuildView() {
     show(site(), building);
     show(sign(), finished);
     show(completeIcon(), finished);
+    if (finished) orderCompletionIcon();
   }
   onViewState(st);
 }

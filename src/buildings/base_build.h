@@ -71,8 +71,8 @@ class BaseBuild : public eng::Behaviour, public BuildingRecordHolder {
   virtual void DestroyOb();
   // Removes the record and the object; closes the move bar and the grid overlay.
   void mmmDestroyFarm();
-  // Applies the view parts for the construction state.
-  void applyBuildView();
+  // Applies the view parts for the construction state (the factory: its mmmUIXayCheck).
+  virtual void applyBuildView();
 
   // --- View parts -------------------------------------------------------------------------------
   eng::Node* part(size_t i) const;
@@ -106,15 +106,24 @@ class BaseBuild : public eng::Behaviour, public BuildingRecordHolder {
   virtual void onTapBuilt() {}
   // Clicks of the kinds without the tap test (manufactory, barn).
   virtual void onBuildingClick() {}
-  // Extra steps when a move starts / after a confirm of a placed building or a cancel.
+  // Extra steps when a move starts / after a confirm of a placed building (cancelled false) or
+  // a cancel (cancelled true).
   virtual void onMoveStart() {}
-  virtual void onPlacedAgain() {}
+  virtual void onPlacedAgain(bool /*cancelled*/) {}
   // After a drag changed the node and the overlap test ran (tutorial hooks).
   virtual void onDragTested() {}
   // The end of a confirm; wasNew: the confirm started construction.
   virtual void onConfirmed(bool /*wasNew*/) {}
   // Inside the construction start, before the construction view (record fields of the kind).
   virtual void onConstructionStart() {}
+  // Inside xayDung, after the construction view was applied (kind-specific parts).
+  virtual void onXayDung() {}
+  // The completion effect: its first visible step (default: the new-building sound) and the
+  // reveal after the fireworks (default: finished sign hidden, main picture shown).
+  virtual void onCompletionBegin();
+  virtual void onCompletionReveal();
+  // A tap started the completion effect (the orchard starts its first growth with it).
+  virtual void onCompletionTap() {}
   // The loop saw the deadline pass.
   virtual void onConstructionEnded() {}
   // The completion effect ended.
@@ -133,6 +142,11 @@ class BaseBuild : public eng::Behaviour, public BuildingRecordHolder {
   void applyRotation();
   void startLoop();
   void startConstruction();
+  // The construction state the view shows (the construction site while xayDung applies it).
+  BuildState viewState() const;
+  // The draw order of the main picture's height.
+  int pictureOrder() const;
+  void orderCompletionIcon();
   // Cancel / delete of an unconfirmed building: nothing was paid, so only the record goes.
   void discardUnconfirmed();
   // A release ends a pending long press (kinds with their own release handling).
@@ -158,6 +172,7 @@ class BaseBuild : public eng::Behaviour, public BuildingRecordHolder {
   bool overlap_ = false;
   bool completing_ = false;
   bool restored_ = false;
+  bool forceSite_ = false;
   eng::Vec3 iconHome_{};
 };
 

@@ -20,6 +20,8 @@ const KindTraits& traitsOf(BuildKind kind) {
     t.tutorialBlocksCancel = t.tutorialBlocksDelete = true;
     t.tutorialBuildSeconds = 3;
     t.finishBuff = true;
+    t.loopEndBubble = LoopEndBubble::IfOwn;
+    t.completionClearsLate = true;
     return t;
   }();
   static const KindTraits manu = [] {
@@ -28,6 +30,7 @@ const KindTraits& traitsOf(BuildKind kind) {
     t.tapTest = false;
     t.tutorialBuildSeconds = 5;
     t.bubbleShrinks = true;
+    t.loopEndBubble = LoopEndBubble::IfOther;
     return t;
   }();
   static const KindTraits house = [] {
@@ -51,6 +54,7 @@ const KindTraits& traitsOf(BuildKind kind) {
     t.startDelay = 0.3;
     t.writesSnappedPos = false;
     t.tapSeconds = 0.3;
+    t.recentreSeconds = 0.3;
     t.tutorialNoDemolition = true;
     t.sitePart = 3;
     t.finishBuff = true;
@@ -61,6 +65,7 @@ const KindTraits& traitsOf(BuildKind kind) {
   static const KindTraits deco = [] {
     KindTraits t;
     t.tutorialNoDemolition = true;
+    t.recentreOnEither = true;
     t.finishBuff = true;
     t.phaHuy = PhaHuyLoai::trangtri;
     t.missionKind = "trangtri";
@@ -78,6 +83,7 @@ const KindTraits& traitsOf(BuildKind kind) {
     t.bought = false;
     t.tapTest = false;
     t.canDelete = false;
+    t.loopEndBubble = LoopEndBubble::IfOwn;
     t.missionKind = "kho";
     return t;
   }();
@@ -181,6 +187,22 @@ float bubbleFill(BuildKind kind, int r, int total) {
   const bool shrinks = traitsOf(kind).bubbleShrinks;
   float f = shrinks ? static_cast<float>(r) / total : static_cast<float>(total - r) / total;
   return f < 0 ? 0 : f > 1 ? 1 : f;
+}
+
+bool loopEndClosesBubble(BuildKind kind, const std::string& shown, const std::string& self) {
+  const bool open = !shown.empty() && shown != "a";
+  switch (traitsOf(kind).loopEndBubble) {
+    case LoopEndBubble::Always: return true;
+    case LoopEndBubble::IfOwn: return open && shown == self;
+    case LoopEndBubble::IfOther: return open && shown != self;
+  }
+  return true;
+}
+
+bool unconfirmedReleaseRecentres(BuildKind kind, float dist, double held) {
+  const KindTraits& t = traitsOf(kind);
+  const bool travelled = dist > 0.2f, pressedLong = held > t.recentreSeconds;
+  return t.recentreOnEither ? (travelled || pressedLong) : (travelled && pressedLong);
 }
 
 double constructionDeadline(BuildKind kind, double now, int timexay, bool tutorialRuns) {

@@ -27,11 +27,19 @@ enum class BuildKind {
 // Kinds of the demolition dialog (DialogPhaHuy.Loai).
 enum class PhaHuyLoai { congtrinh = 0, chuong = 1, caylaunam = 2, trangtri = 3 };
 
+// When a construction loop ends, whether it closes the construction bubble: always, only when
+// the bubble shows this building, or only when it shows another one.
+enum class LoopEndBubble { Always, IfOwn, IfOther };
+
 struct KindTraits {
   double startDelay = 0;          // seconds before the start-up restore runs
   bool writesSnappedPos = true;   // an unconfirmed building writes its snapped mX, mY
   bool tapTest = true;            // presses are recorded and releases run the tap test
   double tapSeconds = 0.2;        // longest press that still counts as a tap
+  // An unconfirmed building recentres the camera after a drag: the finger travelled more than
+  // 0.2 and the press lasted longer than this (the decoration: either condition).
+  double recentreSeconds = 0.2;
+  bool recentreOnEither = false;
   bool bought = true;             // has a price (not MainHouse / Barn)
   bool hasConstruction = true;
   bool canDelete = true;
@@ -42,6 +50,9 @@ struct KindTraits {
   double tutorialBuildSeconds = 0;    // construction time during the tutorial (0: normal)
   bool bubbleShrinks = false;         // the bubble's bar runs from full to empty
   bool finishBuff = false;            // finish-now plays the speed-up sparkle
+  LoopEndBubble loopEndBubble = LoopEndBubble::Always;
+  // The completion effect clears the deadline after the fireworks, not at its start.
+  bool completionClearsLate = false;
   PhaHuyLoai phaHuy = PhaHuyLoai::congtrinh;
   const char* missionKind = "congtrinh";
 };
@@ -90,6 +101,14 @@ inline int houseWorkers(int mLv) { return 8 + 4 * (mLv - 1); }
 
 // The bubble's bar for r whole seconds left of T.
 float bubbleFill(BuildKind kind, int secondsLeft, int total);
+
+// Whether a construction loop that saw its deadline pass closes the bubble, which shows the
+// building named `shown` ("a" or empty: closed); `self` is the ending building's name.
+bool loopEndClosesBubble(BuildKind kind, const std::string& shown, const std::string& self);
+
+// Whether the release of an unconfirmed building (finger travelled `dist` map units, pressed
+// `held` seconds) recentres the camera on it.
+bool unconfirmedReleaseRecentres(BuildKind kind, float dist, double held);
 
 // Construction seconds for a start at game time now (tutorial shortening included).
 double constructionDeadline(BuildKind kind, double now, int timexay, bool tutorialRuns);

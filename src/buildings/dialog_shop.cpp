@@ -182,12 +182,8 @@ void DialogShop::Open() {
     if (step == 2) tutorialHand("odat");
     if (step == 16) tutorialHand("house");
     if (step == 26) tutorialHand("ChuongGa");
-    if (step == 32)
-      if (eng::Node* mill = bld::find("Nha an vat nuoi"))
-        if (Manager* m = bld::mgr()) {
-          eng::Vec3 p = mill->worldPosition();
-          m->SinhBanTay({p.x, p.y});
-        }
+    // The feed mill's row is in the window, over the map: the hand points at it there.
+    if (step == 32) tutorialHand("Nha an vat nuoi");
   }
   outside().soundClick();
   if (Manager* m = bld::mgr()) m->LockCam();
@@ -251,7 +247,7 @@ void ShopBuild::awake() {
 
 void ShopBuild::start() {
   // The panel is never empty: the crop plot offer fills it until the player picks another.
-  if (ItemBuild* first = row(cat::LoaiBuild::Congtrinh, 0)) first->selectAndWire();
+  if (ItemBuild* first = row(cat::LoaiBuild::Congtrinh, 0)) first->selectAndWire(false);
 }
 
 void ShopBuild::onEnable() {
@@ -341,7 +337,7 @@ void ItemBuild::tapRow() {
   tutorialHand("btnBuyUsd");
 }
 
-void ItemBuild::selectAndWire() {
+void ItemBuild::selectAndWire(bool highlight) {
   ShopBuild* s = ShopBuild::instance;
   if (!s) return;
   SelectItem();
@@ -353,7 +349,7 @@ void ItemBuild::selectAndWire() {
     s->btnUsd->removeAllListeners();
     s->btnUsd->addListener([this] { MuaBangUsd(); });
   }
-  IconCHon();
+  if (highlight) IconCHon();
 }
 
 void ItemBuild::IconCHon() {
@@ -381,10 +377,12 @@ void ItemBuild::SelectItem() {
   s->giaMuaUsd = k.usd;
   s->slcongnhan = kind == BuildKind::SmallHouse ? 0 : k.congnhan;
   s->capdomo = k.capmo;
-  const bool house = kind == BuildKind::SmallHouse;
-  ui::show(s->PlusWorker, house);
-  ui::show(s->RequiredWorker, !house);
-  if (!house) {
+  // The tutorial's first plot shows the workers-gained line, as the house does.
+  const bool gainLine = kind == BuildKind::SmallHouse ||
+                        (kind == BuildKind::Odat && bld::tutorialStep() == 3);
+  ui::show(s->PlusWorker, gainLine);
+  ui::show(s->RequiredWorker, !gainLine);
+  if (!gainLine) {
     ui::setText(s->txtTruWorker, "-" + std::to_string(k.congnhan));
     ui::show(s->tickCongNhan, amount(Items::Congnhan) >= k.congnhan);
   }

@@ -86,8 +86,9 @@ class ItemBuild : public eng::Behaviour {
   void MuaBangUsd();
   // A tap on the row.
   void tapRow();
-  // Fills the panel and wires the buy buttons to this row.
-  void selectAndWire();
+  // Fills the panel and wires the buy buttons to this row; highlight: also mark the row as the
+  // selected one (the panel's first fill at start leaves the rows as they are).
+  void selectAndWire(bool highlight = true);
   void refreshRow();
 
   cat::LoaiBuild loai = cat::LoaiBuild::Congtrinh;

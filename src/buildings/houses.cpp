@@ -170,8 +170,7 @@ void ManuFactory::onBuildingClick() {
   switch (buildState(*mBuildingID, bld::now())) {
     case BuildState::Finished: HoanThanhXay(); break;
     case BuildState::Complete:
-      if (!checkDiChuyen && !DialogMove::isOpen)
-        if (Manager* m = bld::mgr()) m->ThongBaoCanvas(bld::tr("comingsoon"));
+      if (Manager* m = bld::mgr()) m->ThongBaoCanvas(bld::tr("comingsoon"));
       break;
     default: break;
   }

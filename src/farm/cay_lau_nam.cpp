@@ -1,11 +1,16 @@
 #include "farm/cay_lau_nam.h"
 
+#include "buildings/building_env.h"
+
 namespace olv {
 
 void CayLauNam::onViewState(BuildState st) {
+  const bool complete = st == BuildState::Complete;
   // The fertiliser marker shows on a complete orchard that was fertilised; placing or moving an
   // orchard never changes the flag.
-  if (eng::Node* marker = part(2)) marker->setActive(st == BuildState::Complete && mBuildingID->isPhanbon);
+  if (eng::Node* marker = part(kFertiliserPart)) marker->setActive(complete && mBuildingID->isPhanbon);
+  // The harvest icon shows on a complete tree that is not growing (ripe, or never started).
+  if (eng::Node* ripe = part(kHarvestPart)) ripe->setActive(complete && mBuildingID->timeTrong <= bld::now());
 }
 
 }  // namespace olv

@@ -131,7 +131,7 @@ void Odat::onMoveStart() {
   }
 }
 
-void Odat::onPlacedAgain() {
+void Odat::onPlacedAgain(bool) {
   auto sprites = cropSprites();
   const bool bare = sprites.empty() || !sprites.front()->activeSelf() ||
                     sprites.front()->sprite()->texture().empty();

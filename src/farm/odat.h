@@ -64,7 +64,7 @@ class Odat : public BaseBuild {
   void onRestored() override;
   void onCompleted() override;
   void onMoveStart() override;
-  void onPlacedAgain() override;
+  void onPlacedAgain(bool cancelled) override;
 
  private:
   eng::Routine tutorialAfterConfirm();

@@ -86,6 +86,45 @@ TEST(BuildingRules, BubbleBarGrowsExceptForHouseAndManufactory) {
   EXPECT_FLOAT_EQ(olv::bubbleFill(BuildKind::Barn, 0, 60), 1.0f);
 }
 
+TEST(BuildingRules, LoopEndClosesTheBubbleByClass) {
+  struct Case {
+    BuildKind kind;
+    bool closed, own, other;  // closes when the bubble is closed / shows itself / another
+  } cases[] = {
+      {BuildKind::Odat, true, true, true},          {BuildKind::SmallHouse, true, true, true},
+      {BuildKind::ChuongVatNuoi, true, true, true}, {BuildKind::CayLauNam, true, true, true},
+      {BuildKind::VatTrangTri, true, true, true},   {BuildKind::NhaMay, false, true, false},
+      {BuildKind::Barn, false, true, false},        {BuildKind::ManuFactory, false, false, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(olv::loopEndClosesBubble(c.kind, "a", "me"), c.closed) << static_cast<int>(c.kind);
+    EXPECT_EQ(olv::loopEndClosesBubble(c.kind, "me", "me"), c.own) << static_cast<int>(c.kind);
+    EXPECT_EQ(olv::loopEndClosesBubble(c.kind, "you", "me"), c.other) << static_cast<int>(c.kind);
+  }
+}
+
+TEST(BuildingRules, UnconfirmedBuildingRecentresAfterADrag) {
+  struct Case {
+    BuildKind kind;
+    float dist;
+    double held;
+    bool recentres;
+  } cases[] = {
+      {BuildKind::NhaMay, 0.5f, 0.3, true},  // the factory's longer tap time plays no part here
+      {BuildKind::Odat, 0.5f, 0.25, true},
+      {BuildKind::SmallHouse, 0.5f, 0.2, false},
+      {BuildKind::ChuongVatNuoi, 0.1f, 2.0, false},
+      {BuildKind::CayLauNam, 0.5f, 0.25, false},
+      {BuildKind::CayLauNam, 0.5f, 0.35, true},
+      {BuildKind::VatTrangTri, 0.1f, 0.3, true},  // either condition
+      {BuildKind::VatTrangTri, 0.3f, 0.1, true},
+      {BuildKind::VatTrangTri, 0.1f, 0.1, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(olv::unconfirmedReleaseRecentres(c.kind, c.dist, c.held), c.recentres)
+        << static_cast<int>(c.kind) << " " << c.dist << " " << c.held;
+}
+
 TEST(BuildingRules, StateFollowsTheRecord) {
   olv::BuildingID b;
   EXPECT_EQ(olv::buildState(b, 100), olv::BuildState::Unconfirmed);

@@ -62,6 +62,44 @@ def plot_parts(b):
     b["components"][1]["hieuunggieo"] = "effects/sow"
 
 
+def pen(k):
+    """An animal pen: part 1 is a group whose first sub-part is the pen body; beyond the shared
+    parts come 5 the animals (inside the enclosure), 6 the product icon (shown when ready),
+    7 the hunger marker (the animal's feed, shown while nothing is fed)."""
+    b = building("pen_%d" % k, "buildings/pen_%d" % k, 3, "ChuongVatNuoi")
+    b["children"][1] = {"name": "picture", "children": [
+        {"name": "body", "components": [sprite("buildings/pen_%d" % k)]}]}
+    spots = [(-1.3, 1.0), (1.2, 0.9), (0.0, 1.7)]
+    b["children"].append({"name": "animals", "children": [
+        {"name": "animal%d" % i, "position": [x, y],
+         "components": [sprite("animals/%d_hungry" % k)]} for i, (x, y) in enumerate(spots)]})
+    b["children"].append({"name": "product", "active": False, "position": [0, 3.4],
+                          "components": [sprite("goods/vatnuoi_%d" % k, size=[1.2, 1.2], pivot=[0.5, 0.5]),
+                                         {"type": "Animator", "autoplay": "pulse"}]})
+    b["children"].append({"name": "hungry", "active": False, "position": [0, 4.1],
+                          "components": [sprite("goods/nhamay_%d" % (k + 12), size=[1.0, 1.0],
+                                                pivot=[0.5, 0.5]),
+                                         {"type": "Animator", "autoplay": "pulse"}]})
+    return b
+
+
+def factory(k, n):
+    """A factory: beyond the shared parts come 5 the finished-goods slots (filled by
+    production), 6 the idle marker (mGo_Sleep), 7 the working marker (mGo_Active)."""
+    b = building("ct_%d" % k, "buildings/ct_%d" % k, n, "NhaMay", {"mGo_Sleep": "sleep", "mGo_Active": "active"})
+    top = 0.5 * n + 1.6
+    b["children"].append({"name": "slots", "children": [
+        {"name": "slot%d" % i, "active": False, "position": [(i - 1) * 1.1, top],
+         "components": [sprite("ui/slot", size=[1.0, 1.0], pivot=[0.5, 0.5])]} for i in range(3)]})
+    b["children"].append({"name": "sleep", "active": False, "position": [0.45 * n, top + 0.4],
+                          "components": [sprite("ui/icon_time", size=[0.8, 0.8], pivot=[0.5, 0.5]),
+                                         {"type": "Animator", "autoplay": "pulse"}]})
+    b["children"].append({"name": "active", "active": False, "position": [-0.45 * n, top + 0.4],
+                          "components": [sprite("fx/puff", size=[1.1, 1.1], pivot=[0.5, 0.5]),
+                                         {"type": "Animator", "autoplay": "pulse"}]})
+    return b
+
+
 def construction_behaviour(k):
     if k == 0:
         return "Odat", None
@@ -83,17 +121,24 @@ def write(rel, data):
 def main():
     for k, n in CONSTRUCTION_FOOTPRINT.items():
         kind, extra = construction_behaviour(k)
+        if kind == "NhaMay":
+            write("objects/ct_%d" % k, factory(k, n))
+            continue
         b = building("ct_%d" % k, "buildings/ct_%d" % k, n, kind, extra)
         if k == 0:
             plot_parts(b)
         write("objects/ct_%d" % k, b)
     for k in range(6):
-        write("objects/pen_%d" % k, building("pen_%d" % k, "buildings/pen_%d" % k, 3, "ChuongVatNuoi"))
+        write("objects/pen_%d" % k, pen(k))
     fertilised = {"name": "fertiliser", "active": False, "position": [0, 1.6],
                   "components": [sprite("buildings/plot_marker_fertilised")]}
     for k in range(7):
-        write("objects/orchard_%d" % k, building("orchard_%d" % k, "orchards/%d_0" % k, 1, "CayLauNam",
-                                                 marker=fertilised))
+        orchard = building("orchard_%d" % k, "orchards/%d_0" % k, 1, "CayLauNam", marker=fertilised)
+        # Part 6: the harvest icon, the tree's fruit, over a tree that is not growing.
+        orchard["children"].append({"name": "harvest", "active": False, "position": [0, 2.6],
+                                    "components": [sprite("goods/qua_%d" % k, size=[0.9, 0.9], pivot=[0.5, 0.5]),
+                                                   {"type": "Animator", "autoplay": "pulse"}]})
+        write("objects/orchard_%d" % k, orchard)
     for k in range(16):
         write("objects/deco_%d" % k, building("deco_%d" % k, "deco/%d" % k, DECO_FOOTPRINT.get(k, 1),
                                               "VatTrangTri"))
@@ -109,7 +154,7 @@ def main():
         {"type": "Particles", "texture": "fx/firework", "burst": 20, "rate": 0, "duration": 0.2,
          "loop": False, "playOnAwake": True, "lifetime": [0.6, 1.0], "speed": [2.0, 4.0],
          "angle": [30, 150], "size": [1.3, 0.4], "spin": [-180, 180], "gravity": [0, -4],
-         "colorStart": "#ffffffff", "colorEnd": "#ffd23f00", "maxParticles": 24, "layer": "canvas"},
+         "colorStart": "#ffffffff", "colorEnd": "#ffd23f00", "maxParticles": 24, "layer": "Default"},
         {"type": "VpTha", "mTimeDestroy": 2}]})
     # Pops shown where something was harvested or collected; they remove themselves.
     write("effects/harvest", {"name": "harvest", "components": [
