@@ -158,16 +158,7 @@ void Sprite::draw(DrawContext& ctx) {
   }
   const Affine& m = ctx.toPx;
   Vec2 quad[4] = {m.apply({x0, y1}), m.apply({x1, y1}), m.apply({x1, y0}), m.apply({x0, y0})};
-  if (ctx.cull) {
-    float qx0 = quad[0].x, qx1 = quad[0].x, qy0 = quad[0].y, qy1 = quad[0].y;
-    for (const Vec2& q : quad) {
-      qx0 = q.x < qx0 ? q.x : qx0;
-      qx1 = q.x > qx1 ? q.x : qx1;
-      qy0 = q.y < qy0 ? q.y : qy0;
-      qy1 = q.y > qy1 ? q.y : qy1;
-    }
-    if (!intersects(*ctx.cull, {qx0, qy0, qx1 - qx0, qy1 - qy0})) return;
-  }
+  if (ctx.cull && !intersects(*ctx.cull, quadBounds(quad))) return;
   if (texture_.empty()) {
     ctx.renderer.drawQuad(quad, c);
     return;

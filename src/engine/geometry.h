@@ -55,18 +55,23 @@ struct Affine {
   static Affine scale(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
 };
 
-// Axis-aligned bounds of a local rectangle after a transform.
-inline RectF transformRect(const Affine& m, const RectF& r) {
-  Vec2 p[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x + r.w, r.y + r.h}),
-               m.apply({r.x, r.y + r.h})};
+// Axis-aligned bounds of a quad's four corners.
+inline RectF quadBounds(const Vec2 p[4]) {
   float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
-  for (const Vec2& q : p) {
-    x0 = q.x < x0 ? q.x : x0;
-    x1 = q.x > x1 ? q.x : x1;
-    y0 = q.y < y0 ? q.y : y0;
-    y1 = q.y > y1 ? q.y : y1;
+  for (int i = 1; i < 4; ++i) {
+    x0 = p[i].x < x0 ? p[i].x : x0;
+    x1 = p[i].x > x1 ? p[i].x : x1;
+    y0 = p[i].y < y0 ? p[i].y : y0;
+    y1 = p[i].y > y1 ? p[i].y : y1;
   }
   return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Axis-aligned bounds of a local rectangle after a transform.
+inline RectF transformRect(const Affine& m, const RectF& r) {
+  const Vec2 p[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}),
+                     m.apply({r.x + r.w, r.y + r.h}), m.apply({r.x, r.y + r.h})};
+  return quadBounds(p);
 }
 
 }  // namespace eng
