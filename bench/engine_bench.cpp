@@ -9,7 +9,7 @@
 
 #include "engine/engine.h"
 #include "engine/routine.h"
-#include "host/random.h"
+#include "base/random.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ struct Farm {
     engine = std::make_unique<eng::Engine>(renderer);
     engine->setRenderEnabled(render);
     engine->scenes().add(1, "Farm", [this](eng::Scene& s) {
-      host::Random rng(7);
+      base::Random rng(7);
       eng::Node* map = s.root().createChild("map");
       for (int b = 0; b < 300; ++b) {  // buildings: a root with a behaviour and 10 parts
         eng::Node* building = map->createChild("ct0i" + std::to_string(b));

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "host/log.h"
+#include "base/log.h"
 #include "host/sdl/sdl_renderer.h"
 
 namespace {
@@ -62,7 +62,7 @@ struct Scene {
   fs::path dir;
 
   Scene(int spriteCount, int labelCount) {
-    host::logToStderr(false);
+    base::logToStderr(false);
     dir = fs::temp_directory_path() / "olv_render_bench";
     writeSprite(dir / "sprites/bench/tile.png", 128, 64, true, 1);
     writeSprite(dir / "sprites/bench/crop.png", 64, 64, false, 2);

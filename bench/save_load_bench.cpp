@@ -13,7 +13,7 @@
 #include "core/app_state.h"
 #include "engine/routine.h"
 #include "host/clock.h"
-#include "host/log.h"
+#include "base/log.h"
 #include "host/services.h"
 #include "host/sqlite/sqlite_store.h"
 #include "state/game_data.h"
@@ -43,7 +43,7 @@ std::string benchDir() {
 struct Game {
   host::VirtualClock clock{1798000000000};
   BenchDevice device;
-  host::Random random{1};
+  base::Random random{1};
   eng::Scheduler sched;
   std::unique_ptr<host::SqliteStore> store;
   std::unique_ptr<olv::GameData> data;
@@ -55,7 +55,7 @@ struct Game {
     store = std::make_unique<host::SqliteStore>(file);
     host::services() = host::Services{&clock, store.get(), &device, &random, benchDir()};
     eng::Scheduler::setCurrent(&sched);
-    host::logToStderr(false);
+    base::logToStderr(false);
     data = std::make_unique<olv::GameData>();
     data->start();
     olv::setActiveSceneIndex(olv::kSceneFarm);

@@ -11,7 +11,7 @@
 
 #include "engine/engine.h"
 #include "engine/routine.h"
-#include "host/random.h"
+#include "base/random.h"
 #include "host/sdl/sdl_renderer.h"
 
 namespace {
@@ -36,7 +36,7 @@ struct Scene {
     eng::Scheduler::setCurrent(&sched);
     engine = std::make_unique<eng::Engine>(*renderer);
     engine->scenes().add(1, "Farm", [=](eng::Scene& s) {
-      host::Random rng(7);
+      base::Random rng(7);
       eng::Node* map = s.root().createChild("map");
       const char* pictures[] = {"buildings/ct_0", "buildings/ct_1", "crops/0_2", "orchards/0_2",
                                 "deco/0", "scenery/tree_0", "animals/0_ready", "tiles/grass"};

@@ -11,7 +11,7 @@
 #include "core/app_state.h"
 #include "core/assets.h"
 #include "host/app_config.h"
-#include "host/log.h"
+#include "base/log.h"
 #include "host/sdl/headless_platform.h"
 #include "host/sdl/sdl_platform.h"
 #include "host/services.h"
@@ -82,7 +82,7 @@ bool GameApp::init(std::string& error) {
   GameData::isTest = options_.testPanel;
   dataDir_ = options_.dataDir.empty() ? host::defaultDataDir() : options_.dataDir;
   if (!host::ensureDir(dataDir_, error)) return false;
-  host::logToFile(dataDir_ + "/olvarin.log");
+  base::logToFile(dataDir_ + "/olvarin.log");
 
   if (options_.headless || options_.clockSeconds) {
     const int64_t startMs = options_.clockSeconds ? *options_.clockSeconds * 1000
@@ -102,8 +102,8 @@ bool GameApp::init(std::string& error) {
   if (!options_.deviceId.empty()) device_->overrideUniqueId(options_.deviceId);
   if (!options_.region.empty()) device_->overrideRegion(options_.region);
   device_->setScreenSize({options_.width, options_.height});
-  random_ = options_.seed ? std::make_unique<host::Random>(*options_.seed)
-                          : std::make_unique<host::Random>();
+  random_ = options_.seed ? std::make_unique<base::Random>(*options_.seed)
+                          : std::make_unique<base::Random>();
 
   auto& s = host::services();
   s.clock = virtualClock_ ? static_cast<host::Clock*>(virtualClock_.get()) : systemClock_.get();
@@ -238,7 +238,7 @@ int GameApp::run() {
   auto last = clock::now();
   while (!quitRequested()) {
     if (host::terminationRequested()) {
-      host::logLine("olvarin: asked to end, saving");
+      base::logLine("olvarin: asked to end, saving");
       saveNow();
       return 0;
     }

@@ -9,7 +9,7 @@
 #include "engine/templates.h"
 #include "host/clock.h"
 #include "host/desktop_device.h"
-#include "host/random.h"
+#include "base/random.h"
 #include "host/sqlite/sqlite_store.h"
 #include "world/catalog.h"
 
@@ -61,7 +61,7 @@ class GameApp {
   std::unique_ptr<host::VirtualClock> virtualClock_;
   std::unique_ptr<host::SqliteStore> store_;
   std::unique_ptr<host::DesktopDevice> device_;
-  std::unique_ptr<host::Random> random_;
+  std::unique_ptr<base::Random> random_;
   std::unique_ptr<host::sdl::SdlPlatform> window_;
   std::unique_ptr<host::sdl::HeadlessPlatform> headless_;
   std::unique_ptr<Catalog> catalog_;

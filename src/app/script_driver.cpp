@@ -7,7 +7,7 @@
 
 #include "app/game_app.h"
 #include "core/enum_names.h"
-#include "host/log.h"
+#include "base/log.h"
 #include "host/store_json.h"
 #include "state/game_data.h"
 #include "state/player_document.h"

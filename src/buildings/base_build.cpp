@@ -14,7 +14,7 @@
 #include "engine/effects.h"
 #include "engine/engine.h"
 #include "engine/templates.h"
-#include "host/log.h"
+#include "base/log.h"
 #include "state/game_data.h"
 #include "world/game_content.h"
 #include "world/manager.h"
@@ -647,7 +647,7 @@ eng::Routine BaseBuild::startUp() {
   const double delay = traits().startDelay;
   if (delay > 0) co_await eng::wait(delay);
   if (!mBuildingID) {
-    host::logLine("BaseBuild no record for " + objectName());
+    base::logLine("BaseBuild no record for " + objectName());
     co_return;
   }
   Manager* m = bld::mgr();

@@ -11,7 +11,7 @@
 #include "engine/effects.h"
 #include "engine/engine.h"
 #include "engine/templates.h"
-#include "host/log.h"
+#include "base/log.h"
 #include "state/game_data.h"
 #include "world/farm_ui.h"
 #include "world/game_content.h"
@@ -99,7 +99,7 @@ BaseBuild* createObject(const std::shared_ptr<BuildingID>& rec, eng::Vec3 pos) {
   tree->setPosition(pos);
   auto* b = tree->get<BaseBuild>();
   if (!b) {
-    host::logLine("mmmInitBuilder: template without a building: " + id);
+    base::logLine("mmmInitBuilder: template without a building: " + id);
     return nullptr;
   }
   b->attachRecord(rec);

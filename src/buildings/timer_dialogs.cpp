@@ -5,7 +5,7 @@
 #include "buildings/info_dialogs.h"
 #include "buildings/outside_calls.h"
 #include "buildings/ui_util.h"
-#include "host/log.h"
+#include "base/log.h"
 #include "state/game_data.h"
 #include "world/game_content.h"
 #include "world/manager.h"
@@ -140,7 +140,7 @@ void DialogXemTime::Close() {
 
 void DialogXemTime::ChonPhanBon() {
   if (mBuildingID && mBuildingID->isPhanbon) {
-    host::logLine("Bạn đã dùng phân bón rồi!");
+    base::logLine("Bạn đã dùng phân bón rồi!");
     return;
   }
   ui::show(node()->child(2), true);

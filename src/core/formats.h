@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "host/random.h"
+#include "base/random.h"
 #include "host/services.h"
 
 namespace olv {

@@ -4,17 +4,17 @@
 #include <optional>
 #include <string>
 
-#include "host/log.h"
+#include "base/log.h"
 
 namespace olv {
 
 template <class T>
 std::optional<T> mmmJsonConvert(const std::string& text) {
-  host::logLine("Error " + text);
+  base::logLine("Error " + text);
   try {
     return nlohmann::json::parse(text).get<T>();
   } catch (const std::exception& e) {
-    host::logLine(std::string("mmmJsonConvert failed: ") + e.what());
+    base::logLine(std::string("mmmJsonConvert failed: ") + e.what());
     return std::nullopt;
   }
 }

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "host/log.h"
+#include "base/log.h"
 
 namespace olv {
 namespace {
@@ -123,17 +123,17 @@ void QenLanguage::mLanguagePath(const std::string& value) {
   }
   auto& h = hostRef();
   if (h.setPlayerLanguage) h.setPlayerLanguage(value);
-  host::logLine("QenLanguage mLanguagePath Set Value= " + value);
+  base::logLine("QenLanguage mLanguagePath Set Value= " + value);
 }
 
 std::string QenLanguage::mmmTranslation(const std::string& mKey) {
   if (!mIns) {
-    host::logWarning("Return Null ----- ");
+    base::logWarning("Return Null ----- ");
     return mKey;
   }
   auto it = mIns->mLanguage.find(languageKey(mKey));
   if (it != mIns->mLanguage.end()) return it->second;
-  host::logWarning("Translation not found for key: " + mKey);
+  base::logWarning("Translation not found for key: " + mKey);
   return mKey;
 }
 
@@ -158,13 +158,13 @@ void QenLanguage::raiseEvents() {
 
 void QenLanguage::mmmLanguageChange(const std::string& language) {
   mLanguagePath(language);
-  host::logLine("mmmLanguageChange " + language);
-  host::logLine("mmmLanguageChange File " + mPathLoads + language);
+  base::logLine("mmmLanguageChange " + language);
+  base::logLine("mmmLanguageChange File " + mPathLoads + language);
   const auto& h = hostRef();
   std::optional<std::string> text = h.readText ? h.readText(mPathLoads + language) : std::nullopt;
   if (!text) {
     // The code stays changed and the previous texts stay in place.
-    host::logWarning("mmmLanguageChange file not found: " + language);
+    base::logWarning("mmmLanguageChange file not found: " + language);
     return;
   }
   // Merged, never cleared: keys the new file lacks keep the previous language's text.
@@ -192,7 +192,7 @@ void QenUILanguage::UpdateText() {
   if (mTextComponent && mTextComponent->setText && !mKey.empty()) {
     mTextComponent->setText(QenLanguage::mmmTranslation(mKey));
   } else {
-    host::logWarning("QenUILanguage  Error nameGo=" + nameGo);
+    base::logWarning("QenUILanguage  Error nameGo=" + nameGo);
   }
 }
 

@@ -1,6 +1,6 @@
 #include "core/notice.h"
 
-#include "host/log.h"
+#include "base/log.h"
 
 namespace olv {
 
@@ -15,7 +15,7 @@ void showTranslatedNotice(const std::string& key) {
   if (handler())
     handler()(key);
   else
-    host::logLine("Notice " + key);
+    base::logLine("Notice " + key);
 }
 
 void setNoticeHandler(NoticeHandler h) { handler() = std::move(h); }

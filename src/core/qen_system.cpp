@@ -1,7 +1,7 @@
 #include "core/qen_system.h"
 
 #include "core/formats.h"
-#include "host/log.h"
+#include "base/log.h"
 #include "host/services.h"
 #include "state/game_data.h"
 #include "state/player_info.h"
@@ -128,7 +128,7 @@ eng::Routine QenSystem::mmmIE_Start(UtcTime now) {
     mTimeSystem = 0;
     player->mTimeSystem = static_cast<double>(mmmDataTimeToUnixTimeSeconds(now));
   }
-  host::logLine("QenSystem Time=" + formatDouble(mTimeSystem));
+  base::logLine("QenSystem Time=" + formatDouble(mTimeSystem));
   const std::chrono::year_month_day ymd{std::chrono::floor<std::chrono::days>(now)};
   mDayGet = static_cast<int>(static_cast<unsigned>(ymd.day()));
 }
@@ -138,12 +138,12 @@ int64_t QenSystem::mmmDataTimeToUnixTimeSeconds(UtcTime t) { return t.time_since
 UtcTime QenSystem::mmmUnixTimeConvert(double unixTime) {
   const std::string text = formatDouble(unixTime);
   if (text.size() >= 12) {
-    host::logLine("Time Double " + text);
+    base::logLine("Time Double " + text);
     if (fitsMs(unixTime)) return atMs(unixTime);
     return atMs(unixTime * 1000.0);
   }
   if (fitsMs(unixTime * 1000.0)) return atMs(unixTime * 1000.0);
-  host::logLine("UIRanking Time Double " + text);
+  base::logLine("UIRanking Time Double " + text);
   return atMs(unixTime);
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/routine.h"
-#include "host/log.h"
+#include "base/log.h"
 
 namespace eng {
 
@@ -60,7 +60,7 @@ void Engine::loadScene(int buildIndex) { pendingLoad_ = buildIndex; }
 bool Engine::loadSceneNow(int buildIndex) {
   std::unique_ptr<Scene> next = registry_.build(buildIndex);
   if (!next) {
-    host::logWarning("Engine loadScene: no scene with build index " + std::to_string(buildIndex));
+    base::logWarning("Engine loadScene: no scene with build index " + std::to_string(buildIndex));
     return false;
   }
   presses_.clear();

@@ -8,7 +8,7 @@
 #include "engine/components.h"
 #include "engine/routine.h"
 #include "engine/scene.h"
-#include "host/log.h"
+#include "base/log.h"
 
 namespace eng {
 
@@ -171,7 +171,7 @@ void Node::setParent(Node* newParent, int index) {
   if (!parent_ || !newParent || destroyed_) return;
   for (Node* a = newParent; a; a = a->parent_) {
     if (a == this) {
-      host::logWarning("Node setParent: " + path() + " cannot go under its own subtree");
+      base::logWarning("Node setParent: " + path() + " cannot go under its own subtree");
       return;
     }
   }
@@ -213,7 +213,7 @@ void Node::destroy(double delaySeconds) {
     return;
   }
   if (sceneOfRoot_) {
-    host::logWarning("Node destroy: a scene root is removed with its scene");
+    base::logWarning("Node destroy: a scene root is removed with its scene");
     return;
   }
   markDestroyedTree();

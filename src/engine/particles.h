@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/components.h"
-#include "host/random.h"
+#include "base/random.h"
 
 namespace eng {
 
@@ -60,7 +60,7 @@ class ParticleEmitter : public Drawable {
   bool playing_ = false;
   double emitTime_ = 0;
   double carry_ = 0;
-  host::Random rng_{0x5eed};
+  base::Random rng_{0x5eed};
 };
 
 }  // namespace eng

@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "host/log.h"
+#include "base/log.h"
 
 namespace eng {
 
@@ -13,9 +13,9 @@ void Routine::promise_type::unhandled_exception() {
   try {
     throw;
   } catch (const std::exception& e) {
-    host::logWarning(std::string("routine stopped by an exception: ") + e.what());
+    base::logWarning(std::string("routine stopped by an exception: ") + e.what());
   } catch (...) {
-    host::logWarning("routine stopped by an unknown exception");
+    base::logWarning("routine stopped by an unknown exception");
   }
 }
 

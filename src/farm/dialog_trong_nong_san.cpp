@@ -7,7 +7,7 @@
 #include "buildings/ui_util.h"
 #include "farm/crop_rules.h"
 #include "farm/odat.h"
-#include "host/log.h"
+#include "base/log.h"
 #include "state/game_data.h"
 #include "storage/slot_style.h"
 #include "world/farm_ui.h"
@@ -100,7 +100,7 @@ void DialogTrongNongSan::ChonHatGiong(int id) {
 }
 
 void DialogTrongNongSan::HienDialogTrongNongSan(const std::string& nameOdat, std::shared_ptr<BuildingID> record) {
-  host::logLine("HienDialogTrongNongSan = " + nameOdat);
+  base::logLine("HienDialogTrongNongSan = " + nameOdat);
   tenOB = nameOdat;
   Open(std::move(record));
   ChonHatGiong(idCayTrong);

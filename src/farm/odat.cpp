@@ -11,7 +11,7 @@
 #include "engine/components.h"
 #include "farm/crop_rules.h"
 #include "farm/dialog_trong_nong_san.h"
-#include "host/log.h"
+#include "base/log.h"
 #include "state/game_data.h"
 #include "storage/warehouse.h"
 #include "world/farm_ui.h"

@@ -3,7 +3,7 @@
 #include "buildings/building_env.h"
 #include "buildings/outside_calls.h"
 #include "buildings/ui_util.h"
-#include "host/log.h"
+#include "base/log.h"
 #include "state/game_data.h"
 #include "storage/slot_style.h"
 #include "storage/warehouse.h"
@@ -149,7 +149,7 @@ void ShopNongSan::btnCong() {
   PlayerInfo* p = bld::player();
   if (!p) return;
   if (slMua >= produceShopLimit(*p)) {
-    host::logLine("Khoong du cho trong trong kho!");
+    base::logLine("Khoong du cho trong trong kho!");
     return;
   }
   ++slMua;
@@ -158,7 +158,7 @@ void ShopNongSan::btnCong() {
 }
 
 void ShopNongSan::btntru() {
-  host::logLine("Khoong du btntru !");
+  base::logLine("Khoong du btntru !");
   if (slMua <= 0) return;
   --slMua;
   tienPhaiTra = slMua * unitPrice();

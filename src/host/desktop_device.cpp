@@ -11,7 +11,7 @@
 #include <random>
 
 #include "host/app_config.h"
-#include "host/log.h"
+#include "base/log.h"
 
 namespace host {
 
@@ -111,13 +111,13 @@ std::string DesktopDevice::uniqueId() {
     out << id_ << "\n";
     out.close();
     if (!out) {
-      logWarning("Device: cannot keep the device id in " + path);
+      base::logWarning("Device: cannot keep the device id in " + path);
       return id_;
     }
   }
   std::error_code ec;
   fs::rename(tmp, path, ec);
-  if (ec) logWarning("Device: cannot keep the device id in " + path + ": " + ec.message());
+  if (ec) base::logWarning("Device: cannot keep the device id in " + path + ": " + ec.message());
   return id_;
 }
 

@@ -4,7 +4,7 @@
 #include "host/clock.h"
 #include "host/device.h"
 #include "host/kv_store.h"
-#include "host/random.h"
+#include "base/random.h"
 
 namespace host {
 
@@ -12,7 +12,7 @@ struct Services {
   Clock* clock = nullptr;
   KeyValueStore* store = nullptr;
   Device* device = nullptr;
-  Random* random = nullptr;
+  base::Random* random = nullptr;
   std::string dataDir;  // where the store, the device id and the log file live
 };
 
@@ -20,6 +20,6 @@ Services& services();
 inline Clock& clock() { return *services().clock; }
 inline KeyValueStore& store() { return *services().store; }
 inline Device& device() { return *services().device; }
-inline Random& random() { return *services().random; }
+inline base::Random& random() { return *services().random; }
 
 }  // namespace host

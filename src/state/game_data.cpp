@@ -3,7 +3,7 @@
 #include "core/app_state.h"
 #include "core/formats.h"
 #include "core/qen_system.h"
-#include "host/log.h"
+#include "base/log.h"
 #include "host/services.h"
 #include "state/store_keys.h"
 
@@ -67,23 +67,23 @@ void GameData::mmmRead() {
 
 void GameData::mmmPlayerInfoGet(const std::string& text) {
   mStringGet_ = mmmJsonStringGet(text);
-  host::logLine("LvData mStringGet=" + mStringGet_);
+  base::logLine("LvData mStringGet=" + mStringGet_);
   std::unique_ptr<PlayerInfo> loaded;
   if (text.empty()) {
-    host::logLine("mmmPlayerInfoGet Error ---- 3 ");
+    base::logLine("mmmPlayerInfoGet Error ---- 3 ");
   } else {
     auto p = std::make_unique<PlayerInfo>();
     std::string error;
     std::vector<std::string> problems;
     if (readPlayerDocument(mStringGet_, *p, error, &problems)) {
-      host::logLine("Read File Success mmmPlayerInfoGet ");
+      base::logLine("Read File Success mmmPlayerInfoGet ");
       if (!problems.empty()) {
-        for (const auto& pr : problems) host::logWarning("GameData document member " + pr + "; default kept");
+        for (const auto& pr : problems) base::logWarning("GameData document member " + pr + "; default kept");
         keepBackup(USER_ID(), text);
       }
       loaded = std::move(p);
     } else {
-      host::logLine("Error mmmPlayerInfoGet " + error);
+      base::logLine("Error mmmPlayerInfoGet " + error);
       keepBackup(USER_ID(), text);
     }
   }
@@ -97,7 +97,7 @@ void GameData::keepBackup(const std::string& documentKey, const std::string& tex
   for (const auto& [key, value] : store.all()) {
     if (key.compare(0, prefix.size(), prefix) != 0) continue;
     if (auto* s = std::get_if<std::string>(&value); s && *s == text) {
-      host::logLine("GameData unreadable document already kept at " + key);
+      base::logLine("GameData unreadable document already kept at " + key);
       return;
     }
   }
@@ -106,7 +106,7 @@ void GameData::keepBackup(const std::string& documentKey, const std::string& tex
   host::StoreBatch batch(store);
   store.setString(key, text);
   store.flush();
-  host::logWarning("GameData unreadable document kept at " + key);
+  base::logWarning("GameData unreadable document kept at " + key);
 }
 
 std::unique_ptr<PlayerInfo> GameData::mmmPlayerInfoNew() {
@@ -145,7 +145,7 @@ void GameData::mmmSave() {
   USER_ID(key);
   store.setString(key, playerDocumentText(p));
   store.flush();
-  host::logLine("GameData mmmSave ");
+  base::logLine("GameData mmmSave ");
 }
 
 void GameData::mmmIDUserSaveServerLoads() {

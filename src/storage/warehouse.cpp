@@ -8,7 +8,7 @@
 #include "buildings/ui_util.h"
 #include "core/localization.h"
 #include "engine/templates.h"
-#include "host/log.h"
+#include "base/log.h"
 #include "state/game_data.h"
 #include "storage/slot_style.h"
 #include "world/farm_ui.h"
@@ -337,7 +337,7 @@ void DialogKho::Cong() {
     ++soluong;
     giatien = gia1item * soluong;
   } else {
-    host::logLine("vat pham da dat gioi han");
+    base::logLine("vat pham da dat gioi han");
   }
   showSelection();
   outside().soundClick();
@@ -348,7 +348,7 @@ void DialogKho::Tru() {
     --soluong;
     giatien = soluong * gia1item;
   } else {
-    host::logLine("vat pham khong the nho hon 0");
+    base::logLine("vat pham khong the nho hon 0");
   }
   showSelection();
   outside().soundClick();

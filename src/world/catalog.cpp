@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "host/random.h"
+#include "base/random.h"
 
 namespace olv {
 namespace {
@@ -514,7 +514,7 @@ int ItemAssets::mmmIDFlagDefault(const std::string& regionCode) const {
   return 0;
 }
 
-cat::PlayerVirtual ItemAssets::arrPlayerVirtualGet(host::Random& random) const {
+cat::PlayerVirtual ItemAssets::arrPlayerVirtualGet(base::Random& random) const {
   const auto& pool = random.range(0, 3) == 0 ? arrPlayerVirtualBase : arrPlayerVirtualAnother;
   if (pool.empty()) return {};
   return pool[static_cast<size_t>(random.range(0, static_cast<int>(pool.size())))];

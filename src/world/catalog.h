@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace host {
+namespace base {
 class Random;
 }
 
@@ -231,7 +231,7 @@ class ItemAssets {
   // Position of the first flag whose name is exactly the region code in upper case; 0 if none.
   int mmmIDFlagDefault(const std::string& regionCode) const;
   // One in three draws from the base pool, the others from the second pool.
-  cat::PlayerVirtual arrPlayerVirtualGet(host::Random& random) const;
+  cat::PlayerVirtual arrPlayerVirtualGet(base::Random& random) const;
 };
 
 // Everything loaded at start.

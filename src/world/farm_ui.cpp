@@ -9,7 +9,7 @@
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "host/kv_store.h"
-#include "host/log.h"
+#include "base/log.h"
 #include "host/services.h"
 #include "state/store_keys.h"
 
@@ -48,7 +48,7 @@ void setTranslatedText(eng::Node* n, const std::string& key) {
 eng::Node* instantiateUnder(eng::Node* parent, const std::string& templateId) {
   eng::TemplateLibrary* lib = templates();
   if (!parent || !lib || !lib->has(templateId)) {
-    host::logWarning("instantiate: no template '" + templateId + "'");
+    base::logWarning("instantiate: no template '" + templateId + "'");
     return nullptr;
   }
   return parent->addChild(lib->instantiate(templateId));

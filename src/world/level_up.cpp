@@ -3,8 +3,8 @@
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "host/kv_store.h"
-#include "host/log.h"
-#include "host/random.h"
+#include "base/log.h"
+#include "base/random.h"
 #include "host/services.h"
 #include "state/game_data.h"
 #include "state/store_keys.h"
@@ -129,7 +129,7 @@ void Manager::dongDialogLenLv() {
   } else if (level == 10) {
     if (!host::store().hasKey(keys::withIndex(keys::kLoaihangPrefix, 0)) && olv::content()) {
       const Catalog& c = *olv::content();
-      host::Random& r = host::random();
+      base::Random& r = host::random();
       host::StoreBatch batch(host::store());
       for (int i = 0; i < 5; ++i) {
         const int b = r.range(0, 3);
@@ -153,7 +153,7 @@ void Manager::dongDialogLenLv() {
           id = draw(c.vn.data);
           qty = r.range(5, 15);
         }
-        host::logLine("Manager boat " + std::to_string(i) + " id=" + std::to_string(id));
+        base::logLine("Manager boat " + std::to_string(i) + " id=" + std::to_string(id));
         host::store().setInt(keys::withIndex(keys::kLoaihangPrefix, i), b);
         host::store().setInt(keys::withIndex(keys::kIdhangPrefix, i), id);
         host::store().setInt(keys::withIndex(keys::kSlhangPrefix, i), qty);

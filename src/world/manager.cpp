@@ -9,7 +9,7 @@
 #include "engine/engine.h"
 #include "engine/templates.h"
 #include "host/kv_store.h"
-#include "host/log.h"
+#include "base/log.h"
 #include "host/services.h"
 #include "state/game_data.h"
 #include "state/store_keys.h"
@@ -247,7 +247,7 @@ void Manager::restoreBuildings() {
     const std::string name = BuildingData::mmmNameBuilding(rec->emBuildType, id, rec->mIndex);
     if (!known || templ.empty()) {
       // Kept in the document: a later content update may bring the row back.
-      host::logWarning("Manager skipped building " + name + ": id " + std::to_string(id) +
+      base::logWarning("Manager skipped building " + name + ": id " + std::to_string(id) +
                        " is not in its catalog");
       continue;
     }

@@ -4,7 +4,7 @@
 #include "core/localization.h"
 #include "engine/components.h"
 #include "engine/engine.h"
-#include "host/log.h"
+#include "base/log.h"
 #include "state/game_data.h"
 #include "world/farm_ui.h"
 #include "world/manager.h"
@@ -57,9 +57,9 @@ void Manager::SinhBanTayCanvas(eng::Node* target) {
     if (hand) hand->setScale(1.0f);
     obj = hand;
   } else {
-    host::logWarning("Manager SinhBanTayCanvas: no target for the hand");
+    base::logWarning("Manager SinhBanTayCanvas: no target for the hand");
   }
-  host::logLine(".. HuongDan= " + std::to_string(step()));
+  base::logLine(".. HuongDan= " + std::to_string(step()));
 }
 
 void Manager::SinhBanTay(Vec2f pos) {
@@ -72,7 +72,7 @@ void Manager::SinhBanTay(Vec2f pos) {
     obj = hand;
   }
   const int now = step();
-  host::logLine(".. HuongDan= " + std::to_string(now));
+  base::logLine(".. HuongDan= " + std::to_string(now));
   if (now == 8 && QenTutorialTalk::mIns) QenTutorialTalk::mIns->mmmChangeTextNext();
 }
 

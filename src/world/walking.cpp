@@ -2,7 +2,7 @@
 // free cells for 10 s and leaves. None walks while the grid overlay is shown.
 #include "engine/components.h"
 #include "engine/engine.h"
-#include "host/random.h"
+#include "base/random.h"
 #include "host/services.h"
 #include "world/farm_ui.h"
 #include "world/manager.h"

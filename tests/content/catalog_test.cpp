@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/random.h"
+#include "base/random.h"
 
 namespace olv {
 namespace {
@@ -77,7 +77,7 @@ TEST_F(ShippedCatalog, AssetLookups) {
 }
 
 TEST_F(ShippedCatalog, MadeUpPlayersComeOneInThreeFromTheBasePool) {
-  host::Random r(7);
+  base::Random r(7);
   std::set<std::string> base;
   for (const auto& p : c->assets.arrPlayerVirtualBase) base.insert(p.mName);
   int fromBase = 0;

@@ -5,7 +5,7 @@
 #include <map>
 #include <memory>
 
-#include "host/log.h"
+#include "base/log.h"
 
 namespace olv {
 namespace {
@@ -40,12 +40,12 @@ struct LogSpy {
   std::vector<std::string> lines;
   int id;
   LogSpy() {
-    host::logToStderr(false);
-    id = host::logListen([this](std::string_view l, host::LogLevel) { lines.emplace_back(l); });
+    base::logToStderr(false);
+    id = base::logListen([this](std::string_view l, base::LogLevel) { lines.emplace_back(l); });
   }
   ~LogSpy() {
-    host::logUnlisten(id);
-    host::logToStderr(true);
+    base::logUnlisten(id);
+    base::logToStderr(true);
   }
   bool has(const std::string& s) const { return std::find(lines.begin(), lines.end(), s) != lines.end(); }
 };

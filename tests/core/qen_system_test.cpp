@@ -168,14 +168,14 @@ TEST(UnixTime, UnitRuleAndConversions) {
 }
 
 TEST(UnixTime, OutOfRangeValuesFallBackToTheOtherUnitWithALogLine) {
-  host::logToStderr(false);
+  base::logToStderr(false);
   std::vector<std::string> logs;
-  int id = host::logListen([&](std::string_view l, host::LogLevel) { logs.emplace_back(l); });
+  int id = base::logListen([&](std::string_view l, base::LogLevel) { logs.emplace_back(l); });
   // 1E+15 is short text (seconds) but beyond the date range as seconds: taken as milliseconds,
   // which is beyond it too, so it stops at the last representable moment.
   EXPECT_EQ(QenSystem::mmmUnixTimeConvert(1e15), olv::UtcTime(std::chrono::milliseconds(int64_t{253402300799999})));
-  host::logUnlisten(id);
-  host::logToStderr(true);
+  base::logUnlisten(id);
+  base::logToStderr(true);
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_EQ(logs[0], "UIRanking Time Double 1E+15");
 }

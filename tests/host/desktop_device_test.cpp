@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "host/log.h"
+#include "base/log.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "host/log.h"
+#include "base/log.h"
 #include "support/temp_dir.h"
 
 namespace {

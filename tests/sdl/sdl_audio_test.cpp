@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "host/log.h"
+#include "base/log.h"
 #include "host/sdl/recording_audio.h"
 #include "sdl_test_util.h"
 
@@ -38,8 +38,8 @@ class ScopedEnv {
 
 class SdlAudioTest : public ::testing::Test {
  protected:
-  void SetUp() override { host::logToStderr(false); }
-  void TearDown() override { host::logToStderr(true); }
+  void SetUp() override { base::logToStderr(false); }
+  void TearDown() override { base::logToStderr(true); }
   std::vector<std::string> roots{sdltest::fixtures() + "/first"};
 };
 
@@ -74,7 +74,7 @@ TEST_F(SdlAudioTest, PlayersStartStopAndRememberTheirClips) {
 TEST_F(SdlAudioTest, MutedMusicKeepsPlayingAndMissingClipsAreReportedOnce) {
   SdlAudio audio(roots);
   int reports = 0;
-  const int id = host::logListen([&](std::string_view line, host::LogLevel) {
+  const int id = base::logListen([&](std::string_view line, base::LogLevel) {
     if (line.find("sfx/none") != std::string_view::npos) ++reports;
   });
   audio.setMuted(AudioChannel::Music, true);
@@ -89,7 +89,7 @@ TEST_F(SdlAudioTest, MutedMusicKeepsPlayingAndMissingClipsAreReportedOnce) {
   EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
   audio.play(AudioChannel::Effects, "sfx/none", false);
   audio.play(AudioChannel::Effects, "sfx/none", false);
-  host::logUnlisten(id);
+  base::logUnlisten(id);
   EXPECT_EQ(reports, 1);
   EXPECT_EQ(audio.lastClip(AudioChannel::Effects), "sfx/none");
 }
@@ -117,10 +117,10 @@ namespace {
 
 // Every sound the game names loads and starts on its player (the dummy driver plays silently).
 TEST(ShippedSounds, EverySoundIdPlaysThroughItsPlayer) {
-  host::logToStderr(false);
+  base::logToStderr(false);
   std::vector<std::string> problems;
-  const int id = host::logListen([&](std::string_view line, host::LogLevel level) {
-    if (level == host::LogLevel::Warning && line.find("SdlAudio") != std::string_view::npos &&
+  const int id = base::logListen([&](std::string_view line, base::LogLevel level) {
+    if (level == base::LogLevel::Warning && line.find("SdlAudio") != std::string_view::npos &&
         line.find("running silent") == std::string_view::npos)
       problems.emplace_back(line);
   });
@@ -141,8 +141,8 @@ TEST(ShippedSounds, EverySoundIdPlaysThroughItsPlayer) {
     }
     EXPECT_GT(count, 20);
   }
-  host::logUnlisten(id);
-  host::logToStderr(true);
+  base::logUnlisten(id);
+  base::logToStderr(true);
   EXPECT_TRUE(problems.empty()) << problems.front();
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/log.h"
+#include "base/log.h"
 #include "host/sdl/event_translator.h"
 #include "host/sdl/headless_platform.h"
 #include "sdl_test_util.h"
@@ -169,7 +169,7 @@ TEST(HeadlessPlatform, SizeArgument) {
 // drivers; GL on Mesa's software rasterizer works too but leaks inside the driver, which would
 // hide leaks of our own from the sanitizer build.
 TEST(SdlPlatform, WindowDrawsAndPumpsEvents) {
-  host::logToStderr(false);
+  base::logToStderr(false);
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   {
@@ -207,7 +207,7 @@ TEST(SdlPlatform, WindowDrawsAndPumpsEvents) {
   }
   SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
   SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
-  host::logToStderr(true);
+  base::logToStderr(true);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "host/log.h"
+#include "base/log.h"
 #include "sdl_test_util.h"
 
 namespace {
@@ -39,8 +39,8 @@ struct SpriteCase {
 
 class SdlRendererTest : public ::testing::Test {
  protected:
-  void SetUp() override { host::logToStderr(false); }
-  void TearDown() override { host::logToStderr(true); }
+  void SetUp() override { base::logToStderr(false); }
+  void TearDown() override { base::logToStderr(true); }
   SdlRenderer r{64, 64, sdltest::config()};
 };
 
@@ -104,7 +104,7 @@ TEST_F(SdlRendererTest, ClipKeepsDrawingInsideItsRectUntilCleared) {
 
 TEST_F(SdlRendererTest, MissingSpriteDrawsNothingAndIsReportedOnce) {
   int reports = 0;
-  const int id = host::logListen([&](std::string_view line, host::LogLevel) {
+  const int id = base::logListen([&](std::string_view line, base::LogLevel) {
     if (line.find("no/such_sprite") != std::string_view::npos) ++reports;
   });
   EXPECT_FALSE(r.hasTexture("no/such_sprite"));
@@ -113,7 +113,7 @@ TEST_F(SdlRendererTest, MissingSpriteDrawsNothingAndIsReportedOnce) {
   const auto q = sdltest::rect(0, 0, 64, 64);
   r.drawSprite("no/such_sprite", {}, q.p, {255, 255, 255, 255});
   r.endFrame();
-  host::logUnlisten(id);
+  base::logUnlisten(id);
   EXPECT_EQ(reports, 1);
   EXPECT_TRUE(near(pixel(r.surface(), 32, 32), kBlack));
 }

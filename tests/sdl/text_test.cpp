@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "host/log.h"
+#include "base/log.h"
 #include "host/sdl/sdl_renderer.h"
 #include "host/sdl/text_runs.h"
 #include "sdl_test_util.h"
@@ -110,8 +110,8 @@ TEST(WrapLines, BreaksAtSpacesCjkAndNewlines) {
 
 class SdlTextTest : public ::testing::Test {
  protected:
-  void SetUp() override { host::logToStderr(false); }
-  void TearDown() override { host::logToStderr(true); }
+  void SetUp() override { base::logToStderr(false); }
+  void TearDown() override { base::logToStderr(true); }
   host::sdl::SdlRenderer r{640, 400, sdltest::config()};
 };
 

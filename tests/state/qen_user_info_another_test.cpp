@@ -6,7 +6,7 @@
 namespace {
 
 TEST(QenUserInfoAnother, IsAMadeUpOpponentWithADeviceNumberBelowAMillion) {
-  host::Random random(11);
+  base::Random random(11);
   auto saved = host::services();
   host::services().random = &random;
   olv::QenUserInfo info(false);

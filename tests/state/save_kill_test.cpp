@@ -20,9 +20,9 @@ namespace {
     host::SqliteStore store(path);
     host::VirtualClock clock(olvtest::GameEnv::kStartMs);
     olvtest::FixedDevice device;
-    host::Random random(1);
+    base::Random random(1);
     host::services() = host::Services{&clock, &store, &device, &random, ""};
-    host::logToStderr(false);
+    base::logToStderr(false);
     eng::Scheduler sched;
     eng::Scheduler::setCurrent(&sched);
     olv::GameData data;

@@ -11,7 +11,7 @@
 #include "core/notice.h"
 #include "core/qen_system.h"
 #include "engine/routine.h"
-#include "host/log.h"
+#include "base/log.h"
 #include "host/services.h"
 #include "state/game_data.h"
 
@@ -46,7 +46,7 @@ class GameEnv : public ::testing::Test {
   host::MemoryStore memory;
   host::VirtualClock clock{kStartMs};
   FixedDevice device;
-  host::Random random{7};
+  base::Random random{7};
   eng::Scheduler sched;
   std::vector<std::string> logs;
   std::vector<std::string> notices;
@@ -63,12 +63,12 @@ class GameEnv : public ::testing::Test {
     olv::GameData::isPlayerLoads = false;
     olv::setActiveSceneIndex(olv::kSceneLoading);
     olv::setNoticeHandler([this](const std::string& k) { notices.push_back(k); });
-    host::logToStderr(false);
-    logId = host::logListen([this](std::string_view l, host::LogLevel) { logs.emplace_back(l); });
+    base::logToStderr(false);
+    logId = base::logListen([this](std::string_view l, base::LogLevel) { logs.emplace_back(l); });
   }
   void TearDown() override {
-    host::logUnlisten(logId);
-    host::logToStderr(true);
+    base::logUnlisten(logId);
+    base::logToStderr(true);
     olv::setNoticeHandler(nullptr);
     eng::Scheduler::setCurrent(nullptr);
     olv::QenSystem::clearClassState();

@@ -13,7 +13,7 @@
 #include "app/script_driver.h"
 #include "core/app_state.h"
 #include "core/qen_system.h"
-#include "host/log.h"
+#include "base/log.h"
 #include "state/game_data.h"
 #include "support/temp_dir.h"
 #include "world/manager.h"
@@ -33,11 +33,11 @@ class GameFixture : public ::testing::Test {
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    host::logToStderr(false);
+    base::logToStderr(false);
   }
   void TearDown() override {
     stop();
-    host::logToStderr(true);
+    base::logToStderr(true);
   }
 
   // Starts the game (again, on the same data folder) and runs it until the farm is ready.

@@ -5,7 +5,7 @@
 #include "core/localization.h"
 #include "core/notice.h"
 #include "engine/components.h"
-#include "host/log.h"
+#include "base/log.h"
 #include "host/services.h"
 #include "state/player_document.h"
 #include "state/store_keys.h"
@@ -111,9 +111,9 @@ TEST_F(FarmStart, RestoreKeepsListOrderAndKeepsRecordsOutsideTheCatalog) {
   b.mmmBuildingIDGet(olv::EmBuildType::Congtrinh, 0, 1)->mX = 6;
   stop();
   std::vector<std::string> logs;
-  int id = host::logListen([&logs](std::string_view l, host::LogLevel) { logs.emplace_back(l); });
+  int id = base::logListen([&logs](std::string_view l, base::LogLevel) { logs.emplace_back(l); });
   boot();
-  host::logUnlisten(id);
+  base::logUnlisten(id);
   eng::Node* root = find("Buildings");
   ASSERT_NE(root, nullptr);
   std::vector<std::string> names;

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "host/log.h"
+#include "base/log.h"
 
 namespace host::sdl {
 
@@ -45,7 +45,7 @@ FontLibrary::FontLibrary(const std::vector<std::string>& searchDirs)
 
 FontLibrary::FontLibrary(FontFiles files) : files_(std::move(files)) {
   if (TTF_Init() != 0) {
-    host::logWarning(std::string("SdlText cannot start SDL_ttf: ") + TTF_GetError());
+    base::logWarning(std::string("SdlText cannot start SDL_ttf: ") + TTF_GetError());
     files_ = {};
     return;
   }
@@ -55,7 +55,7 @@ FontLibrary::FontLibrary(FontFiles files) : files_(std::move(files)) {
                                                              "NotoColorEmoji"};
   for (int f = 0; f < kFaceCount; ++f) {
     if (files_.regular[f].empty()) {
-      host::logWarning(std::string("SdlText font not found: ") + kNames[f]);
+      base::logWarning(std::string("SdlText font not found: ") + kNames[f]);
       continue;
     }
     coverage_[f] = open(f, f == kFaceEmoji ? kEmojiNativePx : 16, false, 0);
@@ -81,7 +81,7 @@ TTF_Font* FontLibrary::open(int face, int px, bool bold, int outlinePx) {
   const std::string& path = boldFile ? files_.bold[face] : files_.regular[face];
   TTF_Font* font = TTF_OpenFont(path.c_str(), px);
   if (!font) {
-    host::logWarning("SdlText cannot open " + path + ": " + TTF_GetError());
+    base::logWarning("SdlText cannot open " + path + ": " + TTF_GetError());
     return nullptr;
   }
   if (bold && !boldFile && face != kFaceEmoji) TTF_SetFontStyle(font, TTF_STYLE_BOLD);

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "host/log.h"
+#include "base/log.h"
 
 namespace host::sdl {
 
@@ -19,13 +19,13 @@ constexpr int kEffectsGroup = 2;
 SdlAudio::SdlAudio(std::vector<std::string> assetRoots) : roots_(std::move(assetRoots)) {
   shotVolume_.fill(1);
   if (!openDevice()) {
-    host::logLine(std::string("SdlAudio no sound device, trying the dummy driver: ") +
+    base::logLine(std::string("SdlAudio no sound device, trying the dummy driver: ") +
                   SDL_GetError());
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     const bool ok = openDevice();
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (!ok) {
-      host::logWarning(std::string("SdlAudio running silent: ") + SDL_GetError());
+      base::logWarning(std::string("SdlAudio running silent: ") + SDL_GetError());
       return;
     }
   }
@@ -76,9 +76,9 @@ Mix_Chunk* SdlAudio::chunk(const std::string& id) {
   Mix_Chunk* c = nullptr;
   const std::string path = findClip(id);
   if (path.empty())
-    host::logWarning("SdlAudio sound not found: " + id);
+    base::logWarning("SdlAudio sound not found: " + id);
   else if (!(c = Mix_LoadWAV(path.c_str())))
-    host::logWarning("SdlAudio cannot read " + path + ": " + Mix_GetError());
+    base::logWarning("SdlAudio cannot read " + path + ": " + Mix_GetError());
   return chunks_.emplace(id, c).first->second;
 }
 
@@ -87,9 +87,9 @@ Mix_Music* SdlAudio::music(const std::string& id) {
   Mix_Music* m = nullptr;
   const std::string path = findClip(id);
   if (path.empty())
-    host::logWarning("SdlAudio sound not found: " + id);
+    base::logWarning("SdlAudio sound not found: " + id);
   else if (!(m = Mix_LoadMUS(path.c_str())))
-    host::logWarning("SdlAudio cannot read " + path + ": " + Mix_GetError());
+    base::logWarning("SdlAudio cannot read " + path + ": " + Mix_GetError());
   return music_.emplace(id, m).first->second;
 }
 
@@ -110,7 +110,7 @@ void SdlAudio::play(eng::AudioChannel channel, const std::string& clipId, bool l
       Mix_VolumeMusic(mixVolume(channel, volume_[index(channel)]));
       // For music, -1 loops for ever and 1 plays once.
       if (Mix_PlayMusic(m, loop ? -1 : 1) != 0)
-        host::logWarning("SdlAudio cannot play " + clipId + ": " + Mix_GetError());
+        base::logWarning("SdlAudio cannot play " + clipId + ": " + Mix_GetError());
       return;
     }
     case eng::AudioChannel::Ambience: {
@@ -119,7 +119,7 @@ void SdlAudio::play(eng::AudioChannel channel, const std::string& clipId, bool l
       if (!c) return;
       Mix_Volume(0, mixVolume(channel, volume_[index(channel)]));
       if (Mix_PlayChannel(0, c, loops) < 0)
-        host::logWarning("SdlAudio cannot play " + clipId + ": " + Mix_GetError());
+        base::logWarning("SdlAudio cannot play " + clipId + ": " + Mix_GetError());
       return;
     }
     case eng::AudioChannel::Effects: {
@@ -132,7 +132,7 @@ void SdlAudio::play(eng::AudioChannel channel, const std::string& clipId, bool l
       shotVolume_[ch] = volume_[index(channel)];
       Mix_Volume(ch, mixVolume(channel, shotVolume_[ch]));
       if (Mix_PlayChannel(ch, c, loops) < 0)
-        host::logWarning("SdlAudio cannot play " + clipId + ": " + Mix_GetError());
+        base::logWarning("SdlAudio cannot play " + clipId + ": " + Mix_GetError());
       return;
     }
   }

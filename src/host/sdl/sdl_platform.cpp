@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "host/log.h"
+#include "base/log.h"
 
 namespace host::sdl {
 
@@ -66,7 +66,7 @@ bool SdlPlatform::isFullscreen() const {
 void SdlPlatform::toggleFullscreen() {
   const Uint32 mode = isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (SDL_SetWindowFullscreen(window_, mode) != 0)
-    host::logWarning(std::string("SdlPlatform fullscreen: ") + SDL_GetError());
+    base::logWarning(std::string("SdlPlatform fullscreen: ") + SDL_GetError());
   // The size change arrives as a window event and becomes Resized.
 }
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "host/log.h"
+#include "base/log.h"
 
 namespace host::sdl {
 
@@ -57,7 +57,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, RendererConfig config, bool vsync)
                        (vsync ? Uint32{SDL_RENDERER_PRESENTVSYNC} : Uint32{0});
   renderer_ = SDL_CreateRenderer(window, -1, flags);
   if (!renderer_) {
-    host::logLine(std::string("SdlRenderer no accelerated renderer, using software: ") +
+    base::logLine(std::string("SdlRenderer no accelerated renderer, using software: ") +
                   SDL_GetError());
     renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE |
                                                    SDL_RENDERER_TARGETTEXTURE);
@@ -67,7 +67,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, RendererConfig config, bool vsync)
   SDL_GetRendererInfo(renderer_, &info);
   software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  host::logLine(std::string("SdlRenderer ") + (info.name ? info.name : "?") +
+  base::logLine(std::string("SdlRenderer ") + (info.name ? info.name : "?") +
                 (vsync_ ? " with vsync" : " without vsync"));
   init(std::move(config));
 }
@@ -108,7 +108,7 @@ void SdlRenderer::ensureTarget() {
   targetH_ = h;
   hasFrame_ = false;
   if (!target_)
-    host::logWarning(std::string("SdlRenderer cannot make the frame texture: ") +
+    base::logWarning(std::string("SdlRenderer cannot make the frame texture: ") +
                      SDL_GetError());
 }
 
@@ -222,7 +222,7 @@ void SdlRenderer::endFrame() {
 
 bool SdlRenderer::saveScreenshot(const std::string& path) {
   if (inFrame_) {
-    host::logWarning("SdlRenderer screenshot refused while a frame is drawn: " + path);
+    base::logWarning("SdlRenderer screenshot refused while a frame is drawn: " + path);
     return false;
   }
   SDL_Surface* shot = nullptr;
@@ -231,7 +231,7 @@ bool SdlRenderer::saveScreenshot(const std::string& path) {
     shot = surface_;
   } else {
     if (!target_ || !hasFrame_) {
-      host::logWarning("SdlRenderer screenshot: no finished frame yet: " + path);
+      base::logWarning("SdlRenderer screenshot: no finished frame yet: " + path);
       return false;
     }
     shot = SDL_CreateRGBSurfaceWithFormat(0, targetW_, targetH_, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -240,13 +240,13 @@ bool SdlRenderer::saveScreenshot(const std::string& path) {
                                                  shot->pixels, shot->pitch) == 0;
     SDL_SetRenderTarget(renderer_, nullptr);
     if (!ok) {
-      host::logWarning("SdlRenderer screenshot failed: " + path + ": " + SDL_GetError());
+      base::logWarning("SdlRenderer screenshot failed: " + path + ": " + SDL_GetError());
       if (shot) SDL_FreeSurface(shot);
       return false;
     }
   }
   const bool saved = IMG_SavePNG(shot, path.c_str()) == 0;
-  if (!saved) host::logWarning("SdlRenderer screenshot failed: " + path + ": " + IMG_GetError());
+  if (!saved) base::logWarning("SdlRenderer screenshot failed: " + path + ": " + IMG_GetError());
   if (shot != surface_) SDL_FreeSurface(shot);
   return saved;
 }
@@ -258,11 +258,11 @@ SDL_Surface* SdlRenderer::loadSprite(const std::string& id) {
     std::error_code ec;
     if (fs::is_regular_file(base + ".png", ec)) {
       if (SDL_Surface* s = IMG_Load((base + ".png").c_str())) return s;
-      host::logWarning("SdlRenderer cannot read " + base + ".png: " + IMG_GetError());
+      base::logWarning("SdlRenderer cannot read " + base + ".png: " + IMG_GetError());
     }
     if (fs::is_regular_file(base + ".svg", ec)) {
       if (SDL_Surface* s = loadSvg(base + ".svg", config_.svgScale)) return s;
-      host::logWarning("SdlRenderer cannot read " + base + ".svg: " + IMG_GetError());
+      base::logWarning("SdlRenderer cannot read " + base + ".svg: " + IMG_GetError());
     }
   }
   return nullptr;
@@ -300,11 +300,11 @@ SdlRenderer::Texture& SdlRenderer::texture(const std::string& id) {
       SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
     } else {
-      host::logWarning("SdlRenderer cannot make a texture of " + id + ": " + SDL_GetError());
+      base::logWarning("SdlRenderer cannot make a texture of " + id + ": " + SDL_GetError());
     }
     SDL_FreeSurface(s);
   } else {
-    host::logWarning("SdlRenderer sprite not found: " + id);
+    base::logWarning("SdlRenderer sprite not found: " + id);
   }
   return textures_.emplace(id, t).first->second;
 }

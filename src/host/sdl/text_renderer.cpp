@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "host/log.h"
+#include "base/log.h"
 #include "host/sdl/text_runs.h"
 
 namespace host::sdl {

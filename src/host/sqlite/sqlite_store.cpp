@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "host/log.h"
+#include "base/log.h"
 
 namespace host {
 
@@ -105,7 +105,7 @@ bool run(sqlite3_stmt* s) {
 void SqliteStore::beginIfNeeded() {
   if (inTxn_) return;
   if (!run(begin_)) {
-    logWarning(std::string("store: cannot begin a transaction: ") + sqlite3_errmsg(db_));
+    base::logWarning(std::string("store: cannot begin a transaction: ") + sqlite3_errmsg(db_));
     return;  // the write then runs in SQLite's own autocommit
   }
   inTxn_ = true;
@@ -116,7 +116,7 @@ void SqliteStore::commit() {
   if (run(commit_)) {
     ++commits_;
   } else {
-    logWarning(std::string("store: commit failed, writes since the last flush are lost: ") +
+    base::logWarning(std::string("store: commit failed, writes since the last flush are lost: ") +
                sqlite3_errmsg(db_));
     run(rollback_);
   }
@@ -133,7 +133,7 @@ void SqliteStore::write(const std::string& key, const StoreValue& value) {
     sqlite3_bind_text(put_, 2, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
   }
   if (!run(put_))
-    logWarning("store: cannot write key " + key + ": " + sqlite3_errmsg(db_));
+    base::logWarning("store: cannot write key " + key + ": " + sqlite3_errmsg(db_));
 }
 
 int64_t SqliteStore::getInt(const std::string& key) const {
@@ -176,13 +176,13 @@ void SqliteStore::deleteKey(const std::string& key) {
   if (cache_.erase(key) == 0) return;
   beginIfNeeded();
   sqlite3_bind_text(del_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  if (!run(del_)) logWarning("store: cannot delete key " + key + ": " + sqlite3_errmsg(db_));
+  if (!run(del_)) base::logWarning("store: cannot delete key " + key + ": " + sqlite3_errmsg(db_));
 }
 
 void SqliteStore::deleteAll() {
   cache_.clear();
   beginIfNeeded();
-  if (!run(delAll_)) logWarning(std::string("store: cannot delete all keys: ") + sqlite3_errmsg(db_));
+  if (!run(delAll_)) base::logWarning(std::string("store: cannot delete all keys: ") + sqlite3_errmsg(db_));
 }
 
 void SqliteStore::flush() {

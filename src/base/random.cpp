@@ -1,6 +1,6 @@
-#include "host/random.h"
+#include "base/random.h"
 
-namespace host {
+namespace base {
 
 int Random::range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
@@ -15,4 +15,4 @@ float Random::range(float minInclusive, float maxInclusive) {
   return v > maxInclusive ? maxInclusive : v;
 }
 
-}  // namespace host
+}  // namespace base

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <random>
 
-namespace host {
+namespace base {
 
 class Random {
  public:
@@ -20,4 +20,4 @@ class Random {
   std::mt19937_64 engine_;
 };
 
-}  // namespace host
+}  // namespace base

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace host {
+namespace base {
 
 enum class LogLevel { Info, Warning };
 
@@ -21,4 +21,4 @@ using LogListener = std::function<void(std::string_view line, LogLevel level)>;
 int logListen(LogListener listener);
 void logUnlisten(int id);
 
-}  // namespace host
+}  // namespace base

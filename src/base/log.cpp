@@ -1,10 +1,10 @@
-#include "host/log.h"
+#include "base/log.h"
 
 #include <cstdio>
 #include <map>
 #include <string>
 
-namespace host {
+namespace base {
 namespace {
 struct LogState {
   std::FILE* file = nullptr;
@@ -54,4 +54,4 @@ int logListen(LogListener listener) {
 
 void logUnlisten(int id) { state().listeners.erase(id); }
 
-}  // namespace host
+}  // namespace base
