@@ -18,14 +18,14 @@
 #include "host/termination.h"
 #include "state/game_data.h"
 #include "core/localization.h"
-#include "world/content_check.h"
+#include "app/content_check.h"
 #include "world/farm_ground.h"
-#include "world/game_content.h"
-#include "world/farm_ui.h"
+#include "content/game_content.h"
+#include "ui/animations.h"
 #include "world/load_scenes.h"
 #include "world/manager.h"
 #include "world/map_objects.h"
-#include "world/reward_flight.h"
+#include "orders/reward_flight.h"
 #include "world/tutorial.h"
 
 namespace olv {
@@ -56,7 +56,7 @@ void registerBehaviours() {
   if (!r.has("QenTutorialTalk")) r.add<QenTutorialTalk>("QenTutorialTalk");
   registerBuildingBehaviours(r);
   registerCropBehaviours(r);
-  registerFarmAnimations();
+  ui::registerFarmAnimations();
 }
 
 // Instantiates a scene's template under its root; a broken template is a start-up error.

@@ -11,7 +11,7 @@
 #include "host/desktop_device.h"
 #include "base/random.h"
 #include "host/sqlite/sqlite_store.h"
-#include "world/catalog.h"
+#include "content/catalog.h"
 
 namespace host::sdl {
 class SdlPlatform;

@@ -14,7 +14,7 @@
 #include "host/desktop_device.h"
 #include "host/sqlite/sqlite_store.h"
 #include "host/store_json.h"
-#include "world/content_check.h"
+#include "app/content_check.h"
 #include "core/assets.h"
 
 namespace {

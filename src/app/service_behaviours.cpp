@@ -2,7 +2,7 @@
 
 #include "engine/components.h"
 #include "engine/templates.h"
-#include "world/game_content.h"
+#include "content/game_content.h"
 
 namespace olv {
 

@@ -3,7 +3,8 @@
 #include <chrono>
 #include <cmath>
 
-#include "buildings/building_env.h"
+#include "ui/widgets.h"
+#include "world/game_context.h"
 #include "buildings/dialog_move.h"
 #include "buildings/info_dialogs.h"
 #include "buildings/outside_calls.h"
@@ -16,7 +17,7 @@
 #include "engine/templates.h"
 #include "base/log.h"
 #include "state/game_data.h"
-#include "world/game_content.h"
+#include "content/game_content.h"
 #include "world/manager.h"
 
 namespace olv {
@@ -43,7 +44,7 @@ void setOrderOf(eng::Node* n, int order) {
 }  // namespace
 
 BaseBuild* findBuilding(const std::string& name) {
-  eng::Node* n = bld::find(name);
+  eng::Node* n = ui::find(name);
   return n ? n->get<BaseBuild>() : nullptr;
 }
 
@@ -70,7 +71,7 @@ std::string BaseBuild::objectName() const { return node() ? node()->name() : std
 int BaseBuild::catalogRow() const { return mBuildingID ? mBuildingID->mID : 0; }
 
 BuildCosts BaseBuild::costs() const {
-  const Catalog* c = bld::catalog();
+  const Catalog* c = ctx::catalog();
   return c ? costsOf(*c, kind_, catalogRow()) : BuildCosts{};
 }
 
@@ -89,14 +90,14 @@ void BaseBuild::configure(eng::TemplateArgs& args) {
 }
 
 void BaseBuild::awake() {
-  if (Manager* m = bld::mgr()) {
+  if (Manager* m = ctx::mgr()) {
     cellSize = m->cellSize;
     W_H_RATE = m->W_H_RATE;
   }
   if (eng::Node* icon = completeIcon()) iconHome_ = icon->position();
   if (!mBuildingID) {
     // A restored object found by its name ("ct3i0"): take its record from the player.
-    PlayerInfo* p = bld::player();
+    PlayerInfo* p = ctx::player();
     if (p && kind_ != BuildKind::MainHouse && kind_ != BuildKind::Barn)
       for (auto& r : p->mBuildingData.arrBuildingID)
         if (r && BuildingData::mmmNameBuilding(r->emBuildType, r->mID, r->mIndex) == objectName()) {
@@ -134,11 +135,11 @@ Placement BaseBuild::placement() const {
 }
 
 void BaseBuild::markFootprint() {
-  if (Manager* m = bld::mgr()) footprint().mark(m->grid(), placement());
+  if (Manager* m = ctx::mgr()) footprint().mark(m->grid(), placement());
 }
 
 void BaseBuild::clearFootprint() {
-  if (Manager* m = bld::mgr()) footprint().clear(m->grid(), placement());
+  if (Manager* m = ctx::mgr()) footprint().clear(m->grid(), placement());
 }
 
 void BaseBuild::applyRotation() {
@@ -146,13 +147,13 @@ void BaseBuild::applyRotation() {
 }
 
 void BaseBuild::moveCamHere() {
-  if (Manager* m = bld::mgr()) m->MoveCam(mapPos());
+  if (Manager* m = ctx::mgr()) m->MoveCam(mapPos());
 }
 
 // --- Overlap ----------------------------------------------------------------------------------
 
 void BaseBuild::checkTrung() {
-  Manager* m = bld::mgr();
+  Manager* m = ctx::mgr();
   int hits = 0;
   if (m) {
     for (Vec2f c : footprint().centerPoints(placement())) {
@@ -272,7 +273,7 @@ void BaseBuild::BeginMove() {
     }
   }
   checkDiChuyen = true;
-  if (Manager* m = bld::mgr()) {
+  if (Manager* m = ctx::mgr()) {
     m->LockCam();
     m->BatLuoi();
   }
@@ -291,11 +292,11 @@ eng::Routine BaseBuild::diChuyen() {
 
 void BaseBuild::onPointerDown(const eng::PointerEvent& e) {
   if (traits().tapTest) {
-    posOld = bld::toGrid(e.world);
-    downTime = bld::frameTime();
+    posOld = ctx::toGrid(e.world);
+    downTime = ui::frameTime();
   }
   if (checkDiChuyen) {
-    if (Manager* m = bld::mgr()) m->LockCam();
+    if (Manager* m = ctx::mgr()) m->LockCam();
     return;
   }
   if (!DialogMove::isOpen && !move_) move_ = startRoutine(diChuyen());
@@ -303,14 +304,14 @@ void BaseBuild::onPointerDown(const eng::PointerEvent& e) {
 
 void BaseBuild::onPointerDrag(const eng::PointerEvent& e) {
   if (!checkDiChuyen) return;
-  Manager* m = bld::mgr();
+  Manager* m = ctx::mgr();
   if (!m) return;
   eng::Vec3 p;
   if (kind_ == BuildKind::ManuFactory) {
-    Vec2f s = m->posStart(bld::toGrid(e.world));
+    Vec2f s = m->posStart(ctx::toGrid(e.world));
     p = {s.x, s.y, 0};
   } else {
-    Vec3f s = m->posNew(bld::toGrid(e.world));
+    Vec3f s = m->posNew(ctx::toGrid(e.world));
     p = {s.x, s.y, s.z};
   }
   eng::Vec3 before = node()->position();
@@ -327,14 +328,14 @@ void BaseBuild::onPointerUp(const eng::PointerEvent& e) {
     stopRoutine(move_);
     move_ = 0;
   }
-  if (Manager* m = bld::mgr()) m->UnlockCam();
+  if (Manager* m = ctx::mgr()) m->UnlockCam();
   if (!traits().tapTest || !mBuildingID) return;
-  posNew = bld::toGrid(e.world);
+  posNew = ctx::toGrid(e.world);
   const bool unconfirmed = mBuildingID->checkXayDung;
   if (e.overUI && !(kind_ == BuildKind::Odat && unconfirmed)) return;
   const float dx = posNew.x - posOld.x, dy = posNew.y - posOld.y;
   const float dist = std::sqrt(dx * dx + dy * dy);
-  const double held = bld::frameTime() - downTime;
+  const double held = ui::frameTime() - downTime;
   const double limit = traits().tapSeconds;
   const bool tap = kind_ == BuildKind::MainHouse ? (dist < 0.2f && held < limit)
                                                  : (dist <= 0.2f && held <= limit);
@@ -352,7 +353,7 @@ void BaseBuild::onPointerUp(const eng::PointerEvent& e) {
     if (barChecks && DialogMove::isOpen) return;
     if (!tap) return;
     moveCamHere();
-    if (mBuildingID->mTimeXayDung <= bld::now()) {
+    if (mBuildingID->mTimeXayDung <= ctx::now()) {
       HoanThanhXay();
       onCompletionTap();
     } else {
@@ -380,7 +381,7 @@ void BaseBuild::onClick(const eng::PointerEvent& e) {
 
 void BaseBuild::ButtonYes() {
   DialogMove::CloseBar();
-  if (Manager* m = bld::mgr()) m->TatLuoi();
+  if (Manager* m = ctx::mgr()) m->TatLuoi();
   if (eng::Node* f = part(0)) f->setActive(false);
   eng::Vec3 p = node()->position();
   node()->setPosition({p.x, p.y, 0});
@@ -406,14 +407,14 @@ void BaseBuild::ButtonYes() {
 
 void BaseBuild::discardUnconfirmed() {
   DialogMove::CloseBar();
-  if (Manager* m = bld::mgr()) m->TatLuoi();
-  if (PlayerInfo* p = bld::player())
+  if (Manager* m = ctx::mgr()) m->TatLuoi();
+  if (PlayerInfo* p = ctx::player())
     p->mBuildingData.mmmBaseRemove(mBuildingID->emBuildType, mBuildingID->mID, mBuildingID->mIndex);
   node()->destroy();
 }
 
 void BaseBuild::ButtonNo() {
-  if (traits().tutorialBlocksCancel && bld::tutorialRuns()) return;
+  if (traits().tutorialBlocksCancel && ctx::tutorialRuns()) return;
   if (!mBuildingID) return;
   if (mBuildingID->checkXayDung) {
     discardUnconfirmed();
@@ -426,7 +427,7 @@ void BaseBuild::ButtonNo() {
     applyRotation();
   }
   DialogMove::CloseBar();
-  if (Manager* m = bld::mgr()) m->TatLuoi();
+  if (Manager* m = ctx::mgr()) m->TatLuoi();
   node()->setPosition(DialogMove::posOld);
   if (eng::Node* f = part(0)) f->setActive(false);
   checkDiChuyen = false;
@@ -445,7 +446,7 @@ void BaseBuild::ButtonRotate() {
 
 void BaseBuild::ButtonDelete() {
   if (!traits().canDelete || !mBuildingID) return;
-  const bool tutorial = bld::tutorialRuns();
+  const bool tutorial = ctx::tutorialRuns();
   if (traits().tutorialBlocksDelete && tutorial) return;
   if (mBuildingID->checkXayDung) {
     discardUnconfirmed();
@@ -467,9 +468,9 @@ void BaseBuild::startConstruction() {
   BuildingID& r = *mBuildingID;
   r.checkXayDung = false;
   const BuildCosts k = costs();
-  r.mTimeXayDung = bld::now() + k.timexay;
+  r.mTimeXayDung = ctx::now() + k.timexay;
   const StartEffect e = constructionStart(kind_, k, usd);
-  Manager* m = bld::mgr();
+  Manager* m = ctx::mgr();
   if (m) {
     if (e.usd) m->TangUsd(e.usd);
     if (e.coin) m->TangCoin(e.coin);
@@ -485,7 +486,7 @@ void BaseBuild::startConstruction() {
 void BaseBuild::xayDung() {
   if (!mBuildingID) return;
   const double shortened = traits().tutorialBuildSeconds;
-  if (shortened > 0 && bld::tutorialRuns()) mBuildingID->mTimeXayDung = bld::now() + shortened;
+  if (shortened > 0 && ctx::tutorialRuns()) mBuildingID->mTimeXayDung = ctx::now() + shortened;
   if (eng::Node* icon = completeIcon()) icon->setPosition(iconHome_);
   // The site shows until the loop's first pass, even when the deadline is already due (a
   // construction time of 0): the finished sign comes one second later.
@@ -506,7 +507,7 @@ eng::Routine BaseBuild::xay() {
   while (true) {
     co_await eng::wait(1.0);
     if (!mBuildingID) co_return;
-    if (mBuildingID->mTimeXayDung > bld::now()) {
+    if (mBuildingID->mTimeXayDung > ctx::now()) {
       if (DialogTimeXay::isShowing(objectName())) mmmDialogTimeXay();
       continue;
     }
@@ -526,16 +527,16 @@ void BaseBuild::openBubble() {
 void BaseBuild::mmmDialogTimeXay() {
   DialogTimeXay* d = DialogTimeXay::instance;
   if (!d || !mBuildingID) return;
-  const int r = static_cast<int>(mBuildingID->mTimeXayDung - bld::now());
+  const int r = static_cast<int>(mBuildingID->mTimeXayDung - ctx::now());
   d->setTime(timeText(r));
   d->setFill(bubbleFill(kind_, r, totalBuildSeconds()));
 }
 
 void BaseBuild::xaynhanh() {
   if (!mBuildingID) return;
-  mBuildingID->mTimeXayDung = bld::now();
+  mBuildingID->mTimeXayDung = ctx::now();
   if (traits().finishBuff)
-    if (Manager* m = bld::mgr()) m->buff(node());
+    if (Manager* m = ctx::mgr()) m->buff(node());
   // A building restored after a restart has no loop running: start one so the sign appears.
   if (!loop_) startLoop();
 }
@@ -580,8 +581,8 @@ eng::Routine BaseBuild::hoanThanhXay() {
   if (icon) {
     icon->setActive(true);
     orderCompletionIcon();
-    const double end = bld::frameTime() + 2.0;
-    while (bld::frameTime() < end) {
+    const double end = ui::frameTime() + 2.0;
+    while (ui::frameTime() < end) {
       co_await eng::wait(0.01);
       eng::Vec3 p = icon->position();
       icon->setPosition({p.x, p.y + 0.01f, p.z});
@@ -598,7 +599,7 @@ eng::Routine BaseBuild::hoanThanhXay() {
 BuildState BaseBuild::viewState() const {
   if (!mBuildingID || !traits().hasConstruction) return BuildState::Complete;
   if (forceSite_) return BuildState::UnderConstruction;
-  return buildState(*mBuildingID, bld::now());
+  return buildState(*mBuildingID, ctx::now());
 }
 
 void BaseBuild::applyBuildView() {
@@ -626,7 +627,7 @@ void BaseBuild::DestroyOb() {
   if (!mBuildingID) return;
   const Refund r = demolitionRefund(kind_, costs(), mBuildingID->mLv);
   DialogPhaHuy::Close();
-  if (Manager* m = bld::mgr()) {
+  if (Manager* m = ctx::mgr()) {
     m->TangUsd(r.usd);
     if (r.workers) m->tangCongNhan(r.workers);
   }
@@ -635,8 +636,8 @@ void BaseBuild::DestroyOb() {
 
 void BaseBuild::mmmDestroyFarm() {
   DialogMove::CloseBar();
-  if (Manager* m = bld::mgr()) m->TatLuoi();
-  if (PlayerInfo* p = bld::player(); p && mBuildingID)
+  if (Manager* m = ctx::mgr()) m->TatLuoi();
+  if (PlayerInfo* p = ctx::player(); p && mBuildingID)
     p->mBuildingData.mmmBaseRemove(mBuildingID->emBuildType, mBuildingID->mID, mBuildingID->mIndex);
   node()->destroy();
 }
@@ -650,7 +651,7 @@ eng::Routine BaseBuild::startUp() {
     base::logLine("BaseBuild no record for " + objectName());
     co_return;
   }
-  Manager* m = bld::mgr();
+  Manager* m = ctx::mgr();
   applyRotation();
   if (mBuildingID->checkXayDung) {
     if (m) {
@@ -672,7 +673,7 @@ eng::Routine BaseBuild::startUp() {
     SetOder();
     SetOderBuild();
     // Every kind picks its timer up again, so the finished sign appears at the deadline.
-    if (traits().hasConstruction && mBuildingID->mTimeXayDung > bld::now()) startLoop();
+    if (traits().hasConstruction && mBuildingID->mTimeXayDung > ctx::now()) startLoop();
   }
   if (!checkDiChuyen) markFootprint();
   restored_ = true;

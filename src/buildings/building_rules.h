@@ -7,7 +7,7 @@
 #include <string>
 
 #include "state/building_records.h"
-#include "world/catalog.h"
+#include "content/catalog.h"
 
 namespace olv {
 

@@ -1,6 +1,6 @@
 #include "buildings/dialog_move.h"
 
-#include "buildings/building_env.h"
+#include "ui/widgets.h"
 #include "engine/node.h"
 
 namespace olv {
@@ -16,7 +16,7 @@ eng::Button* buttonAt(eng::Node* root, const char* name) {
 }
 // The main HUD, hidden while the bar is shown. It is a canvas root, which keeps no transform of
 // its own, so it is hidden by its opacity.
-eng::Node* gui() { return bld::find("HUD"); }
+eng::Node* gui() { return ui::find("HUD"); }
 }  // namespace
 
 void DialogMove::awake() {

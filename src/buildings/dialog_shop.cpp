@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "buildings/base_build.h"
-#include "buildings/building_env.h"
+#include "world/hud_actions.h"
+#include "ui/widgets.h"
+#include "world/game_context.h"
 #include "buildings/outside_calls.h"
-#include "buildings/ui_util.h"
 #include "core/assets.h"
 #include "core/formats.h"
 #include "engine/effects.h"
@@ -13,8 +14,7 @@
 #include "engine/templates.h"
 #include "base/log.h"
 #include "state/game_data.h"
-#include "world/farm_ui.h"
-#include "world/game_content.h"
+#include "content/game_content.h"
 #include "world/manager.h"
 
 namespace olv {
@@ -25,18 +25,18 @@ constexpr eng::Color kSelected{255, 214, 120, 255};
 constexpr eng::Color kUnselected{255, 255, 255, 255};
 
 int amount(Items k) {
-  PlayerInfo* p = bld::player();
+  PlayerInfo* p = ctx::player();
   return p ? p->mmmItemGetAmount(k) : 0;
 }
 
 bool enough(Items k, int need) {
-  PlayerInfo* p = bld::player();
+  PlayerInfo* p = ctx::player();
   return p && p->isItemEnough(k, need, false, true);
 }
 
 eng::Node* mapRoot() {
-  if (Manager* m = bld::mgr(); m && m->buildingsRoot) return m->buildingsRoot;
-  if (eng::Node* m = bld::find("Buildings")) return m;
+  if (Manager* m = ctx::mgr(); m && m->buildingsRoot) return m->buildingsRoot;
+  if (eng::Node* m = ui::find("Buildings")) return m;
   auto* e = eng::Engine::current();
   return e && e->scene() ? &e->scene()->root() : nullptr;
 }
@@ -57,12 +57,12 @@ BuildKind kindOf(EmBuildType type, int mID) {
 }
 
 void tutorialHand(const char* path) {
-  if (Manager* m = bld::mgr()) m->SinhBanTayCanvas(bld::find(path));
+  if (Manager* m = ctx::mgr()) m->SinhBanTayCanvas(ui::find(path));
 }
 
 void cameraTo(const char* name) {
-  if (eng::Node* n = bld::find(name))
-    if (Manager* m = bld::mgr()) {
+  if (eng::Node* n = ui::find(name))
+    if (Manager* m = ctx::mgr()) {
       eng::Vec3 p = n->worldPosition();
       m->MoveCam({p.x, p.y});
     }
@@ -70,13 +70,13 @@ void cameraTo(const char* name) {
 
 void dragHint(const char* building) {
   if (BaseBuild* b = findBuilding(building))
-    if (Manager* m = bld::mgr()) m->SinhBanTaykeo(b->picture());
+    if (Manager* m = ctx::mgr()) m->SinhBanTaykeo(b->picture());
 }
 
 }  // namespace
 
 std::string buildingTemplate(EmBuildType type, int mID) {
-  const Catalog* c = bld::catalog();
+  const Catalog* c = ctx::catalog();
   if (!c || mID < 0) return {};
   const auto at = static_cast<size_t>(mID);
   switch (type) {
@@ -109,7 +109,7 @@ BaseBuild* createObject(const std::shared_ptr<BuildingID>& rec, eng::Vec3 pos) {
 }  // namespace
 
 BaseBuild* mmmInitBuilder(EmBuildType type, int mID, eng::Vec3 pos, bool isCheckUsd) {
-  PlayerInfo* p = bld::player();
+  PlayerInfo* p = ctx::player();
   if (!p || buildingTemplate(type, mID).empty()) return nullptr;
   auto rec = p->mBuildingData.mmmBuildingIDGet(type, mID);
   rec->mX = pos.x;
@@ -137,7 +137,7 @@ DialogShop* DialogShop::instance = nullptr;
 void DialogShop::awake() {
   instance = this;
   titleShop = ui::label(node(), "titleShop");
-  if (const Catalog* c = bld::catalog()) nameENG = c->shop.nameENG;
+  if (const Catalog* c = ctx::catalog()) nameENG = c->shop.nameENG;
   for (const char* n : {"ShopBuild", "ShopNongSan", "ShopDeco", "ShopBank"}) mangshop.push_back(ui::child(node(), n));
   for (int i = 0; i < 4; ++i) {
     eng::Node* b = ui::child(node(), ("tab" + std::to_string(i)).c_str());
@@ -148,7 +148,7 @@ void DialogShop::awake() {
   setHudAction("btnShop", [] {
     if (instance) instance->Open();
   });
-  if (Manager* m = bld::mgr())
+  if (Manager* m = ctx::mgr())
     m->openShopFirstTab = [] {
       if (!instance) return;
       instance->Open();
@@ -158,7 +158,7 @@ void DialogShop::awake() {
 }
 
 void DialogShop::start() {
-  if (titleShop && !nameENG.empty()) titleShop->setText(bld::tr(nameENG[0]));
+  if (titleShop && !nameENG.empty()) titleShop->setText(ui::tr(nameENG[0]));
   for (size_t j = 0; j < mangshop.size(); ++j) ui::show(mangshop[j], j == 0);
 }
 
@@ -174,7 +174,7 @@ bool DialogShop::isOpen() const {
 }
 
 void DialogShop::Open() {
-  const int step = bld::tutorialStep();
+  const int step = ctx::tutorialStep();
   if (step <= 0) {
     ui::show(node()->child(0), true);
   } else if (step == 2 || step == 16 || step == 26 || step == 32) {
@@ -186,13 +186,13 @@ void DialogShop::Open() {
     if (step == 32) tutorialHand("Nha an vat nuoi");
   }
   outside().soundClick();
-  if (Manager* m = bld::mgr()) m->LockCam();
+  if (Manager* m = ctx::mgr()) m->LockCam();
   if (ShopBuild::instance) ShopBuild::instance->showcoin();
 }
 
 void DialogShop::choonshop(int i) {
-  if (bld::tutorialRuns()) {
-    if (Manager* m = bld::mgr()) m->ThongBaoCanvas(bld::tr("tutorial2"));
+  if (ctx::tutorialRuns()) {
+    if (Manager* m = ctx::mgr()) m->ThongBaoCanvas(ui::tr("tutorial2"));
     return;
   }
   tab_ = i;
@@ -201,17 +201,17 @@ void DialogShop::choonshop(int i) {
     ui::show(mangshop[j], on);
     if (eng::Node* b = j < mangButton.size() ? mangButton[j] : nullptr)
       if (b->sprite()) b->sprite()->setTexture(on ? "ui/tab_on" : "ui/tab_off");
-    if (on && titleShop && j < nameENG.size()) titleShop->setText(bld::tr(nameENG[j]));
+    if (on && titleShop && j < nameENG.size()) titleShop->setText(ui::tr(nameENG[j]));
   }
   outside().soundClick();
 }
 
 void DialogShop::Close() {
-  const int step = bld::tutorialStep();
+  const int step = ctx::tutorialStep();
   const bool stays = step > 0 && step != 5 && step != 19 && step != 28 && step != 34;
   if (!stays) ui::show(node()->child(0), false);
   outside().soundClick();
-  if (Manager* m = bld::mgr()) m->UnlockCam();
+  if (Manager* m = ctx::mgr()) m->UnlockCam();
 }
 
 // --- ShopBuild --------------------------------------------------------------------------------
@@ -251,7 +251,7 @@ void ShopBuild::start() {
 }
 
 void ShopBuild::onEnable() {
-  if (scrollRect) scrollRect->setEnabled(!bld::tutorialRuns());
+  if (scrollRect) scrollRect->setEnabled(!ctx::tutorialRuns());
   showcoin();
   for (ItemBuild* r : mangSelect) r->refreshRow();
 }
@@ -308,17 +308,17 @@ void ItemBuild::awake() {
 void ItemBuild::onEnable() { refreshRow(); }
 
 void ItemBuild::refreshRow() {
-  const Catalog* c = bld::catalog();
+  const Catalog* c = ctx::catalog();
   if (!c) return;
   const EmBuildType type = static_cast<EmBuildType>(static_cast<int>(loai));
   const BuildCosts k = costsOf(*c, kindOf(type, id), id);
   if (eng::Node* first = node()->child(0))
-    if (auto* l = first->getInChildren<eng::Label>()) l->setText(bld::tr(k.name));
+    if (auto* l = first->getInChildren<eng::Label>()) l->setText(ui::tr(k.name));
   ui::show(mGoLock, amount(Items::Level) < k.capmo);
 }
 
 void ItemBuild::tapRow() {
-  const int step = bld::tutorialStep();
+  const int step = ctx::tutorialStep();
   if (step <= 0) {
     selectAndWire();
     outside().soundClick();
@@ -361,13 +361,13 @@ void ItemBuild::IconCHon() {
 
 void ItemBuild::SelectItem() {
   ShopBuild* s = ShopBuild::instance;
-  const Catalog* c = bld::catalog();
+  const Catalog* c = ctx::catalog();
   if (!s || !c) return;
   const EmBuildType type = static_cast<EmBuildType>(static_cast<int>(loai));
   const BuildKind kind = kindOf(type, id);
   const BuildCosts k = costsOf(*c, kind, id);
-  ui::setText(s->txtName, bld::tr(k.name));
-  ui::setText(s->txtCapDo, bld::tr("Level") + ": " + std::to_string(k.capmo));
+  ui::setText(s->txtName, ui::tr(k.name));
+  ui::setText(s->txtCapDo, ui::tr("Level") + ": " + std::to_string(k.capmo));
   ui::setText(s->txtTimeXay, timeText(k.timexay));
   ui::show(s->tickLevel, amount(Items::Level) >= k.capmo);
   ui::setText(s->txtBuyCoin, std::to_string(k.coin));
@@ -379,7 +379,7 @@ void ItemBuild::SelectItem() {
   s->capdomo = k.capmo;
   // The tutorial's first plot shows the workers-gained line, as the house does.
   const bool gainLine = kind == BuildKind::SmallHouse ||
-                        (kind == BuildKind::Odat && bld::tutorialStep() == 3);
+                        (kind == BuildKind::Odat && ctx::tutorialStep() == 3);
   ui::show(s->PlusWorker, gainLine);
   ui::show(s->RequiredWorker, !gainLine);
   if (!gainLine) {
@@ -401,7 +401,7 @@ void ItemBuild::SelectItem() {
 
 void ItemBuild::MuaBangCoin() {
   ShopBuild* s = ShopBuild::instance;
-  if (!s || bld::tutorialRuns()) return;
+  if (!s || ctx::tutorialRuns()) return;
   if (!enough(Items::Coin, s->giaMuacoin) || !enough(Items::Congnhan, s->slcongnhan) ||
       !enough(Items::Level, s->capdomo))
     return;
@@ -416,7 +416,7 @@ void ItemBuild::MuaBangUsd() {
       !enough(Items::Level, s->capdomo))
     return;
   const EmBuildType type = static_cast<EmBuildType>(static_cast<int>(loai));
-  const int step = bld::tutorialStep();
+  const int step = ctx::tutorialStep();
   if (step <= 0) {
     mmmInitBuilder(type, id, cameraSpawn(type == EmBuildType::Congtrinh ? -4 : -2), true);
   } else if (type == EmBuildType::Chuong) {
@@ -477,12 +477,12 @@ void ShopDeco::showBalances() {
 
 void ShopDeco::onEnable() {
   showBalances();
-  const Catalog* c = bld::catalog();
+  const Catalog* c = ctx::catalog();
   if (!c) return;
   for (size_t k = 0; k < mangTrangTri.size() && k < c->tt.data.size(); ++k) {
     const auto& r = c->tt.data[k];
     eng::Node* tile = mangTrangTri[k];
-    ui::setText(ui::label(tile, "name"), bld::tr(r.name));
+    ui::setText(ui::label(tile, "name"), ui::tr(r.name));
     if (auto* i = ui::sprite(tile, "icon")) i->setTexture(r.iconshop);
     ui::show(ui::child(tile, "lock"), amount(Items::Level) < r.capmo);
   }
@@ -490,17 +490,17 @@ void ShopDeco::onEnable() {
 }
 
 void ShopDeco::selectDeco(int id) {
-  const Catalog* c = bld::catalog();
+  const Catalog* c = ctx::catalog();
   if (!c || id < 0 || static_cast<size_t>(id) >= c->tt.data.size()) return;
   const auto& r = c->tt.data[static_cast<size_t>(id)];
   mIDSelect = idTrangTri = id;
   coin = r.giamuacoin;
   usd = r.giamuausd;
   capmo = r.capmo;
-  ui::setText(txtName, bld::tr(r.name));
-  ui::setText(txtLevel, bld::tr("Level") + ": " + std::to_string(r.capmo));
-  ui::setText(txtUsd, std::to_string(r.giamuausd) + " " + bld::tr("Usd"));
-  ui::setText(txtCoin, std::to_string(r.giamuacoin) + " " + bld::tr("Coin"));
+  ui::setText(txtName, ui::tr(r.name));
+  ui::setText(txtLevel, ui::tr("Level") + ": " + std::to_string(r.capmo));
+  ui::setText(txtUsd, std::to_string(r.giamuausd) + " " + ui::tr("Usd"));
+  ui::setText(txtCoin, std::to_string(r.giamuacoin) + " " + ui::tr("Coin"));
   ui::setText(txtTimeXay, timeText(r.timexay));
   ui::setText(txtExp, "+ " + std::to_string(r.exp));
   ui::show(tickLevel, amount(Items::Level) >= r.capmo);
@@ -533,7 +533,7 @@ void ShopBank::awake() {
   txtCoin = ui::label(n, "txtCoin");
   txtTotalUSD = ui::label(n, "txtTotalUsd");
   txtTotalCoin = ui::label(n, "txtTotalCoin");
-  if (const Catalog* c = bld::catalog())
+  if (const Catalog* c = ctx::catalog())
     for (size_t i = 0; i < c->shop.shopBank.size(); ++i) {
       const int usdAmount = c->shop.shopBank[i].usd;
       ui::onClick(n, ("offer" + std::to_string(i)).c_str(), [this, usdAmount] { SelectUSD(usdAmount); });
@@ -559,15 +559,15 @@ void ShopBank::showBalances() {
 
 void ShopBank::SelectUSD(int usdAmount) {
   chonsoTien = usdAmount;
-  ui::setText(txtUsd1, std::to_string(usdAmount) + " " + bld::tr("Usd"));
+  ui::setText(txtUsd1, std::to_string(usdAmount) + " " + ui::tr("Usd"));
   ui::setText(txtUsd2, std::to_string(usdAmount));
-  if (const Catalog* c = bld::catalog()) coin = bankCoinPrice(c->shop, usdAmount, coin);
+  if (const Catalog* c = ctx::catalog()) coin = bankCoinPrice(c->shop, usdAmount, coin);
   ui::setText(txtCoin, std::to_string(coin));
 }
 
 void ShopBank::btnBuy() {
   if (enough(Items::Coin, coin))
-    if (Manager* m = bld::mgr()) {
+    if (Manager* m = ctx::mgr()) {
       m->TangCoin(-coin);
       m->TangUsd(chonsoTien);
       showBalances();

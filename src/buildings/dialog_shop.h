@@ -9,7 +9,7 @@
 #include "engine/behaviour.h"
 #include "engine/components.h"
 #include "state/building_records.h"
-#include "world/catalog.h"
+#include "content/catalog.h"
 
 namespace olv {
 

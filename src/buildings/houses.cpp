@@ -1,6 +1,7 @@
 #include "buildings/houses.h"
 
-#include "buildings/building_env.h"
+#include "ui/widgets.h"
+#include "world/game_context.h"
 #include "buildings/dialog_move.h"
 #include "buildings/info_dialogs.h"
 #include "buildings/outside_calls.h"
@@ -33,7 +34,7 @@ void SmallHouse::onTapBuilt() {
   eng::playAnimation(picture(), "ClickOb");
   outside().upgradeChon(objectName(), kTangCongNhan, 1, kLoaiCongtrinh);
   DialogInfo::SelectOB(objectName(), DialogInfo::Loai::nhadan, 1);
-  if (Detail::instance) Detail::instance->Open(bld::tr("Simple house"), true, mBuildingID->mLv, mBuildingID);
+  if (Detail::instance) Detail::instance->Open(ui::tr("Simple house"), true, mBuildingID->mLv, mBuildingID);
 }
 
 void SmallHouse::onViewState(BuildState) {
@@ -41,18 +42,18 @@ void SmallHouse::onViewState(BuildState) {
 }
 
 void SmallHouse::onConfirmed(bool) {
-  if (bld::tutorialStep() == 19)
-    if (Manager* m = bld::mgr()) m->SinhBanTayCanvas(bld::find("btnMisssion"));
+  if (ctx::tutorialStep() == 19)
+    if (Manager* m = ctx::mgr()) m->SinhBanTayCanvas(ui::find("btnMisssion"));
 }
 
 void SmallHouse::nangCap() {
   if (!mBuildingID) return;
-  mBuildingID->mTimeXayDung = bld::now() + costs().timexay;
+  mBuildingID->mTimeXayDung = ctx::now() + costs().timexay;
   mBuildingID->mLv += 1;
   mBuildingID->mLvupgrade += 5;
   xayDung();
   outside().checknvnangcap(1, "congtrinh");
-  if (Manager* m = bld::mgr()) m->tangCongNhan(4);
+  if (Manager* m = ctx::mgr()) m->tangCongNhan(4);
   SetOderBuild();
   setPicture(picture(), nhaCap2);
 }
@@ -66,11 +67,11 @@ bool SmallHouse::invoke(const std::string& op) {
 void SmallHouse::DestroyOb() {
   if (!mBuildingID) return;
   const int workers = houseDemolitionWorkers(mBuildingID->mLv);
-  PlayerInfo* p = bld::player();
+  PlayerInfo* p = ctx::player();
   // The people of the house leave with it: only while that many are free.
   if (!p || !p->isItemEnough(Items::Congnhan, workers, false, true)) return;
   const Refund r = demolitionRefund(kind(), costs(), mBuildingID->mLv);
-  if (Manager* m = bld::mgr()) {
+  if (Manager* m = ctx::mgr()) {
     m->TangUsd(r.usd);
     m->tangCongNhan(r.workers);
   }
@@ -83,7 +84,7 @@ void SmallHouse::DestroyOb() {
 namespace {
 // The scene buildings fetch their own record; a new one takes the authored position.
 void fetchSceneRecord(BaseBuild& b, EmBuildType type) {
-  PlayerInfo* p = bld::player();
+  PlayerInfo* p = ctx::player();
   if (!p) return;
   auto rec = p->mBuildingData.mmmBuildingIDGet(type, 0, 0);
   if (rec->checkXayDung) {
@@ -103,7 +104,7 @@ void MainHouse::awake() {
 
 void MainHouse::onTapBuilt() {
   eng::playAnimation(picture(), "ClickOb");
-  if (Detail::instance) Detail::instance->Open(bld::tr("Main house"), false, 1, mBuildingID);
+  if (Detail::instance) Detail::instance->Open(ui::tr("Main house"), false, 1, mBuildingID);
 }
 
 // --- Barn -------------------------------------------------------------------------------------
@@ -120,9 +121,9 @@ void Barn::awake() {
 }
 
 void Barn::onBuildingClick() {
-  if (DialogMove::isOpen || bld::tutorialRuns() || checkDiChuyen || !mBuildingID) return;
+  if (DialogMove::isOpen || ctx::tutorialRuns() || checkDiChuyen || !mBuildingID) return;
   if (mBuildingID->mTimeXayDung > 0) {
-    if (mBuildingID->mTimeXayDung > bld::now()) openBubble();
+    if (mBuildingID->mTimeXayDung > ctx::now()) openBubble();
     else HoanThanhXay();
     return;
   }
@@ -143,7 +144,7 @@ void Barn::mmmBtnUpgrade() {
 
 void Barn::nangCap() {
   if (!mBuildingID) return;
-  mBuildingID->mTimeXayDung = bld::now() + kUpgradeSeconds;
+  mBuildingID->mTimeXayDung = ctx::now() + kUpgradeSeconds;
   timegoc = kUpgradeSeconds;
   outside().closeDialogKho();
   mBuildingID->mLv += 1;
@@ -151,7 +152,7 @@ void Barn::nangCap() {
   xayDung();
   outside().checknvnangcap(0, "kho");
   // The extra room counts from the start of the upgrade.
-  if (PlayerInfo* p = bld::player()) p->succhuamax += kCapacityPerUpgrade;
+  if (PlayerInfo* p = ctx::player()) p->succhuamax += kCapacityPerUpgrade;
   SetOderBuild();
 }
 
@@ -167,10 +168,10 @@ int ManuFactory::catalogRow() const {
 
 void ManuFactory::onBuildingClick() {
   if (!mBuildingID) return;
-  switch (buildState(*mBuildingID, bld::now())) {
+  switch (buildState(*mBuildingID, ctx::now())) {
     case BuildState::Finished: HoanThanhXay(); break;
     case BuildState::Complete:
-      if (Manager* m = bld::mgr()) m->ThongBaoCanvas(bld::tr("comingsoon"));
+      if (Manager* m = ctx::mgr()) m->ThongBaoCanvas(ui::tr("comingsoon"));
       break;
     default: break;
   }

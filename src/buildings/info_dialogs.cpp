@@ -1,12 +1,12 @@
 #include "buildings/info_dialogs.h"
 
 #include "buildings/base_build.h"
-#include "buildings/building_env.h"
+#include "ui/widgets.h"
+#include "world/game_context.h"
 #include "buildings/dialog_move.h"
 #include "buildings/outside_calls.h"
-#include "buildings/ui_util.h"
 #include "state/building_records.h"
-#include "world/game_content.h"
+#include "content/game_content.h"
 #include "world/manager.h"
 
 namespace olv {
@@ -68,18 +68,18 @@ void Detail::onDestroy() {
 void Detail::Open(const std::string& eng, bool checkUpgrade, int level, std::shared_ptr<BuildingID> record) {
   buildingID = std::move(record);
   ui::setText(txtName, eng);
-  ui::setText(txtLevel, bld::tr("level") + " " + std::to_string(level));
+  ui::setText(txtLevel, ui::tr("level") + " " + std::to_string(level));
   ui::show(btnUpgrade, checkUpgrade);
   ui::show(iconDetail, checkUpgrade);
   ui::show(node()->child(0), true);
   ui::show(node()->child(1), true);
-  if (Manager* m = bld::mgr()) m->tatButton();
+  if (Manager* m = ctx::mgr()) m->tatButton();
 }
 
 void Detail::Close() {
   ui::show(node()->child(0), false);
   ui::show(node()->child(1), false);
-  if (Manager* m = bld::mgr()) m->batButton();
+  if (Manager* m = ctx::mgr()) m->batButton();
 }
 
 void Detail::mmmBtnUpgrade() {
@@ -129,18 +129,18 @@ void DialogInfo::Open(std::shared_ptr<BuildingID> record) {
   ui::show(node()->child(1), true);
   for (int l = 0; l <= 6; ++l) ui::show(section(static_cast<Loai>(l)), static_cast<Loai>(l) == loai);
   fill();
-  if (Manager* m = bld::mgr()) m->LockCam();
+  if (Manager* m = ctx::mgr()) m->LockCam();
 }
 
 void DialogInfo::Close() {
   ui::show(node()->child(0), false);
   ui::show(node()->child(1), false);
-  if (Manager* m = bld::mgr()) m->UnlockCam();
+  if (Manager* m = ctx::mgr()) m->UnlockCam();
   for (int l = 0; l <= 6; ++l) ui::show(section(static_cast<Loai>(l)), false);
 }
 
 void DialogInfo::fill() {
-  const Catalog* c = bld::catalog();
+  const Catalog* c = ctx::catalog();
   if (!c) return;
   eng::Node* s = section(loai);
   const auto at = static_cast<size_t>(id);
@@ -150,7 +150,7 @@ void DialogInfo::fill() {
       if (id < 0 || at >= c->ns.data.size()) return;
       {
         const auto& r = c->ns.data[at];
-        ui::setText(txtName, bld::tr(r.name));
+        ui::setText(txtName, ui::tr(r.name));
         for (const char* n : {"icon1", "icon2"})
           if (auto* i = ui::sprite(node(), n)) i->setTexture(r.iconShop);
         for (int k = 1; k <= 5; ++k) {
@@ -162,7 +162,7 @@ void DialogInfo::fill() {
       }
       break;
     case Loai::nhadan:
-      if (c->ct.data.size() > 1) ui::setText(txtName, bld::tr(c->ct.data[1].name));
+      if (c->ct.data.size() > 1) ui::setText(txtName, ui::tr(c->ct.data[1].name));
       for (int k = 1; k <= 5; ++k) rowText(s, k, 1, std::to_string(houseWorkers(k)));
       break;
     case Loai::nhamay: {
@@ -170,7 +170,7 @@ void DialogInfo::fill() {
       const auto& vps = c->ct.data[at].vp;
       if (idspNhaMay < 0 || static_cast<size_t>(idspNhaMay) >= vps.size()) return;
       const auto& vp = vps[static_cast<size_t>(idspNhaMay)];
-      ui::setText(txtName, bld::tr(vp.namevp));
+      ui::setText(txtName, ui::tr(vp.namevp));
       headerIcon(s, 2, vp.iconOpen);
       for (int k = 1; k <= 5; ++k) {
         rowText(s, k, 1, infoTime(vp.timesanxuat - 10 * (k - 1)));
@@ -182,7 +182,7 @@ void DialogInfo::fill() {
     case Loai::chuongvatnuoi: {
       if (id < 0 || at >= c->vn.data.size()) return;
       const auto& r = c->vn.data[at];
-      ui::setText(txtName, bld::tr(r.name));
+      ui::setText(txtName, ui::tr(r.name));
       headerIcon(s, 1, r.iconThucAn);
       headerIcon(s, 3, r.iconsanpham);
       for (int k = 1; k <= 5; ++k) {
@@ -197,7 +197,7 @@ void DialogInfo::fill() {
     case Loai::caylaunam: {
       if (id < 0 || at >= c->cln.data.size()) return;
       const auto& r = c->cln.data[at];
-      ui::setText(txtName, bld::tr(r.name));
+      ui::setText(txtName, ui::tr(r.name));
       headerIcon(s, 2, r.iconsanpham);
       for (int k = 1; k <= 5; ++k) {
         rowText(s, k, 1, infoTime(r.time));
@@ -210,7 +210,7 @@ void DialogInfo::fill() {
     case Loai::trangtri: {
       if (id < 0 || at >= c->tt.data.size()) return;
       const auto& r = c->tt.data[at];
-      ui::setText(txtName, bld::tr(r.name));
+      ui::setText(txtName, ui::tr(r.name));
       if (eng::Node* first = s ? s->child(1) : nullptr)
         if (auto* l = first->getInChildren<eng::Label>()) l->setText("+" + std::to_string(r.energy));
       return;
@@ -221,7 +221,7 @@ void DialogInfo::fill() {
 }
 
 void DialogInfo::Next() {
-  const Catalog* c = bld::catalog();
+  const Catalog* c = ctx::catalog();
   if (!c) return;
   if (loai == Loai::nhamay && id >= 0 && static_cast<size_t>(id) < c->ct.data.size()) {
     if (idspNhaMay < static_cast<int>(c->ct.data[static_cast<size_t>(id)].vp.size()) - 1) {
@@ -275,7 +275,7 @@ void DialogPhaHuy::HienThongTin(PhaHuyLoai loai, int id, const std::string& tenO
   ui::show(node()->child(1), true);
   outside().soundClick();
   tendoiTuong = tenOB;
-  const Catalog* c = bld::catalog();
+  const Catalog* c = ctx::catalog();
   if (!c) return;
   static const BuildKind kinds[] = {BuildKind::NhaMay, BuildKind::ChuongVatNuoi, BuildKind::CayLauNam,
                                     BuildKind::VatTrangTri};

@@ -1,13 +1,13 @@
 #include "buildings/timer_dialogs.h"
 
 #include "buildings/base_build.h"
-#include "buildings/building_env.h"
+#include "ui/widgets.h"
+#include "world/game_context.h"
 #include "buildings/info_dialogs.h"
 #include "buildings/outside_calls.h"
-#include "buildings/ui_util.h"
 #include "base/log.h"
 #include "state/game_data.h"
-#include "world/game_content.h"
+#include "content/game_content.h"
 #include "world/manager.h"
 
 namespace olv {
@@ -42,7 +42,7 @@ void DialogTimeXay::onDestroy() {
 void DialogTimeXay::update(double) {
   // The bubble follows its map point while the camera moves.
   if (node()->scale().x == 0) return;
-  eng::Vec2 at = bld::mapToCanvas({anchor_.x, anchor_.y});
+  eng::Vec2 at = ui::mapToCanvas({anchor_.x, anchor_.y});
   node()->setPosition(at.x, at.y);
 }
 
@@ -74,9 +74,9 @@ void DialogTimeXay::setFill(float f) {
 }
 
 void DialogTimeXay::xaynhanh() {
-  PlayerInfo* p = bld::player();
+  PlayerInfo* p = ctx::player();
   if (!p || !p->isItemEnough(Items::Coin, 5, false, true)) return;
-  if (Manager* m = bld::mgr()) m->TangCoin(-5);
+  if (Manager* m = ctx::mgr()) m->TangCoin(-5);
   invokeOnBuilding(mStringNameOb, "xaynhanh");
   Close();
 }
@@ -84,7 +84,7 @@ void DialogTimeXay::xaynhanh() {
 void DialogTimeXay::xaynhanhAd() {
   outside().showRewardAds(
       [] {
-        if (Manager* m = bld::mgr()) m->ThongBaoCanvas(bld::tr("tainrpta"));
+        if (Manager* m = ctx::mgr()) m->ThongBaoCanvas(ui::tr("tainrpta"));
       },
       [] {
         invokeOnBuilding(mStringNameOb, "xaynhanh");
@@ -127,15 +127,15 @@ void DialogXemTime::Open(int id, const std::string& name, std::shared_ptr<Buildi
   idcaytrong = id;
   ui::show(node()->child(0), true);
   ui::show(node()->child(1), true);
-  if (Manager* m = bld::mgr()) m->tatButton();
+  if (Manager* m = ctx::mgr()) m->tatButton();
 }
 
 void DialogXemTime::Close() {
-  const int step = bld::tutorialStep();
+  const int step = ctx::tutorialStep();
   if (step > 0 && step != 12) return;
   for (size_t i = 0; i < 3; ++i) ui::show(node()->child(i), false);
   chonodat = closedName();
-  if (Manager* m = bld::mgr()) m->batButton();
+  if (Manager* m = ctx::mgr()) m->batButton();
 }
 
 void DialogXemTime::ChonPhanBon() {
@@ -144,32 +144,32 @@ void DialogXemTime::ChonPhanBon() {
     return;
   }
   ui::show(node()->child(2), true);
-  ui::setText(txtNamePhanBon, bld::tr("Humus"));
-  const Catalog* c = bld::catalog();
+  ui::setText(txtNamePhanBon, ui::tr("Humus"));
+  const Catalog* c = ctx::catalog();
   if (IconSanPham && c && idcaytrong >= 0 && static_cast<size_t>(idcaytrong) < c->ns.data.size())
     IconSanPham->setTexture(c->ns.data[static_cast<size_t>(idcaytrong)].iconsanpham);
   int have = 0;
-  if (PlayerInfo* p = bld::player()) have = p->mBaseItemNhamay.mmmItemNodeAmount(cat::kCropFertiliser);
+  if (PlayerInfo* p = ctx::player()) have = p->mBaseItemNhamay.mmmItemNodeAmount(cat::kCropFertiliser);
   ui::setText(txtSlPhanBon, std::to_string(have) + "/1");
 }
 
 void DialogXemTime::btnDungPhanBon() {
-  PlayerInfo* p = bld::player();
+  PlayerInfo* p = ctx::player();
   if (!p) return;
   if (p->mBaseItemNhamay.mmmItemNodeAmount(cat::kCropFertiliser) <= 0) {
-    if (Manager* m = bld::mgr()) m->ThongBaoCanvas(bld::tr("notenoughdungfertilizer"));
+    if (Manager* m = ctx::mgr()) m->ThongBaoCanvas(ui::tr("notenoughdungfertilizer"));
     return;
   }
   p->mBaseItemNhamay.mmmItemNodeAdd(cat::kCropFertiliser, -1);
   invokeOnBuilding(tenDoiTuong, "DungPhanBon");
   Close();
-  if (Manager* m = bld::mgr()) m->tangKho(-1);
+  if (Manager* m = ctx::mgr()) m->tangKho(-1);
 }
 
 void DialogXemTime::btnSkip() {
-  PlayerInfo* p = bld::player();
+  PlayerInfo* p = ctx::player();
   if (!p || !p->isItemEnough(Items::Coin, vang, false, true)) return;
-  if (Manager* m = bld::mgr()) m->TangCoin(-vang);
+  if (Manager* m = ctx::mgr()) m->TangCoin(-vang);
   invokeOnBuilding(tenDoiTuong, "DungVangQuaNhanh");
   Close();
 }
@@ -178,7 +178,7 @@ void DialogXemTime::btnSkipAd() {
   const std::string plot = tenDoiTuong;
   outside().showRewardAds(
       [] {
-        if (Manager* m = bld::mgr()) m->ThongBaoCanvas(bld::tr("tainrpta"));
+        if (Manager* m = ctx::mgr()) m->ThongBaoCanvas(ui::tr("tainrpta"));
       },
       [this, plot] {
         invokeOnBuilding(plot, "DungVangQuaNhanh");
@@ -218,14 +218,14 @@ void DialogHienTime::hienTime(Loai loai, int id, const std::string& name, std::s
   ui::show(node()->child(0), true);
   ui::show(node()->child(1), true);
   mKey = name;
-  if (const Catalog* c = bld::catalog()) {
+  if (const Catalog* c = ctx::catalog()) {
     const auto at = static_cast<size_t>(id);
     std::string key;
     if (loai == Loai::vatnuoi && id >= 0 && at < c->vn.data.size()) key = c->vn.data[at].name;
     if (loai == Loai::caylaunam && id >= 0 && at < c->cln.data.size()) key = c->cln.data[at].name;
-    ui::setText(txtName, bld::tr(key));
+    ui::setText(txtName, ui::tr(key));
   }
-  if (Manager* m = bld::mgr()) m->tatButton();
+  if (Manager* m = ctx::mgr()) m->tatButton();
 }
 
 void DialogHienTime::refresh(double secondsLeft, int timegoc) {
@@ -237,9 +237,9 @@ void DialogHienTime::refresh(double secondsLeft, int timegoc) {
 }
 
 void DialogHienTime::skip() {
-  PlayerInfo* p = bld::player();
+  PlayerInfo* p = ctx::player();
   if (!p || !p->isItemEnough(Items::Coin, coin, false, true)) return;
-  if (Manager* m = bld::mgr()) m->TangCoin(-coin);
+  if (Manager* m = ctx::mgr()) m->TangCoin(-coin);
   invokeOnBuilding(tenOB, "Skip");
   Close();
 }
@@ -247,7 +247,7 @@ void DialogHienTime::skip() {
 void DialogHienTime::Close() {
   mKey = closedName();
   for (size_t i = 0; i < 2; ++i) ui::show(node()->child(i), false);
-  if (Manager* m = bld::mgr()) m->batButton();
+  if (Manager* m = ctx::mgr()) m->batButton();
 }
 
 void DialogHienTime::mmmBtnInfo() {

@@ -1,6 +1,6 @@
 #include "farm/cay_lau_nam.h"
 
-#include "buildings/building_env.h"
+#include "world/game_context.h"
 
 namespace olv {
 
@@ -10,7 +10,7 @@ void CayLauNam::onViewState(BuildState st) {
   // orchard never changes the flag.
   if (eng::Node* marker = part(kFertiliserPart)) marker->setActive(complete && mBuildingID->isPhanbon);
   // The harvest icon shows on a complete tree that is not growing (ripe, or never started).
-  if (eng::Node* ripe = part(kHarvestPart)) ripe->setActive(complete && mBuildingID->timeTrong <= bld::now());
+  if (eng::Node* ripe = part(kHarvestPart)) ripe->setActive(complete && mBuildingID->timeTrong <= ctx::now());
 }
 
 }  // namespace olv

@@ -1,9 +1,10 @@
 #include "farm/chuong_vat_nuoi.h"
 
-#include "buildings/building_env.h"
+#include "ui/widgets.h"
+#include "world/game_context.h"
 #include "buildings/outside_calls.h"
 #include "engine/components.h"
-#include "world/catalog.h"
+#include "content/catalog.h"
 #include "world/manager.h"
 
 namespace olv {
@@ -25,7 +26,7 @@ void setOrder(eng::Node* n, int order) {
 void ChuongVatNuoi::awake() {
   BaseBuild::awake();
   // The production time of one cycle, for the timer dialog's bar.
-  if (const Catalog* c = bld::catalog(); c && mBuildingID) {
+  if (const Catalog* c = ctx::catalog(); c && mBuildingID) {
     const auto at = static_cast<size_t>(mBuildingID->mID);
     if (at < c->vn.data.size()) timegoc = c->vn.data[at].time;
   }
@@ -49,13 +50,13 @@ void ChuongVatNuoi::SetOder() {
 }
 
 void ChuongVatNuoi::onDragTested() {
-  if (bld::tutorialStep() == 28)
-    if (Manager* m = bld::mgr()) m->SinhBanTayCanvas(bld::find("DialogDiChuyen/btnYes"));
+  if (ctx::tutorialStep() == 28)
+    if (Manager* m = ctx::mgr()) m->SinhBanTayCanvas(ui::find("DialogDiChuyen/btnYes"));
 }
 
 void ChuongVatNuoi::onConfirmed(bool) {
-  if (bld::tutorialStep() == 29)
-    if (Manager* m = bld::mgr()) m->mmmClearTutorial();
+  if (ctx::tutorialStep() == 29)
+    if (Manager* m = ctx::mgr()) m->mmmClearTutorial();
 }
 
 void ChuongVatNuoi::onConstructionStart() {
@@ -66,9 +67,9 @@ void ChuongVatNuoi::onConstructionStart() {
 void ChuongVatNuoi::onXayDung() { show(part(kAnimalsPart), false); }
 
 void ChuongVatNuoi::onConstructionEnded() {
-  if (bld::tutorialStep() != 29) return;
+  if (ctx::tutorialStep() != 29) return;
   if (BaseBuild* pen = findBuilding("ch0i0"))
-    if (Manager* m = bld::mgr()) m->SinhBanTay(pen->pictureMapPos());
+    if (Manager* m = ctx::mgr()) m->SinhBanTay(pen->pictureMapPos());
 }
 
 void ChuongVatNuoi::onCompletionBegin() {

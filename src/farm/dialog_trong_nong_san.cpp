@@ -1,17 +1,16 @@
 #include "farm/dialog_trong_nong_san.h"
 
 #include "buildings/base_build.h"
-#include "buildings/building_env.h"
+#include "ui/widgets.h"
+#include "ui/slot_style.h"
+#include "world/game_context.h"
 #include "buildings/info_dialogs.h"
 #include "buildings/outside_calls.h"
-#include "buildings/ui_util.h"
 #include "farm/crop_rules.h"
 #include "farm/odat.h"
 #include "base/log.h"
 #include "state/game_data.h"
-#include "storage/slot_style.h"
-#include "world/farm_ui.h"
-#include "world/game_content.h"
+#include "content/game_content.h"
 #include "world/manager.h"
 
 namespace olv {
@@ -54,8 +53,8 @@ void DialogTrongNongSan::showParts(bool on) {
 bool DialogTrongNongSan::isOpen() const { return node()->child(1) && node()->child(1)->activeSelf(); }
 
 void DialogTrongNongSan::checkCapDohatGiong() {
-  const Catalog* c = bld::catalog();
-  PlayerInfo* p = bld::player();
+  const Catalog* c = ctx::catalog();
+  PlayerInfo* p = ctx::player();
   if (!c) return;
   const int level = p ? p->mmmItemGetAmount(Items::Level) : 0;
   for (size_t k = 0; k < mangIconUnlockHatGiong.size() && k < c->ns.data.size(); ++k) {
@@ -66,37 +65,37 @@ void DialogTrongNongSan::checkCapDohatGiong() {
     // A locked seed names the level that opens it.
     if (eng::Node* lv = ui::child(b, "lv")) {
       ui::show(lv, locked);
-      setLabelText(lv, "Lv " + std::to_string(crop.capmo));
+      ui::setLabelText(lv, "Lv " + std::to_string(crop.capmo));
     }
   }
 }
 
 void DialogTrongNongSan::ChonHatGiong(int id) {
-  const Catalog* c = bld::catalog();
-  PlayerInfo* p = bld::player();
+  const Catalog* c = ctx::catalog();
+  PlayerInfo* p = ctx::player();
   if (!c || id < 0 || static_cast<size_t>(id) >= c->ns.data.size()) return;
   const cat::NongSan& crop = c->ns.data[static_cast<size_t>(id)];
   if (p && p->mmmItemGetAmount(Items::Level) < crop.capmo) {
-    if (Manager* m = bld::mgr())
-      m->ThongBaoCanvas(bld::tr("youneedtoreachlv") + " " + std::to_string(crop.capmo) + " " + bld::tr("togrow") +
-                        " " + bld::tr(crop.name));
+    if (Manager* m = ctx::mgr())
+      m->ThongBaoCanvas(ui::tr("youneedtoreachlv") + " " + std::to_string(crop.capmo) + " " + ui::tr("togrow") +
+                        " " + ui::tr(crop.name));
     return;
   }
   idCayTrong = id;
   const int have = p ? p->mBaseItemNongSan.mmmItemNodeAmount(id) : 0;
   const int cap = p ? p->succhuamax : 0;
   if (txtNameandAmount) {
-    setTranslatedText(txtNameandAmount, crop.name);
-    setLabelText(txtNameandAmount, bld::tr(crop.name) + " ( " + std::to_string(have) + "/" + std::to_string(cap) + " )");
+    ui::setTranslatedText(txtNameandAmount, crop.name);
+    ui::setLabelText(txtNameandAmount, ui::tr(crop.name) + " ( " + std::to_string(have) + "/" + std::to_string(cap) + " )");
   }
-  setLabelText(txtPrice, std::to_string(crop.giamua));
-  setLabelText(txtTime, plantingTimeText(crop.time));
-  setLabelText(txtSanLuong, std::to_string(cropYieldShown(crop.sanluong, buildingID ? buildingID->mLv : 1)));
-  setLabelText(txtExp, std::to_string(crop.exp));
+  ui::setLabelText(txtPrice, std::to_string(crop.giamua));
+  ui::setLabelText(txtTime, plantingTimeText(crop.time));
+  ui::setLabelText(txtSanLuong, std::to_string(cropYieldShown(crop.sanluong, buildingID ? buildingID->mLv : 1)));
+  ui::setLabelText(txtExp, std::to_string(crop.exp));
   if (icon) icon->setTexture(crop.iconsanpham);
   for (size_t k = 0; k < mangIconUnlockHatGiong.size(); ++k)
     if (eng::Sprite* bg = mangIconUnlockHatGiong[k]->sprite())
-      setSlotBackground(*bg, static_cast<int>(k) == id);
+      ui::setSlotBackground(*bg, static_cast<int>(k) == id);
 }
 
 void DialogTrongNongSan::HienDialogTrongNongSan(const std::string& nameOdat, std::shared_ptr<BuildingID> record) {
@@ -117,15 +116,15 @@ void DialogTrongNongSan::Open(std::shared_ptr<BuildingID> record) {
   buildingID = std::move(record);
   showParts(true);
   checkCapDohatGiong();
-  if (Manager* m = bld::mgr()) {
+  if (Manager* m = ctx::mgr()) {
     m->LockCam();
     m->tatButton();
   }
 }
 
 void DialogTrongNongSan::Close() {
-  if (bld::tutorialStep() <= 0) showParts(false);
-  if (Manager* m = bld::mgr()) {
+  if (ctx::tutorialStep() <= 0) showParts(false);
+  if (Manager* m = ctx::mgr()) {
     m->UnlockCam();
     m->batButton();
   }

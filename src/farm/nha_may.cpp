@@ -1,6 +1,7 @@
 #include "farm/nha_may.h"
 
-#include "buildings/building_env.h"
+#include "ui/widgets.h"
+#include "world/game_context.h"
 #include "buildings/timer_dialogs.h"
 #include "engine/components.h"
 #include "engine/templates.h"
@@ -94,13 +95,13 @@ void NhaMay::mmmUIUpdate() {
 }
 
 void NhaMay::onDragTested() {
-  if (bld::tutorialStep() == 34)
-    if (Manager* m = bld::mgr()) m->SinhBanTayCanvas(bld::find("DialogDiChuyen/btnYes"));
+  if (ctx::tutorialStep() == 34)
+    if (Manager* m = ctx::mgr()) m->SinhBanTayCanvas(ui::find("DialogDiChuyen/btnYes"));
 }
 
 void NhaMay::onConfirmed(bool) {
-  if (bld::tutorialStep() == 35)
-    if (Manager* m = bld::mgr()) m->mmmClearTutorial();
+  if (ctx::tutorialStep() == 35)
+    if (Manager* m = ctx::mgr()) m->mmmClearTutorial();
 }
 
 void NhaMay::onConstructionStart() {
@@ -111,9 +112,9 @@ void NhaMay::onConstructionStart() {
 void NhaMay::onXayDung() { mBuildingID->checkXayDung = false; }
 
 void NhaMay::onConstructionEnded() {
-  if (bld::tutorialStep() != 35) return;
+  if (ctx::tutorialStep() != 35) return;
   if (BaseBuild* mill = findBuilding("ct2i0"))
-    if (Manager* m = bld::mgr()) m->SinhBanTay(mill->pictureMapPos());
+    if (Manager* m = ctx::mgr()) m->SinhBanTay(mill->pictureMapPos());
 }
 
 void NhaMay::onCompletionReveal() {

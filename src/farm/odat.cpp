@@ -1,11 +1,11 @@
 #include "farm/odat.h"
 
-#include "buildings/building_env.h"
+#include "ui/widgets.h"
+#include "world/game_context.h"
 #include "buildings/dialog_move.h"
 #include "buildings/info_dialogs.h"
 #include "buildings/outside_calls.h"
 #include "buildings/timer_dialogs.h"
-#include "buildings/ui_util.h"
 #include "engine/animation.h"
 #include "engine/templates.h"
 #include "engine/components.h"
@@ -14,8 +14,7 @@
 #include "base/log.h"
 #include "state/game_data.h"
 #include "storage/warehouse.h"
-#include "world/farm_ui.h"
-#include "world/game_content.h"
+#include "content/game_content.h"
 #include "world/manager.h"
 
 namespace olv {
@@ -35,16 +34,16 @@ void Odat::configure(eng::TemplateArgs& args) {
 }
 
 const cat::NongSan* Odat::crop() const {
-  const Catalog* c = bld::catalog();
+  const Catalog* c = ctx::catalog();
   if (!c || !mBuildingID) return nullptr;
   const int id = mBuildingID->idCay;
   if (id < 0 || static_cast<size_t>(id) >= c->ns.data.size()) return nullptr;
   return &c->ns.data[static_cast<size_t>(id)];
 }
 
-bool Odat::growing() const { return mBuildingID && mBuildingID->timeTrong > bld::now(); }
+bool Odat::growing() const { return mBuildingID && mBuildingID->timeTrong > ctx::now(); }
 bool Odat::ripe() const {
-  return mBuildingID && mBuildingID->timeTrong > 0 && mBuildingID->timeTrong <= bld::now();
+  return mBuildingID && mBuildingID->timeTrong > 0 && mBuildingID->timeTrong <= ctx::now();
 }
 
 std::vector<eng::Node*> Odat::cropSprites() const {
@@ -109,7 +108,7 @@ void Odat::LuuGame() {
     setCropTexture(c->gd1, false);
   }
   startGrowth();
-  if (mBuildingID->isPhanbon && buildState(*mBuildingID, bld::now()) == BuildState::Complete)
+  if (mBuildingID->isPhanbon && buildState(*mBuildingID, ctx::now()) == BuildState::Complete)
     showMarker(kFertiliserPart, true);
 }
 
@@ -135,7 +134,7 @@ void Odat::onPlacedAgain(bool) {
   auto sprites = cropSprites();
   const bool bare = sprites.empty() || !sprites.front()->activeSelf() ||
                     sprites.front()->sprite()->texture().empty();
-  const bool built = mBuildingID && buildState(*mBuildingID, bld::now()) == BuildState::Complete;
+  const bool built = mBuildingID && buildState(*mBuildingID, ctx::now()) == BuildState::Complete;
   showMarker(kEmptyPart, bare && built);
 }
 
@@ -158,14 +157,14 @@ eng::Routine Odat::cayLon() {
       break;
     }
     const cat::NongSan* c = crop();
-    if (mBuildingID->timeTrong <= bld::now()) {
+    if (mBuildingID->timeTrong <= ctx::now()) {
       if (c) setCropTexture(c->gd3, true);
       break;
     }
     if (DialogXemTime::chonodat == objectName()) mmmCayDangLon();
     co_await eng::wait(1.0);
     if (!mBuildingID || mBuildingID->timeTrong <= 0) continue;
-    const int r = static_cast<int>(mBuildingID->timeTrong - bld::now());
+    const int r = static_cast<int>(mBuildingID->timeTrong - ctx::now());
     if (c) setCropTexture(growingStage(mBuildingID->timeTrongXong, r) == 0 ? c->gd1 : c->gd2, false);
   }
   growth_ = 0;
@@ -174,7 +173,7 @@ eng::Routine Odat::cayLon() {
 void Odat::mmmCayDangLon() {
   DialogXemTime* d = DialogXemTime::instance;
   if (!d || !mBuildingID) return;
-  const int r = static_cast<int>(mBuildingID->timeTrong - bld::now());
+  const int r = static_cast<int>(mBuildingID->timeTrong - ctx::now());
   ui::setText(d->txtTime, timeText(r));
   if (d->imgFill) d->imgFill->setFillAmount(growthFill(mBuildingID->timeTrongXong, r));
   d->vang = cropSkipPrice(r);
@@ -187,13 +186,13 @@ void Odat::mmmCayDangLon() {
 
 void Odat::trongCay(int j) {
   if (!mBuildingID) return;
-  const Catalog* cat = bld::catalog();
+  const Catalog* cat = ctx::catalog();
   if (!cat || j < 0 || static_cast<size_t>(j) >= cat->ns.data.size()) return;
   const cat::NongSan& c = cat->ns.data[static_cast<size_t>(j)];
-  const int step = bld::tutorialStep();
+  const int step = ctx::tutorialStep();
   if (step == 9) startRoutine(tutorialHandOnCrop(3.0));
   mBuildingID->idCay = j;
-  PlayerInfo* p = bld::player();
+  PlayerInfo* p = ctx::player();
   DialogTrongNongSan* dialog = DialogTrongNongSan::instance;
   if (!p || !p->isItemEnough(Items::Usd, c.giamua, false, true)) {
     if (dialog) dialog->Close();
@@ -201,13 +200,13 @@ void Odat::trongCay(int j) {
     return;
   }
   showMarker(kEmptyPart, false);
-  if (Manager* m = bld::mgr()) m->TangUsd(-c.giamua);
+  if (Manager* m = ctx::mgr()) m->TangUsd(-c.giamua);
   if (dialog) {
     if (step == 9) dialog->dong();
     else dialog->Close();
   }
   mBuildingID->timeTrongXong = c.time;
-  mBuildingID->timeTrong = bld::now() + c.time;
+  mBuildingID->timeTrong = ctx::now() + c.time;
   if (node()->activeInHierarchy()) {
     if (sowing_) stopRoutine(sowing_);
     sowing_ = startRoutine(gieo());
@@ -226,10 +225,10 @@ eng::Routine Odat::gieo() {
   for (eng::Node* s : cropSprites()) {
     if (!c) break;
     const Vec2f at = mapPosOf(s);
-    if (Manager* m = bld::mgr()) m->SinhAnimNongSan(c->iconsanpham, at);
+    if (Manager* m = ctx::mgr()) m->SinhAnimNongSan(c->iconsanpham, at);
     co_await eng::wait(0.2);
     if (!hieuunggieo.empty())
-      if (eng::Node* fx = instantiateUnder(node()->parent(), hieuunggieo)) {
+      if (eng::Node* fx = ui::instantiateUnder(node()->parent(), hieuunggieo)) {
         fx->setWorldPosition({at.x, at.y + 0.3f, -1});
         fx->destroy(2.0);
       }
@@ -248,14 +247,14 @@ eng::Routine Odat::gieo() {
 
 void Odat::ThuHoach() {
   const cat::NongSan* c = crop();
-  PlayerInfo* p = bld::player();
-  Manager* m = bld::mgr();
+  PlayerInfo* p = ctx::player();
+  Manager* m = ctx::mgr();
   if (!c || !p || !mBuildingID) return;
   const int amount = cropYield(c->sanluong, mBuildingID->mLv, mBuildingID->isPhanbon);
   eng::Node* box = cropContainer();
   const Vec2f at = box ? mapPosOf(box) : mapPos();
   if (!warehouseFits(*p, amount)) {
-    if (m) m->ThongBao(bld::tr("nespaceindepot"), {at.x, at.y + 1.0f});
+    if (m) m->ThongBao(ui::tr("nespaceindepot"), {at.x, at.y + 1.0f});
     return;
   }
   if (m) {
@@ -263,7 +262,7 @@ void Odat::ThuHoach() {
     m->IconFlyExp(c->exp, at);
   }
   if (!c->HieuungThuHoach.empty())
-    if (eng::Node* fx = instantiateUnder(node()->parent(), c->HieuungThuHoach)) {
+    if (eng::Node* fx = ui::instantiateUnder(node()->parent(), c->HieuungThuHoach)) {
       fx->setWorldPosition({at.x, at.y + 0.4f, -1});
       fx->destroy(2.0);
     }
@@ -285,8 +284,8 @@ void Odat::DungPhanBon() {
   if (!mBuildingID) return;
   mBuildingID->isPhanbon = true;
   showMarker(kFertiliserPart, true);
-  const Catalog* c = bld::catalog();
-  Manager* m = bld::mgr();
+  const Catalog* c = ctx::catalog();
+  Manager* m = ctx::mgr();
   if (m && c && c->manager.mangSpNhaMay.size() > static_cast<size_t>(cat::kFertiliserIcon))
     if (eng::Node* box = cropContainer())
       m->SinhAnimThuNho(c->manager.mangSpNhaMay[cat::kFertiliserIcon], mapPosOf(box));
@@ -294,18 +293,18 @@ void Odat::DungPhanBon() {
 
 void Odat::DungVangQuaNhanh() {
   if (!mBuildingID) return;
-  mBuildingID->timeTrong = bld::now();
-  Manager* m = bld::mgr();
+  mBuildingID->timeTrong = ctx::now();
+  Manager* m = ctx::mgr();
   if (m) m->buff(node());
   // A loop waiting on its second sees the deadline; a plot without one gets it back.
   if (!growth_ && !sowing_) startGrowth();
-  if (bld::tutorialStep() == 11 && m)
+  if (ctx::tutorialStep() == 11 && m)
     if (eng::Node* box = cropContainer()) m->SinhBanTay(mapPosOf(box));
 }
 
 void Odat::nangCap() {
   if (!mBuildingID) return;
-  mBuildingID->mTimeXayDung = bld::now() + costs().timexay;
+  mBuildingID->mTimeXayDung = ctx::now() + costs().timexay;
   if (DialogTrongNongSan* d = DialogTrongNongSan::instance; d && d->tenOB == objectName()) d->Close();
   mBuildingID->mLv += 1;
   mBuildingID->mLvupgrade += 5;
@@ -354,19 +353,19 @@ void Odat::onCompleted() {
 }
 
 void Odat::onConfirmed(bool) {
-  if (bld::tutorialStep() == 5) startRoutine(tutorialAfterConfirm());
+  if (ctx::tutorialStep() == 5) startRoutine(tutorialAfterConfirm());
 }
 
 eng::Routine Odat::tutorialAfterConfirm() {
   co_await eng::wait(1.0);
-  Manager* m = bld::mgr();
+  Manager* m = ctx::mgr();
   if (!m) co_return;
   m->UnlockCam();
-  if (eng::Node* land = bld::find("mTutorial51")) {
+  if (eng::Node* land = ui::find("mTutorial51")) {
     eng::Vec3 p = land->worldPosition();
     m->SinhBanTay({p.x, p.y});
   }
-  if (eng::Node* target = bld::find("mTutorial52")) {
+  if (eng::Node* target = ui::find("mTutorial52")) {
     eng::Vec3 p = target->worldPosition();
     m->MoveCam({p.x, p.y});
   }
@@ -374,21 +373,21 @@ eng::Routine Odat::tutorialAfterConfirm() {
 
 eng::Routine Odat::tutorialHandOnCrop(double delay) {
   co_await eng::wait(delay);
-  if (Manager* m = bld::mgr())
+  if (Manager* m = ctx::mgr())
     if (eng::Node* box = cropContainer()) m->SinhBanTay(mapPosOf(box));
 }
 
 eng::Routine Odat::tutorialToMarket() {
   co_await eng::wait(1.0);
-  Manager* m = bld::mgr();
-  eng::Node* market = bld::find("NhaCho");
+  Manager* m = ctx::mgr();
+  eng::Node* market = ui::find("NhaCho");
   if (!m || !market) co_return;
   m->MoveCam(mapPosOf(market));
   m->SinhBanTay(mapPosOf(market));
 }
 
 eng::Routine Odat::hideHandFor(double seconds) {
-  Manager* m = bld::mgr();
+  Manager* m = ctx::mgr();
   eng::NodeRef hand = m ? m->obj : eng::NodeRef();
   if (eng::Node* h = hand.get()) h->setActive(false);
   co_await eng::wait(seconds);
@@ -417,7 +416,7 @@ void Odat::onTapBuilt() {
 }
 
 void Odat::onPointerUp(const eng::PointerEvent& e) {
-  if (!bld::tutorialRuns() || !mBuildingID || mBuildingID->checkXayDung) {
+  if (!ctx::tutorialRuns() || !mBuildingID || mBuildingID->checkXayDung) {
     BaseBuild::onPointerUp(e);
     return;
   }
@@ -426,14 +425,14 @@ void Odat::onPointerUp(const eng::PointerEvent& e) {
 
 void Odat::tutorialRelease(const eng::PointerEvent& e) {
   cancelLongPress();
-  Manager* m = bld::mgr();
+  Manager* m = ctx::mgr();
   if (m) m->UnlockCam();
   if (e.overUI) return;
-  const int step = bld::tutorialStep();
+  const int step = ctx::tutorialStep();
   if (step != 7 && step != 8 && step != 10 && step != 12) return;
   moveCamHere();
   if (mBuildingID->mTimeXayDung > 0) {
-    if (mBuildingID->mTimeXayDung <= bld::now()) {
+    if (mBuildingID->mTimeXayDung <= ctx::now()) {
       startRoutine(hideHandFor(1.0));
       HoanThanhXay();
     } else {
@@ -446,14 +445,14 @@ void Odat::tutorialRelease(const eng::PointerEvent& e) {
   if (growing()) {
     if (DialogXemTime::instance) DialogXemTime::instance->Open(mBuildingID->idCay, objectName(), mBuildingID);
     mmmCayDangLon();
-    if (step == 10 && m) m->SinhBanTayCanvas(bld::find("DialogXemTime/bg/bg/btnDungVang"));
+    if (step == 10 && m) m->SinhBanTayCanvas(ui::find("DialogXemTime/bg/bg/btnDungVang"));
   } else if (ripe()) {
     if (step == 12) startRoutine(tutorialToMarket());
     // The crop goes only when it is stored: a full warehouse keeps it ripe on the plot.
     ThuHoach();
   } else if (step == 8 && DialogTrongNongSan::instance) {
     DialogTrongNongSan::instance->HienDialogTrongNongSan(objectName(), mBuildingID);
-    if (m) m->SinhBanTayCanvas(bld::find("DialogTrongNongSan/Detail/btnTrong"));
+    if (m) m->SinhBanTayCanvas(ui::find("DialogTrongNongSan/Detail/btnTrong"));
   }
 }
 

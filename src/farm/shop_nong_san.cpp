@@ -1,14 +1,13 @@
 #include "farm/shop_nong_san.h"
 
-#include "buildings/building_env.h"
+#include "ui/widgets.h"
+#include "ui/slot_style.h"
+#include "world/game_context.h"
 #include "buildings/outside_calls.h"
-#include "buildings/ui_util.h"
 #include "base/log.h"
 #include "state/game_data.h"
-#include "storage/slot_style.h"
 #include "storage/warehouse.h"
-#include "world/farm_ui.h"
-#include "world/game_content.h"
+#include "content/game_content.h"
 #include "world/manager.h"
 
 namespace olv {
@@ -51,7 +50,7 @@ void ShopNongSan::onEnable() {
     QenSystem::mmmEventEnable(QenSystem::EVENT_UITEXT, uiListener_);
     listening_ = true;
   }
-  if (!bld::player()) return;
+  if (!ctx::player()) return;
   if (!selectedOnce_) {
     selectedOnce_ = true;
     mIndexSel = 0;
@@ -76,8 +75,8 @@ eng::Node* ShopNongSan::entry(int index) const {
 }
 
 void ShopNongSan::refreshCounts() {
-  PlayerInfo* p = bld::player();
-  const Catalog* c = bld::catalog();
+  PlayerInfo* p = ctx::player();
+  const Catalog* c = ctx::catalog();
   if (!p || !c) return;
   for (int k = 0; k < kCrops + kFruits; ++k) {
     eng::Node* e = entry(k);
@@ -88,20 +87,20 @@ void ShopNongSan::refreshCounts() {
     if (crop && static_cast<size_t>(id) < c->ns.data.size()) name = c->ns.data[static_cast<size_t>(id)].name;
     if (!crop && static_cast<size_t>(id) < c->cln.data.size()) name = c->cln.data[static_cast<size_t>(id)].name;
     const int held = crop ? p->mBaseItemNongSan.mmmItemNodeAmount(id) : p->mBaseItemQua.mmmItemNodeAmount(id);
-    setTranslatedText(e->child(0), name);
-    if (eng::Node* count = e->child(2)) setLabelText(count, std::to_string(held));
+    ui::setTranslatedText(e->child(0), name);
+    if (eng::Node* count = e->child(2)) ui::setLabelText(count, std::to_string(held));
   }
 }
 
 void ShopNongSan::refreshCurrencies(const std::any&) {
-  PlayerInfo* p = bld::player();
+  PlayerInfo* p = ctx::player();
   if (!p) return;
-  setLabelText(txtUsd, std::to_string(p->mmmItemGetAmount(Items::Usd)));
-  setLabelText(txtCoin, std::to_string(p->mmmItemGetAmount(Items::Coin)));
+  ui::setLabelText(txtUsd, std::to_string(p->mmmItemGetAmount(Items::Usd)));
+  ui::setLabelText(txtCoin, std::to_string(p->mmmItemGetAmount(Items::Coin)));
 }
 
 int ShopNongSan::unitPrice() const {
-  const Catalog* c = bld::catalog();
+  const Catalog* c = ctx::catalog();
   if (!c || idchon < 0) return 0;
   const auto at = static_cast<size_t>(idchon);
   if (nongSan) return at < c->ns.data.size() ? c->ns.data[at].giaban : 0;
@@ -109,13 +108,13 @@ int ShopNongSan::unitPrice() const {
 }
 
 void ShopNongSan::showQuantity() {
-  setLabelText(txtSlItem, std::to_string(slMua));
-  setLabelText(txtGia, std::to_string(tienPhaiTra));
+  ui::setLabelText(txtSlItem, std::to_string(slMua));
+  ui::setLabelText(txtGia, std::to_string(tienPhaiTra));
 }
 
 void ShopNongSan::selectItem(int id) {
-  const Catalog* c = bld::catalog();
-  PlayerInfo* p = bld::player();
+  const Catalog* c = ctx::catalog();
+  PlayerInfo* p = ctx::player();
   if (!c || !p || id < 0 || id >= kCrops + kFruits) return;
   slMua = 0;
   tienPhaiTra = 0;
@@ -136,17 +135,17 @@ void ShopNongSan::selectItem(int id) {
       icon = c->cln.data[static_cast<size_t>(idchon)].iconsanpham;
     }
   }
-  setTranslatedText(txtName, product);
-  setLabelText(txtslKho, warehouseFillText(*p));
+  ui::setTranslatedText(txtName, product);
+  ui::setLabelText(txtslKho, warehouseFillText(*p));
   showQuantity();
   if (iconItem && !icon.empty()) iconItem->setTexture(icon);
   for (int k = 0; k < kCrops + kFruits; ++k)
-    if (eng::Node* e = entry(k); e && e->sprite()) setSlotBackground(*e->sprite(), k == id);
+    if (eng::Node* e = entry(k); e && e->sprite()) ui::setSlotBackground(*e->sprite(), k == id);
   outside().soundClick();
 }
 
 void ShopNongSan::btnCong() {
-  PlayerInfo* p = bld::player();
+  PlayerInfo* p = ctx::player();
   if (!p) return;
   if (slMua >= produceShopLimit(*p)) {
     base::logLine("Khoong du cho trong trong kho!");
@@ -166,8 +165,8 @@ void ShopNongSan::btntru() {
 }
 
 void ShopNongSan::btnBuy() {
-  PlayerInfo* p = bld::player();
-  Manager* m = bld::mgr();
+  PlayerInfo* p = ctx::player();
+  Manager* m = ctx::mgr();
   if (!p || !p->isItemEnough(Items::Usd, tienPhaiTra, false, false)) return;
   // The room may have shrunk since the quantity was chosen (a harvest meanwhile): never store
   // more than fits.
@@ -182,7 +181,7 @@ void ShopNongSan::btnBuy() {
     (nongSan ? p->mBaseItemNongSan : p->mBaseItemQua).mmmItemNodeAdd(idchon, qty);
   }
   refreshCounts();
-  setLabelText(txtslKho, warehouseFillText(*p));
+  ui::setLabelText(txtslKho, warehouseFillText(*p));
   slMua = 0;
   tienPhaiTra = 0;
   showQuantity();

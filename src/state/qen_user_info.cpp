@@ -5,7 +5,7 @@
 #include "host/services.h"
 #include "state/game_data.h"
 #include "state/player_info.h"
-#include "world/catalog.h"
+#include "content/catalog.h"
 
 namespace olv {
 

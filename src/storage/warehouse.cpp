@@ -1,18 +1,18 @@
 #include "storage/warehouse.h"
 
-#include "buildings/building_env.h"
+#include "world/hud_actions.h"
+#include "ui/widgets.h"
+#include "ui/slot_style.h"
+#include "world/game_context.h"
 #include "buildings/dialog_shop.h"
 #include "buildings/houses.h"
 #include "buildings/outside_calls.h"
 #include "buildings/timer_dialogs.h"
-#include "buildings/ui_util.h"
 #include "core/localization.h"
 #include "engine/templates.h"
 #include "base/log.h"
 #include "state/game_data.h"
-#include "storage/slot_style.h"
-#include "world/farm_ui.h"
-#include "world/game_content.h"
+#include "content/game_content.h"
 #include "world/manager.h"
 
 namespace olv {
@@ -105,14 +105,14 @@ void DialogKhoItem::mmmInit(int mIDX, const std::string& mLoaiX, int mSTTX, cons
   mID = mIDX;
   mLoai = mLoaiX;
   mSTT = mSTTX;
-  setTranslatedText(mTextName, mName);
+  ui::setTranslatedText(mTextName, mName);
   if (mIcon && !mSpriIcon.empty()) mIcon->setTexture(mSpriIcon);
   ui::setText(mTextAmount, mItemAmount);
 }
 
 void DialogKhoItem::mmmBgChange(const std::string& texture) {
   bind();
-  if (mImgBg) setSlotTexture(*mImgBg, texture);
+  if (mImgBg) ui::setSlotTexture(*mImgBg, texture);
 }
 
 void DialogKhoItem::mmmBtn() {
@@ -163,7 +163,7 @@ void DialogKho::awake() {
   ui::onClick(node(), "btnMuaNongSan", [this] { btnMuaNongSan(); });
   // The barn's upgrade button opens the upgrade dialog for the barn.
   ui::onClick(node(), "btnKho", [] {
-    if (eng::Node* barn = bld::find("NhaKho"))
+    if (eng::Node* barn = ui::find("NhaKho"))
       if (auto* b = barn->get<Barn>()) b->mmmBtnUpgrade();
   });
   ui::show(mPanel, false);
@@ -211,7 +211,7 @@ void DialogKho::onDestroy() {
 bool DialogKho::isOpen() const { return mPanel && mPanel->activeSelf(); }
 
 void DialogKho::refreshCapacity() {
-  if (PlayerInfo* p = bld::player()) setLabelText(txtSlKho, warehouseFillText(*p));
+  if (PlayerInfo* p = ctx::player()) ui::setLabelText(txtSlKho, warehouseFillText(*p));
 }
 
 void DialogKho::OpenDialogKho() {
@@ -240,7 +240,7 @@ void DialogKho::OpenDialogKho() {
   ui::show(mEmpty, arrDialogKhoItem.empty());
   mUpdate1S();
   outside().soundClick();
-  if (Manager* m = bld::mgr()) m->LockCam();
+  if (Manager* m = ctx::mgr()) m->LockCam();
 }
 
 void DialogKho::CloseDialogKho() {
@@ -251,15 +251,15 @@ void DialogKho::CloseDialogKho() {
   ui::show(mPanel, false);
   ui::show(mDim, false);
   outside().soundClick();
-  if (Manager* m = bld::mgr()) m->UnlockCam();
+  if (Manager* m = ctx::mgr()) m->UnlockCam();
 }
 
 void DialogKho::SetItem() {
   for (DialogKhoItem* row : arrDialogKhoItem)
     if (row && row->node()) row->node()->destroy();
   arrDialogKhoItem.clear();
-  PlayerInfo* p = bld::player();
-  const Catalog* c = bld::catalog();
+  PlayerInfo* p = ctx::player();
+  const Catalog* c = ctx::catalog();
   if (!p || !c || !mContent) return;
   WarehouseScan scan = scanOf(*c);
   if (mangNongSan >= 0) scan.nongSan = mangNongSan;
@@ -267,7 +267,7 @@ void DialogKho::SetItem() {
   if (mangVatNuoi >= 0) scan.vatNuoi = mangVatNuoi;
   if (mangSPNHAMAY >= 0) scan.nhaMay = mangSPNHAMAY;
   for (const WarehouseRow& r : warehouseRows(*p, scan)) {
-    eng::Node* n = instantiateUnder(mContent, rowTemplate);
+    eng::Node* n = ui::instantiateUnder(mContent, rowTemplate);
     if (!n) return;
     auto* row = n->get<DialogKhoItem>();
     if (!row) continue;
@@ -290,7 +290,7 @@ void DialogKho::SetItem() {
 }
 
 void DialogKho::checkSoLuong() {
-  PlayerInfo* p = bld::player();
+  PlayerInfo* p = ctx::player();
   if (!p) return;
   for (DialogKhoItem* row : arrDialogKhoItem) {
     BaseItem* inv = inventoryOf(*p, row->mLoai);
@@ -299,26 +299,26 @@ void DialogKho::checkSoLuong() {
 }
 
 void DialogKho::checkTotal(const std::any&) {
-  PlayerInfo* p = bld::player();
+  PlayerInfo* p = ctx::player();
   if (!p) return;
-  setLabelText(txtTotalCoin, std::to_string(p->mmmItemGetAmount(Items::Coin)));
-  setLabelText(txtTotalUSD, std::to_string(p->mmmItemGetAmount(Items::Usd)));
+  ui::setLabelText(txtTotalCoin, std::to_string(p->mmmItemGetAmount(Items::Coin)));
+  ui::setLabelText(txtTotalUSD, std::to_string(p->mmmItemGetAmount(Items::Usd)));
 }
 
 void DialogKho::showSelection() {
-  setLabelText(txtSlItem, std::to_string(soluong));
-  setLabelText(txtGia, std::to_string(giatien));
+  ui::setLabelText(txtSlItem, std::to_string(soluong));
+  ui::setLabelText(txtGia, std::to_string(giatien));
 }
 
 void DialogKho::SelectItem(int id, const std::string& loai, int stt) {
   idvatpham = id;
   loaivp = loai;
-  PlayerInfo* p = bld::player();
-  const Catalog* c = bld::catalog();
+  PlayerInfo* p = ctx::player();
+  const Catalog* c = ctx::catalog();
   BaseItem* inv = p ? inventoryOf(*p, loai) : nullptr;
   if (c && inv) {
     const GoodInfo g = goodInfo(*c, loai, id);
-    setTranslatedText(txtName, g.nameKey);
+    ui::setTranslatedText(txtName, g.nameKey);
     if (imgIcon && !g.icon.empty()) imgIcon->setTexture(g.icon);
     soluong = inv->mmmItemNodeAmount(id);
     gia1item = g.giaban;
@@ -355,18 +355,18 @@ void DialogKho::Tru() {
 }
 
 void DialogKho::btnBan() {
-  Manager* m = bld::mgr();
-  PlayerInfo* p = bld::player();
+  Manager* m = ctx::mgr();
+  PlayerInfo* p = ctx::player();
   BaseItem* inv = p ? inventoryOf(*p, loaivp) : nullptr;
   if (soluong <= 0 || !inv) {
-    if (m) m->ThongBaoCanvas(bld::tr("notenouprotosell"));
+    if (m) m->ThongBaoCanvas(ui::tr("notenouprotosell"));
     return;
   }
   // The goods leave the inventory and the used space together, so the two stay equal; the
   // amount can only be what is held (the selector stops there).
   const int sold = std::min(soluong, inv->mmmItemNodeAmount(idvatpham));
   if (sold <= 0) {
-    if (m) m->ThongBaoCanvas(bld::tr("notenouprotosell"));
+    if (m) m->ThongBaoCanvas(ui::tr("notenouprotosell"));
     return;
   }
   ui::show(mGoSell, false);
@@ -374,7 +374,7 @@ void DialogKho::btnBan() {
     m->TangUsd(sold * gia1item);
     m->tangKho(-sold);
   }
-  p->mTimeKho = bld::now() + kSaleCooldownSeconds;
+  p->mTimeKho = ctx::now() + kSaleCooldownSeconds;
   outside().soundThuHoach();
   inv->mmmItemNodeAdd(idvatpham, -sold);
   soluong = soluongmax = inv->mmmItemNodeAmount(idvatpham);
@@ -389,11 +389,11 @@ void DialogKho::btnBan() {
 }
 
 void DialogKho::mUpdate1S() {
-  PlayerInfo* p = bld::player();
+  PlayerInfo* p = ctx::player();
   if (!p) return;
-  const double now = bld::now();
+  const double now = ctx::now();
   if (now < p->mTimeKho) {
-    setLabelText(mTextTime, timeText(p->mTimeKho - now));
+    ui::setLabelText(mTextTime, timeText(p->mTimeKho - now));
     ui::show(mGoSpeepup, true);
     ui::show(mGoSell, false);
   } else {
@@ -403,20 +403,20 @@ void DialogKho::mUpdate1S() {
 }
 
 void DialogKho::btnSpeedup() {
-  PlayerInfo* p = bld::player();
+  PlayerInfo* p = ctx::player();
   if (!p || !p->isItemEnough(Items::Coin, kSaleSpeedupCoins, false, true)) return;
-  if (Manager* m = bld::mgr()) m->TangCoin(-kSaleSpeedupCoins);
-  p->mTimeKho = bld::now();
+  if (Manager* m = ctx::mgr()) m->TangCoin(-kSaleSpeedupCoins);
+  p->mTimeKho = ctx::now();
   QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT);
 }
 
 void DialogKho::btnSpeedupAd() {
   outside().showRewardAds(
       [] {
-        if (Manager* m = bld::mgr()) m->ThongBaoCanvas(bld::tr("tainrpta"));
+        if (Manager* m = ctx::mgr()) m->ThongBaoCanvas(ui::tr("tainrpta"));
       },
       [] {
-        if (PlayerInfo* p = bld::player()) p->mTimeKho = bld::now();
+        if (PlayerInfo* p = ctx::player()) p->mTimeKho = ctx::now();
         QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT);
       });
 }

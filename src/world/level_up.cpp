@@ -8,8 +8,9 @@
 #include "host/services.h"
 #include "state/game_data.h"
 #include "state/store_keys.h"
-#include "world/farm_ui.h"
-#include "world/game_content.h"
+#include "ui/widgets.h"
+#include "ui/sound.h"
+#include "content/game_content.h"
 #include "world/manager.h"
 
 namespace olv {
@@ -81,7 +82,7 @@ void Manager::hienDialogLenLevel() {
   const int level = p->mmmItemGetAmount(Items::Level);
   if (DialogLenLV) {
     DialogLenLV->setActive(true);
-    setLabelText(DialogLenLV->find("txtLevelNew"), std::to_string(level));
+    ui::setLabelText(DialogLenLV->find("txtLevelNew"), std::to_string(level));
   }
   {
     host::StoreBatch batch(host::store());
@@ -90,7 +91,7 @@ void Manager::hienDialogLenLevel() {
   }
   TangCoin(5);
   TangUsd(200);
-  playSfx("levelup");
+  ui::playSfx("levelup");
   if (!content) return;
   // The first two children are the list's fixed parts. The list of an earlier level goes also
   // when the new level has none, so the dialog never shows another level's unlocks.
@@ -101,7 +102,7 @@ void Manager::hienDialogLenLevel() {
   const auto& items = c->manager.mangLVNew[static_cast<size_t>(level)].items;
   const float spacing = 112;
   for (size_t k = 0; k < items.size(); ++k) {
-    eng::Node* item = instantiateUnder(content, obLevel);
+    eng::Node* item = ui::instantiateUnder(content, obLevel);
     if (!item) continue;
     const float x = (static_cast<float>(k) - (static_cast<float>(items.size()) - 1) / 2) * spacing;
     item->setPosition({x, 0, 0});
@@ -109,9 +110,9 @@ void Manager::hienDialogLenLevel() {
       if (eng::Sprite* s = icon->sprite()) s->setTexture(items[k].icon);
     eng::Node* text = item->findChild("txt");
     if (items[k].soluong == 0)
-      setTranslatedText(text, "New");
+      ui::setTranslatedText(text, "New");
     else
-      setLabelText(text, std::to_string(items[k].soluong));
+      ui::setLabelText(text, std::to_string(items[k].soluong));
   }
 }
 
@@ -119,7 +120,7 @@ void Manager::dongDialogLenLv() {
   if (DialogLenLV) DialogLenLV->setActive(false);
   PlayerInfo* p = GameData::mPlayer();
   if (!p) return;
-  if (p->mmmItemGetAmount(Items::HuongDan) == 25) SinhBanTayCanvas(findInScene("btnShop"));
+  if (p->mmmItemGetAmount(Items::HuongDan) == 25) SinhBanTayCanvas(ui::find("btnShop"));
   const int level = p->mmmItemGetAmount(Items::Level);
   if (level == 5) {
     if (showRatePanel)
@@ -182,13 +183,13 @@ void Manager::delayLV10() { startRoutine(delayLV10Routine()); }
 eng::Routine Manager::delayLV10Routine() {
   if (enablePier) {
     enablePier();
-  } else if (eng::Node* pier = findInScene("BenTau")) {
+  } else if (eng::Node* pier = ui::find("BenTau")) {
     // The locked sign is the pier's first child; the boats come out.
     if (eng::Node* sign = pier->child(0)) sign->setActive(false);
     if (eng::Node* look = pier->child(1)) look->setActive(true);
-    if (eng::Node* boats = findInScene("ControlThuyen")) boats->setActive(true);
+    if (eng::Node* boats = ui::find("ControlThuyen")) boats->setActive(true);
   }
-  if (eng::Node* boats = findInScene("ControlThuyen")) {
+  if (eng::Node* boats = ui::find("ControlThuyen")) {
     eng::Vec3 p = boats->worldPosition();
     MoveCam({p.x, p.y});
   }

@@ -14,9 +14,12 @@
 #include "state/game_data.h"
 #include "state/store_keys.h"
 #include "world/building_record_holder.h"
-#include "world/farm_ui.h"
-#include "world/game_content.h"
-#include "world/reward_flight.h"
+#include "world/game_context.h"
+#include "world/hud_actions.h"
+#include "ui/widgets.h"
+#include "ui/sound.h"
+#include "content/game_content.h"
+#include "orders/reward_flight.h"
 
 namespace olv {
 
@@ -24,18 +27,11 @@ Manager* Manager::instance = nullptr;
 
 namespace {
 
-PlayerInfo* player() { return GameData::mPlayer(); }
+using ctx::amount;
+using ctx::player;
+using ctx::tutorialRuns;
 
-int amount(Items kind) {
-  PlayerInfo* p = player();
-  return p ? p->mmmItemGetAmount(kind) : 0;
-}
-
-bool tutorialRuns() { return amount(Items::HuongDan) > 0; }
-
-eng::Node* sceneFind(std::string_view name) { return findInScene(name); }
-
-eng::Node* hudRoot() { return sceneFind("HUD"); }
+eng::Node* hudRoot() { return ui::find("HUD"); }
 
 }  // namespace
 
@@ -76,27 +72,27 @@ void Manager::configure(eng::TemplateArgs& args) {
 }
 
 void Manager::findSceneParts() {
-  txtUsd = sceneFind("txtUsd");
-  txtCoin = sceneFind("txtCoin");
-  txtExp = sceneFind("txtExp");
-  txtLevel = sceneFind("txtLevel");
-  txtCongNhan = sceneFind("txtCongNhan");
-  imgExp = sceneFind("imgExp");
-  mGo_KhoBtn = sceneFind("btnKho");
-  mGo_Daily = sceneFind("btnDaily");
-  mGO_Online = sceneFind("btnOnline");
-  mGO_DailyNoti = sceneFind("DailyNoti");
-  mGo_Test = sceneFind("TestPanel");
-  mGO_Exit = sceneFind("ExitPanel");
-  Luoi = sceneFind("Luoi");
-  DialogLenLV = sceneFind("DialogLenLevel");
+  txtUsd = ui::find("txtUsd");
+  txtCoin = ui::find("txtCoin");
+  txtExp = ui::find("txtExp");
+  txtLevel = ui::find("txtLevel");
+  txtCongNhan = ui::find("txtCongNhan");
+  imgExp = ui::find("imgExp");
+  mGo_KhoBtn = ui::find("btnKho");
+  mGo_Daily = ui::find("btnDaily");
+  mGO_Online = ui::find("btnOnline");
+  mGO_DailyNoti = ui::find("DailyNoti");
+  mGo_Test = ui::find("TestPanel");
+  mGO_Exit = ui::find("ExitPanel");
+  Luoi = ui::find("Luoi");
+  DialogLenLV = ui::find("DialogLenLevel");
   content = DialogLenLV ? DialogLenLV->findPath("dialog/content") : nullptr;
-  mGoRate = sceneFind("RatePanel");
-  scrol = sceneFind("scrol");
-  mUIDaily = sceneFind("UIDaily");
-  mTutorial51 = sceneFind("mTutorial51");
-  mTutorial52 = sceneFind("mTutorial52");
-  buildingsRoot = sceneFind("Buildings");
+  mGoRate = ui::find("RatePanel");
+  scrol = ui::find("scrol");
+  mUIDaily = ui::find("UIDaily");
+  mTutorial51 = ui::find("mTutorial51");
+  mTutorial52 = ui::find("mTutorial52");
+  buildingsRoot = ui::find("Buildings");
   mangButtonOff.clear();
   if (eng::Node* hud = hudRoot())
     for (const char* name : {"level", "usd", "coin", "workers", "buttons", "side"})
@@ -105,20 +101,20 @@ void Manager::findSceneParts() {
 
 void Manager::wireHud() {
   auto bind = [](const char* path, std::function<void()> fn) {
-    eng::Node* n = sceneFind(path);
+    eng::Node* n = ui::find(path);
     if (n && n->button()) n->button()->addListener(std::move(fn));
   };
   // Buttons whose feature registers an action open it; until then they say so.
   for (const char* name : {"btnShop", "btnMisssion", "btnKho", "btnDaily", "btnOnline", "btnSetting"}) {
     std::string button = name;
     bind(name, [button] {
-      playSfx("click");
+      ui::playSfx("click");
       if (runHudAction(button)) return;
       if (Manager::instance) Manager::instance->ThongBaoCanvas(QenLanguage::mmmTranslation("comingsoon"));
     });
   }
   bind("btnHome", [this] {
-    playSfx("click");
+    ui::playSfx("click");
     btnHome();
   });
   bind("DialogLenLevel/dialog/btnClose", [this] { dongDialogLenLv(); });
@@ -163,11 +159,11 @@ void Manager::awake() {
   // The pier looks locked, its boats away, until level 10.
   if (p && !enablePier) {
     const bool open = p->mmmItemGetAmount(Items::Level) >= 10;
-    if (eng::Node* pier = sceneFind("BenTau")) {
+    if (eng::Node* pier = ui::find("BenTau")) {
       if (eng::Node* locked = pier->child(0)) locked->setActive(!open);
       if (eng::Node* look = pier->child(1)) look->setActive(open);
     }
-    if (eng::Node* boats = sceneFind("ControlThuyen")) boats->setActive(open);
+    if (eng::Node* boats = ui::find("ControlThuyen")) boats->setActive(open);
   }
   if (Luoi) Luoi->setActive(false);
   if (mGO_Exit) mGO_Exit->setActive(false);
@@ -251,7 +247,7 @@ void Manager::restoreBuildings() {
                        " is not in its catalog");
       continue;
     }
-    eng::Node* ob = instantiateUnder(parent, templ);
+    eng::Node* ob = ui::instantiateUnder(parent, templ);
     if (!ob) continue;
     ob->setName(name);
     ob->setPosition({rec->mX, rec->mY, 0});
@@ -317,13 +313,13 @@ void Manager::tangKho(int i) {
 void Manager::mmmUIText(const std::any&) {
   PlayerInfo* p = player();
   if (!p) return;
-  setLabelText(txtCoin, std::to_string(p->mmmItemGetAmount(Items::Coin)));
-  setLabelText(txtUsd, std::to_string(p->mmmItemGetAmount(Items::Usd)));
-  setLabelText(txtLevel, std::to_string(p->mmmItemGetAmount(Items::Level)));
-  setLabelText(txtCongNhan, std::to_string(p->mmmItemGetAmount(Items::Congnhan)));
+  ui::setLabelText(txtCoin, std::to_string(p->mmmItemGetAmount(Items::Coin)));
+  ui::setLabelText(txtUsd, std::to_string(p->mmmItemGetAmount(Items::Usd)));
+  ui::setLabelText(txtLevel, std::to_string(p->mmmItemGetAmount(Items::Level)));
+  ui::setLabelText(txtCongNhan, std::to_string(p->mmmItemGetAmount(Items::Congnhan)));
   const int exp = p->mmmItemGetAmount(Items::KinhNghiem);
   const int expMax = p->mmmItemGetAmount(Items::KinhNghiemMax);
-  setLabelText(txtExp, std::to_string(exp) + "/" + std::to_string(expMax));
+  ui::setLabelText(txtExp, std::to_string(exp) + "/" + std::to_string(expMax));
   if (imgExp)
     if (eng::Sprite* bar = imgExp->sprite())
       bar->setFillAmount(expMax > 0 ? static_cast<float>(exp) / static_cast<float>(expMax) : 0.0f);
@@ -362,7 +358,7 @@ void Manager::TatLuoi() {
 
 void Manager::ThongBaoCanvas(const std::string& text) {
   eng::Node* hud = hudRoot();
-  eng::Node* n = instantiateUnder(hud, thongBaoCanvas);
+  eng::Node* n = ui::instantiateUnder(hud, thongBaoCanvas);
   if (!n) return;
   n->setAnchor({0.5f, 0.5f});
   n->setPosition({0, 0, 0});
@@ -379,7 +375,7 @@ void Manager::ThongBaoCanvas(const std::string& text) {
 
 void Manager::ThongBao(const std::string& text, Vec2f pos) {
   eng::Node* parent = node()->scene() ? &node()->scene()->root() : node();
-  eng::Node* n = instantiateUnder(parent, thongBao);
+  eng::Node* n = ui::instantiateUnder(parent, thongBao);
   if (!n) return;
   n->setWorldPosition({pos.x, pos.y, 0});
   if (eng::Sprite* s = n->sprite()) s->setOrder(10);
@@ -393,7 +389,7 @@ void Manager::ThongBao(const std::string& text, Vec2f pos) {
 
 eng::Node* Manager::spawnEffect(const std::string& templateId, Vec2f pos, double life) {
   eng::Node* parent = node()->scene() ? &node()->scene()->root() : node();
-  eng::Node* n = instantiateUnder(parent, templateId);
+  eng::Node* n = ui::instantiateUnder(parent, templateId);
   if (!n) return nullptr;
   n->setWorldPosition({pos.x, pos.y, -5});
   n->destroy(life);
@@ -441,7 +437,7 @@ void Manager::btnHome() {
     ThongBaoCanvas(QenLanguage::mmmTranslation("tutorial1"));
     return;
   }
-  if (eng::Node* house = sceneFind("MainHouse")) {
+  if (eng::Node* house = ui::find("MainHouse")) {
     eng::Vec3 p = house->worldPosition();
     MoveCam({p.x, p.y});
   }
@@ -461,7 +457,7 @@ void Manager::mmmFind(cat::Loai loai, int mIDSp) {
       case cat::Loai::spnhamay: match = rec->emBuildType == EmBuildType::Congtrinh && rec->mID == mIDSp; break;
     }
     if (!match) continue;
-    if (eng::Node* n = sceneFind(BuildingData::mmmNameBuilding(rec->emBuildType, rec->mID, rec->mIndex))) {
+    if (eng::Node* n = ui::find(BuildingData::mmmNameBuilding(rec->emBuildType, rec->mID, rec->mIndex))) {
       eng::Vec3 pos = n->worldPosition();
       m->MoveCam({pos.x, pos.y});
       return;
@@ -503,7 +499,7 @@ void Manager::tangcap() {
 
 eng::Node* Manager::spawnFlight(int kind, int amount, Vec2f pos, const std::string& icon) {
   eng::Node* parent = node()->scene() ? &node()->scene()->root() : node();
-  eng::Node* n = instantiateUnder(parent, iconFly);
+  eng::Node* n = ui::instantiateUnder(parent, iconFly);
   if (!n) return nullptr;
   n->setWorldPosition({pos.x, pos.y, -6});
   if (auto* f = n->get<RecieveCoin>()) {

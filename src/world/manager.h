@@ -10,7 +10,7 @@
 
 #include "core/qen_system.h"
 #include "engine/behaviour.h"
-#include "world/catalog.h"
+#include "content/catalog.h"
 #include "world/map_grid.h"
 
 namespace olv {

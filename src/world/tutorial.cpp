@@ -6,19 +6,15 @@
 #include "engine/engine.h"
 #include "base/log.h"
 #include "state/game_data.h"
-#include "world/farm_ui.h"
+#include "ui/widgets.h"
+#include "world/game_context.h"
 #include "world/manager.h"
 
 namespace olv {
 namespace {
 
-int step() {
-  PlayerInfo* p = GameData::mPlayer();
-  return p ? p->mmmItemGetAmount(Items::HuongDan) : 0;
-}
-
 void addStep() {
-  if (PlayerInfo* p = GameData::mPlayer()) p->mmmItemAdd(Items::HuongDan, 1);
+  if (PlayerInfo* p = ctx::player()) p->mmmItemAdd(Items::HuongDan, 1);
 }
 
 }  // namespace
@@ -26,7 +22,7 @@ void addStep() {
 // --- Farm controller side ---------------------------------------------------------------------
 
 void Manager::setShopScrolling(bool on) {
-  eng::Node* shop = findInScene("DialogShop");
+  eng::Node* shop = ui::find("DialogShop");
   if (!shop) return;
   shop->walk([on](eng::Node& n) {
     if (auto* sv = n.get<eng::ScrollView>()) sv->setEnabled(on);
@@ -34,7 +30,7 @@ void Manager::setShopScrolling(bool on) {
 }
 
 void Manager::batdauhuongdan() {
-  SinhBanTayCanvas(findInScene("btnShop"));
+  SinhBanTayCanvas(ui::find("btnShop"));
   LockCam();
   setShopScrolling(false);
 }
@@ -47,39 +43,39 @@ void Manager::mmmClearTutorial() {
 }
 
 void Manager::SinhBanTayCanvas(eng::Node* target) {
-  if (step() <= 0) return;
+  if (ctx::tutorialStep() <= 0) return;
   mmmClearTutorial();
   addStep();
   if (target) {
     // The highlight goes in first so the hand draws over it.
-    obj2 = instantiateUnder(target, hieuung);
-    eng::Node* hand = instantiateUnder(target, BanTay);
+    obj2 = ui::instantiateUnder(target, hieuung);
+    eng::Node* hand = ui::instantiateUnder(target, BanTay);
     if (hand) hand->setScale(1.0f);
     obj = hand;
   } else {
     base::logWarning("Manager SinhBanTayCanvas: no target for the hand");
   }
-  base::logLine(".. HuongDan= " + std::to_string(step()));
+  base::logLine(".. HuongDan= " + std::to_string(ctx::tutorialStep()));
 }
 
 void Manager::SinhBanTay(Vec2f pos) {
-  if (step() <= 0) return;
+  if (ctx::tutorialStep() <= 0) return;
   mmmClearTutorial();
   addStep();
   eng::Node* parent = node()->scene() ? &node()->scene()->root() : node();
-  if (eng::Node* hand = instantiateUnder(parent, BanTayMap)) {
+  if (eng::Node* hand = ui::instantiateUnder(parent, BanTayMap)) {
     hand->setWorldPosition({pos.x, pos.y, -8});
     obj = hand;
   }
-  const int now = step();
+  const int now = ctx::tutorialStep();
   base::logLine(".. HuongDan= " + std::to_string(now));
   if (now == 8 && QenTutorialTalk::mIns) QenTutorialTalk::mIns->mmmChangeTextNext();
 }
 
 void Manager::SinhBanTaykeo(eng::Node* target) {
-  if (step() <= 0) return;
+  if (ctx::tutorialStep() <= 0) return;
   mmmClearTutorial();
-  if (target) obj = instantiateUnder(target, BanTaykeo);
+  if (target) obj = ui::instantiateUnder(target, BanTaykeo);
   if (QenTutorialTalk::mIns) QenTutorialTalk::mIns->mmmChangeTextNext();
 }
 
@@ -92,7 +88,7 @@ void Manager::XongHuongDan() {
 
 eng::Routine Manager::tutorialEndRoutine() {
   co_await eng::wait(1.0);
-  if (PlayerInfo* p = GameData::mPlayer()) p->mmmItemSet(Items::HuongDan, 0);
+  if (PlayerInfo* p = ctx::player()) p->mmmItemSet(Items::HuongDan, 0);
   UnlockCam();
   if (openDailyPopup)
     openDailyPopup();
@@ -160,8 +156,8 @@ void QenTutorialTalk::start() { startRoutine(waitForPlayer()); }
 eng::Routine QenTutorialTalk::waitForPlayer() {
   do {
     co_await eng::wait(0.5);
-  } while (!GameData::mPlayer());
-  if (step() <= 0) {
+  } while (!ctx::player());
+  if (ctx::tutorialStep() <= 0) {
     node()->setActive(false);  // for good: the tutorial does not come back in this run
     co_return;
   }
@@ -171,7 +167,7 @@ eng::Routine QenTutorialTalk::waitForPlayer() {
 
 void QenTutorialTalk::update(double) {
   if (!isCheck) return;
-  const int s = step();
+  const int s = ctx::tutorialStep();
   if (s <= 0) {
     isCheck = false;
     node()->setActive(false);
@@ -198,7 +194,7 @@ void QenTutorialTalk::mmmChangeText(const std::string& text) {
 }
 
 void QenTutorialTalk::mmmChangeTextNext() {
-  const int s = step();
+  const int s = ctx::tutorialStep();
   // The special text stands for this step: the per-frame check must not put the step's
   // ordinary text back over it on the next frame.
   mID_HuongDan = s;
@@ -216,7 +212,7 @@ void QenTutorialTalk::mmmBtnSkip() {
   Manager* m = Manager::instance;
   if (m) m->mmmClearTutorial();
   Manager::setShopScrolling(true);
-  if (PlayerInfo* p = GameData::mPlayer()) p->mmmItemSet(Items::HuongDan, 0);
+  if (PlayerInfo* p = ctx::player()) p->mmmItemSet(Items::HuongDan, 0);
   if (m) m->UnlockCam();
   node()->setActive(false);
 }

@@ -4,7 +4,7 @@
 #include "engine/engine.h"
 #include "base/random.h"
 #include "host/services.h"
-#include "world/farm_ui.h"
+#include "ui/widgets.h"
 #include "world/manager.h"
 
 namespace olv {
@@ -23,7 +23,7 @@ eng::Routine Manager::walkerRoutine() {
     const std::string& pick = mangNhanVat[static_cast<size_t>(
         host::random().range(0, static_cast<int>(mangNhanVat.size())))];
     eng::Node* parent = buildingsRoot ? buildingsRoot : node()->parent();
-    nhanvat = instantiateUnder(parent, pick);
+    nhanvat = ui::instantiateUnder(parent, pick);
     if (nhanvat) {
       Vec2f c = grid_.cellCenterMapPos(x, y);
       nhanvat->setWorldPosition({c.x, c.y, 0});

@@ -17,7 +17,7 @@
 #include "farm/nha_may.h"
 #include "host/kv_store.h"
 #include "support/game_fixture.h"
-#include "world/game_content.h"
+#include "content/game_content.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "buildings/building_rules.h"
-#include "world/catalog.h"
+#include "content/catalog.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "world/catalog.h"
+#include "content/catalog.h"
 
 #include <gtest/gtest.h>
 

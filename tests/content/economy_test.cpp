@@ -2,7 +2,7 @@
 // breaks it shows up.
 #include <gtest/gtest.h>
 
-#include "world/catalog.h"
+#include "content/catalog.h"
 
 namespace olv {
 namespace {

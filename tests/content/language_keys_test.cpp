@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "core/localization.h"
-#include "world/content_check.h"
+#include "app/content_check.h"
 
 namespace olv {
 namespace {

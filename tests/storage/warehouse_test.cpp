@@ -8,7 +8,7 @@
 #include "farm/shop_nong_san.h"
 #include "state/game_data.h"
 #include "storage/warehouse.h"
-#include "world/game_content.h"
+#include "content/game_content.h"
 
 namespace {
 

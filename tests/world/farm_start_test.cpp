@@ -10,7 +10,7 @@
 #include "state/player_document.h"
 #include "state/store_keys.h"
 #include "support/game_fixture.h"
-#include "world/farm_ui.h"
+#include "world/hud_actions.h"
 #include "world/tutorial.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "core/localization.h"
 #include "engine/components.h"
 #include "support/game_fixture.h"
-#include "world/game_content.h"
-#include "world/reward_flight.h"
+#include "content/game_content.h"
+#include "orders/reward_flight.h"
 #include "world/tutorial.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "world/content_check.h"
+#include "app/content_check.h"
 
 #include <algorithm>
 #include <climits>
@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "core/localization.h"
+#include "orders/order_rules.h"
 
 namespace olv {
 namespace {
@@ -776,17 +777,6 @@ class Checker {
 };
 
 }  // namespace
-
-int orderSlots(int level) {
-  if (level <= 1) return 1;
-  if (level <= 3) return 2;
-  if (level <= 5) return 3;
-  if (level == 6) return 4;
-  if (level == 7) return 5;
-  if (level <= 9) return 6;
-  if (level <= 11) return 7;
-  return 8;
-}
 
 ContentRefs readContentRefs(const std::string& assetDir, std::vector<std::string>& problems) {
   ContentRefs refs;

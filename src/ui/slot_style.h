@@ -6,7 +6,7 @@
 
 #include "engine/components.h"
 
-namespace olv {
+namespace olv::ui {
 
 inline constexpr const char* kSlotSelected = "ui/panel";
 inline constexpr const char* kSlotUnselected = "ui/slot";
@@ -21,4 +21,4 @@ inline void setSlotBackground(eng::Sprite& bg, bool selected) {
   setSlotTexture(bg, selected ? kSlotSelected : kSlotUnselected);
 }
 
-}  // namespace olv
+}  // namespace olv::ui

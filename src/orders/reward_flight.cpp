@@ -1,4 +1,4 @@
-#include "world/reward_flight.h"
+#include "orders/reward_flight.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/templates.h"
-#include "world/farm_ui.h"
+#include "ui/widgets.h"
 #include "world/manager.h"
 
 namespace olv {
@@ -47,7 +47,7 @@ void RecieveCoin::start() {
         s->setSize({0, 0});
       }
   });
-  setLabelText(NumberCoinText, "+" + std::to_string(numberCoin));
+  ui::setLabelText(NumberCoinText, "+" + std::to_string(numberCoin));
   eng::Vec3 p = node()->worldPosition();
   start_ = {p.x, p.y};
   if (Coin) {

@@ -1,4 +1,4 @@
-#include "world/game_content.h"
+#include "content/game_content.h"
 
 namespace olv {
 namespace {

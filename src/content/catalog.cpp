@@ -1,4 +1,4 @@
-#include "world/catalog.h"
+#include "content/catalog.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>

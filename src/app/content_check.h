@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "world/catalog.h"
+#include "content/catalog.h"
 
 namespace olv {
 
@@ -33,11 +33,5 @@ Catalog loadCheckedCatalog(const std::string& assetDir);
 
 // Every translation key the catalog rows name (names, products, feeds, titles, tabs, tips).
 std::vector<std::string> contentTranslationKeys(const Catalog& c);
-
-// Order slots open at a player level (1 at level 1, 2 at 2-3, ... 8 from 12).
-int orderSlots(int level);
-
-// The first orders put on the eight slots of a fresh board, slot by slot.
-inline constexpr int kFirstOrders[8] = {0, 2, 15, 22, 28, 29, 36, 39};
 
 }  // namespace olv

@@ -1,6 +1,6 @@
 #pragma once
 // The authored content the running game reads (loaded and checked once at start).
-#include "world/catalog.h"
+#include "content/catalog.h"
 
 namespace olv {
 
