@@ -7,7 +7,10 @@
 
 #include "app/service_behaviours.h"
 #include "buildings/register.h"
-#include "farm/crop_register.h"
+#include "farm/register.h"
+#include "orders/register.h"
+#include "storage/register.h"
+#include "world/register.h"
 #include "core/app_state.h"
 #include "core/assets.h"
 #include "host/app_config.h"
@@ -19,13 +22,9 @@
 #include "state/game_data.h"
 #include "core/localization.h"
 #include "app/content_check.h"
-#include "world/farm_ground.h"
 #include "content/game_content.h"
 #include "ui/animations.h"
-#include "world/load_scenes.h"
 #include "world/manager.h"
-#include "world/map_objects.h"
-#include "orders/reward_flight.h"
 #include "world/tutorial.h"
 
 namespace olv {
@@ -42,21 +41,16 @@ std::set<std::string> readSpriteIds(const std::string& path) {
   return ids;
 }
 
+// Every folder registers its own behaviours; the app only calls them, lowest layer first.
 void registerBehaviours() {
   auto& r = eng::BehaviourRegistry::global();
-  if (!r.has("LoadScenes")) r.add<LoadScenes>("LoadScenes");
-  if (!r.has("FarmGround")) r.add<FarmGround>("FarmGround");
-  if (!r.has("QenUILanguage")) r.add<QenUILanguageBehaviour>("QenUILanguage");
-  if (!r.has("Manager")) r.add<Manager>("Manager");
-  if (!r.has("ProhibitedZone")) r.add<ProhibitedZone>("ProhibitedZone");
-  if (!r.has("MoThemODat")) r.add<MoThemODat>("MoThemODat");
-  if (!r.has("MapDepth")) r.add<MapDepth>("MapDepth");
-  if (!r.has("test")) r.add<GridOverlay>("test");
-  if (!r.has("RecieveCoin")) r.add<RecieveCoin>("RecieveCoin");
-  if (!r.has("QenTutorialTalk")) r.add<QenTutorialTalk>("QenTutorialTalk");
-  registerBuildingBehaviours(r);
-  registerCropBehaviours(r);
+  r.addOnce<QenUILanguageBehaviour>("QenUILanguage");
   ui::registerFarmAnimations();
+  registerWorldBehaviours(r);
+  registerBuildingBehaviours(r);
+  registerStorageBehaviours(r);
+  registerFarmBehaviours(r);
+  registerOrderBehaviours(r);
 }
 
 // Instantiates a scene's template under its root; a broken template is a start-up error.

@@ -3,8 +3,6 @@
 #include "core/formats.h"
 #include "base/log.h"
 #include "host/services.h"
-#include "state/game_data.h"
-#include "state/player_info.h"
 
 namespace olv {
 
@@ -13,6 +11,11 @@ double QenSystem::mTimeSystem = 0;
 int QenSystem::mDayGet = -1;
 
 namespace {
+std::function<double*()>& firstRunSource() {
+  static std::function<double*()> source;
+  return source;
+}
+
 std::function<QenSystem::PointerPosition()>& pointerSource() {
   static std::function<QenSystem::PointerPosition()> fn;
   return fn;
@@ -119,14 +122,14 @@ void QenSystem::mmmTimeUpdate() {
 }
 
 eng::Routine QenSystem::mmmIE_Start(UtcTime now) {
-  while (!(GameData::mPlayer() && GameData::isPlayerLoads)) co_await eng::wait(0.3);
-  PlayerInfo* player = GameData::mPlayer();
-  if (player->mTimeSystem > 100) {
-    const UtcTime first = mmmUnixTimeConvert(player->mTimeSystem);
+  double* firstRun = nullptr;
+  while (!(firstRun = firstRunSource() ? firstRunSource()() : nullptr)) co_await eng::wait(0.3);
+  if (*firstRun > 100) {
+    const UtcTime first = mmmUnixTimeConvert(*firstRun);
     mTimeSystem = static_cast<double>((now - first).count()) / 1000.0;
   } else {
     mTimeSystem = 0;
-    player->mTimeSystem = static_cast<double>(mmmDataTimeToUnixTimeSeconds(now));
+    *firstRun = static_cast<double>(mmmDataTimeToUnixTimeSeconds(now));
   }
   base::logLine("QenSystem Time=" + formatDouble(mTimeSystem));
   const std::chrono::year_month_day ymd{std::chrono::floor<std::chrono::days>(now)};
@@ -145,6 +148,10 @@ UtcTime QenSystem::mmmUnixTimeConvert(double unixTime) {
   if (fitsMs(unixTime * 1000.0)) return atMs(unixTime * 1000.0);
   base::logLine("UIRanking Time Double " + text);
   return atMs(unixTime);
+}
+
+void QenSystem::setFirstRunSource(std::function<double*()> source) {
+  firstRunSource() = std::move(source);
 }
 
 void QenSystem::setPointerSource(std::function<PointerPosition()> source) {

@@ -63,6 +63,9 @@ class QenSystem : public eng::RoutineOwner {
 
   // Re-synchronises the game clock with the device clock (on resume and focus regained).
   static void mmmTimeUpdate();
+  // Where the player's first-run moment is kept (Unix time in either unit, 0 for a new player);
+  // the source answers nullptr until the player document is handed over. The sync waits for it.
+  static void setFirstRunSource(std::function<double*()> source);
   // The clock sync routine, given the UTC moment it was started at.
   eng::Routine mmmIE_Start(UtcTime now);
 

@@ -61,6 +61,11 @@ class BehaviourRegistry {
   void add(std::string type) {
     add(std::move(type), [] { return std::make_unique<T>(); });
   }
+  // The same, keeping a type already registered (a folder's register function may run twice).
+  template <typename T>
+  void addOnce(std::string type) {
+    if (!has(type)) add<T>(std::move(type));
+  }
   bool has(std::string_view type) const;
   std::unique_ptr<Behaviour> create(std::string_view type) const;
 

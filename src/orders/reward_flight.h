@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/behaviour.h"
+#include "world/flying_reward.h"
 
 namespace olv {
 
-class RecieveCoin final : public eng::Behaviour {
+class RecieveCoin final : public FlyingReward {
  public:
   // What flies: 0 experience, 1 money, 2 coins, 3 energy (credits nothing), 4 goods to the barn.
   int id = 0;
@@ -27,6 +27,11 @@ class RecieveCoin final : public eng::Behaviour {
 
   std::string typeName() const override { return "RecieveCoin"; }
   void configure(eng::TemplateArgs& args) override;
+  void carry(int kind, int amount, const std::string& icon) override {
+    id = kind;
+    numberCoin = amount;
+    productIcon = icon;
+  }
   void start() override;
   void update(double dt) override;
 

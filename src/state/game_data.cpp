@@ -21,6 +21,10 @@ GameData::GameData() {
     return;
   }
   mIns = this;
+  // The game clock counts from the first-run moment kept in the document.
+  QenSystem::setFirstRunSource([]() -> double* {
+    return isPlayerLoads && mPlayer() ? &mPlayer()->mTimeSystem : nullptr;
+  });
 }
 
 GameData::~GameData() { destroy(); }

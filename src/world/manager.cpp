@@ -14,12 +14,12 @@
 #include "state/game_data.h"
 #include "state/store_keys.h"
 #include "world/building_record_holder.h"
+#include "world/flying_reward.h"
 #include "world/game_context.h"
 #include "world/hud_actions.h"
 #include "ui/widgets.h"
 #include "ui/sound.h"
 #include "content/game_content.h"
-#include "orders/reward_flight.h"
 
 namespace olv {
 
@@ -502,11 +502,7 @@ eng::Node* Manager::spawnFlight(int kind, int amount, Vec2f pos, const std::stri
   eng::Node* n = ui::instantiateUnder(parent, iconFly);
   if (!n) return nullptr;
   n->setWorldPosition({pos.x, pos.y, -6});
-  if (auto* f = n->get<RecieveCoin>()) {
-    f->id = kind;
-    f->numberCoin = amount;
-    f->productIcon = icon;
-  }
+  if (auto* f = n->get<FlyingReward>()) f->carry(kind, amount, icon);
   return n;
 }
 

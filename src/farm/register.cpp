@@ -1,0 +1,21 @@
+#include "farm/register.h"
+
+#include "farm/cay_lau_nam.h"
+#include "farm/chuong_vat_nuoi.h"
+#include "farm/dialog_trong_nong_san.h"
+#include "farm/nha_may.h"
+#include "farm/odat.h"
+#include "farm/shop_nong_san.h"
+
+namespace olv {
+
+void registerFarmBehaviours(eng::BehaviourRegistry& r) {
+  r.addOnce<Odat>("Odat");
+  r.addOnce<NhaMay>("NhaMay");
+  r.addOnce<ChuongVatNuoi>("ChuongVatNuoi");
+  r.addOnce<CayLauNam>("CayLauNam");
+  r.addOnce<DialogTrongNongSan>("DialogTrongNongSan");
+  r.addOnce<ShopNongSan>("ShopNongSan");
+}
+
+}  // namespace olv
