@@ -13,6 +13,7 @@
 #include "world/register.h"
 #include "core/app_state.h"
 #include "core/assets.h"
+#include "core/effects.h"
 #include "host/app_config.h"
 #include "base/log.h"
 #include "host/sdl/headless_platform.h"
@@ -44,6 +45,7 @@ std::set<std::string> readSpriteIds(const std::string& path) {
 // Every folder registers its own behaviours; the app only calls them, lowest layer first.
 void registerBehaviours() {
   auto& r = eng::BehaviourRegistry::global();
+  registerCoreBehaviours(r);
   r.addOnce<QenUILanguageBehaviour>("QenUILanguage");
   ui::registerFarmAnimations();
   registerWorldBehaviours(r);

@@ -12,7 +12,7 @@
 #include "core/assets.h"
 #include "core/formats.h"
 #include "engine/components.h"
-#include "engine/effects.h"
+#include "core/effects.h"
 #include "engine/engine.h"
 #include "engine/templates.h"
 #include "base/log.h"
@@ -143,7 +143,7 @@ void BaseBuild::clearFootprint() {
 }
 
 void BaseBuild::applyRotation() {
-  if (mBuildingID) eng::mmmUpdateRotated(mBuildingID->isRotated, node());
+  if (mBuildingID) olv::mmmUpdateRotated(mBuildingID->isRotated, node());
 }
 
 void BaseBuild::moveCamHere() {

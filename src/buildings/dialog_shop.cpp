@@ -9,7 +9,7 @@
 #include "buildings/outside_calls.h"
 #include "core/assets.h"
 #include "core/formats.h"
-#include "engine/effects.h"
+#include "core/effects.h"
 #include "engine/engine.h"
 #include "engine/templates.h"
 #include "base/log.h"
@@ -275,7 +275,7 @@ void ShopBuild::mmmUIProductLoads(const std::vector<std::string>& pictures) {
   ui::show(mGO_Region_Product, !pictures.empty());
   ui::show(mRegionCoinBuy, pictures.empty());
   if (!mRT_Product) return;
-  eng::mmmRemoveAllChildFromTranform(mRT_Product);
+  olv::mmmRemoveAllChildFromTranform(mRT_Product);
   // Up to eight icons a row, rows centred.
   const float step = 44;
   const size_t perRow = 8;

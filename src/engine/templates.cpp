@@ -8,7 +8,6 @@
 
 #include "engine/animation.h"
 #include "engine/components.h"
-#include "engine/effects.h"
 #include "engine/particles.h"
 
 namespace eng {
@@ -161,10 +160,6 @@ BehaviourRegistry& BehaviourRegistry::global() {
 
 BehaviourRegistry::BehaviourRegistry() {
   add<Animator>("Animator");
-  add<EffRotation>("EffRotation");
-  add<DotTwinkEffect>("DotTwinkEffect");
-  add<VpTha>("VpTha");
-  add<TestResolustion>("TestResolustion");
 }
 
 void BehaviourRegistry::add(std::string type, Factory factory) { factories_[std::move(type)] = std::move(factory); }

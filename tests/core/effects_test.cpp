@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/effects.h"
+#include "core/effects.h"
 #include "engine/engine.h"
-#include "engine_fixture.h"
+#include "engine/engine_fixture.h"
 
 namespace {
 using namespace enginetest;
@@ -17,7 +17,7 @@ TEST(UpdateRotated, MirrorsOnlyWhenTheSignDisagrees) {
   for (const Case& c : cases) {
     Node n;
     n.setScale({c.scaleX, 2});
-    eng::mmmUpdateRotated(c.rotated, &n);
+    olv::mmmUpdateRotated(c.rotated, &n);
     EXPECT_EQ(n.scale(), (Vec2{c.expect, 2})) << c.rotated << " " << c.scaleX;
   }
 }
@@ -31,7 +31,7 @@ TEST(TouchSpam, TheEdgeBandIsAnEighthAcrossAndAQuarterUpAndDown) {
       {{640, 360}, false}, {{159, 360}, true},  {{160, 360}, false}, {{1122, 360}, true},
       {{1200, 700}, true}, {{640, 179}, true},  {{640, 541}, false}, {{640, 542}, true},
   };
-  for (const Case& c : cases) EXPECT_EQ(eng::isTouchSpam(c.p, screen), c.edge) << c.p.x << "," << c.p.y;
+  for (const Case& c : cases) EXPECT_EQ(olv::isTouchSpam(c.p, screen), c.edge) << c.p.x << "," << c.p.y;
 }
 
 struct Effects : EngineFixture {};
@@ -42,11 +42,11 @@ TEST_F(Effects, ClearingAContainerAndPositioningAScrollList) {
     for (int i = 0; i < 4; ++i) list->createChild("row" + std::to_string(i))->setPosition(10.0f * i, -50.0f * i);
   });
   Node* list = engine->find("list");
-  eng::mmmScrollViewChild(list, list->child(3), {0, 20});
+  olv::mmmScrollViewChild(list, list->child(3), {0, 20});
   EXPECT_EQ(list->position(), (eng::Vec3{0, 170, 0}));  // x unchanged: offset x is 0
-  eng::mmmScrollViewChild(list, list->child(1), {5, 0});
+  olv::mmmScrollViewChild(list, list->child(1), {5, 0});
   EXPECT_EQ(list->position(), (eng::Vec3{-5, 170, 0}));
-  eng::mmmRemoveAllChildFromTranform(list);
+  olv::mmmRemoveAllChildFromTranform(list);
   EXPECT_EQ(list->childCount(), 0u);
 }
 
@@ -60,29 +60,29 @@ TEST_F(Effects, CorotineStartNeedsAnActiveRunnerAndStopsThePreviousOne) {
       ++c;
     }
   };
-  eng::TaskId first = eng::mmmCorotineStart(0, count(a), runner);
-  eng::mmmCorotineStart(first, count(b), runner);
+  eng::TaskId first = olv::mmmCorotineStart(0, count(a), runner);
+  olv::mmmCorotineStart(first, count(b), runner);
   frames(7);
   EXPECT_EQ(a, 0);
   EXPECT_EQ(b, 1);
   runner->node()->setActive(false);
-  EXPECT_EQ(eng::mmmCorotineStart(0, count(a), runner), 0u);
+  EXPECT_EQ(olv::mmmCorotineStart(0, count(a), runner), 0u);
   runner->node()->setActive(true);
   runner->setEnabled(false);
-  EXPECT_EQ(eng::mmmCorotineStart(0, count(a), runner), 0u);
+  EXPECT_EQ(olv::mmmCorotineStart(0, count(a), runner), 0u);
   frames(12);
   EXPECT_EQ(a, 0);
 }
 
 TEST_F(Effects, RotationTwinkleAndSelfRemoval) {
   load([](eng::Scene& s) {
-    s.root().createChild("spin0")->add<eng::EffRotation>();
-    s.root().createChild("spin1")->add<eng::EffRotation>()->mType = 1;
+    s.root().createChild("spin0")->add<olv::EffRotation>();
+    s.root().createChild("spin1")->add<olv::EffRotation>()->mType = 1;
     Node* dot = s.root().createChild("dot");
     dot->add<eng::Image>("ui/dot")->setTint({255, 0, 0, 204});
-    dot->add<eng::DotTwinkEffect>();
-    s.root().createChild("fx")->add<eng::VpTha>();
-    s.root().createChild("keep")->add<eng::VpTha>()->mTimeDestroy = 0;
+    dot->add<olv::DotTwinkEffect>();
+    s.root().createChild("fx")->add<olv::VpTha>();
+    s.root().createChild("keep")->add<olv::VpTha>()->mTimeDestroy = 0;
   });
   frames(15);  // 0.25 s
   EXPECT_NEAR(engine->find("spin0")->rotation(), -90, 0.01);
@@ -94,9 +94,9 @@ TEST_F(Effects, RotationTwinkleAndSelfRemoval) {
   EXPECT_NEAR(dot->sprite()->tint().a / 255.0f, 0.2f, 0.01);
   frames(15);
   EXPECT_NEAR(dot->sprite()->tint().a / 255.0f, 0.5f, 0.01);
-  dot->get<eng::DotTwinkEffect>()->setEnabled(false);
+  dot->get<olv::DotTwinkEffect>()->setEnabled(false);
   EXPECT_EQ(dot->sprite()->tint(), (eng::Color{255, 0, 0, 204}));
-  engine->find("spin0")->get<eng::EffRotation>()->setEnabled(false);
+  engine->find("spin0")->get<olv::EffRotation>()->setEnabled(false);
   frames(137);  // past 3 s in all
   EXPECT_NEAR(engine->find("spin0")->rotation(), -270, 0.01);  // stopped at 0.75 s
   EXPECT_EQ(engine->find("fx"), nullptr);
@@ -105,7 +105,7 @@ TEST_F(Effects, RotationTwinkleAndSelfRemoval) {
 
 TEST_F(Effects, TestResolustionLetterboxesTheCamera) {
   renderer.size = {1440, 1080};
-  load([](eng::Scene& s) { s.root().createChild("cam")->add<eng::TestResolustion>(); });
+  load([](eng::Scene& s) { s.root().createChild("cam")->add<olv::TestResolustion>(); });
   frames(1);
   eng::RectF v = engine->camera().viewport();
   EXPECT_FLOAT_EQ(v.y, 0.125f);
@@ -130,11 +130,11 @@ TEST_F(Effects, ParticlesBurstFallFadeAndStop) {
   frames(61);
   EXPECT_FALSE(p->isPlaying());
   EXPECT_EQ(p->aliveCount(), 0u);
-  eng::mmmParticlePlay(p);
+  olv::mmmParticlePlay(p);
   EXPECT_EQ(p->aliveCount(), 20u);
-  eng::mmmParticleStop(p);
+  olv::mmmParticleStop(p);
   EXPECT_FALSE(p->isPlaying());
-  eng::mmmParticlePlay(nullptr);  // nothing for a missing one
+  olv::mmmParticlePlay(nullptr);  // nothing for a missing one
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
-#include "engine/effects.h"
+#include "core/effects.h"
 
 #include <cmath>
 
 #include "engine/engine.h"
 #include "engine/templates.h"
 
-namespace eng {
+namespace olv {
+
+using namespace eng;
 
 void mmmUpdateRotated(bool isRotated, Node* t) {
   if (!t) return;
@@ -127,4 +129,11 @@ void TestResolustion::awake() {
   if (Engine* e = Engine::current()) e->camera().setFixedAspect(16.0f / 9.0f);
 }
 
-}  // namespace eng
+void registerCoreBehaviours(eng::BehaviourRegistry& r) {
+  r.addOnce<EffRotation>("EffRotation");
+  r.addOnce<DotTwinkEffect>("DotTwinkEffect");
+  r.addOnce<VpTha>("VpTha");
+  r.addOnce<TestResolustion>("TestResolustion");
+}
+
+}  // namespace olv
