@@ -319,6 +319,8 @@ void BaseBuild::onPointerDrag(const eng::PointerEvent& e) {
   const float dx = p.x - before.x, dy = p.y - before.y;
   if (dx * dx + dy * dy >= 1e-10f) {
     checkTrung();
+    if (traits().tutorialDragStep && ctx::tutorialStep() == traits().tutorialDragStep)
+      if (Manager* m = ctx::mgr()) m->SinhBanTayCanvas(ui::find("DialogDiChuyen/btnYes"));
     onDragTested();
   }
 }
@@ -402,6 +404,8 @@ void BaseBuild::ButtonYes() {
     SetOder();
     SetOderBuild();
   }
+  if (traits().tutorialBuiltStep && ctx::tutorialStep() == traits().tutorialBuiltStep)
+    if (Manager* m = ctx::mgr()) m->mmmClearTutorial();
   onConfirmed(wasNew);
 }
 
@@ -514,6 +518,9 @@ eng::Routine BaseBuild::xay() {
     if (loopEndClosesBubble(kind_, DialogTimeXay::mStringNameOb, objectName())) DialogTimeXay::Close();
     loop_ = 0;
     applyBuildView();
+    if (traits().tutorialBuiltStep && ctx::tutorialStep() == traits().tutorialBuiltStep)
+      if (BaseBuild* built = findBuilding(traits().tutorialBuilt))
+        if (Manager* m = ctx::mgr()) m->SinhBanTay(built->pictureMapPos());
     onConstructionEnded();
     co_return;
   }
@@ -544,7 +551,7 @@ void BaseBuild::xaynhanh() {
 void BaseBuild::HoanThanhXay() {
   if (completing_) return;
   completing_ = true;
-  startRoutine(hoanThanhXay());
+  startRoutine(completionSequence());
 }
 
 void BaseBuild::onCompletionBegin() { outside().soundNhaMoi(); }
@@ -554,7 +561,7 @@ void BaseBuild::onCompletionReveal() {
   if (eng::Node* p = picture()) p->setActive(true);
 }
 
-eng::Routine BaseBuild::hoanThanhXay() {
+eng::Routine BaseBuild::completionSequence() {
   if (!traits().completionClearsLate) mBuildingID->mTimeXayDung = 0;
   if (loop_) {
     stopRoutine(loop_);

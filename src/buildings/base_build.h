@@ -162,7 +162,7 @@ class BaseBuild : public eng::Behaviour, public BuildingRecordHolder {
  private:
   eng::Routine diChuyen();
   eng::Routine xay();
-  eng::Routine hoanThanhXay();
+  eng::Routine completionSequence();  // the routine HoanThanhXay starts
   eng::Routine startUp();
   void setPictureLayer(const std::string& layer, int order);
 

@@ -1,4 +1,5 @@
 #include "buildings/building_rules.h"
+#include "world/tutorial_steps.h"
 
 #include <cmath>
 
@@ -22,6 +23,9 @@ const KindTraits& traitsOf(BuildKind kind) {
     t.finishBuff = true;
     t.loopEndBubble = LoopEndBubble::IfOwn;
     t.completionClearsLate = true;
+    t.tutorialDragStep = tut::kMillDragged;
+    t.tutorialBuiltStep = tut::kMillConfirmed;
+    t.tutorialBuilt = "ct2i0";
     return t;
   }();
   static const KindTraits manu = [] {
@@ -47,6 +51,9 @@ const KindTraits& traitsOf(BuildKind kind) {
     t.finishBuff = true;
     t.phaHuy = PhaHuyLoai::chuong;
     t.missionKind = "vatnuoi";
+    t.tutorialDragStep = tut::kPenDragged;
+    t.tutorialBuiltStep = tut::kPenConfirmed;
+    t.tutorialBuilt = "ch0i0";
     return t;
   }();
   static const KindTraits orchard = [] {

@@ -55,6 +55,12 @@ struct KindTraits {
   bool completionClearsLate = false;
   PhaHuyLoai phaHuy = PhaHuyLoai::congtrinh;
   const char* missionKind = "congtrinh";
+  // The class's tutorial hooks (0: none). At tutorialDragStep a drag of the new building points
+  // at Confirm; at tutorialBuiltStep Confirm removes the hand, and the end of the construction
+  // points at the building named tutorialBuilt.
+  int tutorialDragStep = 0;
+  int tutorialBuiltStep = 0;
+  const char* tutorialBuilt = "";
 };
 
 const KindTraits& traitsOf(BuildKind kind);

@@ -16,6 +16,7 @@
 #include "state/game_data.h"
 #include "content/game_content.h"
 #include "world/manager.h"
+#include "world/tutorial_steps.h"
 
 namespace olv {
 namespace {
@@ -177,13 +178,14 @@ void DialogShop::Open() {
   const int step = ctx::tutorialStep();
   if (step <= 0) {
     ui::show(node()->child(0), true);
-  } else if (step == 2 || step == 16 || step == 26 || step == 32) {
+  } else if (step == tut::kShopOpensForPlot || step == tut::kShopOpensForHouse ||
+             step == tut::kShopOpensForPen || step == tut::kShopOpensForMill) {
     ui::show(node()->child(0), true);
-    if (step == 2) tutorialHand("odat");
-    if (step == 16) tutorialHand("house");
-    if (step == 26) tutorialHand("ChuongGa");
+    if (step == tut::kShopOpensForPlot) tutorialHand("odat");
+    if (step == tut::kShopOpensForHouse) tutorialHand("house");
+    if (step == tut::kShopOpensForPen) tutorialHand("ChuongGa");
     // The feed mill's row is in the window, over the map: the hand points at it there.
-    if (step == 32) tutorialHand("Nha an vat nuoi");
+    if (step == tut::kShopOpensForMill) tutorialHand("Nha an vat nuoi");
   }
   outside().soundClick();
   if (Manager* m = ctx::mgr()) m->LockCam();
@@ -208,7 +210,8 @@ void DialogShop::choonshop(int i) {
 
 void DialogShop::Close() {
   const int step = ctx::tutorialStep();
-  const bool stays = step > 0 && step != 5 && step != 19 && step != 28 && step != 34;
+  const bool stays = step > 0 && step != tut::kPlotConfirmed && step != tut::kHouseConfirmed &&
+                     step != tut::kPenDragged && step != tut::kMillDragged;
   if (!stays) ui::show(node()->child(0), false);
   outside().soundClick();
   if (Manager* m = ctx::mgr()) m->UnlockCam();
@@ -325,10 +328,10 @@ void ItemBuild::tapRow() {
     return;
   }
   outside().soundClick();
-  const bool plot = loai == cat::LoaiBuild::Congtrinh && id == 0 && step == 3;
-  const bool house = loai == cat::LoaiBuild::Congtrinh && id == 1 && step == 17;
-  const bool mill = loai == cat::LoaiBuild::Congtrinh && id == 2 && step == 33;
-  const bool pen = loai == cat::LoaiBuild::Chuong && id == 0 && step == 27;
+  const bool plot = loai == cat::LoaiBuild::Congtrinh && id == 0 && step == tut::kPlotEntryChosen;
+  const bool house = loai == cat::LoaiBuild::Congtrinh && id == 1 && step == tut::kHouseEntryChosen;
+  const bool mill = loai == cat::LoaiBuild::Congtrinh && id == 2 && step == tut::kMillEntryChosen;
+  const bool pen = loai == cat::LoaiBuild::Chuong && id == 0 && step == tut::kPenEntryChosen;
   if (!(plot || house || mill || pen)) return;
   selectAndWire();
   if (house) cameraTo("OCayRung (17)");
@@ -379,7 +382,7 @@ void ItemBuild::SelectItem() {
   s->capdomo = k.capmo;
   // The tutorial's first plot shows the workers-gained line, as the house does.
   const bool gainLine = kind == BuildKind::SmallHouse ||
-                        (kind == BuildKind::Odat && ctx::tutorialStep() == 3);
+                        (kind == BuildKind::Odat && ctx::tutorialStep() == tut::kPlotEntryChosen);
   ui::show(s->PlusWorker, gainLine);
   ui::show(s->RequiredWorker, !gainLine);
   if (!gainLine) {
@@ -421,17 +424,17 @@ void ItemBuild::MuaBangUsd() {
     mmmInitBuilder(type, id, cameraSpawn(type == EmBuildType::Congtrinh ? -4 : -2), true);
   } else if (type == EmBuildType::Chuong) {
     mmmInitBuilder(type, id, cameraSpawn(-2), true);
-    if (step == 28) dragHint("ch0i0");
+    if (step == tut::kPenDragged) dragHint("ch0i0");
   } else if (type == EmBuildType::CayLauNam) {
     mmmInitBuilder(type, id, cameraSpawn(-4), true);
   } else if (id == 1) {
-    if (step == 18) {
+    if (step == tut::kHouseBought) {
       mmmInitBuilder(type, id, cameraSpawn(-4), true);
       tutorialHand("DialogDiChuyen/btnYes");
     }
-  } else if (step == 4 || step == 34) {
+  } else if (step == tut::kPlotBought || step == tut::kMillDragged) {
     mmmInitBuilder(type, id, cameraSpawn(-4), true);
-    if (step == 4) tutorialHand("DialogDiChuyen/btnYes");
+    if (step == tut::kPlotBought) tutorialHand("DialogDiChuyen/btnYes");
     else dragHint("ct2i0");
   }
   if (DialogShop::instance) DialogShop::instance->Close();

@@ -11,6 +11,7 @@
 #include "engine/templates.h"
 #include "state/game_data.h"
 #include "world/manager.h"
+#include "world/tutorial_steps.h"
 
 namespace olv {
 namespace {
@@ -42,7 +43,7 @@ void SmallHouse::onViewState(BuildState) {
 }
 
 void SmallHouse::onConfirmed(bool) {
-  if (ctx::tutorialStep() == 19)
+  if (ctx::tutorialStep() == tut::kHouseConfirmed)
     if (Manager* m = ctx::mgr()) m->SinhBanTayCanvas(ui::find("btnMisssion"));
 }
 

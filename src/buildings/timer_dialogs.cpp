@@ -9,6 +9,7 @@
 #include "state/game_data.h"
 #include "content/game_content.h"
 #include "world/manager.h"
+#include "world/tutorial_steps.h"
 
 namespace olv {
 namespace {
@@ -132,7 +133,7 @@ void DialogXemTime::Open(int id, const std::string& name, std::shared_ptr<Buildi
 
 void DialogXemTime::Close() {
   const int step = ctx::tutorialStep();
-  if (step > 0 && step != 12) return;
+  if (step > 0 && step != tut::kRipePlotTapped) return;
   for (size_t i = 0; i < 3; ++i) ui::show(node()->child(i), false);
   chonodat = closedName();
   if (Manager* m = ctx::mgr()) m->batButton();

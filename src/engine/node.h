@@ -233,7 +233,6 @@ class Node {
   void refreshLive();
   void markDestroyedTree();
   void notifyDestroyTree();
-  bool canvasFlagFromAncestors() const;
 
   uint64_t id_;
   std::string name_;

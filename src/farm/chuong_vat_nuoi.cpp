@@ -49,28 +49,12 @@ void ChuongVatNuoi::SetOder() {
     for (size_t i = 0; i < animals->childCount(); ++i) setOrder(animals->child(i), order + 1);
 }
 
-void ChuongVatNuoi::onDragTested() {
-  if (ctx::tutorialStep() == 28)
-    if (Manager* m = ctx::mgr()) m->SinhBanTayCanvas(ui::find("DialogDiChuyen/btnYes"));
-}
-
-void ChuongVatNuoi::onConfirmed(bool) {
-  if (ctx::tutorialStep() == 29)
-    if (Manager* m = ctx::mgr()) m->mmmClearTutorial();
-}
-
 void ChuongVatNuoi::onConstructionStart() {
   timegoc = costs().timexay;
   mBuildingID->timeTrong = 0;
 }
 
 void ChuongVatNuoi::onXayDung() { show(part(kAnimalsPart), false); }
-
-void ChuongVatNuoi::onConstructionEnded() {
-  if (ctx::tutorialStep() != 29) return;
-  if (BaseBuild* pen = findBuilding("ch0i0"))
-    if (Manager* m = ctx::mgr()) m->SinhBanTay(pen->pictureMapPos());
-}
 
 void ChuongVatNuoi::onCompletionBegin() {
   // The pen opens hungry: its marker shows with the fireworks; the sound waits for the animals.

@@ -22,10 +22,7 @@ class ChuongVatNuoi : public BaseBuild {
   eng::Node* body() const;
 
  protected:
-  void onDragTested() override;
-  void onConfirmed(bool wasNew) override;
   void onConstructionStart() override;
-  void onConstructionEnded() override;
   void onXayDung() override;
   void onCompletionBegin() override;
   void onCompletionReveal() override;

@@ -94,28 +94,12 @@ void NhaMay::mmmUIUpdate() {
   show(mGo_Sleep, !pending && !queued);
 }
 
-void NhaMay::onDragTested() {
-  if (ctx::tutorialStep() == 34)
-    if (Manager* m = ctx::mgr()) m->SinhBanTayCanvas(ui::find("DialogDiChuyen/btnYes"));
-}
-
-void NhaMay::onConfirmed(bool) {
-  if (ctx::tutorialStep() == 35)
-    if (Manager* m = ctx::mgr()) m->mmmClearTutorial();
-}
-
 void NhaMay::onConstructionStart() {
   // Kept in the store as it always was; nothing reads it back.
   if (host::services().store) host::store().setInt(keys::withName(keys::kQuayPrefix, objectName()), 1);
 }
 
 void NhaMay::onXayDung() { mBuildingID->checkXayDung = false; }
-
-void NhaMay::onConstructionEnded() {
-  if (ctx::tutorialStep() != 35) return;
-  if (BaseBuild* mill = findBuilding("ct2i0"))
-    if (Manager* m = ctx::mgr()) m->SinhBanTay(mill->pictureMapPos());
-}
 
 void NhaMay::onCompletionReveal() {
   mBuildingID->mTimeXayDung = 0;

@@ -28,10 +28,7 @@ class NhaMay : public BaseBuild {
   eng::Node* mGo_Active = nullptr;
 
  protected:
-  void onDragTested() override;
-  void onConfirmed(bool wasNew) override;
   void onConstructionStart() override;
-  void onConstructionEnded() override;
   void onXayDung() override;
   void onCompletionReveal() override;
   void onCompleted() override;

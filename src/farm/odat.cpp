@@ -16,6 +16,7 @@
 #include "storage/warehouse.h"
 #include "content/game_content.h"
 #include "world/manager.h"
+#include "world/tutorial_steps.h"
 
 namespace olv {
 namespace {
@@ -190,7 +191,7 @@ void Odat::trongCay(int j) {
   if (!cat || j < 0 || static_cast<size_t>(j) >= cat->ns.data.size()) return;
   const cat::NongSan& c = cat->ns.data[static_cast<size_t>(j)];
   const int step = ctx::tutorialStep();
-  if (step == 9) startRoutine(tutorialHandOnCrop(3.0));
+  if (step == tut::kCropPlanted) startRoutine(tutorialHandOnCrop(3.0));
   mBuildingID->idCay = j;
   PlayerInfo* p = ctx::player();
   DialogTrongNongSan* dialog = DialogTrongNongSan::instance;
@@ -202,7 +203,7 @@ void Odat::trongCay(int j) {
   showMarker(kEmptyPart, false);
   if (Manager* m = ctx::mgr()) m->TangUsd(-c.giamua);
   if (dialog) {
-    if (step == 9) dialog->dong();
+    if (step == tut::kCropPlanted) dialog->dong();
     else dialog->Close();
   }
   mBuildingID->timeTrongXong = c.time;
@@ -298,7 +299,7 @@ void Odat::DungVangQuaNhanh() {
   if (m) m->buff(node());
   // A loop waiting on its second sees the deadline; a plot without one gets it back.
   if (!growth_ && !sowing_) startGrowth();
-  if (ctx::tutorialStep() == 11 && m)
+  if (ctx::tutorialStep() == tut::kCropFinished && m)
     if (eng::Node* box = cropContainer()) m->SinhBanTay(mapPosOf(box));
 }
 
@@ -353,7 +354,7 @@ void Odat::onCompleted() {
 }
 
 void Odat::onConfirmed(bool) {
-  if (ctx::tutorialStep() == 5) startRoutine(tutorialAfterConfirm());
+  if (ctx::tutorialStep() == tut::kPlotConfirmed) startRoutine(tutorialAfterConfirm());
 }
 
 eng::Routine Odat::tutorialAfterConfirm() {
@@ -429,7 +430,9 @@ void Odat::tutorialRelease(const eng::PointerEvent& e) {
   if (m) m->UnlockCam();
   if (e.overUI) return;
   const int step = ctx::tutorialStep();
-  if (step != 7 && step != 8 && step != 10 && step != 12) return;
+  if (step != tut::kParcelOpening && step != tut::kEmptyPlotTapped &&
+      step != tut::kGrowingPlotTapped && step != tut::kRipePlotTapped)
+    return;
   moveCamHere();
   if (mBuildingID->mTimeXayDung > 0) {
     if (mBuildingID->mTimeXayDung <= ctx::now()) {
@@ -445,12 +448,12 @@ void Odat::tutorialRelease(const eng::PointerEvent& e) {
   if (growing()) {
     if (DialogXemTime::instance) DialogXemTime::instance->Open(mBuildingID->idCay, objectName(), mBuildingID);
     mmmCayDangLon();
-    if (step == 10 && m) m->SinhBanTayCanvas(ui::find("DialogXemTime/bg/bg/btnDungVang"));
+    if (step == tut::kGrowingPlotTapped && m) m->SinhBanTayCanvas(ui::find("DialogXemTime/bg/bg/btnDungVang"));
   } else if (ripe()) {
-    if (step == 12) startRoutine(tutorialToMarket());
+    if (step == tut::kRipePlotTapped) startRoutine(tutorialToMarket());
     // The crop goes only when it is stored: a full warehouse keeps it ripe on the plot.
     ThuHoach();
-  } else if (step == 8 && DialogTrongNongSan::instance) {
+  } else if (step == tut::kEmptyPlotTapped && DialogTrongNongSan::instance) {
     DialogTrongNongSan::instance->HienDialogTrongNongSan(objectName(), mBuildingID);
     if (m) m->SinhBanTayCanvas(ui::find("DialogTrongNongSan/Detail/btnTrong"));
   }

@@ -12,6 +12,7 @@
 #include "ui/sound.h"
 #include "content/game_content.h"
 #include "world/manager.h"
+#include "world/tutorial_steps.h"
 
 namespace olv {
 namespace {
@@ -120,7 +121,7 @@ void Manager::dongDialogLenLv() {
   if (DialogLenLV) DialogLenLV->setActive(false);
   PlayerInfo* p = GameData::mPlayer();
   if (!p) return;
-  if (p->mmmItemGetAmount(Items::HuongDan) == 25) SinhBanTayCanvas(ui::find("btnShop"));
+  if (p->mmmItemGetAmount(Items::HuongDan) == tut::kLevelUpClosed) SinhBanTayCanvas(ui::find("btnShop"));
   const int level = p->mmmItemGetAmount(Items::Level);
   if (level == 5) {
     if (showRatePanel)

@@ -16,6 +16,7 @@
 #include "world/building_record_holder.h"
 #include "world/flying_reward.h"
 #include "world/game_context.h"
+#include "world/tutorial_steps.h"
 #include "world/hud_actions.h"
 #include "ui/widgets.h"
 #include "ui/sound.h"
@@ -176,7 +177,7 @@ void Manager::awake() {
 void Manager::newPlayerValues() {
   PlayerInfo* p = player();
   const Catalog* c = olv::content();
-  p->mmmItemSet(Items::HuongDan, 1);
+  p->mmmItemSet(Items::HuongDan, tut::kStart);
   p->mmmItemSet(Items::Level, 1);
   const int money = GameData::isTestGraphic ? 10000000 : 0;
   p->mmmItemSet(Items::Coin, money ? money : 25);

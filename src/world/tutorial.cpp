@@ -9,6 +9,7 @@
 #include "ui/widgets.h"
 #include "world/game_context.h"
 #include "world/manager.h"
+#include "world/tutorial_steps.h"
 
 namespace olv {
 namespace {
@@ -198,9 +199,9 @@ void QenTutorialTalk::mmmChangeTextNext() {
   // The special text stands for this step: the per-frame check must not put the step's
   // ordinary text back over it on the next frame.
   mID_HuongDan = s;
-  if (s == 8)
+  if (s == tut::kEmptyPlotTapped)
     mmmChangeText(QenLanguage::mmmTranslation("tutorial82"));
-  else if (s == 18 || s == 28)
+  else if (s == tut::kHouseBought || s == tut::kPenDragged)
     mmmChangeText(QenLanguage::mmmTranslation("tutorial5"));
   else
     mmmChangeText({});

@@ -1,13 +1,50 @@
-// The engine and the host services never include game code: they must stay reusable and free of
-// game rules, and the game reaches them only through their interfaces.
+// The folders of src/ are layers: each may include only the folders its row below allows, so
+// the engine and the host services stay free of game code and no two game folders lean on each
+// other. A new folder, or a new edge between folders, fails here until this table says so (and
+// docs/folders.md, which describes the same table, is updated with it).
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+using Folders = std::set<std::string>;
+
+const std::map<std::string, Folders>& allowedEdges() {
+  static const Folders kBelowGame = {"base", "engine", "host"};
+  static const std::map<std::string, Folders> table = [] {
+    std::map<std::string, Folders> t;
+    auto with = [](Folders s, std::initializer_list<const char*> more) {
+      for (const char* m : more) s.insert(m);
+      return s;
+    };
+    t["base"] = {};
+    t["engine"] = {"base"};
+    t["host"] = {"base", "engine"};
+    t["core"] = kBelowGame;
+    t["content"] = {"base", "core"};
+    t["state"] = with(kBelowGame, {"core", "content"});
+    t["ui"] = with(t["state"], {"state"});
+    t["world"] = with(t["ui"], {"ui"});
+    t["buildings"] = with(t["world"], {"world"});
+    t["storage"] = with(t["buildings"], {"buildings"});
+    t["farm"] = with(t["storage"], {"storage"});
+    t["orders"] = with(t["farm"], {"farm"});
+    t["missions"] = with(t["orders"], {"orders"});
+    t["ads"] = with(t["world"], {"world"});
+    t["engagement"] = with(t["missions"], {"missions", "ads"});
+    t["app"] = with(t["engagement"], {"engagement"});
+    return t;
+  }();
+  return table;
+}
 
 // The path of an #include line ("" for other lines).
 std::string includedPath(const std::string& line) {
@@ -22,32 +59,58 @@ std::string includedPath(const std::string& line) {
   return line.substr(open + 1, close - open - 1);
 }
 
-TEST(Layering, EngineAndHostIncludeNoGameCode) {
+std::string joined(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const auto& l : lines) s += l + "\n";
+  return s;
+}
+
+}  // namespace
+
+TEST(Layering, EveryFolderIncludesOnlyTheFoldersItsRowAllows) {
   const fs::path src = fs::path(OLV_TEST_DIR) / ".." / "src";
-  const std::vector<std::string> gameFolders = {"core/",    "state/",    "world/",      "buildings/",
-                                                "farm/",    "storage/",  "orders/",     "missions/",
-                                                "engagement/", "ads/",   "app/"};
+  std::set<std::string> folders;
+  for (const auto& e : fs::directory_iterator(src))
+    if (e.is_directory()) folders.insert(e.path().filename().string());
+
   std::vector<std::string> offenders;
-  for (const char* layer : {"engine", "host"}) {
-    for (const auto& e : fs::recursive_directory_iterator(src / layer)) {
+  for (const std::string& folder : folders) {
+    auto row = allowedEdges().find(folder);
+    if (row == allowedEdges().end()) {
+      offenders.push_back("src/" + folder + " has no row in the table of layers");
+      continue;
+    }
+    for (const auto& e : fs::recursive_directory_iterator(src / folder)) {
       if (!e.is_regular_file()) continue;
       std::ifstream in(e.path());
       std::string line;
-      int n = 0;
-      while (std::getline(in, line)) {
-        ++n;
+      for (int n = 1; std::getline(in, line); ++n) {
         const std::string target = includedPath(line);
-        if (target.empty()) continue;
-        for (const auto& g : gameFolders)
-          if (target.rfind(g, 0) == 0)
-            offenders.push_back(fs::relative(e.path(), src).string() + ":" + std::to_string(n) +
-                                " includes " + target);
+        const size_t slash = target.find('/');
+        if (slash == std::string::npos) continue;
+        const std::string to = target.substr(0, slash);
+        if (to == folder || !folders.count(to) || row->second.count(to)) continue;
+        offenders.push_back(fs::relative(e.path(), src).string() + ":" + std::to_string(n) + " includes " +
+                            target + " (" + folder + " may not include " + to + ")");
       }
     }
   }
-  EXPECT_TRUE(offenders.empty()) << [&] {
-    std::string s;
-    for (auto& o : offenders) s += o + "\n";
-    return s;
-  }();
+  EXPECT_TRUE(offenders.empty()) << joined(offenders);
+}
+
+TEST(Layering, TheTableHasNoCycle) {
+  // A folder reaching itself through allowed edges would let two layers include each other.
+  for (const auto& [start, _] : allowedEdges()) {
+    std::set<std::string> seen;
+    std::vector<std::string> todo(allowedEdges().at(start).begin(), allowedEdges().at(start).end());
+    while (!todo.empty()) {
+      const std::string f = todo.back();
+      todo.pop_back();
+      ASSERT_NE(f, start) << start << " reaches itself";
+      if (!seen.insert(f).second) continue;
+      auto it = allowedEdges().find(f);
+      ASSERT_NE(it, allowedEdges().end()) << f << " is allowed but has no row";
+      todo.insert(todo.end(), it->second.begin(), it->second.end());
+    }
+  }
 }
