@@ -4,7 +4,7 @@
 
 #include "buildings/outside_calls.h"
 #include "core/qen_system.h"
-#include "crops/crop_support.h"
+#include "farm/crop_support.h"
 #include "farm/shop_nong_san.h"
 #include "state/game_data.h"
 #include "storage/warehouse.h"

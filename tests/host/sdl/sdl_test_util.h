@@ -10,7 +10,7 @@
 
 namespace sdltest {
 
-inline std::string fixtures() { return std::string(OLV_TEST_DIR) + "/sdl/fixtures"; }
+inline std::string fixtures() { return std::string(OLV_TEST_DIR) + "/host/sdl/fixtures"; }
 
 inline host::sdl::RendererConfig config(std::vector<std::string> roots = {fixtures() + "/first",
                                                                           fixtures() + "/second"}) {

@@ -4,7 +4,7 @@
 
 #include "buildings/timer_dialogs.h"
 #include "core/qen_system.h"
-#include "crops/crop_support.h"
+#include "farm/crop_support.h"
 #include "farm/dialog_trong_nong_san.h"
 #include "state/game_data.h"
 
