@@ -3,6 +3,7 @@
 #include "farm/cay_lau_nam.h"
 #include "farm/chuong_vat_nuoi.h"
 #include "farm/dialog_trong_nong_san.h"
+#include "farm/mo_them_o_dat.h"
 #include "farm/nha_may.h"
 #include "farm/odat.h"
 #include "farm/shop_nong_san.h"
@@ -14,6 +15,7 @@ void registerFarmBehaviours(eng::BehaviourRegistry& r) {
   r.addOnce<NhaMay>("NhaMay");
   r.addOnce<ChuongVatNuoi>("ChuongVatNuoi");
   r.addOnce<CayLauNam>("CayLauNam");
+  r.addOnce<MoThemODat>("MoThemODat");
   r.addOnce<DialogTrongNongSan>("DialogTrongNongSan");
   r.addOnce<ShopNongSan>("ShopNongSan");
 }

@@ -1,13 +1,9 @@
 #include "world/map_objects.h"
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "engine/components.h"
 #include "engine/templates.h"
-#include "host/kv_store.h"
-#include "host/services.h"
-#include "state/store_keys.h"
 #include "world/manager.h"
 
 namespace olv {
@@ -18,14 +14,14 @@ Placement placementOf(const eng::Node& n) {
   return {p.x, p.y, s.x, s.y};
 }
 
-namespace {
-
 void readFootprint(eng::TemplateArgs& a, int& sx, int& sz, int& cs, float& w) {
   sx = a.getInt("sizeX", sx);
   sz = a.getInt("sizeZ", sz);
   cs = a.getInt("cellSize", cs);
   w = a.getFloat("W_H_RATE", w);
 }
+
+namespace {
 
 // Snaps n to the corner node under it.
 void snap(eng::Node& n, const MapGrid& grid) {
@@ -44,38 +40,6 @@ void ProhibitedZone::start() {
   Manager* m = Manager::instance;
   if (!m) return;
   snap(*node(), m->grid());
-  footprint().mark(m->grid(), placementOf(*node()));
-}
-
-void MoThemODat::configure(eng::TemplateArgs& args) {
-  readFootprint(args, sizeX, sizeZ, cellSize, W_H_RATE);
-  if (args.has("tg")) {
-    const auto& list = args.raw("tg");
-    if (!list.is_array()) args.fail("field 'tg' must be a list of {vitri, ob}");
-    for (const auto& e : list) {
-      if (!e.is_object() || !e.contains("vitri") || !e.contains("ob") || !e["vitri"].is_number_integer() ||
-          !e["ob"].is_string())
-        args.fail("field 'tg' entries need an integer 'vitri' and a string 'ob'");
-      tg.push_back({e["vitri"].get<int>(), e["ob"].get<std::string>()});
-    }
-  }
-}
-
-bool MoThemODat::isOpen() const {
-  return host::services().store &&
-         host::store().getInt(keys::withName(keys::kDamoodatPrefix, node()->name())) == 1;
-}
-
-void MoThemODat::start() {
-  Manager* m = Manager::instance;
-  if (!m) return;
-  if (isOpen()) {
-    // Open land: the cover goes, the parcel stays as ground.
-    if (eng::Node* cover = node()->child(0)) cover->setActive(false);
-    if (eng::Node* sign = node()->child(3)) sign->setActive(false);
-    if (eng::Node* open = node()->child(2)) open->setActive(true);
-    return;
-  }
   footprint().mark(m->grid(), placementOf(*node()));
 }
 

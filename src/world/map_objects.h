@@ -1,7 +1,7 @@
 #pragma once
 // Things that stand on the farm map without being buildings: blocked zones (water, roads,
-// scenery, the fixed buildings' ground), the locked land parcels' cells, the depth order of
-// scenery and the grid overlay shown while placing.
+// scenery, the fixed buildings' ground), the depth order of scenery and the grid overlay shown
+// while placing.
 #include <string>
 #include <vector>
 
@@ -13,6 +13,9 @@ namespace olv {
 // Placement of a node on the map: its world position and signed world scale.
 Placement placementOf(const eng::Node& n);
 
+// Reads a template's footprint fields (sizeX, sizeZ, cellSize, W_H_RATE), keeping the defaults.
+void readFootprint(eng::TemplateArgs& a, int& sizeX, int& sizeZ, int& cellSize, float& whRate);
+
 // A blocked area: snaps to its node corner when the farm starts and marks its footprint for
 // good.
 class ProhibitedZone final : public eng::Behaviour {
@@ -22,24 +25,6 @@ class ProhibitedZone final : public eng::Behaviour {
   std::string typeName() const override { return "ProhibitedZone"; }
   void configure(eng::TemplateArgs& args) override;
   void start() override;
-  Footprint footprint() const { return {sizeX, sizeZ, {cellSize, W_H_RATE}}; }
-};
-
-// A locked land parcel: its cells are taken until it is opened ("damoodat" + its name is 1).
-// `tg` lists its neighbours: the fence index on that side and the neighbouring parcel's name.
-class MoThemODat final : public eng::Behaviour {
- public:
-  struct tiepGiap {
-    int vitri = 0;
-    std::string ob;
-  };
-  int sizeX = 4, sizeZ = 4, cellSize = 100;
-  float W_H_RATE = 0.5f;
-  std::vector<tiepGiap> tg;
-  std::string typeName() const override { return "MoThemODat"; }
-  void configure(eng::TemplateArgs& args) override;
-  void start() override;
-  bool isOpen() const;
   Footprint footprint() const { return {sizeX, sizeZ, {cellSize, W_H_RATE}}; }
 };
 

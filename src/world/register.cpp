@@ -13,7 +13,6 @@ void registerWorldBehaviours(eng::BehaviourRegistry& r) {
   r.addOnce<FarmGround>("FarmGround");
   r.addOnce<Manager>("Manager");
   r.addOnce<ProhibitedZone>("ProhibitedZone");
-  r.addOnce<MoThemODat>("MoThemODat");
   r.addOnce<MapDepth>("MapDepth");
   r.addOnce<GridOverlay>("test");
   r.addOnce<QenTutorialTalk>("QenTutorialTalk");
