@@ -7,6 +7,7 @@
 #include <functional>
 #include <sstream>
 
+#include "core/assets.h"
 #include "core/localization.h"
 #include "orders/order_rules.h"
 
@@ -780,19 +781,10 @@ class Checker {
 
 ContentRefs readContentRefs(const std::string& assetDir, std::vector<std::string>& problems) {
   ContentRefs refs;
-  std::ifstream ids(assetDir + "/sprite-ids.txt");
-  if (!ids) {
+  if (auto ids = readIdList(assetDir + "/sprite-ids.txt"))
+    refs.sprites.insert(ids->begin(), ids->end());
+  else
     problems.push_back("sprite-ids.txt: missing");
-  } else {
-    std::string line;
-    while (std::getline(ids, line)) {
-      if (line.empty() || line[0] == '#') continue;
-      auto tab = line.find('\t');
-      std::string id = line.substr(0, tab);
-      while (!id.empty() && (id.back() == ' ' || id.back() == '\r')) id.pop_back();
-      if (!id.empty()) refs.sprites.insert(id);
-    }
-  }
   fs::path templates = fs::path(assetDir) / "templates";
   std::error_code ec;
   if (fs::is_directory(templates, ec)) {

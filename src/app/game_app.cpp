@@ -31,17 +31,6 @@
 namespace olv {
 namespace {
 
-std::set<std::string> readSpriteIds(const std::string& path) {
-  std::set<std::string> ids;
-  std::ifstream in(path);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    ids.insert(line.substr(0, line.find('\t')));
-  }
-  return ids;
-}
-
 // Every folder registers its own behaviours; the app only calls them, lowest layer first.
 void registerBehaviours() {
   auto& r = eng::BehaviourRegistry::global();
@@ -147,7 +136,9 @@ bool GameApp::init(std::string& error) {
   scheduler_ = std::make_unique<eng::Scheduler>();
   eng::Scheduler::setCurrent(scheduler_.get());
   templates_ = std::make_unique<eng::TemplateLibrary>(assetDir() + "/templates");
-  templates_->setKnownTextures(readSpriteIds(assetDir() + "/sprite-ids.txt"));
+  const auto spriteIds = readIdList(assetDir() + "/sprite-ids.txt");
+  templates_->setKnownTextures(spriteIds ? std::set<std::string>(spriteIds->begin(), spriteIds->end())
+                                         : std::set<std::string>());
   setTemplates(templates_.get());
   registerBehaviours();
   // Broken templates stop start-up with a message naming the file and node.

@@ -1,6 +1,21 @@
 #include "core/assets.h"
 
+#include <fstream>
+
 namespace olv {
+
+std::optional<std::vector<std::string>> readIdList(const std::string& file) {
+  std::ifstream in(file);
+  if (!in) return std::nullopt;
+  std::vector<std::string> ids;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::string id = line.substr(0, line.find_first_of("\t \r"));
+    if (!id.empty()) ids.push_back(id);
+  }
+  return ids;
+}
 namespace {
 eng::TemplateLibrary* g_templates = nullptr;
 }

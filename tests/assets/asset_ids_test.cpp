@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "core/assets.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -22,15 +24,7 @@ const fs::path kBuiltAssets = OLV_BUILD_ASSET_DIR;
 
 // Ids of a list file: the first field of every non-comment line, in order.
 std::vector<std::string> readIdList(const fs::path& file) {
-  std::vector<std::string> ids;
-  std::ifstream in(file);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::string id = line.substr(0, line.find_first_of("\t "));
-    if (!id.empty()) ids.push_back(id);
-  }
-  return ids;
+  return olv::readIdList(file.string()).value_or(std::vector<std::string>{});
 }
 
 std::string joinLines(const std::vector<std::string>& v) {

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "core/assets.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -34,13 +36,8 @@ struct Options {
 
 std::vector<std::string> readIds(const std::string& file, const std::string& prefix) {
   std::vector<std::string> ids;
-  std::ifstream in(file);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::string id = line.substr(0, line.find_first_of("\t "));
-    if (!id.empty() && id.rfind(prefix, 0) == 0) ids.push_back(id);
-  }
+  for (const auto& id : olv::readIdList(file).value_or(std::vector<std::string>{}))
+    if (id.rfind(prefix, 0) == 0) ids.push_back(id);
   return ids;
 }
 
