@@ -35,6 +35,10 @@ struct OutsideCalls {
   std::function<void()> soundNhaMoi;
   std::function<void()> soundClick;
   std::function<void()> soundThuHoach;  // harvest and sale
+  // Missions: a land parcel was opened / goods of a factory were produced (good id, amount).
+  // Default: nothing.
+  std::function<void()> checknvmodat;
+  std::function<void(int id, int amount)> checknvSanXuat;
 };
 
 // The operations in use (defaults until a feature assigns its own).
