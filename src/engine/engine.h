@@ -98,14 +98,16 @@ class Engine {
   // A path "A/B/C" or a single name (first active node of that name), in the scene, then the
   // persistent root; inactive nodes are found when no active one matches.
   Node* find(std::string_view path);
-  // Its TapArea, else its rect (UI), else the drawn bounds of its subtree, in output pixels.
+  // Its TapArea (the outline of a shaped one), else its rect (UI), else the drawn bounds of its
+  // subtree, in output pixels.
   std::optional<RectF> tapRectPx(const Node& n);
   // Shown as the player sees it: active in a scene, non-zero world scale, non-zero alpha, and
   // on screen.
   bool isShown(const Node& n);
   // Its Label's text, else its first Label descendant's; nullopt when it has none.
   std::optional<std::string> labelText(const Node& n) const;
-  // The topmost UI node under a point (nullptr: none) / the map object (TapArea) under it.
+  // The topmost UI node under a point (nullptr: none) / the map object (TapArea) under it: the
+  // front-most one seen there (TapArea::Hit::Shape), else the front-most whose area holds it.
   Node* uiHit(Vec2 px);
   Node* mapHit(Vec2 px);
   bool isPointerOverUI(Vec2 px) { return uiHit(px) != nullptr; }
@@ -163,6 +165,10 @@ class Engine {
   void syncOutputSize();
   float slopPx() const;
   bool subtreeBoundsPx(const Node& n, RectF& out);
+  // A shaped tap node drawn (or outlined) at a world point.
+  bool shapeHit(const Node& n, Vec2 world);
+  // Its position in the draw order: the larger, the more in front.
+  long frontKey(const Node& n) const;
 
   RenderBackend& renderer_;
   AudioBackend* audio_;

@@ -32,6 +32,7 @@ class NhaMay : public BaseBuild {
   void onConfirmed(bool wasNew) override;
   void onConstructionStart() override;
   void onConstructionEnded() override;
+  std::vector<std::string> storeKeys() const override;
   void onXayDung() override;
   void onCompletionReveal() override;
   void onCompleted() override;

@@ -57,7 +57,7 @@ class Buildings : public olvtest::GameFixture {
   // Moves a placed building to a free place (away from the scene's buildings).
   void placeAt(BaseBuild* b, float x, float y) {
     olv::Vec2f p = manager().posStart({x, y});
-    b->node()->setPosition({p.x, p.y, -4});
+    b->dragTo({p.x, p.y, -4});
     b->checkTrung();
   }
 };
@@ -180,13 +180,14 @@ TEST_F(Buildings, HouseDemolitionNeedsAndTakesTheWorkersItsDialogShows) {
   confirm();  // 8 workers
   house->mBuildingID->mTimeXayDung = 0;
   house->mBuildingID->mLv = 2;
-  player().mmmItemSet(Items::Congnhan, 5);
+  player().mmmItemSet(Items::Congnhan, 10);
   house->BeginMove();
   tap("DialogDiChuyen/btnDelete");
-  EXPECT_EQ(text("DialogPhaHuy/bg/workers/txtcongNhan"), "-6");
+  // What the house added on balance: 8, and 4 - 1 for its upgrade.
+  EXPECT_EQ(text("DialogPhaHuy/bg/workers/txtcongNhan"), "-11");
   tap("btnPhaHuy");
-  EXPECT_NE(building("ct1i0"), nullptr);  // 5 free, 6 needed
-  player().mmmItemSet(Items::Congnhan, 6);
+  EXPECT_NE(building("ct1i0"), nullptr);  // 10 free, 11 needed
+  player().mmmItemSet(Items::Congnhan, 11);
   const int usd = item(Items::Usd);
   tap("btnPhaHuy");
   wait(0.1);
@@ -232,7 +233,8 @@ TEST_F(Buildings, EveryConstructionStateSurvivesARestart) {
   // Unconfirmed, bought with money: still charged in money after the restart.
   buy("house", true);
   BaseBuild* unconfirmed = building("ct1i0");
-  placeAt(unconfirmed, -6, 20);
+  placeAt(unconfirmed, -4, 16);
+  ASSERT_FALSE(unconfirmed->overlapFound());
   // Under construction, finished and complete decorations.
   for (int k = 0; k < 3; ++k) {
     BaseBuild* d = olv::mmmInitBuilder(EmBuildType::Trangtri, 0, {static_cast<float>(2 * k), 16, -4}, true);
