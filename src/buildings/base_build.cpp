@@ -288,10 +288,10 @@ void BaseBuild::BeginMove() {
     m->BatLuoi();
   }
   setPictureLayer("canvas", 1);
-  // A placed building's own cells were free: the move starts with Confirm enabled.
-  if (mBuildingID && !mBuildingID->checkXayDung) maubt();
-  // A moving building holds no cells (it never collides with itself).
+  // A moving building holds no cells (it never collides with itself). The bar shows this
+  // building's place from the start, not what the last move left on the button.
   clearFootprint();
+  checkTrung();
   onMoveStart();
 }
 

@@ -419,7 +419,11 @@ long Engine::frontKey(const Node& n) const {
   return key;
 }
 
-Node* Engine::mapHit(Vec2 p) {
+Node* Engine::mapHit(Vec2 p) { return mapHitImpl(p, nullptr, true); }
+
+Node* Engine::mapSeen(Vec2 p, const Node* except) { return mapHitImpl(p, except, false); }
+
+Node* Engine::mapHitImpl(Vec2 p, const Node* except, bool withFallback) {
   prepareDrawList();
   Vec2 w = camera_.screenToWorld(p);
   // What the player sees under the pointer wins; a generous tap rect only counts where no
@@ -428,13 +432,14 @@ Node* Engine::mapHit(Vec2 p) {
   Node* fallback = nullptr;
   long bestKey = -2, fallbackKey = -2;
   for (Node* n : tapNodes_) {
-    if (!n->live() || n->inCanvas()) continue;
+    if (!n->live() || n->inCanvas() || n == except) continue;
     TapArea* ta = n->tapArea();
     if (!ta || !ta->enabled) continue;
     bool seen = false, inRect = false;
     if (ta->hit == TapArea::Hit::Shape) {
       seen = shapeHit(*n, w);
-      inRect = !seen && ta->hasRect() && contains(ta->rect(), n->worldMatrix().inverse().apply(w));
+      inRect = withFallback && !seen && ta->hasRect() &&
+               contains(ta->rect(), n->worldMatrix().inverse().apply(w));
     } else if (ta->hasRect()) {
       seen = contains(ta->rect(), n->worldMatrix().inverse().apply(w));
     } else {

@@ -110,6 +110,8 @@ class Engine {
   // front-most one seen there (TapArea::Hit::Shape), else the front-most whose area holds it.
   Node* uiHit(Vec2 px);
   Node* mapHit(Vec2 px);
+  // The front-most map object seen at a point (no fallback areas), `except` left out.
+  Node* mapSeen(Vec2 px, const Node* except = nullptr);
   bool isPointerOverUI(Vec2 px) { return uiHit(px) != nullptr; }
   // Over UI at the last known position of a pointer (mouse 0 by default).
   bool isPointerOverUI(int pointerId = 0);
@@ -167,6 +169,7 @@ class Engine {
   bool subtreeBoundsPx(const Node& n, RectF& out);
   // A shaped tap node drawn (or outlined) at a world point.
   bool shapeHit(const Node& n, Vec2 world);
+  Node* mapHitImpl(Vec2 px, const Node* except, bool withFallback);
   // Its position in the draw order: the larger, the more in front.
   long frontKey(const Node& n) const;
 
