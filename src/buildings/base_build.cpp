@@ -711,6 +711,8 @@ eng::Routine BaseBuild::startUp() {
       if (checkDiChuyen) checkTrung();
     }
     applyBuildView();
+    // One restored from a closed game stands among the others: it needs its depth.
+    if (!checkDiChuyen) SetOder();
   } else {
     if (m) {
       Vec2f s = m->posStart({mBuildingID->mX, mBuildingID->mY});
