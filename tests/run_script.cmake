@@ -1,10 +1,14 @@
 # Runs one script test on a fresh data folder, so every run (also a repeated one) starts as a
-# first run of the game.
+# first run of the game. SCRIPT may list several scripts separated by "|": they run one after
+# the other on the same folder, as the game started again.
 file(REMOVE_RECURSE "${DATA_DIR}")
-execute_process(
-  COMMAND "${OLVARIN}" --headless --data-dir "${DATA_DIR}" --clock 1798000000 --seed 7
-          --script "${SCRIPT}"
-  RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "script ${SCRIPT} failed (exit ${status})")
-endif()
+string(REPLACE "|" ";" parts "${SCRIPT}")
+foreach(part ${parts})
+  execute_process(
+    COMMAND "${OLVARIN}" --headless --data-dir "${DATA_DIR}" --clock 1798000000 --seed 7
+            --script "${part}"
+    RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "script ${part} failed (exit ${status})")
+  endif()
+endforeach()

@@ -15,7 +15,9 @@
 #include "core/effects.h"
 #include "engine/engine.h"
 #include "engine/templates.h"
+#include "host/kv_store.h"
 #include "base/log.h"
+#include "host/services.h"
 #include "state/game_data.h"
 #include "content/game_content.h"
 #include "world/manager.h"
@@ -95,6 +97,13 @@ void BaseBuild::awake() {
     W_H_RATE = m->W_H_RATE;
   }
   if (eng::Node* icon = completeIcon()) iconHome_ = icon->position();
+  // Tapped where the player sees it; the template's rect only where nothing else is seen.
+  if (eng::TapArea* ta = node()->tapArea()) {
+    ta->hit = eng::TapArea::Hit::Shape;
+    ta->outline.clear();
+    if (traits().ground)
+      for (Vec2f p : footprint().outline()) ta->outline.push_back({p.x, p.y});
+  }
   if (!mBuildingID) {
     // A restored object found by its name ("ct3i0"): take its record from the player.
     PlayerInfo* p = ctx::player();
@@ -135,11 +144,17 @@ Placement BaseBuild::placement() const {
 }
 
 void BaseBuild::markFootprint() {
-  if (Manager* m = ctx::mgr()) footprint().mark(m->grid(), placement());
+  Manager* m = ctx::mgr();
+  if (!m) return;
+  clearFootprint();
+  markedCells_ = footprint().mark(m->grid(), placement());
 }
 
 void BaseBuild::clearFootprint() {
-  if (Manager* m = ctx::mgr()) footprint().clear(m->grid(), placement());
+  // Exactly the cells this building marked, once: a neighbour's cells stay taken.
+  if (Manager* m = ctx::mgr())
+    for (Cell c : markedCells_) m->grid().release(c);
+  markedCells_.clear();
 }
 
 void BaseBuild::applyRotation() {
@@ -152,21 +167,20 @@ void BaseBuild::moveCamHere() {
 
 // --- Overlap ----------------------------------------------------------------------------------
 
-void BaseBuild::checkTrung() {
+bool BaseBuild::footprintTaken() const {
   Manager* m = ctx::mgr();
-  int hits = 0;
-  if (m) {
-    for (Vec2f c : footprint().centerPoints(placement())) {
-      Vec2f nodeXZ = m->FindNodeInMaps(c);
-      Cell cell{static_cast<int>(nodeXZ.x), static_cast<int>(nodeXZ.y)};
-      // Cells past the edge count as taken: nothing stands half off the map.
-      if (m->grid().at(cell) == 1) {
-        ChuyenMauDo();
-        ++hits;
-      }
-    }
+  if (!m) return false;
+  for (Vec2f c : footprint().centerPoints(placement())) {
+    Vec2f nodeXZ = m->FindNodeInMaps(c);
+    // Cells past the edge count as taken: nothing stands half off the map.
+    if (m->grid().taken(Cell{static_cast<int>(nodeXZ.x), static_cast<int>(nodeXZ.y)})) return true;
   }
-  if (hits == 0) maubt();
+  return false;
+}
+
+void BaseBuild::checkTrung() {
+  if (footprintTaken()) ChuyenMauDo();
+  else maubt();
 }
 
 void BaseBuild::ChuyenMauDo() {
@@ -186,21 +200,20 @@ void BaseBuild::maubt() {
 void BaseBuild::SetOder() {
   eng::Node* pic = picture();
   if (!pic) return;
+  const int order = pictureOrder();
   if (pic->sprite()) {
-    setOrderOf(pic, depthOrder(pic->worldPosition().y));
+    setOrderOf(pic, order);
     return;
   }
-  // A group of sprites: each by its own height.
+  // A group of sprites: each keeps its place within the building by its own height.
+  const int origin = depthOrder(node()->worldPosition().y);
   for (size_t i = 0; i < pic->childCount(); ++i) {
     eng::Node* c = pic->child(i);
-    setOrderOf(c, depthOrder(c->worldPosition().y));
+    setOrderOf(c, order + depthOrder(c->worldPosition().y) - origin);
   }
 }
 
-int BaseBuild::pictureOrder() const {
-  eng::Node* pic = picture();
-  return depthOrder(pic ? pic->worldPosition().y : node()->worldPosition().y);
-}
+int BaseBuild::pictureOrder() const { return depthOrder(footprint().depthHeight(placement())); }
 
 void BaseBuild::SetOderBuild() {
   const int order = pictureOrder();
@@ -244,9 +257,7 @@ void BaseBuild::BeginMove() {
   DialogMove::isOpen = true;
   DialogMove* bar = DialogMove::instance;
   if (bar) bar->Open();
-  if (kind_ != BuildKind::MainHouse && mBuildingID) {
-    isRotatedMoveBegin = mBuildingID->isRotated;
-  }
+  if (mBuildingID) isRotatedMoveBegin = mBuildingID->isRotated;
   DialogMove::posOld = node()->position();
   if (bar) {
     eng::NodeRef self(node());
@@ -278,8 +289,10 @@ void BaseBuild::BeginMove() {
     m->BatLuoi();
   }
   setPictureLayer("canvas", 1);
-  // A placed building's own cells were free: the move starts with Confirm enabled.
-  if (mBuildingID && !mBuildingID->checkXayDung) maubt();
+  // A moving building holds no cells (it never collides with itself). The bar shows this
+  // building's place from the start, not what the last move left on the button.
+  clearFootprint();
+  checkTrung();
   onMoveStart();
 }
 
@@ -314,15 +327,26 @@ void BaseBuild::onPointerDrag(const eng::PointerEvent& e) {
     Vec3f s = m->posNew(ctx::toGrid(e.world));
     p = {s.x, s.y, s.z};
   }
+  if (!dragTo(p)) return;
+  if (traits().tutorialDragStep && ctx::tutorialStep() == traits().tutorialDragStep)
+    if (Manager* mgr = ctx::mgr()) mgr->SinhBanTayCanvas(ui::find("DialogDiChuyen/btnYes"));
+  onDragTested();
+}
+
+bool BaseBuild::dragTo(eng::Vec3 p) {
   eng::Vec3 before = node()->position();
   node()->setPosition(p);
   const float dx = p.x - before.x, dy = p.y - before.y;
-  if (dx * dx + dy * dy >= 1e-10f) {
-    checkTrung();
-    if (traits().tutorialDragStep && ctx::tutorialStep() == traits().tutorialDragStep)
-      if (Manager* m = ctx::mgr()) m->SinhBanTayCanvas(ui::find("DialogDiChuyen/btnYes"));
-    onDragTested();
+  if (dx * dx + dy * dy < 1e-10f) return false;
+  checkTrung();
+  // An unconfirmed building keeps where the player last put it, so a restart brings it back
+  // there; a placed one keeps its old place in the record until Confirm.
+  if (mBuildingID && mBuildingID->checkXayDung) {
+    Vec2f at = mapPos();
+    mBuildingID->mX = at.x;
+    mBuildingID->mY = at.y;
   }
+  return true;
 }
 
 void BaseBuild::onPointerUp(const eng::PointerEvent& e) {
@@ -339,8 +363,9 @@ void BaseBuild::onPointerUp(const eng::PointerEvent& e) {
   const float dist = std::sqrt(dx * dx + dy * dy);
   const double held = ui::frameTime() - downTime;
   const double limit = traits().tapSeconds;
-  const bool tap = kind_ == BuildKind::MainHouse ? (dist < 0.2f && held < limit)
-                                                 : (dist <= 0.2f && held <= limit);
+  // A pan keeps the map point under the finger, so its distance says nothing: it is no tap.
+  const bool tap = !e.panned && (kind_ == BuildKind::MainHouse ? (dist < 0.2f && held < limit)
+                                                               : (dist <= 0.2f && held <= limit));
   const bool barChecks = kind_ != BuildKind::ChuongVatNuoi;  // the pen's taps skip this test
 
   if (unconfirmed) {
@@ -381,7 +406,26 @@ void BaseBuild::onClick(const eng::PointerEvent& e) {
 
 // --- Move bar buttons -------------------------------------------------------------------------
 
+bool BaseBuild::canPayConstruction() const {
+  PlayerInfo* p = ctx::player();
+  if (!p || !traits().bought) return true;
+  const BuildCosts k = costs();
+  const StartEffect e = constructionStart(kind_, k, usd);
+  // The same tests as at purchase: time has passed since (a restart, other spending).
+  if (e.usd < 0 && !p->isItemEnough(Items::Usd, -e.usd, false, true)) return false;
+  if (e.coin < 0 && !p->isItemEnough(Items::Coin, -e.coin, false, true)) return false;
+  if (e.workers < 0 && !p->isItemEnough(Items::Congnhan, -e.workers, false, true)) return false;
+  return true;
+}
+
 void BaseBuild::ButtonYes() {
+  if (!checkDiChuyen) return;
+  // Never on a taken place, whatever the button showed.
+  if (footprintTaken()) {
+    ChuyenMauDo();
+    return;
+  }
+  if (mBuildingID && mBuildingID->checkXayDung && !canPayConstruction()) return;
   DialogMove::CloseBar();
   if (Manager* m = ctx::mgr()) m->TatLuoi();
   if (eng::Node* f = part(0)) f->setActive(false);
@@ -424,9 +468,8 @@ void BaseBuild::ButtonNo() {
     discardUnconfirmed();
     return;
   }
-  if (kind_ == BuildKind::MainHouse) {
-    applyRotation();
-  } else if (isRotatedMoveBegin != mBuildingID->isRotated) {
+  // Cancel undoes the whole move: place and mirror.
+  if (isRotatedMoveBegin != mBuildingID->isRotated) {
     mBuildingID->isRotated = isRotatedMoveBegin;
     applyRotation();
   }
@@ -644,6 +687,10 @@ void BaseBuild::DestroyOb() {
 void BaseBuild::mmmDestroyFarm() {
   DialogMove::CloseBar();
   if (Manager* m = ctx::mgr()) m->TatLuoi();
+  if (const auto owned = storeKeys(); !owned.empty() && host::services().store) {
+    host::StoreBatch batch(host::store());
+    for (const std::string& k : owned) host::store().deleteKey(k);
+  }
   if (PlayerInfo* p = ctx::player(); p && mBuildingID)
     p->mBuildingData.mmmBaseRemove(mBuildingID->emBuildType, mBuildingID->mID, mBuildingID->mIndex);
   node()->destroy();
@@ -669,8 +716,12 @@ eng::Routine BaseBuild::startUp() {
         mBuildingID->mX = s.x;
         mBuildingID->mY = s.y;
       }
+      // The test the shop ran was before the snap: the bar must show the snapped place.
+      if (checkDiChuyen) checkTrung();
     }
     applyBuildView();
+    // One restored from a closed game stands among the others: it needs its depth.
+    if (!checkDiChuyen) SetOder();
   } else {
     if (m) {
       Vec2f s = m->posStart({mBuildingID->mX, mBuildingID->mY});

@@ -9,6 +9,7 @@
 // sign and completion icon (2, 3, 4; the orchard has them at 3, 4, 5).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "buildings/building_rules.h"
 #include "engine/behaviour.h"
@@ -48,9 +49,16 @@ class BaseBuild : public eng::Behaviour, public BuildingRecordHolder {
   // --- Placement operations (the move bar's buttons call these) -------------------------------
   void BeginMove();
   void checkTrung();
+  // Whether any cell under the footprint here is taken by something else.
+  bool footprintTaken() const;
   void ChuyenMauDo();
   void maubt();
+  // Confirm; refused (the bar stays open) on a taken place, and for a new building when its
+  // price or workers are missing now.
   void ButtonYes();
+  // Moves a building being placed to a snapped point; re-tests the overlap when the node
+  // changed (returns whether it did).
+  bool dragTo(eng::Vec3 p);
   void ButtonNo();
   void ButtonRotate();
   void ButtonDelete();
@@ -69,8 +77,10 @@ class BaseBuild : public eng::Behaviour, public BuildingRecordHolder {
   bool completing() const { return completing_; }
   // Demolition (confirmed in the demolition dialog).
   virtual void DestroyOb();
-  // Removes the record and the object; closes the move bar and the grid overlay.
+  // Removes the record, its store keys and the object; closes the move bar and the grid overlay.
   void mmmDestroyFarm();
+  // The store keys this building writes of its own (they go with it).
+  virtual std::vector<std::string> storeKeys() const { return {}; }
   // Applies the view parts for the construction state (the factory: its mmmUIXayCheck).
   virtual void applyBuildView();
 
@@ -142,9 +152,10 @@ class BaseBuild : public eng::Behaviour, public BuildingRecordHolder {
   void applyRotation();
   void startLoop();
   void startConstruction();
+  bool canPayConstruction() const;
   // The construction state the view shows (the construction site while xayDung applies it).
   BuildState viewState() const;
-  // The draw order of the main picture's height.
+  // The building's draw order: its footprint's depth (one rule with the scenery, world/map_grid.h).
   int pictureOrder() const;
   void orderCompletionIcon();
   // Cancel / delete of an unconfirmed building: nothing was paid, so only the record goes.
@@ -174,6 +185,7 @@ class BaseBuild : public eng::Behaviour, public BuildingRecordHolder {
   bool restored_ = false;
   bool forceSite_ = false;
   eng::Vec3 iconHome_{};
+  std::vector<Cell> markedCells_;  // the cells it holds in the grid
 };
 
 // The building object named `name` in the farm scene (nullptr: none).

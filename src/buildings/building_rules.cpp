@@ -11,6 +11,7 @@ const KindTraits& traitsOf(BuildKind kind) {
     t.startDelay = 0.3;
     t.tutorialBlocksCancel = t.tutorialBlocksDelete = true;
     t.tutorialBuildSeconds = 5;
+    t.ground = true;
     return t;
   }();
   static const KindTraits nhaMay = [] {
@@ -222,10 +223,6 @@ int bankCoinPrice(const cat::ShopTables& shop, int usd, int previous) {
   for (const auto& o : shop.shopBank)
     if (o.usd == usd) return o.coin;
   return previous;
-}
-
-int depthOrder(float y) {
-  return static_cast<int>(std::nearbyint((40.0 - static_cast<double>(y)) * 100.0));
 }
 
 BuildKind congtrinhKind(int mID) {

@@ -4,6 +4,7 @@
 // demolition refunds, how the construction bubble fills, and how each class differs in
 // placement (start delay, tap limits, tutorial guards). The behaviours read them from here so
 // the differences live in one table, not in nine copies of the code.
+#include <algorithm>
 #include <string>
 
 #include "state/building_records.h"
@@ -54,6 +55,8 @@ struct KindTraits {
   // The completion effect clears the deadline after the fireworks, not at its start.
   bool completionClearsLate = false;
   PhaHuyLoai phaHuy = PhaHuyLoai::congtrinh;
+  // Lies flat on the ground: it is tapped on its footprint diamond as well as on its pixels.
+  bool ground = false;
   const char* missionKind = "congtrinh";
   // The class's tutorial hooks (0: none). At tutorialDragStep a drag of the new building points
   // at Confirm; at tutorialBuiltStep Confirm removes the hand, and the end of the construction
@@ -100,10 +103,13 @@ struct Refund {
   int workers = 0;
 };
 Refund demolitionRefund(BuildKind kind, const BuildCosts& costs, int mLv);
-// Free workers a house demolition needs (and takes): the number its dialog shows.
-inline int houseDemolitionWorkers(int mLv) { return mLv + 4; }
 // Workers a house of this level has supplied (8 at construction, 4 per upgrade).
-inline int houseWorkers(int mLv) { return 8 + 4 * (mLv - 1); }
+inline int houseWorkers(int mLv) { return 8 + 4 * (std::clamp(mLv, 1, 100000) - 1); }
+// Free workers a house demolition needs (and takes): the number its dialog shows. Exactly what
+// the house added on balance, so building and demolishing never makes workers: it supplied
+// houseWorkers, and each upgrade took one worker back (as a plot's does, which its demolition
+// returns).
+inline int houseDemolitionWorkers(int mLv) { return houseWorkers(mLv) - (std::clamp(mLv, 1, 100000) - 1); }
 
 // The bubble's bar for r whole seconds left of T.
 float bubbleFill(BuildKind kind, int secondsLeft, int total);
@@ -121,9 +127,6 @@ double constructionDeadline(BuildKind kind, double now, int timexay, bool tutori
 
 // Coins of the exchange panel for an amount of money; previous when the amount is not offered.
 int bankCoinPrice(const cat::ShopTables& shop, int usd, int previous);
-
-// Draw order of a sprite at world height y (lower on the screen draws in front).
-int depthOrder(float y);
 
 // Which class a construction row is: 0 crop plot, 1 house, 2..7 factories, 8 on manufactories.
 BuildKind congtrinhKind(int mID);

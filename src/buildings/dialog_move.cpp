@@ -38,6 +38,9 @@ void DialogMove::onDestroy() {
 
 void DialogMove::Open() {
   if (eng::Node* g = gui()) g->setAlpha(0);
+  // With the HUD gone the player needs a word of what to do.
+  if (eng::Node* hint = node()->findPath("hint/txtHint"))
+    if (eng::Label* l = hint->label()) l->setText(ui::tr("placehint"));
   for (eng::Button* b : {btnYes, btnNo, btnRotate, btnDelete})
     if (b) b->removeAllListeners();
   node()->setScale(1);

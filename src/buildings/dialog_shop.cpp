@@ -120,10 +120,70 @@ BaseBuild* mmmInitBuilder(EmBuildType type, int mID, eng::Vec3 pos, bool isCheck
     p->mBuildingData.mmmBaseRemove(type, mID, rec->mIndex);
     return nullptr;
   }
+  if (eng::Vec3 at = freeSpotNear(*b, pos); at.x != pos.x || at.y != pos.y) {
+    b->node()->setPosition(at);
+    rec->mX = at.x;
+    rec->mY = at.y;
+  }
   b->BeginMove();
   b->checkTrung();
   b->checkUsd(isCheckUsd);
   return b;
+}
+
+eng::Vec3 freeSpotNear(const BaseBuild& b, eng::Vec3 pos) {
+  Manager* m = ctx::mgr();
+  eng::Engine* e = eng::Engine::current();
+  if (!m || !e) return pos;
+  const MapGrid& grid = m->grid();
+  const Footprint fp = b.footprint();
+  const eng::Vec2 scale = b.node()->worldScale();
+  // Seen whole: inside the view, clear of the HUD's top row and of the move bar at the bottom.
+  const eng::RectF vp = e->camera().viewportPx();
+  const eng::RectF seen{vp.x + vp.w * 0.04f, vp.y + vp.h * 0.14f, vp.w * 0.92f, vp.h * 0.58f};
+  const eng::TapArea* ta = b.node()->tapArea();
+  const eng::RectF body = ta && ta->hasRect() ? ta->rect() : eng::RectF{-1, 0, 2, 2};
+  const std::vector<Vec2f> outline = fp.outline();
+  auto visible = [&](Vec2f at) {
+    const eng::Vec2 corners[2] = {{at.x + body.x * scale.x, at.y + body.y * scale.y},
+                                  {at.x + (body.x + body.w) * scale.x, at.y + (body.y + body.h) * scale.y}};
+    for (const eng::Vec2& c : corners) {
+      const eng::Vec2 px = e->camera().worldToScreen(c);
+      if (px.x < seen.x || px.x > seen.x + seen.w || px.y < seen.y || px.y > seen.y + seen.h) return false;
+    }
+    // Not behind another object: its ground (the middle and near each corner) is in sight.
+    const Placement place{at.x, at.y, scale.x, scale.y};
+    const Vec2f mid = place.toMap({0, fp.depthHeight({})});
+    std::vector<Vec2f> probes{mid};
+    for (Vec2f c : outline) {
+      const Vec2f q = place.toMap(c);
+      probes.push_back({mid.x + (q.x - mid.x) * 0.75f, mid.y + (q.y - mid.y) * 0.75f});
+    }
+    for (Vec2f q : probes)
+      if (e->mapSeen(e->camera().worldToScreen({q.x, q.y}), b.node())) return false;
+    return true;
+  };
+  // The nodes around the middle of the screen, nearest first; the first free one that shows.
+  const Cell centre = grid.cellAt({pos.x, pos.y});
+  struct Spot {
+    float dist;
+    Vec2f at;
+  };
+  std::vector<Spot> spots;
+  constexpr int kReach = 14;
+  for (int di = -kReach; di <= kReach; ++di)
+    for (int dj = -kReach; dj <= kReach; ++dj) {
+      const Vec2f at = grid.nodeToMapPos(centre.x + di, centre.z + dj);
+      // Measured from the footprint's middle, which is what the eye takes as its place.
+      const Vec2f mid = Placement{at.x, at.y, scale.x, scale.y}.toMap({0, fp.depthHeight({}) });
+      const float dx = mid.x - pos.x, dy = mid.y - pos.y;
+      spots.push_back({dx * dx + dy * dy, at});
+    }
+  std::stable_sort(spots.begin(), spots.end(), [](const Spot& a, const Spot& c) { return a.dist < c.dist; });
+  for (const Spot& s : spots)
+    if (!fp.taken(grid, Placement{s.at.x, s.at.y, scale.x, scale.y}) && visible(s.at))
+      return {s.at.x, s.at.y, pos.z};
+  return pos;
 }
 
 BaseBuild* spawnBuilding(std::shared_ptr<BuildingID> record) {

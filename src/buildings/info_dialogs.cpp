@@ -6,6 +6,7 @@
 #include "buildings/dialog_move.h"
 #include "buildings/outside_calls.h"
 #include "state/building_records.h"
+#include "state/player_info.h"
 #include "content/game_content.h"
 #include "world/manager.h"
 
@@ -220,9 +221,36 @@ void DialogInfo::fill() {
   highlightRows(s, mLv);
 }
 
+bool DialogInfo::stepPlaced(int delta) {
+  // Houses and decorations: one catalog row each to show, so the arrows go through the player's
+  // own buildings of that kind, each with its level.
+  if (loai != Loai::nhadan && loai != Loai::trangtri) return false;
+  PlayerInfo* p = ctx::player();
+  if (!p) return true;
+  std::vector<std::shared_ptr<BuildingID>> placed;
+  for (const auto& r : p->mBuildingData.arrBuildingID) {
+    if (!r || r->checkXayDung) continue;
+    const bool house = r->emBuildType == EmBuildType::Congtrinh && r->mID == 1;
+    if ((loai == Loai::nhadan && house) || (loai == Loai::trangtri && r->emBuildType == EmBuildType::Trangtri))
+      placed.push_back(r);
+  }
+  int at = -1;
+  for (size_t i = 0; i < placed.size(); ++i)
+    if (BuildingData::mmmNameBuilding(placed[i]->emBuildType, placed[i]->mID, placed[i]->mIndex) == tenOB)
+      at = static_cast<int>(i);
+  const int to = at + delta;
+  if (at < 0 || to < 0 || to >= static_cast<int>(placed.size())) return true;
+  const auto& r = placed[static_cast<size_t>(to)];
+  buildingID = r;
+  tenOB = BuildingData::mmmNameBuilding(r->emBuildType, r->mID, r->mIndex);
+  if (loai == Loai::trangtri) id = r->mID;
+  fill();
+  return true;
+}
+
 void DialogInfo::Next() {
   const Catalog* c = ctx::catalog();
-  if (!c) return;
+  if (!c || stepPlaced(1)) return;
   if (loai == Loai::nhamay && id >= 0 && static_cast<size_t>(id) < c->ct.data.size()) {
     if (idspNhaMay < static_cast<int>(c->ct.data[static_cast<size_t>(id)].vp.size()) - 1) {
       ++idspNhaMay;
@@ -235,6 +263,7 @@ void DialogInfo::Next() {
 }
 
 void DialogInfo::Prev() {
+  if (stepPlaced(-1)) return;
   if (loai == Loai::nhamay && idspNhaMay > 0) {
     --idspNhaMay;
     fill();

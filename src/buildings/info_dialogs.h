@@ -56,6 +56,8 @@ class DialogInfo : public eng::Behaviour {
 
  private:
   void fill();
+  // Houses and decorations step through the placed buildings of the kind; false for the rest.
+  bool stepPlaced(int delta);
 };
 
 // Info dialog time texts: whole minutes, ":", the remaining seconds, no padding (90 s: "1:30").

@@ -22,6 +22,7 @@ struct PointerEvent {
   float movedPx = 0;     // largest distance from the press point so far, in output pixels
   float movedWorld = 0;  // distance between the press point and now, in world units
   bool overUI = false;   // the pointer is over a UI control now
+  bool panned = false;   // the press moved the camera: it is a pan, never a tap
 };
 
 class Behaviour : public Component, public RoutineOwner {

@@ -127,6 +127,25 @@ bool Sprite::localBounds(RenderBackend& r, RectF& out) const {
   return true;
 }
 
+bool Sprite::opaqueAt(RenderBackend& r, Vec2 p) const {
+  RectF b;
+  if (!visible() || tint_.a == 0 || !localBounds(r, b)) return false;
+  const float x0 = b.x, y0 = b.y, x1 = b.x + b.w, y1 = b.y + b.h;
+  if (p.x < x0 || p.x >= x1 || p.y < y0 || p.y >= y1) return false;
+  float u = (p.x - x0) / b.w, v = (y1 - p.y) / b.h;  // texture rows run top-down
+  if (fillMethod_ == FillMethod::Horizontal && u >= fill_) return false;
+  if (fillMethod_ == FillMethod::Vertical && 1 - v >= fill_) return false;
+  if (texture_.empty() || slice_.any()) return true;
+  RectF src = region_;
+  if (src.w <= 0 || src.h <= 0) {
+    Vec2 px = texturePixels(r);
+    src = {0, 0, px.x, px.y};
+  }
+  const int tx = static_cast<int>(src.x + u * src.w), ty = static_cast<int>(src.y + v * src.h);
+  // A faint fringe of anti-aliasing is not the object.
+  return r.textureAlpha(texture_, tx, ty) >= 64;
+}
+
 void Sprite::draw(DrawContext& ctx) {
   RectF b;
   if (!localBounds(ctx.renderer, b)) return;
@@ -479,6 +498,29 @@ void PagedList::endDrag() {
     setPage(page_ - 1);
   else
     setPage(page_);
+}
+
+// --- TapArea --------------------------------------------------------------------------------
+
+bool TapArea::outlineContains(Vec2 p) const {
+  // Even-odd rule over the polygon's edges.
+  bool in = false;
+  for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+    const Vec2 a = outline[i], b = outline[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+  }
+  return in;
+}
+
+bool TapArea::outlineBounds(RectF& out) const {
+  if (outline.size() < 3) return false;
+  float x0 = outline[0].x, x1 = x0, y0 = outline[0].y, y1 = y0;
+  for (const Vec2& q : outline) {
+    x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
+    y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+  }
+  out = {x0, y0, x1 - x0, y1 - y0};
+  return true;
 }
 
 }  // namespace eng

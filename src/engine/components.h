@@ -108,6 +108,9 @@ class Sprite : public Drawable {
 
   // The size it draws at (resolving a zero size from the texture).
   Vec2 drawSize(RenderBackend& r) const;
+  // Whether it draws an opaque pixel at a point in its node's local units (a flat quad or a
+  // nine-slice counts by its rect).
+  bool opaqueAt(RenderBackend& r, Vec2 local) const;
   bool localBounds(RenderBackend& r, RectF& out) const override;
   void draw(DrawContext& ctx) override;
   float ownAlpha() const override { return tint_.a / 255.0f; }
@@ -219,10 +222,21 @@ class Button : public Component {
 
 // The touch area of a map object (or any node), in local units. Without a rect the node's drawn
 // bounds (its subtree's) are used.
+//
+// With hit = Shape the object is hit where the player sees it: an opaque pixel of a sprite of
+// its subtree, or a point inside its outline (a polygon in local units, for flat ground
+// objects). The rect is then only a generous fallback, used when no object's shape is under
+// the pointer.
 class TapArea : public Component {
  public:
+  enum class Hit { Bounds, Shape };
   TapArea() = default;
   explicit TapArea(RectF r) : rect_(r), hasRect_(true) {}
+  Hit hit = Hit::Bounds;
+  std::vector<Vec2> outline;
+  bool outlineContains(Vec2 local) const;
+  // Bounds of the outline (false: it has none).
+  bool outlineBounds(RectF& out) const;
   bool hasRect() const { return hasRect_; }
   RectF rect() const { return rect_; }
   void setRect(RectF r) {

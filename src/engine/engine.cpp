@@ -332,6 +332,9 @@ bool Engine::subtreeBoundsPx(const Node& n, RectF& out) {
 
 std::optional<RectF> Engine::tapRectPx(const Node& n) {
   syncOutputSize();
+  RectF o;
+  if (TapArea* t = n.tapArea(); t && t->hit == TapArea::Hit::Shape && t->outlineBounds(o))
+    return transformRect(nodeToPx(n), o);
   if (TapArea* t = n.tapArea(); t && t->hasRect()) return transformRect(nodeToPx(n), t->rect());
   if (n.rectSize().x != 0 && n.rectSize().y != 0) return transformRect(nodeToPx(n), n.localRect());
   RectF b;
@@ -383,40 +386,77 @@ Node* Engine::uiHit(Vec2 p) {
   return nullptr;
 }
 
-Node* Engine::mapHit(Vec2 p) {
+bool Engine::shapeHit(const Node& n, Vec2 world) {
+  const TapArea* ta = n.tapArea();
+  if (ta && ta->outline.size() >= 3 && ta->outlineContains(n.worldMatrix().inverse().apply(world)))
+    return true;
+  bool hit = false;
+  std::function<void(const Node&)> visit = [&](const Node& x) {
+    if (hit || !x.activeSelf() || x.isDestroyed() || x.effectiveAlpha() <= 0) return;
+    for (auto& c : x.components())
+      if (auto* s = dynamic_cast<Sprite*>(c.get()))
+        if (s->opaqueAt(renderer_, x.worldMatrix().inverse().apply(world))) {
+          hit = true;
+          return;
+        }
+    for (size_t i = 0; i < x.childCount(); ++i) visit(*x.child(i));
+  };
+  visit(n);
+  return hit;
+}
+
+long Engine::frontKey(const Node& n) const {
+  // Its latest-drawn drawable: the object drawn last is the one in front.
+  long key = -1;
+  std::function<void(const Node&)> visit = [&](const Node& x) {
+    for (auto& c : x.components())
+      if (auto* d = c->asDrawable())
+        if (d->drawIndex_ < draw_.size() && draw_[d->drawIndex_].d == d)
+          key = std::max(key, static_cast<long>(d->drawIndex_));
+    for (size_t i = 0; i < x.childCount(); ++i) visit(*x.child(i));
+  };
+  visit(n);
+  return key;
+}
+
+Node* Engine::mapHit(Vec2 p) { return mapHitImpl(p, nullptr, true); }
+
+Node* Engine::mapSeen(Vec2 p, const Node* except) { return mapHitImpl(p, except, false); }
+
+Node* Engine::mapHitImpl(Vec2 p, const Node* except, bool withFallback) {
   prepareDrawList();
   Vec2 w = camera_.screenToWorld(p);
+  // What the player sees under the pointer wins; a generous tap rect only counts where no
+  // object is seen.
   Node* best = nullptr;
-  long bestKey = -2;
+  Node* fallback = nullptr;
+  long bestKey = -2, fallbackKey = -2;
   for (Node* n : tapNodes_) {
-    if (!n->live() || n->inCanvas()) continue;
+    if (!n->live() || n->inCanvas() || n == except) continue;
     TapArea* ta = n->tapArea();
     if (!ta || !ta->enabled) continue;
-    bool inside;
-    if (ta->hasRect()) {
-      inside = contains(ta->rect(), n->worldMatrix().inverse().apply(w));
+    bool seen = false, inRect = false;
+    if (ta->hit == TapArea::Hit::Shape) {
+      seen = shapeHit(*n, w);
+      inRect = withFallback && !seen && ta->hasRect() &&
+               contains(ta->rect(), n->worldMatrix().inverse().apply(w));
+    } else if (ta->hasRect()) {
+      seen = contains(ta->rect(), n->worldMatrix().inverse().apply(w));
     } else {
       RectF b;
-      inside = subtreeBoundsPx(*n, b) && contains(b, p);
+      seen = subtreeBoundsPx(*n, b) && contains(b, p);
     }
-    if (!inside) continue;
-    // Topmost: the latest-drawn drawable of its subtree.
-    long key = -1;
-    std::function<void(const Node&)> visit = [&](const Node& x) {
-      for (auto& c : x.components())
-        if (auto* d = c->asDrawable()) {
-          if (d->drawIndex_ < draw_.size() && draw_[d->drawIndex_].d == d)
-            key = std::max(key, static_cast<long>(d->drawIndex_));
-        }
-      for (size_t i = 0; i < x.childCount(); ++i) visit(*x.child(i));
-    };
-    visit(*n);
-    if (!best || key > bestKey) {
+    if (!seen && !inRect) continue;
+    const long key = frontKey(*n);
+    if (seen && (!best || key > bestKey)) {
       best = n;
       bestKey = key;
+    } else if (inRect && (!fallback || key > fallbackKey)) {
+      fallback = n;
+      fallbackKey = key;
     }
   }
-  return best;
+  return best ? best : fallback;
 }
 
 bool Engine::isPointerOverUI(int pointerId) {
@@ -459,6 +499,7 @@ PointerEvent Engine::makeEvent(const Press& p) const {
   float ppu = camera_.pixelsPerUnit();
   e.movedWorld = ppu > 0 ? distance(p.now, p.start) / ppu : 0;
   e.overUI = const_cast<Engine*>(this)->uiHit(p.now) != nullptr;
+  e.panned = p.panning;
   return e;
 }
 

@@ -98,16 +98,20 @@ class Engine {
   // A path "A/B/C" or a single name (first active node of that name), in the scene, then the
   // persistent root; inactive nodes are found when no active one matches.
   Node* find(std::string_view path);
-  // Its TapArea, else its rect (UI), else the drawn bounds of its subtree, in output pixels.
+  // Its TapArea (the outline of a shaped one), else its rect (UI), else the drawn bounds of its
+  // subtree, in output pixels.
   std::optional<RectF> tapRectPx(const Node& n);
   // Shown as the player sees it: active in a scene, non-zero world scale, non-zero alpha, and
   // on screen.
   bool isShown(const Node& n);
   // Its Label's text, else its first Label descendant's; nullopt when it has none.
   std::optional<std::string> labelText(const Node& n) const;
-  // The topmost UI node under a point (nullptr: none) / the map object (TapArea) under it.
+  // The topmost UI node under a point (nullptr: none) / the map object (TapArea) under it: the
+  // front-most one seen there (TapArea::Hit::Shape), else the front-most whose area holds it.
   Node* uiHit(Vec2 px);
   Node* mapHit(Vec2 px);
+  // The front-most map object seen at a point (no fallback areas), `except` left out.
+  Node* mapSeen(Vec2 px, const Node* except = nullptr);
   bool isPointerOverUI(Vec2 px) { return uiHit(px) != nullptr; }
   // Over UI at the last known position of a pointer (mouse 0 by default).
   bool isPointerOverUI(int pointerId = 0);
@@ -163,6 +167,11 @@ class Engine {
   void syncOutputSize();
   float slopPx() const;
   bool subtreeBoundsPx(const Node& n, RectF& out);
+  // A shaped tap node drawn (or outlined) at a world point.
+  bool shapeHit(const Node& n, Vec2 world);
+  Node* mapHitImpl(Vec2 px, const Node* except, bool withFallback);
+  // Its position in the draw order: the larger, the more in front.
+  long frontKey(const Node& n) const;
 
   RenderBackend& renderer_;
   AudioBackend* audio_;

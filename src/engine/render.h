@@ -58,6 +58,12 @@ class RenderBackend {
   // Pixel size of a texture; (0, 0) when the id has no asset.
   virtual Vec2 textureSize(const std::string& textureId) = 0;
   virtual bool hasTexture(const std::string& textureId) = 0;
+  // Opacity 0..255 of the texel (x, y) of a texture, for hit tests by what is drawn. Backends
+  // that keep no pixels report every texel opaque.
+  virtual int textureAlpha(const std::string& textureId, int x, int y) {
+    (void)textureId, (void)x, (void)y;
+    return 255;
+  }
   // Limits later draws to a rectangle in output pixels (scroll views, letterboxing); nullptr
   // lifts the limit. Backends without clipping may ignore it.
   virtual void setClip(const RectF* clipPx) { (void)clipPx; }

@@ -280,6 +280,14 @@ struct TemplateLibrary::Build {
     } else if (type == "TapArea") {
       auto* ta = n.add<TapArea>();
       if (a.has("rect")) ta->setRect(a.getRect("rect", {}));
+      const std::string hit = a.getString("hit", "bounds");
+      if (hit == "shape") ta->hit = TapArea::Hit::Shape;
+      else if (hit != "bounds") a.fail("hit must be 'bounds' or 'shape'");
+      if (a.has("outline")) {
+        const std::vector<float> xy = a.getFloatList("outline");
+        if (xy.size() % 2 != 0 || xy.size() < 6) a.fail("outline needs three or more x, y pairs");
+        for (size_t i = 0; i + 1 < xy.size(); i += 2) ta->outline.push_back({xy[i], xy[i + 1]});
+      }
     } else if (type == "ScrollView") {
       auto* s = n.add<ScrollView>();
       s->setContentPath(a.getString("content", "Content"));

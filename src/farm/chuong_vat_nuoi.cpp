@@ -42,7 +42,7 @@ void ChuongVatNuoi::SetOder() {
   eng::Node* b = body();
   if (!b) return;
   // Body, then the animals inside it, then the body's own front sub-part over them.
-  const int order = depthOrder(b->worldPosition().y);
+  const int order = pictureOrder();
   setOrder(b, order);
   if (b->childCount() > 0) setOrder(b->child(0), order + 2);
   if (eng::Node* animals = part(kAnimalsPart))

@@ -99,6 +99,10 @@ void NhaMay::onConstructionStart() {
   if (host::services().store) host::store().setInt(keys::withName(keys::kQuayPrefix, objectName()), 1);
 }
 
+std::vector<std::string> NhaMay::storeKeys() const {
+  return {keys::withName(keys::kQuayPrefix, objectName())};
+}
+
 void NhaMay::onXayDung() { mBuildingID->checkXayDung = false; }
 
 void NhaMay::onCompletionReveal() {

@@ -29,6 +29,7 @@ class NhaMay : public BaseBuild {
 
  protected:
   void onConstructionStart() override;
+  std::vector<std::string> storeKeys() const override;
   void onXayDung() override;
   void onCompletionReveal() override;
   void onCompleted() override;

@@ -36,14 +36,10 @@ eng::Node* hudRoot() { return ui::find("HUD"); }
 
 }  // namespace
 
-int mapDepthOrder(float worldY) {
-  return static_cast<int>(std::nearbyint((40.0f - worldY) * 100.0f));
-}
-
 void applyMapDepth(eng::Node* n) {
   if (!n) return;
   n->walk([](eng::Node& c) {
-    if (eng::Sprite* s = c.sprite()) s->setOrder(mapDepthOrder(c.worldPosition().y));
+    if (eng::Sprite* s = c.sprite()) s->setOrder(depthOrder(c.worldPosition().y));
   });
 }
 

@@ -182,8 +182,6 @@ class Manager : public eng::Behaviour {
   bool listening_ = false;
 };
 
-// The depth order of a map sprite at world height y: lower on the screen draws in front.
-int mapDepthOrder(float worldY);
 // Sets the depth order on every sprite under n (map objects standing at n's height).
 void applyMapDepth(eng::Node* n);
 

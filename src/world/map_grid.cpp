@@ -85,8 +85,28 @@ std::vector<Vec2f> Footprint::centerPoints(const Placement& placement) const {
   return out;
 }
 
-void Footprint::mark(MapGrid& grid, const Placement& placement) const {
-  for (Vec2f p : cornerPoints(placement)) grid.setArray(p);
+std::vector<Vec2f> Footprint::outline() const {
+  const int cs = metrics.cellSize;
+  auto node = [&](int i, int j) {
+    return Vec2f{static_cast<float>(i * cs - j * cs) * 0.01f, metrics.wHRate * static_cast<float>(i * cs + j * cs) * 0.01f};
+  };
+  return {node(0, 0), node(sizeX, 0), node(sizeX, sizeZ), node(0, sizeZ)};
+}
+
+float Footprint::depthHeight(const Placement& placement) const {
+  const int cs = metrics.cellSize;
+  const float centre = metrics.wHRate * static_cast<float>(sizeX * cs + sizeZ * cs) * 0.01f * 0.5f;
+  return placement.toMap({0, centre}).y;
+}
+
+std::vector<Cell> Footprint::mark(MapGrid& grid, const Placement& placement) const {
+  std::vector<Cell> cells;
+  for (Vec2f p : cornerPoints(placement)) {
+    const Cell c = grid.cellAt(p);
+    grid.take(c);
+    cells.push_back(c);
+  }
+  return cells;
 }
 
 void Footprint::clear(MapGrid& grid, const Placement& placement) const {
@@ -95,8 +115,12 @@ void Footprint::clear(MapGrid& grid, const Placement& placement) const {
 
 bool Footprint::taken(const MapGrid& grid, const Placement& placement) const {
   for (Vec2f p : centerPoints(placement))
-    if (grid.at(grid.cellAt(p)) == 1) return true;
+    if (grid.taken(grid.cellAt(p))) return true;
   return false;
+}
+
+int depthOrder(float y) {
+  return static_cast<int>(std::nearbyint((40.0 - static_cast<double>(y)) * 100.0));
 }
 
 }  // namespace olv

@@ -64,14 +64,24 @@ class MapGrid {
   Vec2f cellCenterMapPos(int nodeX, int nodeZ) const;
 
   bool inside(Cell c) const { return c.x >= 0 && c.z >= 0 && c.x < sizeX_ && c.z < sizeZ_; }
-  // myArray: 0 free, 1 taken. Cells outside the grid read as taken and ignore writes, so nothing
-  // can be placed past the edge and no walk leaves the map.
+  // myArray: how many objects stand on a cell; 0 is free. Objects may share a cell (two blocked
+  // zones, a zone under a parcel), so one leaving never frees the cell of another. Cells outside
+  // the grid read as taken and ignore writes, so nothing can be placed past the edge and no walk
+  // leaves the map.
   int at(Cell c) const { return inside(c) ? cells_[index(c)] : 1; }
+  bool taken(Cell c) const { return at(c) > 0; }
   void set(Cell c, int v) {
     if (inside(c)) cells_[index(c)] = v;
   }
-  void setArray(Vec2f mapPos) { set(cellAt(mapPos), 1); }
-  void removeArray(Vec2f mapPos) { set(cellAt(mapPos), 0); }
+  // One more / one fewer object on the cell.
+  void take(Cell c) {
+    if (inside(c)) ++cells_[index(c)];
+  }
+  void release(Cell c) {
+    if (inside(c) && cells_[index(c)] > 0) --cells_[index(c)];
+  }
+  void setArray(Vec2f mapPos) { take(cellAt(mapPos)); }
+  void removeArray(Vec2f mapPos) { release(cellAt(mapPos)); }
   void clear();
 
  private:
@@ -90,10 +100,22 @@ struct Footprint {
 
   std::vector<Vec2f> cornerPoints(const Placement& placement) const;
   std::vector<Vec2f> centerPoints(const Placement& placement) const;
-  void mark(MapGrid& grid, const Placement& placement) const;
+  // Its diamond in the object's local units: the corners of nodes (0, 0), (sx, 0), (sx, sz),
+  // (0, sz).
+  std::vector<Vec2f> outline() const;
+  // The map height of the footprint's centre: what its depth order is taken from.
+  float depthHeight(const Placement& placement) const;
+  // Marks the cells and returns them, so that exactly these can be released later.
+  std::vector<Cell> mark(MapGrid& grid, const Placement& placement) const;
   void clear(MapGrid& grid, const Placement& placement) const;
   // True when any cell under the footprint is taken (or outside the grid).
   bool taken(const MapGrid& grid, const Placement& placement) const;
 };
+
+// The draw order of a map sprite standing at map height y, on the layer "Default": lower on the
+// screen draws in front. The one depth rule of the map: objects with a footprint pass their
+// footprint's depthHeight, so a flat plot in front of a building draws over it and the tap
+// test, which follows the draw order, agrees.
+int depthOrder(float worldY);
 
 }  // namespace olv

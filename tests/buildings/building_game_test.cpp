@@ -10,6 +10,8 @@
 #include "buildings/outside_calls.h"
 #include "buildings/timer_dialogs.h"
 #include "core/qen_system.h"
+#include "host/kv_store.h"
+#include "host/services.h"
 #include "storage/warehouse.h"
 #include "support/game_fixture.h"
 
@@ -57,7 +59,7 @@ class Buildings : public olvtest::GameFixture {
   // Moves a placed building to a free place (away from the scene's buildings).
   void placeAt(BaseBuild* b, float x, float y) {
     olv::Vec2f p = manager().posStart({x, y});
-    b->node()->setPosition({p.x, p.y, -4});
+    b->dragTo({p.x, p.y, -4});
     b->checkTrung();
   }
 };
@@ -180,13 +182,14 @@ TEST_F(Buildings, HouseDemolitionNeedsAndTakesTheWorkersItsDialogShows) {
   confirm();  // 8 workers
   house->mBuildingID->mTimeXayDung = 0;
   house->mBuildingID->mLv = 2;
-  player().mmmItemSet(Items::Congnhan, 5);
+  player().mmmItemSet(Items::Congnhan, 10);
   house->BeginMove();
   tap("DialogDiChuyen/btnDelete");
-  EXPECT_EQ(text("DialogPhaHuy/bg/workers/txtcongNhan"), "-6");
+  // What the house added on balance: 8, and 4 - 1 for its upgrade.
+  EXPECT_EQ(text("DialogPhaHuy/bg/workers/txtcongNhan"), "-11");
   tap("btnPhaHuy");
-  EXPECT_NE(building("ct1i0"), nullptr);  // 5 free, 6 needed
-  player().mmmItemSet(Items::Congnhan, 6);
+  EXPECT_NE(building("ct1i0"), nullptr);  // 10 free, 11 needed
+  player().mmmItemSet(Items::Congnhan, 11);
   const int usd = item(Items::Usd);
   tap("btnPhaHuy");
   wait(0.1);
@@ -232,7 +235,8 @@ TEST_F(Buildings, EveryConstructionStateSurvivesARestart) {
   // Unconfirmed, bought with money: still charged in money after the restart.
   buy("house", true);
   BaseBuild* unconfirmed = building("ct1i0");
-  placeAt(unconfirmed, -6, 20);
+  placeAt(unconfirmed, -4, 16);
+  ASSERT_FALSE(unconfirmed->overlapFound());
   // Under construction, finished and complete decorations.
   for (int k = 0; k < 3; ++k) {
     BaseBuild* d = olv::mmmInitBuilder(EmBuildType::Trangtri, 0, {static_cast<float>(2 * k), 16, -4}, true);
@@ -279,6 +283,96 @@ TEST_F(Buildings, BarnClickIsIgnoredInTheTutorialAndOpensTheWarehouseAfter) {
   EXPECT_EQ(player().succhuamax, cap + 200);
   tap("NhaKho");  // under construction: the bubble, not the warehouse
   EXPECT_FALSE(opened());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Buildings, CancelAfterMirroringTheMainHouseRestoresPlaceAndMirror) {
+  bootReturning();
+  BaseBuild* home = building("MainHouse");
+  ASSERT_NE(home, nullptr);
+  const eng::Vec3 at = home->node()->position();
+  ASSERT_TRUE(run("longpress MainHouse"));
+  ASSERT_TRUE(olv::DialogMove::isOpen);
+  tap("DialogDiChuyen/btnRotate");
+  EXPECT_TRUE(home->mBuildingID->isRotated);
+  tap("DialogDiChuyen/btnNo");
+  EXPECT_FALSE(home->mBuildingID->isRotated);
+  EXPECT_GT(home->node()->scale().x, 0);
+  EXPECT_FLOAT_EQ(home->node()->position().x, at.x);
+  EXPECT_FLOAT_EQ(home->node()->position().y, at.y);
+}
+
+TEST_F(Buildings, ADemolishedFactoryTakesItsStoreKeyWithIt) {
+  bootReturning();
+  buy("Nha an vat nuoi", true);
+  BaseBuild* mill = building("ct2i0");
+  ASSERT_NE(mill, nullptr);
+  placeAt(mill, 0, 16);
+  confirm();
+  ASSERT_TRUE(host::store().hasKey("quayct2i0"));
+  mill->mBuildingID->mTimeXayDung = 0;
+  mill->BeginMove();
+  tap("DialogDiChuyen/btnDelete");
+  tap("btnPhaHuy");
+  wait(0.1);
+  EXPECT_EQ(building("ct2i0"), nullptr);
+  EXPECT_FALSE(host::store().hasKey("quayct2i0"));
+}
+
+TEST_F(Buildings, ARestoredUnconfirmedBuildingIsTestedForItsPriceAtConfirm) {
+  bootReturning(5000, 100, 10, 5);
+  buy("odat", true);
+  placeAt(building("ct0i0"), -4, 16);
+  boot();
+  wait(0.6);
+  BaseBuild* plot = building("ct0i0");
+  ASSERT_NE(plot, nullptr);
+  ASSERT_TRUE(plot->mBuildingID->checkXayDung);
+  // The money went elsewhere meanwhile: Confirm refuses, with the notice, and takes nothing.
+  player().mmmItemSet(Items::Usd, 20);
+  player().mmmItemSet(Items::Congnhan, 0);
+  ASSERT_TRUE(run("longpress ct0i0"));
+  tap("DialogDiChuyen/btnYes");
+  EXPECT_TRUE(olv::DialogMove::isOpen);
+  EXPECT_TRUE(plot->mBuildingID->checkXayDung);
+  EXPECT_EQ(item(Items::Usd), 20);
+  EXPECT_EQ(item(Items::Congnhan), 0);
+  player().mmmItemSet(Items::Usd, 60);
+  player().mmmItemSet(Items::Congnhan, 1);
+  tap("DialogDiChuyen/btnYes");
+  EXPECT_FALSE(olv::DialogMove::isOpen);
+  EXPECT_EQ(item(Items::Usd), 10);
+  EXPECT_EQ(item(Items::Congnhan), 0);
+}
+
+TEST_F(Buildings, InfoArrowsStepThroughThePlacedDecorations) {
+  bootReturning();
+  std::vector<BaseBuild*> decos;
+  for (int k = 0; k < 2; ++k) {
+    BaseBuild* d = olv::mmmInitBuilder(EmBuildType::Trangtri, k, {static_cast<float>(2 * k), 16, -4}, true);
+    ASSERT_NE(d, nullptr);
+    placeAt(d, static_cast<float>(2 * k), 16);
+    d->ButtonYes();
+    d->mBuildingID->mTimeXayDung = 0;
+    decos.push_back(d);
+  }
+  using Info = olv::DialogInfo;
+  Info::SelectOB(decos[0]->objectName(), Info::Loai::trangtri, 0);
+  ASSERT_NE(Info::instance, nullptr);
+  Info::instance->Open(decos[0]->mBuildingID);
+  const std::string first = Info::instance->txtName->text();
+  Info::instance->Next();
+  EXPECT_EQ(Info::tenOB, decos[1]->objectName());
+  EXPECT_EQ(Info::id, 1);
+  EXPECT_NE(Info::instance->txtName->text(), first);
+  Info::instance->Next();  // the last one: nothing further
+  EXPECT_EQ(Info::tenOB, decos[1]->objectName());
+  Info::instance->Prev();
+  EXPECT_EQ(Info::tenOB, decos[0]->objectName());
+  EXPECT_EQ(Info::instance->txtName->text(), first);
 }
 
 }  // namespace

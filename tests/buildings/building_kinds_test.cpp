@@ -107,7 +107,7 @@ TEST_F(BuildingKinds, PenHidesItsAnimalsWhileBuiltAndRevealsThemBeforeItsSound) 
   // Depth: the body, the animals in front of it.
   pen->SetOder();
   const int body = orderOf(pen->body());
-  EXPECT_EQ(body, olv::depthOrder(pen->body()->worldPosition().y));
+  EXPECT_EQ(body, olv::depthOrder(pen->footprint().depthHeight(pen->placement())));
   for (size_t i = 0; i < animals->childCount(); ++i) EXPECT_EQ(orderOf(animals->child(i)), body + 1);
 
   // Moving hides the marker; putting a hungry pen down shows it, a fed one keeps it hidden.
@@ -161,7 +161,7 @@ TEST_F(BuildingKinds, FactoryMarkersFollowConstructionQueueAndMoves) {
   EXPECT_FALSE(on(mill->completeIcon()));
 
   mill->SetOder();
-  EXPECT_EQ(orderOf(mill->mGo_Active), olv::depthOrder(mill->picture()->worldPosition().y) + 1);
+  EXPECT_EQ(orderOf(mill->mGo_Active), olv::depthOrder(mill->footprint().depthHeight(mill->placement())) + 1);
 
   // Moving hides the idle marker; Confirm shows it only with nothing queued or waiting.
   eng::Node* status = mill->part(olv::NhaMay::kStatusPart);
@@ -230,7 +230,7 @@ TEST_F(BuildingKinds, SetOderBuildOrdersSiteAndSignAndSkipsOnlyTheSitesFours) {
   eng::Node* signFour = addSprite(d->sign(), "4");
   d->completeIcon()->sprite()->setOrder(-7);
   d->SetOderBuild();
-  const int order = olv::depthOrder(d->picture()->worldPosition().y);
+  const int order = olv::depthOrder(d->footprint().depthHeight(d->placement()));
   EXPECT_EQ(orderOf(siteFour), 0);
   EXPECT_EQ(orderOf(siteOther), order);
   EXPECT_EQ(orderOf(signFour), order);

@@ -4,6 +4,7 @@
 
 #include "buildings/building_rules.h"
 #include "content/catalog.h"
+#include "world/map_grid.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST(BuildingRules, DemolitionRefundsMoneyAndWorkersByClass) {
       {BuildKind::Odat, 50, 1, 2, 40, 2},          // catalog workers plus one per level above 1
       {BuildKind::NhaMay, 200, 2, 1, 190, 2},
       {BuildKind::ManuFactory, 2500, 3, 1, 2490, 3},  // like the other constructions
-      {BuildKind::SmallHouse, 150, 0, 3, 140, -7},    // takes mLv + 4, as its dialog shows
+      {BuildKind::SmallHouse, 150, 0, 3, 140, -14},   // takes back what it added: 8, +3 per upgrade
       {BuildKind::ChuongVatNuoi, 200, 2, 2, 190, 0},
       {BuildKind::CayLauNam, 300, 1, 1, 290, 0},
       {BuildKind::VatTrangTri, 10, 0, 1, 0, 0},

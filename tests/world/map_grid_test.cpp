@@ -107,4 +107,37 @@ TEST(Footprint, TakenWhenAnyCellIsTakenOrOffTheGrid) {
   EXPECT_TRUE(fp.taken(grid, Placement{edge.x, edge.y, 1, 1}));
 }
 
+TEST(Footprint, ClearingOneFootprintKeepsTheCellsAnotherCovers) {
+  // A blocked zone under part of a building (or two overlapping objects): the one that leaves
+  // frees only what it alone held.
+  MapGrid grid(60, 60, kMetrics, Placement{});
+  Vec2f at = grid.nodeToMapPos(10, 10);
+  const Footprint big{2, 2, kMetrics}, small{1, 1, kMetrics};
+  const Placement place{at.x, at.y, 1, 1};
+  big.mark(grid, place);
+  const std::vector<olv::Cell> held = small.mark(grid, place);
+  ASSERT_EQ(held.size(), 1u);
+  big.clear(grid, place);
+  EXPECT_TRUE(grid.taken({10, 10}));
+  EXPECT_FALSE(grid.taken({11, 11}));
+  EXPECT_TRUE(small.taken(grid, place));
+  for (olv::Cell c : held) grid.release(c);
+  EXPECT_TRUE(markedCells(grid).empty());
+}
+
+TEST(Footprint, DepthHeightIsTheMiddleOfTheDiamond) {
+  // A flat 1 x 1 plot just in front of a 4 x 4 house's left edge, though its origin is higher
+  // on the map than the house's, draws after it; one just behind its right edge draws before.
+  MapGrid grid(60, 60, kMetrics, Placement{});
+  const Footprint house{4, 4, kMetrics}, plot{1, 1, kMetrics};
+  auto orderAt = [&](const Footprint& f, int i, int j) {
+    Vec2f p = grid.nodeToMapPos(i, j);
+    return olv::depthOrder(f.depthHeight(Placement{p.x, p.y, 1, 1}));
+  };
+  const int h = orderAt(house, 19, 19);
+  EXPECT_GT(orderAt(plot, 18, 22), h);  // in front (smaller first index), origin higher
+  EXPECT_LT(orderAt(plot, 23, 19), h);  // behind (past the house along the first axis)
+  EXPECT_EQ(olv::depthOrder(10.f), 3000);
+}
+
 }  // namespace

@@ -180,6 +180,30 @@ bool SdlRenderer::hasTexture(const std::string& textureId) {
   return texture(textureId).texture != nullptr;
 }
 
+int SdlRenderer::textureAlpha(const std::string& textureId, int x, int y) {
+  Texture& t = texture(textureId);
+  if (!t.alphaRead) {
+    t.alphaRead = true;
+    SDL_Surface* loaded = loadSprite(textureId);
+    SDL_Surface* s = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (s && s->w == t.w && s->h == t.h) {
+      SDL_LockSurface(s);
+      t.alpha.resize(static_cast<size_t>(s->w) * s->h);
+      for (int row = 0; row < s->h; ++row) {
+        const auto* px = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + row * s->pitch);
+        for (int col = 0; col < s->w; ++col)
+          t.alpha[static_cast<size_t>(row) * s->w + col] = static_cast<uint8_t>(px[col] >> 24);
+      }
+      SDL_UnlockSurface(s);
+    }
+    if (s) SDL_FreeSurface(s);
+  }
+  if (t.alpha.empty()) return t.texture ? 255 : 0;
+  if (x < 0 || y < 0 || x >= t.w || y >= t.h) return 0;
+  return t.alpha[static_cast<size_t>(y) * t.w + x];
+}
+
 void SdlRenderer::setClip(const eng::RectF* clipPx) {
   if (!clipPx) {
     SDL_RenderSetClipRect(renderer_, nullptr);

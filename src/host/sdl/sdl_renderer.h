@@ -46,6 +46,7 @@ class SdlRenderer final : public eng::RenderBackend {
                         float maxWidth) override;
   eng::Vec2 textureSize(const std::string& textureId) override;
   bool hasTexture(const std::string& textureId) override;
+  int textureAlpha(const std::string& textureId, int x, int y) override;
   void setClip(const eng::RectF* clipPx) override;
   void endFrame() override;
   // Between frames only: during a frame the last finished one is gone, so this refuses.
@@ -64,6 +65,9 @@ class SdlRenderer final : public eng::RenderBackend {
     SDL_Texture* texture = nullptr;  // nullptr: the id has no usable asset
     SDL_Texture* mirrored = nullptr; // software only: a flipped copy, made on first need
     int w = 0, h = 0;
+    // Alpha of every texel, read from the file on the first hit test that needs it.
+    std::vector<uint8_t> alpha;
+    bool alphaRead = false;
   };
   Texture& texture(const std::string& id);
   SDL_Texture* mirroredTexture(const std::string& id, Texture& t);
