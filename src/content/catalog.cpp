@@ -264,23 +264,9 @@ cat::PlayerVirtual ItemAssets::arrPlayerVirtualGet(base::Random& random) const {
 
 Catalog readCatalog(const std::string& assetDir, std::vector<std::string>& problems) {
   Catalog c;
-  auto with = [&](const char* file, auto fn) {
-    if (auto j = readFile(assetDir, file, problems)) {
-      Reader r(file, problems);
-      fn(*j, r);
-    }
-  };
-  with("nongsan.json", [&](const json& j, Reader& r) { r.file(j, c.ns, ft::Fields<cat::DataNongSan>::table); });
-  with("caylaunam.json", [&](const json& j, Reader& r) { r.file(j, c.cln, ft::Fields<cat::DataCayLauNam>::table); });
-  with("congtrinh.json", [&](const json& j, Reader& r) { r.file(j, c.ct, ft::Fields<cat::DataCongTrinh>::table); });
-  with("vatnuoi.json", [&](const json& j, Reader& r) { r.file(j, c.vn, ft::Fields<cat::DataVatNuoi>::table); });
-  with("trangtri.json", [&](const json& j, Reader& r) { r.file(j, c.tt, ft::Fields<cat::DataTrangTri>::table); });
-  with("manager.json", [&](const json& j, Reader& r) { r.file(j, c.manager, ft::Fields<cat::ManagerTables>::table); });
-  with("missions.json", [&](const json& j, Reader& r) { r.file(j, c.missions, ft::Fields<cat::DataMission>::table); });
-  with("daily.json", [&](const json& j, Reader& r) { r.file(j, c, cat::kDailyFile); });
-  with("shop.json", [&](const json& j, Reader& r) { r.file(j, c.shop, ft::Fields<cat::ShopTables>::table); });
-  with("itemassets.json", [&](const json& j, Reader& r) { r.file(j, c.assets, ft::Fields<ItemAssets>::table); });
-  with("loading.json", [&](const json& j, Reader& r) { r.file(j, c, cat::kLoadingFile); });
+  cat::forEachFile(c, [&](const char* file, auto& part, const auto& table) {
+    if (auto j = readFile(assetDir, file, problems)) Reader(file, problems).file(*j, part, table);
+  });
   return c;
 }
 

@@ -263,13 +263,13 @@ struct Fields<cat::mangNhiemVu> {
   static constexpr auto table = std::tuple{
       field("Name", &R::Name, cc::Key{}),
       field("detail", &R::detail, cc::Key{}),
+      field("icon", &R::icon, cc::Sprite{}),
       field("id", &R::id),  // checked by the mission's kind and target
       field("soluong", &R::soluong, cc::oneOrMore),
       field("capmo", &R::capmo, cc::Level{}),
       field("exp", &R::exp, cc::zeroOrMore),
       field("usd", &R::usd, cc::zeroOrMore),
       field("coin", &R::coin, cc::zeroOrMore),
-      field("icon", &R::icon, cc::Sprite{}),
       field("loainv", &R::loainv),
       field("loai", &R::loai),
   };
@@ -377,5 +377,22 @@ namespace olv::cat {
 inline constexpr auto kDailyFile =
     std::tuple{ft::field("arrUIDailyReward", &Catalog::daily, check::PlainRows{})};
 inline constexpr auto kLoadingFile = std::tuple{ft::field("mangTIP", &Catalog::mangTIP, check::Key{})};
+
+// fn(file name, the part of `c` it fills, the table of its root object) for every content file, in
+// reading order. `C` is Catalog or const Catalog.
+template <class C, class Fn>
+void forEachFile(C& c, Fn&& fn) {
+  fn("nongsan.json", c.ns, ft::Fields<DataNongSan>::table);
+  fn("caylaunam.json", c.cln, ft::Fields<DataCayLauNam>::table);
+  fn("congtrinh.json", c.ct, ft::Fields<DataCongTrinh>::table);
+  fn("vatnuoi.json", c.vn, ft::Fields<DataVatNuoi>::table);
+  fn("trangtri.json", c.tt, ft::Fields<DataTrangTri>::table);
+  fn("manager.json", c.manager, ft::Fields<ManagerTables>::table);
+  fn("missions.json", c.missions, ft::Fields<DataMission>::table);
+  fn("daily.json", c, kDailyFile);
+  fn("shop.json", c.shop, ft::Fields<ShopTables>::table);
+  fn("itemassets.json", c.assets, ft::Fields<ItemAssets>::table);
+  fn("loading.json", c, kLoadingFile);
+}
 
 }  // namespace olv::cat
