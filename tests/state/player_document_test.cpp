@@ -182,6 +182,30 @@ TEST_F(PlayerDocument, WrongTypedMembersKeepDefaultsAndAreReported) {
         << member;
 }
 
+TEST_F(PlayerDocument, NumbersPastTheirFieldKeepDefaultsAndAreReported) {
+  PlayerInfo p;
+  std::string error;
+  std::vector<std::string> problems;
+  ASSERT_TRUE(olv::readPlayerDocument(
+      R"({"succhua":1e300,"mTimeKho":1.5e308,"arrItem":[{"mItems":7,"mAmount":18446744073709551615}],)"
+      R"("mBuildingData":{"arrBuildingID":[{"mX":1e300,"mY":-3e38,"mLv":4294967296}]}})",
+      p, error, &problems));
+  EXPECT_EQ(p.succhua, 0);
+  EXPECT_EQ(p.mTimeKho, 1.5e308);  // a double holds it
+  ASSERT_EQ(p.arrItem.size(), 1u);
+  EXPECT_EQ(p.arrItem[0].mAmount, 0);
+  const auto& b = *p.mBuildingData.arrBuildingID.at(0);
+  EXPECT_EQ(b.mX, 0.0f);  // past what a float holds
+  EXPECT_EQ(b.mY, -3e38f);
+  EXPECT_EQ(b.mLv, 1);
+  EXPECT_EQ(problems, (std::vector<std::string>{
+                          "succhua has the wrong type (number)",
+                          "arrItem[0].mAmount has the wrong type (number)",
+                          "mBuildingData.arrBuildingID[0].mX has the wrong type (number)",
+                          "mBuildingData.arrBuildingID[0].mLv has the wrong type (number)",
+                      }));
+}
+
 TEST_F(PlayerDocument, NonObjectsFail) {
   for (const char* text : {"", "[]", "null", "42", "\"text\"", "{\"a\":", "{'a':1}"}) {
     PlayerInfo p;
