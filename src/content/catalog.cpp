@@ -31,13 +31,6 @@ class Reader {
   Reader(std::string file, std::vector<std::string>& problems)
       : file_(std::move(file)), problems_(problems) {}
 
-  void problem(const std::string& where, const std::string& field, const std::string& what) {
-    std::string msg = file_ + ": ";
-    if (!where.empty()) msg += where + ": ";
-    if (!field.empty()) msg += field + ": ";
-    problems_.push_back(msg + what);
-  }
-
   // A file's root object into `out` by `table`.
   template <class R, class Table>
   void file(const json& root, R& out, const Table& table) {
@@ -52,6 +45,13 @@ class Reader {
  private:
   std::string file_;
   std::vector<std::string>& problems_;
+
+  void problem(const std::string& where, const std::string& field, const std::string& what) {
+    std::string msg = file_ + ": ";
+    if (!where.empty()) msg += where + ": ";
+    if (!field.empty()) msg += field + ": ";
+    problems_.push_back(msg + what);
+  }
 
   int integer(const json* v, const std::string& where, const std::string& field) {
     if (!v) {
@@ -127,10 +127,10 @@ class Reader {
     }
   }
 
-  // One member of `o`. Lists at a file's root are tables whose rows are named "<list> row N" (or
-  // "row N"), and a row that is not an object is read as an empty one, so each of its fields is
-  // reported; lists inside a row are named by their path ("vp[2].nl[0]") and skip what is not an
-  // object.
+  // One member of `o`. A list at a file's root is a table: its rows are named "<list> row N" (or
+  // "row N"), a row that is not an object is read as an empty one so that each of its fields is
+  // reported, and a row of plain values is its "value". A list inside a row is named by its path
+  // ("vp[2].nl[0]") and leaves out what is not an object.
   template <class M, class F>
   void member(const json& o, M& out, const F& f, const std::string& where, const std::string& path, bool root) {
     const std::string name(f.name);
@@ -144,28 +144,21 @@ class Reader {
       if (!items) return;
       for (size_t k = 0; k < items->size(); ++k) {
         const json& x = (*items)[k];
-        const std::string row = (F::template has<cat::check::PlainRows> ? "" : name + " ") + "row " + std::to_string(k);
-        if constexpr (!ft::Described<E>) {
-          static_assert(!ft::isList<E>, "lists of values stand at a file's root");
-          E e{};
-          value(&x, e, f, row, "value");
-          out.push_back(std::move(e));
-        } else if (root) {
+        const std::string row = !root ? where
+                                : (F::template has<cat::check::PlainRows> ? "" : name + " ") + "row " + std::to_string(k);
+        const std::string at = root ? "" : path + name + "[" + std::to_string(k) + "]";
+        E e{};
+        if constexpr (ft::Described<E>) {
           static const json kNoFields = json::object();
-          E e;
-          if (!x.is_object()) problem(row, "", "must be an object");
-          record(x.is_object() ? x : kNoFields, e, row, "");
-          out.push_back(std::move(e));
-        } else {
-          const std::string at = path + name + "[" + std::to_string(k) + "]";
           if (!x.is_object()) {
-            problem(where, at, "must be an object");
-            continue;
+            problem(row, at, "must be an object");
+            if (!root) continue;
           }
-          E e;
-          record(x, e, where, at + ".");
-          out.push_back(std::move(e));
+          record(x.is_object() ? x : kNoFields, e, row, root ? "" : at + ".");
+        } else {
+          value(&x, e, f, row, root ? "value" : at);
         }
+        out.push_back(std::move(e));
       }
     }
   }

@@ -138,32 +138,20 @@ class Writer {
   template <class R>
   void record(const R& r) {
     out_ += '{';
-    first_ = true;
+    bool first = true;
     ft::forEach(ft::Fields<R>::table, [&](const auto& f) {
-      key(f.name);
+      if (!first) out_ += ',';
+      first = false;
+      out_ += '"';
+      out_ += f.name;
+      out_ += "\":";
       value(f.of(r));
     });
     out_ += '}';
-    first_ = false;
   }
 
  private:
   std::string out_;
-  bool first_ = true;
-
-  // Starts a member: "name":
-  void key(std::string_view name) {
-    if (!first_) out_ += ',';
-    first_ = false;
-    out_ += '"';
-    out_ += name;
-    out_ += "\":";
-  }
-  // Starts an element of an array.
-  void element() {
-    if (!first_) out_ += ',';
-    first_ = true;
-  }
 
   template <class M>
   void value(const M& v) {
@@ -171,30 +159,27 @@ class Writer {
       char buf[16];
       auto r = std::to_chars(buf, buf + sizeof buf, static_cast<int>(v));
       out_.append(buf, r.ptr);
-      first_ = false;
     } else if constexpr (std::is_same_v<M, bool>) {
       out_ += v ? "true" : "false";
-      first_ = false;
     } else if constexpr (ft::isReal<M>) {
       real(v);
     } else if constexpr (ft::isText<M>) {
       out_ += ojson(v).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-      first_ = false;
     } else if constexpr (ft::isList<M>) {
       out_ += '[';
-      first_ = true;
+      bool first = true;
       for (const auto& e : v) {
         if constexpr (ft::Pointee<typename M::value_type>::shared) {
           if (!e) continue;  // an empty slot is not a building
-          element();
+          if (!first) out_ += ',';
           record(*e);
         } else {
-          element();
+          if (!first) out_ += ',';
           value(e);
         }
+        first = false;
       }
       out_ += ']';
-      first_ = false;
     } else {
       record(v);
     }
@@ -204,7 +189,6 @@ class Writer {
   // null as in any JSON.
   template <class F>
   void real(F v) {
-    first_ = false;
     if (!std::isfinite(v)) {
       out_ += "null";
       return;
