@@ -59,7 +59,10 @@ bool parseDouble(const std::string& s, double& out) {
   const char* b = s.data();
   if (*b == '+') ++b;
   auto [p, ec] = std::from_chars(b, s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+  // A billion is far past any wait or count a script means; beyond it frame counts and clock
+  // steps would overflow.
+  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out) &&
+         std::fabs(out) <= 1e9;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "buildings/building_rules.h"
 
+#include "core/formats.h"
+
 #include <cmath>
 
 namespace olv {
@@ -218,7 +220,7 @@ int bankCoinPrice(const cat::ShopTables& shop, int usd, int previous) {
 }
 
 int depthOrder(float y) {
-  return static_cast<int>(std::nearbyint((40.0 - static_cast<double>(y)) * 100.0));
+  return saturatedInt(std::nearbyint((40.0 - static_cast<double>(y)) * 100.0));
 }
 
 BuildKind congtrinhKind(int mID) {

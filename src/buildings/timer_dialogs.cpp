@@ -1,5 +1,6 @@
 #include "buildings/timer_dialogs.h"
 
+#include "core/formats.h"
 #include "buildings/base_build.h"
 #include "buildings/building_env.h"
 #include "buildings/info_dialogs.h"
@@ -229,7 +230,7 @@ void DialogHienTime::hienTime(Loai loai, int id, const std::string& name, std::s
 }
 
 void DialogHienTime::refresh(double secondsLeft, int timegoc) {
-  const double r = static_cast<double>(static_cast<int64_t>(secondsLeft));
+  const double r = static_cast<double>(saturatedInt(secondsLeft));
   ui::setText(txtTime, timeText(r));
   if (imgFill && timegoc > 0) imgFill->setFillAmount(static_cast<float>((timegoc - r) / timegoc));
   coin = penSkipPrice(r);

@@ -1,5 +1,6 @@
 #include "core/formats.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -113,6 +114,18 @@ std::string mmmJsonStringGet(const std::string& s) {
   if (b == std::string::npos) return {};
   size_t e = out.find_last_not_of('"');
   return out.substr(b, e - b + 1);
+}
+
+int saturatedInt(double v) {
+  if (std::isnan(v)) return 0;
+  return static_cast<int>(std::clamp(v, double{INT32_MIN}, double{INT32_MAX}));
+}
+
+int64_t saturatedInt64(double v) {
+  if (std::isnan(v)) return 0;
+  // The largest double below 2^63, so the conversion stays defined.
+  constexpr double kMax = 9223372036854774784.0;
+  return static_cast<int64_t>(std::clamp(v, -kMax, kMax));
 }
 
 std::string formatDouble(double v) {

@@ -32,6 +32,11 @@ std::string mmmStringCompact(const std::string& s, int n);
 // Removes every backslash, then all leading and trailing double quotes.
 std::string mmmJsonStringGet(const std::string& s);
 
+// v truncated toward zero and held to the range of the result (NaN gives 0). Stored times and
+// positions can hold any number; converting one that does not fit would be undefined.
+int saturatedInt(double v);
+int64_t saturatedInt64(double v);
+
 // In-place shuffle drawing from the game's random source.
 template <class T>
 void Shuffle(std::vector<T>& list) {

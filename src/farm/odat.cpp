@@ -1,5 +1,6 @@
 #include "farm/odat.h"
 
+#include "core/formats.h"
 #include "buildings/building_env.h"
 #include "buildings/dialog_move.h"
 #include "buildings/info_dialogs.h"
@@ -165,7 +166,7 @@ eng::Routine Odat::cayLon() {
     if (DialogXemTime::chonodat == objectName()) mmmCayDangLon();
     co_await eng::wait(1.0);
     if (!mBuildingID || mBuildingID->timeTrong <= 0) continue;
-    const int r = static_cast<int>(mBuildingID->timeTrong - bld::now());
+    const int r = saturatedInt(mBuildingID->timeTrong - bld::now());
     if (c) setCropTexture(growingStage(mBuildingID->timeTrongXong, r) == 0 ? c->gd1 : c->gd2, false);
   }
   growth_ = 0;
@@ -174,7 +175,7 @@ eng::Routine Odat::cayLon() {
 void Odat::mmmCayDangLon() {
   DialogXemTime* d = DialogXemTime::instance;
   if (!d || !mBuildingID) return;
-  const int r = static_cast<int>(mBuildingID->timeTrong - bld::now());
+  const int r = saturatedInt(mBuildingID->timeTrong - bld::now());
   ui::setText(d->txtTime, timeText(r));
   if (d->imgFill) d->imgFill->setFillAmount(growthFill(mBuildingID->timeTrongXong, r));
   d->vang = cropSkipPrice(r);

@@ -137,6 +137,10 @@ class Reader {
  public:
   explicit Reader(std::vector<std::string>* problems) : problems_(problems) {}
 
+  void note(const std::string& what) {
+    if (problems_) problems_->push_back(what);
+  }
+
   void wrong(const std::string& path, const json& v) {
     if (problems_) problems_->push_back(path + " has the wrong type (" + v.type_name() + ")");
   }
@@ -181,6 +185,11 @@ class Reader {
   void number(const json& obj, const char* name, float& field, const std::string& at) {
     double d = field;
     number(obj, name, d, at);
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (std::fabs(d) > kMax) {  // beyond a float (1e39): held at its largest, off the map
+      note(at + name + " is out of range");
+      d = std::clamp(d, -kMax, kMax);
+    }
     field = static_cast<float>(d);
   }
 
@@ -336,7 +345,8 @@ bool readPlayerDocument(const std::string& text, PlayerInfo& p, std::string& err
   json doc;
   try {
     doc = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
+    // Not only syntax: a number out of range (1e400) is an error of its own kind.
     error = e.what();
     return false;
   }
@@ -369,6 +379,11 @@ bool readPlayerDocument(const std::string& text, PlayerInfo& p, std::string& err
       PlayerItem item;
       r.integer(e, "mItems", item.mItems, el);
       r.integer(e, "mAmount", item.mAmount, el);
+      if (item.mAmount < 0 || item.mAmount > PlayerInfo::kItemCeiling) {
+        r.note(el + "mAmount " + std::to_string(item.mAmount) + " is out of range, " +
+               (item.mAmount < 0 ? "0" : "the ceiling") + " kept");
+        item.mAmount = std::clamp(item.mAmount, 0, PlayerInfo::kItemCeiling);
+      }
       p.arrItem.push_back(item);
     }
   }

@@ -46,8 +46,9 @@ class Reader {
       problem(where, path + field, "must be a whole number");
       return 0;
     }
-    auto v = it->get<int64_t>();
-    if (v < INT32_MIN || v > INT32_MAX) {
+    const bool huge = it->is_number_unsigned() && it->get<uint64_t>() > INT32_MAX;
+    auto v = huge ? int64_t{0} : it->get<int64_t>();
+    if (huge || v < INT32_MIN || v > INT32_MAX) {
       problem(where, path + field, "out of range");
       return 0;
     }
@@ -168,7 +169,7 @@ std::optional<json> readFile(const std::string& assetDir, const std::string& fil
   json j;
   try {
     j = json::parse(ss.str());
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // syntax, numbers out of range, ...
     std::string what = e.what();
     auto pos = what.find("] ");
     if (pos != std::string::npos) what = what.substr(pos + 2);
@@ -327,6 +328,10 @@ void readManager(const json& root, Reader& r, cat::ManagerTables& out) {
       const json& v = (*arr)[i];
       if (!v.is_number_integer()) {
         r.problem("CapDoDH row " + std::to_string(i), "value", "must be a whole number");
+        out.CapDoDH.push_back(0);
+      } else if ((v.is_number_unsigned() && v.get<uint64_t>() > INT32_MAX) ||
+                 v.get<int64_t>() < INT32_MIN || v.get<int64_t>() > INT32_MAX) {
+        r.problem("CapDoDH row " + std::to_string(i), "value", "out of range");
         out.CapDoDH.push_back(0);
       } else {
         out.CapDoDH.push_back(v.get<int>());

@@ -1,7 +1,10 @@
 #include "world/manager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include "core/formats.h"
 #include "core/localization.h"
 #include "core/notice.h"
 #include "engine/animation.h"
@@ -40,7 +43,7 @@ eng::Node* hudRoot() { return sceneFind("HUD"); }
 }  // namespace
 
 int mapDepthOrder(float worldY) {
-  return static_cast<int>(std::nearbyint((40.0f - worldY) * 100.0f));
+  return saturatedInt(std::nearbyint((40.0f - worldY) * 100.0f));
 }
 
 void applyMapDepth(eng::Node* n) {
@@ -152,6 +155,7 @@ void Manager::awake() {
   setNoticeHandler([](const std::string& key) {
     if (Manager::instance) Manager::instance->ThongBaoCanvas(QenLanguage::mmmTranslation(key));
   });
+  for (const auto& key : GameData::takePendingNotices()) showTranslatedNotice(key);
 
   if (p) {
     if (p->mmmItemGetAmount(Items::Level) <= 0)
@@ -251,6 +255,11 @@ void Manager::restoreBuildings() {
                        " is not in its catalog");
       continue;
     }
+    const eng::Vec2 at = parent->worldMatrix().apply({rec->mX, rec->mY});
+    if (!std::isfinite(at.x) || !std::isfinite(at.y) || farOffTheGrid(grid_.cellAt({at.x, at.y}))) {
+      dropOffMapBuilding(rec, name);
+      continue;
+    }
     eng::Node* ob = instantiateUnder(parent, templ);
     if (!ob) continue;
     ob->setName(name);
@@ -261,6 +270,36 @@ void Manager::restoreBuildings() {
         break;
       }
   }
+}
+
+bool Manager::farOffTheGrid(Cell c) const {
+  // Records a little off the grid still show (old saves, hand-placed scenes); one a whole grid
+  // away can only come from a damaged document.
+  const int w = grid_.sizeX(), h = grid_.sizeZ();
+  return c.x < -w || c.z < -h || c.x >= 2 * w || c.z >= 2 * h;
+}
+
+void Manager::dropOffMapBuilding(const std::shared_ptr<BuildingID>& rec, const std::string& name) {
+  // No placement puts a building outside the grid, so such a record is damaged: it cannot be
+  // shown or moved. The player gets back what it was bought for.
+  PlayerInfo* p = player();
+  const Catalog* c = olv::content();
+  if (!p || !c) return;
+  const auto row = static_cast<size_t>(rec->mID);
+  int usd = 0, coin = 0;
+  switch (rec->emBuildType) {
+    case EmBuildType::Congtrinh: usd = c->ct.data[row].giamuausd; coin = c->ct.data[row].giamuacoin; break;
+    case EmBuildType::Chuong: usd = c->vn.data[row].giamuausd; coin = c->vn.data[row].giamuacoin; break;
+    case EmBuildType::CayLauNam: usd = c->cln.data[row].giamuavuonusd; coin = c->cln.data[row].giamuavuoncoin; break;
+    case EmBuildType::Trangtri: usd = c->tt.data[row].giamuausd; coin = c->tt.data[row].giamuacoin; break;
+    default: return;
+  }
+  std::erase(p->mBuildingData.arrBuildingID, rec);
+  if (rec->usd) TangUsd(usd);
+  else TangCoin(coin);
+  host::logWarning("Manager dropped building " + name + ": its position (" + formatDouble(rec->mX) +
+                   ", " + formatDouble(rec->mY) + ") is off the map; refunded " +
+                   (rec->usd ? std::to_string(usd) + " Usd" : std::to_string(coin) + " Coin"));
 }
 
 void Manager::onEnable() {
@@ -309,7 +348,8 @@ void Manager::tangCongNhan(int i) {
 void Manager::tangEnergy(int) { QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT); }
 
 void Manager::tangKho(int i) {
-  if (PlayerInfo* p = player()) p->succhua += i;
+  if (PlayerInfo* p = player())
+    p->succhua = static_cast<int>(std::clamp<int64_t>(int64_t{p->succhua} + i, INT32_MIN, INT32_MAX));
 }
 
 // --- HUD --------------------------------------------------------------------------------------
