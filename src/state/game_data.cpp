@@ -4,6 +4,7 @@
 
 #include "core/app_state.h"
 #include "core/formats.h"
+#include "core/notice.h"
 #include "core/qen_system.h"
 #include "host/log.h"
 #include "host/services.h"
@@ -178,29 +179,45 @@ eng::Routine GameData::waitForDocument() {
 
 eng::Routine GameData::autosave() {
   while (true) {
-    co_await eng::wait(kAutosaveSeconds);
+    co_await eng::wait(saveFailed_ ? kRetrySeconds : kAutosaveSeconds);
     if (activeSceneIndex() == kSceneFarm) mmmSave();
   }
 }
 
-void GameData::mmmSave() {
-  if (activeSceneIndex() == kSceneLoading || !mIns || !mIns->mPI_) return;
+bool GameData::saveFailed_ = false;
+
+bool GameData::mmmSave() {
+  if (activeSceneIndex() == kSceneLoading || !mIns || !mIns->mPI_) return true;
   host::KeyValueStore& store = host::store();
-  PlayerInfo& p = *mIns->mPI_;
-  // One transaction: a kill at any point leaves the previous save whole.
-  host::StoreBatch batch(store);
-  mIns->mmmIDUserSaveServerSave();
+  {
+    // One transaction: a kill at any point leaves the previous save whole.
+    host::StoreBatch batch(store);
+    mIns->writeDocument();
+  }
+  saveFailed_ = store.writeFailed();
+  if (saveFailed_) {
+    // The game plays on from memory; the player must know the farm is not on disk.
+    host::logWarning("GameData mmmSave failed: the farm could not be written to the store; retrying");
+    showTranslatedNotice(kNoticeSaveFailed);
+  }
+  return !saveFailed_;
+}
+
+void GameData::writeDocument() {
+  host::KeyValueStore& store = host::store();
+  PlayerInfo& p = *mPI_;
+  mmmIDUserSaveServerSave();
   p.mTimeOnline = static_cast<double>(host::clock().utcNowMs());
   const std::string key = p.mmmUserIDGet();
   // Never write over a document this run did not read or write itself without keeping it.
   const std::string existing = store.getString(key);
-  if (!existing.empty() && (key != mIns->savedKey_ || existing != mIns->savedText_))
-    mIns->keepBackup(key, existing);
+  if (!existing.empty() && (key != savedKey_ || existing != savedText_))
+    keepBackup(key, existing);
   USER_ID(key);
   std::string text = playerDocumentText(p);
   store.setString(key, text);
-  mIns->savedKey_ = key;
-  mIns->savedText_ = std::move(text);
+  savedKey_ = key;
+  savedText_ = std::move(text);
   store.flush();
   host::logLine("GameData mmmSave ");
 }

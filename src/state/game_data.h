@@ -22,6 +22,7 @@ class GameData : public eng::RoutineOwner {
   static bool isTest;
   static bool isTestGraphic;
   static constexpr double kAutosaveSeconds = 60;
+  static constexpr double kRetrySeconds = 15;  // after a save that did not reach the disk
   // Notices for the player: the saved farm could not be read (a new one started, the old text
   // kept), and a save that did not reach the disk (retried).
   static constexpr const char* kNoticeUnreadable = "farmunreadable";
@@ -54,8 +55,10 @@ class GameData : public eng::RoutineOwner {
   void mmmPlayerInfoGet(const std::string& text);
   static std::unique_ptr<PlayerInfo> mmmPlayerInfoNew();
   // Writes the whole document as one store transaction; skipped on the loading screen and
-  // before a document exists.
-  static void mmmSave();
+  // before a document exists. False when the store could not write it: the player sees a
+  // notice and the periodic save retries sooner.
+  static bool mmmSave();
+  static bool lastSaveFailed() { return saveFailed_; }
 
   void mmmIDUserSaveServerLoads();
   void mmmIDUserSaveServerSave();
@@ -83,6 +86,8 @@ class GameData : public eng::RoutineOwner {
   // Keeps a stored text the game could not (fully) read under a backup key before a new or
   // repaired document replaces it.
   void keepBackup(const std::string& documentKey, const std::string& text);
+  void writeDocument();
+  static bool saveFailed_;
   // Whether the key "mus" names, or the device-id key, holds a document text.
   static bool holdsDocument();
   static bool readable(const std::string& text);

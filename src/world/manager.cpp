@@ -554,9 +554,20 @@ eng::Node* Manager::spawnFlight(int kind, int amount, Vec2f pos, const std::stri
   return n;
 }
 
-void Manager::IconFlyExp(int i, Vec2f pos) { spawnFlight(0, i, pos); }
-void Manager::IconFlyUsd(int i, Vec2f pos) { spawnFlight(1, i, pos); }
-void Manager::IconFlyCoin(int i, Vec2f pos) { spawnFlight(2, i, pos); }
+// Earnings are credited here, at once: a reward is never held only by a flight that a quit or
+// a kill could remove. The flight shows it travelling to its counter.
+void Manager::IconFlyExp(int i, Vec2f pos) {
+  spawnFlight(0, i, pos);
+  TangKinhNghiem(i);
+}
+void Manager::IconFlyUsd(int i, Vec2f pos) {
+  spawnFlight(1, i, pos);
+  TangUsd(i);
+}
+void Manager::IconFlyCoin(int i, Vec2f pos) {
+  spawnFlight(2, i, pos);
+  TangCoin(i);
+}
 void Manager::IconFlyEnergy(int i, Vec2f pos) { spawnFlight(3, i, pos); }
 
 eng::Node* Manager::IconFlyGoods(const std::string& icon, int amount, Vec2f pos) {
