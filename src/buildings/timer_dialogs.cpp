@@ -76,8 +76,14 @@ void DialogTimeXay::setFill(float f) {
 
 void DialogTimeXay::xaynhanh() {
   PlayerInfo* p = bld::player();
-  if (!p || !p->isItemEnough(Items::Coin, 5, false, true)) return;
-  if (Manager* m = bld::mgr()) m->TangCoin(-5);
+  if (!p) return;
+  // Once the deadline has passed there is nothing left to hurry: it finishes for free.
+  const BaseBuild* b = findBuilding(mStringNameOb);
+  const bool due = b && b->mBuildingID && b->mBuildingID->mTimeXayDung <= bld::now();
+  if (!due) {
+    if (!p->isItemEnough(Items::Coin, 5, false, true)) return;
+    if (Manager* m = bld::mgr()) m->TangCoin(-5);
+  }
   invokeOnBuilding(mStringNameOb, "xaynhanh");
   Close();
 }
@@ -167,10 +173,27 @@ void DialogXemTime::btnDungPhanBon() {
   if (Manager* m = bld::mgr()) m->tangKho(-1);
 }
 
+bool DialogXemTime::ripeNow() const {
+  return !mBuildingID || mBuildingID->timeTrong <= bld::now();
+}
+
+void DialogXemTime::update(double) {
+  // A crop that ripened while the dialog stood open (or the game was away) has no countdown
+  // left to show or sell; the tutorial closes its dialog itself.
+  if (chonodat != closedName() && ripeNow() && bld::tutorialStep() <= 0) Close();
+}
+
 void DialogXemTime::btnSkip() {
   PlayerInfo* p = bld::player();
-  if (!p || !p->isItemEnough(Items::Coin, vang, false, true)) return;
-  if (Manager* m = bld::mgr()) m->TangCoin(-vang);
+  if (!p) return;
+  // The price comes from the record as it is now, not from the last refresh: time may have
+  // passed (a resume, a long frame) since the label was written.
+  if (!ripeNow()) {
+    vang = cropSkipPrice(saturatedInt(mBuildingID->timeTrong - bld::now()));
+    ui::setText(txtCoinSkip, std::to_string(vang));
+    if (!p->isItemEnough(Items::Coin, vang, false, true)) return;
+    if (Manager* m = bld::mgr()) m->TangCoin(-vang);
+  }
   invokeOnBuilding(tenDoiTuong, "DungVangQuaNhanh");
   Close();
 }

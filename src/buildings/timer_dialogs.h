@@ -53,6 +53,7 @@ class DialogXemTime : public eng::Behaviour {
   std::string typeName() const override { return "DialogXemTime"; }
   void awake() override;
   void onDestroy() override;
+  void update(double dt) override;
 
   void Open(int id, const std::string& name, std::shared_ptr<BuildingID> record);
   void Close();
@@ -60,6 +61,8 @@ class DialogXemTime : public eng::Behaviour {
   void btnDungPhanBon();
   void btnSkip();
   void btnSkipAd();
+  // Whether the plot's crop is ripe by the record and the game time of this moment.
+  bool ripeNow() const;
   void mmmBtnInfo();
 
   eng::Label *txtTime = nullptr, *txtCoinSkip = nullptr, *txtNamePhanBon = nullptr,

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 #include "core/qen_system.h"
 
@@ -106,6 +107,19 @@ std::string mmmStringCompact(const std::string& s, int n) {
 }
 
 std::string mmmJsonStringGet(const std::string& s) {
+  // JSON as it stands keeps its escapes: a name holding \" or \n must read back as written.
+  if (nlohmann::json::accept(s)) {
+    const size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos || s[b] != '"') return s;
+    // A document wrapped in a JSON string (older builds): its content, unescaped.
+    try {
+      return mmmJsonStringGet(nlohmann::json::parse(s).get<std::string>());
+    } catch (const nlohmann::json::exception&) {
+      return {};
+    }
+  }
+  // Not JSON: the old rule (drop every backslash and the outer quotes) for texts that only
+  // parse that way, like a wrapped document whose escapes were mangled.
   std::string out;
   out.reserve(s.size());
   for (char c : s)

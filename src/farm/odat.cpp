@@ -1,5 +1,7 @@
 #include "farm/odat.h"
 
+#include <algorithm>
+
 #include "core/formats.h"
 #include "buildings/building_env.h"
 #include "buildings/dialog_move.h"
@@ -295,7 +297,8 @@ void Odat::DungPhanBon() {
 
 void Odat::DungVangQuaNhanh() {
   if (!mBuildingID) return;
-  mBuildingID->timeTrong = bld::now();
+  // Never later: a crop that is already ripe keeps its ripe time.
+  mBuildingID->timeTrong = std::min(mBuildingID->timeTrong, bld::now());
   Manager* m = bld::mgr();
   if (m) m->buff(node());
   // A loop waiting on its second sees the deadline; a plot without one gets it back.

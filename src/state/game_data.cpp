@@ -179,7 +179,9 @@ eng::Routine GameData::waitForDocument() {
 
 eng::Routine GameData::autosave() {
   while (true) {
-    co_await eng::wait(saveFailed_ ? kRetrySeconds : kAutosaveSeconds);
+    // In steps, so a save that just failed is retried after the shorter wait.
+    for (double waited = 0; waited < (saveFailed_ ? kRetrySeconds : kAutosaveSeconds); waited += 1)
+      co_await eng::wait(1.0);
     if (activeSceneIndex() == kSceneFarm) mmmSave();
   }
 }

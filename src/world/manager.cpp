@@ -155,7 +155,10 @@ void Manager::awake() {
   setNoticeHandler([](const std::string& key) {
     if (Manager::instance) Manager::instance->ThongBaoCanvas(QenLanguage::mmmTranslation(key));
   });
-  for (const auto& key : GameData::takePendingNotices()) showTranslatedNotice(key);
+  for (const auto& key : GameData::takePendingNotices()) {
+    host::logLine("Manager notice " + key);
+    showTranslatedNotice(key);
+  }
 
   if (p) {
     if (p->mmmItemGetAmount(Items::Level) <= 0)

@@ -155,6 +155,22 @@ TEST_F(Buildings, FinishNowCostsFiveCoinsAndTheSignTapCompletes) {
   EXPECT_FALSE(house->completeIcon()->activeSelf());
 }
 
+TEST_F(Buildings, FinishNowAfterTheDeadlineIsFree) {
+  bootReturning(5000, 5, 10, 5);
+  buy("house", true);
+  BaseBuild* house = building("ct1i0");
+  placeAt(house, 0, 16);
+  confirm();
+  olv::DialogTimeXay::show(house->objectName(), house->pictureMapPos());
+  // The bubble still offers to hurry a deadline that has just gone by (a resume, a slow frame).
+  olv::QenSystem::mTimeSystem = house->mBuildingID->mTimeXayDung + 1;
+  tap("btnXayNhanh");
+  EXPECT_EQ(item(Items::Coin), 5);
+  EXPECT_FALSE(shown("DialogTimeXay/bg"));
+  wait(1.2);
+  EXPECT_TRUE(house->sign()->activeSelf());
+}
+
 TEST_F(Buildings, TooFewCoinsOrNoVideoChangeNothing) {
   bootReturning(5000, 4, 10, 5);
   buy("house", true);

@@ -128,6 +128,27 @@ TEST_F(CropPlot, SkipForCoinsPricesTheMinutesLeftAndRipensAtOnce) {
   EXPECT_EQ(cropTexture(p), "crops/0_2");
 }
 
+TEST_F(CropPlot, AStaleGrowingDialogChargesNothingForARipeCropAndKeepsItsRipeTime) {
+  bootReturning();
+  olv::Odat* p = buildPlot("ct0i0", -1, -6);
+  ASSERT_NE(p, nullptr);
+  tap("ct0i0");
+  tap("DialogTrongNongSan/Detail/btnTrong");
+  wait(1.5);
+  tap("ct0i0");
+  wait(1.1);
+  ASSERT_EQ(olv::DialogXemTime::instance->vang, 2);
+  const double ripeAt = p->mBuildingID->timeTrong;
+  const int coins = item(Items::Coin);
+  // The game comes back two minutes later; the tap lands before any refresh.
+  olv::QenSystem::mTimeSystem += 120;
+  olv::DialogXemTime::instance->btnSkip();
+  EXPECT_EQ(item(Items::Coin), coins);
+  EXPECT_EQ(p->mBuildingID->timeTrong, ripeAt);
+  EXPECT_EQ(olv::DialogXemTime::chonodat, "a");
+
+}
+
 TEST_F(CropPlot, NotEnoughMoneyToPlantLeavesThePlotEmpty) {
   bootReturning();
   olv::Odat* p = buildPlot("ct0i0", -1, -6);

@@ -6,6 +6,7 @@
 
 
 #include "host/sqlite/sqlite_store.h"
+#include "state/player_document.h"
 #include "state/store_keys.h"
 #include "support/game_env.h"
 #include "support/temp_dir.h"
@@ -14,6 +15,7 @@ namespace {
 
 using olv::GameData;
 using olv::PlayerInfo;
+using olv::playerDocumentText;
 using host::StoreValue;
 
 struct GameDataTest : olvtest::GameEnv {
@@ -138,6 +140,41 @@ TEST_F(GameDataTest, NegativeLedgerAmountsLoadAsZeroAndTheRestOfTheFarmStays) {
   EXPECT_EQ(p->succhuamax, 300);
   EXPECT_TRUE(logged("GameData document member arrItem[0].mAmount -20 is out of range, 0 kept; default kept"));
   ASSERT_EQ(backupKeys().size(), 1u);
+}
+
+TEST_F(GameDataTest, TextWithAnEscapedQuoteAndNewlineSurvivesSaveLoadSave) {
+  const std::string odd = "Ann \"the farmer\"\nline two \\ end";
+  PlayerInfo written;
+  written.mLanguage = odd;
+  written.succhua = 8;
+  returningPlayer(playerDocumentText(written));
+  startGame();
+  ASSERT_EQ(GameData::mPlayer()->succhua, 8) << "the document did not load";
+  EXPECT_EQ(GameData::mPlayer()->mLanguage, odd);
+  olv::setActiveSceneIndex(olv::kSceneFarm);
+  GameData::mmmSave();
+  const std::string once = memory.getString("device-1");
+  data.reset();
+  startGame();
+  EXPECT_EQ(GameData::mPlayer()->mLanguage, odd);
+  GameData::mmmSave();
+  EXPECT_EQ(memory.getString("device-1"), once);  // the same clock: the very same text
+  EXPECT_TRUE(backupKeys().empty());
+}
+
+TEST_F(GameDataTest, ASaveThatDoesNotReachTheDiskIsReportedAndRetriedSooner) {
+  startGame();
+  olv::setActiveSceneIndex(olv::kSceneFarm);
+  memory.failing = true;
+  EXPECT_FALSE(GameData::mmmSave());
+  EXPECT_TRUE(GameData::lastSaveFailed());
+  EXPECT_EQ(notices, std::vector<std::string>{GameData::kNoticeSaveFailed});
+  run(GameData::kRetrySeconds + 0.5);  // the periodic save comes back sooner
+  EXPECT_EQ(notices.size(), 2u);
+  memory.failing = false;
+  run(GameData::kRetrySeconds + 0.5);
+  EXPECT_FALSE(GameData::lastSaveFailed());
+  EXPECT_EQ(notices.size(), 2u);
 }
 
 TEST_F(GameDataTest, ADocumentWrappedInQuotesLoads) {
