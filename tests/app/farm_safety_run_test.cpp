@@ -16,6 +16,8 @@
 #include <string>
 #include <thread>
 
+#include "support/binary_run.h"
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 
@@ -23,10 +25,7 @@ namespace {
 
 constexpr const char* kDevice = "dev-1";
 
-struct RunResult {
-  int status = -1;
-  std::string output;
-};
+using olvtest::RunResult;
 
 std::string readFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -71,16 +70,7 @@ class FarmSafetyRun : public ::testing::Test {
            " --data-dir " + (dir / "data").string() + " " + args + " 2>&1";
   }
 
-  RunResult shell(const std::string& cmd) {
-    RunResult r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[512];
-    while (fgets(buf, sizeof buf, p)) r.output += buf;
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + (WIFSIGNALED(st) ? WTERMSIG(st) : 0);
-    return r;
-  }
+  RunResult shell(const std::string& cmd) { return olvtest::runShell(cmd); }
 
   std::string gameArgs(const fs::path& script) const {
     return std::string("--headless --clock 1798000000 --seed 5 --device-id ") + kDevice +

@@ -110,11 +110,7 @@ TEST_F(CropPlot, SkipForCoinsPricesTheMinutesLeftAndRipensAtOnce) {
   bootReturning();
   olv::Odat* p = buildPlot("ct0i0", -1, -6);
   ASSERT_NE(p, nullptr);
-  tap("ct0i0");
-  tap("DialogTrongNongSan/Detail/btnTrong");
-  wait(1.5);
-  tap("ct0i0");
-  wait(1.1);
+  plantWheatAndOpenTheDialog("ct0i0");
   const int left = static_cast<int>(p->mBuildingID->timeTrong - olv::QenSystem::mTimeSystem);
   ASSERT_LT(left, 60);
   EXPECT_EQ(olv::DialogXemTime::instance->vang, 2);
@@ -132,11 +128,7 @@ TEST_F(CropPlot, AStaleGrowingDialogChargesNothingForARipeCropAndKeepsItsRipeTim
   bootReturning();
   olv::Odat* p = buildPlot("ct0i0", -1, -6);
   ASSERT_NE(p, nullptr);
-  tap("ct0i0");
-  tap("DialogTrongNongSan/Detail/btnTrong");
-  wait(1.5);
-  tap("ct0i0");
-  wait(1.1);
+  plantWheatAndOpenTheDialog("ct0i0");
   ASSERT_EQ(olv::DialogXemTime::instance->vang, 2);
   const double ripeAt = p->mBuildingID->timeTrong;
   const int coins = item(Items::Coin);
