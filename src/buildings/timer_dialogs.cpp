@@ -74,13 +74,16 @@ void DialogTimeXay::setFill(float f) {
   if (imgFill) imgFill->setFillAmount(f);
 }
 
+bool DialogTimeXay::shownDeadlinePassed() {
+  const BaseBuild* b = findBuilding(mStringNameOb);
+  return b && b->mBuildingID && b->mBuildingID->mTimeXayDung <= bld::now();
+}
+
 void DialogTimeXay::xaynhanh() {
   PlayerInfo* p = bld::player();
   if (!p) return;
   // Once the deadline has passed there is nothing left to hurry: it finishes for free.
-  const BaseBuild* b = findBuilding(mStringNameOb);
-  const bool due = b && b->mBuildingID && b->mBuildingID->mTimeXayDung <= bld::now();
-  if (!due) {
+  if (!shownDeadlinePassed()) {
     if (!p->isItemEnough(Items::Coin, 5, false, true)) return;
     if (Manager* m = bld::mgr()) m->TangCoin(-5);
   }
@@ -89,6 +92,11 @@ void DialogTimeXay::xaynhanh() {
 }
 
 void DialogTimeXay::xaynhanhAd() {
+  if (shownDeadlinePassed()) {  // no video needed for what is already done
+    invokeOnBuilding(mStringNameOb, "xaynhanh");
+    Close();
+    return;
+  }
   outside().showRewardAds(
       [] {
         if (Manager* m = bld::mgr()) m->ThongBaoCanvas(bld::tr("tainrpta"));

@@ -31,6 +31,8 @@ class DialogTimeXay : public eng::Behaviour {
   // Finish now for 5 coins / for a rewarded video.
   void xaynhanh();
   void xaynhanhAd();
+  // Whether the building the bubble shows has reached its deadline by now.
+  static bool shownDeadlinePassed();
   // Written by the building's refresh.
   void setTime(const std::string& text);
   void setFill(float f);

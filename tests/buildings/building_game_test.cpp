@@ -176,6 +176,15 @@ TEST_F(Buildings, FinishNowAfterTheDeadlineIsFree) {
   EXPECT_TRUE(house->sign()->activeSelf());
 }
 
+TEST_F(Buildings, FinishByVideoAfterTheDeadlineNeedsNoVideo) {
+  bootReturning(5000, 0, 10, 5);
+  BaseBuild* house = houseUnderConstructionWithItsBubble();
+  olv::QenSystem::mTimeSystem = house->mBuildingID->mTimeXayDung + 1;
+  tap("btnXayNhanhAd");
+  EXPECT_FALSE(shown("DialogTimeXay/bg"));
+  EXPECT_LE(house->mBuildingID->mTimeXayDung, olv::QenSystem::mTimeSystem);
+}
+
 TEST_F(Buildings, TooFewCoinsOrNoVideoChangeNothing) {
   bootReturning(5000, 4, 10, 5);
   BaseBuild* house = houseUnderConstructionWithItsBubble();
