@@ -296,7 +296,7 @@ TEST_F(FarmSafetyRun, AReadOnlyDataFolderGivesTheNoticeAndANonZeroStatus) {
                     fs::perm_options::remove);
   fs::permissions(dir / "data", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
-  RunResult r = run("wait 5\napp pause\nexpect-text thongBao/txt \"Your farm could not be saved. The game will try again soon.\"\n");
+  RunResult r = run("wait 5\napp pause\nexpect-text thongBao/txt \"The farm could not be saved. Retrying.\"\n");
   EXPECT_NE(r.status, 0) << r.output;
   EXPECT_NE(r.output.find("the farm could not be saved"), std::string::npos) << r.output;
   // The farm can still be taken out of the folder.
