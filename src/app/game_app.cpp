@@ -218,7 +218,7 @@ bool GameApp::step(double dt) {
   return engine_->frame(dt);
 }
 
-void GameApp::saveNow() { GameData::mmmSave(); }
+bool GameApp::saveNow() { return GameData::mmmSave(); }
 
 int GameApp::run() {
   using clock = std::chrono::steady_clock;
@@ -226,8 +226,7 @@ int GameApp::run() {
   while (!quitRequested()) {
     if (host::terminationRequested()) {
       base::logLine("olvarin: asked to end, saving");
-      saveNow();
-      return 0;
+      return saveNow() ? 0 : 1;
     }
     if (headless_) {
       step(kHeadlessFrame);
@@ -241,7 +240,7 @@ int GameApp::run() {
     const bool drew = step(dt);
     if (!drew) window_->waitForEvents(window_->isMinimized() ? 100 : 16);
   }
-  return 0;
+  return GameData::lastSaveFailed() ? 1 : 0;
 }
 
 }  // namespace olv

@@ -177,7 +177,7 @@ std::optional<json> readFile(const std::string& assetDir, const std::string& fil
   json j;
   try {
     j = json::parse(ss.str());
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // syntax, numbers out of range, ...
     std::string what = e.what();
     auto pos = what.find("] ");
     if (pos != std::string::npos) what = what.substr(pos + 2);

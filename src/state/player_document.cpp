@@ -328,7 +328,8 @@ bool readPlayerDocument(const std::string& text, PlayerInfo& p, std::string& err
   json doc;
   try {
     doc = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
+    // Not only syntax: a number out of range (1e400) is an error of its own kind.
     error = e.what();
     return false;
   }
@@ -337,6 +338,15 @@ bool readPlayerDocument(const std::string& text, PlayerInfo& p, std::string& err
     return false;
   }
   Reader(problems).record(doc, p, "");
+  // A ledger amount is never negative nor past the ceiling; the rest of the farm is kept.
+  for (size_t i = 0; i < p.arrItem.size(); ++i) {
+    PlayerItem& item = p.arrItem[i];
+    if (item.mAmount >= 0 && item.mAmount <= PlayerInfo::kItemCeiling) continue;
+    if (problems)
+      problems->push_back("arrItem[" + std::to_string(i) + "].mAmount " + std::to_string(item.mAmount) +
+                          " is out of range, " + (item.mAmount < 0 ? "0" : "the ceiling") + " kept");
+    item.mAmount = std::clamp(item.mAmount, 0, PlayerInfo::kItemCeiling);
+  }
   return true;
 }
 
