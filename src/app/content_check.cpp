@@ -7,6 +7,7 @@
 #include <functional>
 #include <sstream>
 
+#include "content/catalog_fields.h"
 #include "core/assets.h"
 #include "core/localization.h"
 #include "orders/order_rules.h"
@@ -92,6 +93,106 @@ class Checker {
     if (v < 1) add(file, where, field, "unlock level must be at least 1 (is " + str(v) + ")");
   }
 
+  // --- the checks of the record tables ----------------------------------------------------
+  // Values met so far by the Unique fields of one list, by field.
+  using Seen = std::map<std::string_view, std::set<int>>;
+  struct At {
+    const std::string& file;
+    const std::string& where;
+    const std::string& field;
+    std::string_view name;
+    Seen& seen;
+  };
+
+  // Every field of `rec` that holds a value, by its table; lists are walked by the rules below.
+  template <class R>
+  void fields(const std::string& file, const std::string& where, const std::string& path, const R& rec, Seen& seen) {
+    ft::forEach(ft::Fields<R>::table, [&](const auto& f) {
+      if constexpr (!ft::isList<typename std::decay_t<decltype(f)>::Member>)
+        checks(f, At{file, where, path + std::string(f.name), f.name, seen}, f.of(rec));
+    });
+  }
+  template <class R>
+  void fields(const std::string& file, const std::string& where, const std::string& path, const R& rec) {
+    Seen seen;
+    fields(file, where, path, rec, seen);
+  }
+
+  // Each value of a file's list of values, by the list's field in `table`: "<list> row N: value".
+  template <class Table, class R, class M>
+  void values(const std::string& file, const Table& table, const R& root, M R::*member) {
+    ft::withMember(table, member, [&](const auto& f) {
+      const std::string name(f.name), value = "value";
+      Seen seen;
+      const auto& list = f.of(root);
+      for (size_t i = 0; i < list.size(); ++i) checks(f, At{file, rowOf(name, i), value, f.name, seen}, list[i]);
+    });
+  }
+  template <class R, class M>
+  void values(const std::string& file, const R& root, M R::*member) {
+    values(file, ft::Fields<R>::table, root, member);
+  }
+
+  // The field's checks in order, up to the first that finds a problem.
+  template <class F, class V>
+  void checks(const F& f, const At& at, const V& v) {
+    bool ok = true;
+    f.eachAttr([&](const auto& check) {
+      if (!ok) return;
+      const size_t before = out_.size();
+      this->check(check, at, v);
+      ok = out_.size() == before;
+    });
+  }
+
+  void check(const cat::check::Key&, const At& at, const std::string& v) { key(at.file, at.where, at.field, v); }
+  void check(const cat::check::Sprite&, const At& at, const std::string& v) { sprite(at.file, at.where, at.field, v); }
+  void check(const cat::check::Template&, const At& at, const std::string& v) { templ(at.file, at.where, at.field, v); }
+  void check(const cat::check::Level&, const At& at, int v) { level(at.file, at.where, at.field, v); }
+  void check(const cat::check::AtLeast& c, const At& at, int v) { atLeast(at.file, at.where, at.field, v, c.min); }
+  void check(const cat::check::Within& c, const At& at, int v) {
+    if (v < c.lo || v > c.hi)
+      add(at.file, at.where, at.field, "must be " + str(c.lo) + " to " + str(c.hi) + " (is " + str(v) + ")");
+  }
+  void check(const cat::check::Unique& c, const At& at, int v) {
+    if (!at.seen[at.name].insert(v).second) add(at.file, at.where, at.field, std::string(c.noun) + " " + str(v) + " " + c.verb);
+  }
+  void check(const cat::check::NonEmpty& c, const At& at, const std::string& v) {
+    if (v.empty()) add(at.file, at.where, at.field, c.problem);
+  }
+  void check(const cat::check::TwoLetters&, const At& at, const std::string& n) {
+    bool ok = n.size() == 2 && std::all_of(n.begin(), n.end(), [](char ch) {
+                return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+              });
+    if (!ok) add(at.file, at.where, at.field, "a flag is named by a two-letter code (is \"" + n + "\")");
+  }
+  void check(const cat::check::Ref& r, const At& at, int v) {
+    switch (r.to) {
+      case cat::check::Target::factoryGood:
+        if (v < 0 || v >= goodsCount())
+          add(at.file, at.where, at.field, "no factory good " + str(v) + " in manager.json mangTenSPNhaMay");
+        return;
+      case cat::check::Target::flag:
+        if (v < 0 || v >= static_cast<int>(c_.assets.arrFlag.size()))
+          add(at.file, at.where, at.field, "no flag " + str(v) + " in arrFlag");
+        return;
+      case cat::check::Target::counterKind:
+        if (v < 0 || v > 11 || v == 5) add(at.file, at.where, at.field, "no counter kind " + str(v));
+        return;
+      case cat::check::Target::rewardKind:
+        if (!rewardKindAllowed(v))
+          add(at.file, at.where, at.field, "counter kind " + str(v) + " cannot be a reward");
+        else if (!c_.assets.mmmItemIcon(v))
+          add(at.file, at.where, at.field, "no icon for counter kind " + str(v) + " in itemassets.json arrItem");
+        return;
+    }
+  }
+  // The reader's own attributes.
+  template <class V>
+  void check(const cat::check::OneOf&, const At&, const V&) {}
+  template <class V>
+  void check(const cat::check::PlainRows&, const At&, const V&) {}
+
   // --- goods ------------------------------------------------------------------------------
   int goodsCount() const { return static_cast<int>(c_.manager.mangTenSPNhaMay.size()); }
 
@@ -165,25 +266,7 @@ class Checker {
   void crops() {
     const std::string f = "nongsan.json";
     if (c_.ns.data.empty()) add(f, "", "data", "no crop rows (crop 0 is the starter seed)");
-    for (size_t i = 0; i < c_.ns.data.size(); ++i) {
-      const auto& n = c_.ns.data[i];
-      std::string w = rowOf(i);
-      key(f, w, "name", n.name);
-      key(f, w, "product", n.product);
-      atLeast(f, w, "time", n.time, 1);
-      level(f, w, "capmo", n.capmo);
-      atLeast(f, w, "giamua", n.giamua, 0);
-      atLeast(f, w, "giaban", n.giaban, 0);
-      atLeast(f, w, "exp", n.exp, 0);
-      atLeast(f, w, "sanluong", n.sanluong, 1);
-      sprite(f, w, "gd1", n.gd1);
-      sprite(f, w, "gd2", n.gd2);
-      sprite(f, w, "gd3", n.gd3);
-      sprite(f, w, "iconsanpham", n.iconsanpham);
-      sprite(f, w, "iconShop", n.iconShop);
-      sprite(f, w, "iconShopLock", n.iconShopLock);
-      templ(f, w, "HieuungThuHoach", n.HieuungThuHoach);
-    }
+    for (size_t i = 0; i < c_.ns.data.size(); ++i) fields(f, rowOf(i), "", c_.ns.data[i]);
     boatRow(f, unlockCrop_, "crop");
   }
 
@@ -195,30 +278,7 @@ class Checker {
 
   void orchards() {
     const std::string f = "caylaunam.json";
-    for (size_t i = 0; i < c_.cln.data.size(); ++i) {
-      const auto& t = c_.cln.data[i];
-      std::string w = rowOf(i);
-      key(f, w, "name", t.name);
-      key(f, w, "product", t.product);
-      atLeast(f, w, "time", t.time, 1);
-      atLeast(f, w, "timexay", t.timexay, 0);
-      level(f, w, "capmo", t.capmo);
-      atLeast(f, w, "congnhan", t.congnhan, 0);
-      atLeast(f, w, "giamuavuonusd", t.giamuavuonusd, 0);
-      atLeast(f, w, "giamuavuoncoin", t.giamuavuoncoin, 0);
-      atLeast(f, w, "giaban", t.giaban, 0);
-      atLeast(f, w, "exp", t.exp, 0);
-      atLeast(f, w, "sanluong", t.sanluong, 1);
-      atLeast(f, w, "slLaKho", t.slLaKho, 0);
-      sprite(f, w, "gd1", t.gd1);
-      sprite(f, w, "gd2", t.gd2);
-      sprite(f, w, "gd3", t.gd3);
-      sprite(f, w, "iconsanpham", t.iconsanpham);
-      sprite(f, w, "iconSilo", t.iconSilo);
-      sprite(f, w, "iconshop", t.iconshop);
-      templ(f, w, "HieuungThuHoach", t.HieuungThuHoach);
-      templ(f, w, "vuon", t.vuon);
-    }
+    for (size_t i = 0; i < c_.cln.data.size(); ++i) fields(f, rowOf(i), "", c_.cln.data[i]);
     boatRow(f, unlockFruit_, "orchard");
   }
 
@@ -229,39 +289,22 @@ class Checker {
     for (size_t i = 0; i < c_.ct.data.size(); ++i) {
       const auto& r = c_.ct.data[i];
       std::string w = rowOf(i);
-      key(f, w, "name", r.name);
-      level(f, w, "capmo", r.capmo);
-      atLeast(f, w, "timexay", r.timexay, 0);
-      atLeast(f, w, "giamuausd", r.giamuausd, 0);
-      atLeast(f, w, "giamuacoin", r.giamuacoin, 0);
-      atLeast(f, w, "congnhan", r.congnhan, 0);
-      sprite(f, w, "iconshop", r.iconshop);
-      templ(f, w, "congtrinh", r.congtrinh);
+      fields(f, w, "", r);
       if ((i <= 1 || i >= 8) && !r.vp.empty())
         add(f, w, "vp", i == 0 ? "the crop plot makes no factory goods" : i == 1 ? "the house makes no factory goods"
                                                                            : "a manufactory makes nothing yet");
       if (r.vp.size() > 6) add(f, w, "vp", "a factory has at most 6 products (has " + str(int(r.vp.size())) + ")");
-      std::set<int> seen;
+      Seen seen;
       for (size_t k = 0; k < r.vp.size(); ++k) {
         const auto& vp = r.vp[k];
         std::string p = "vp[" + std::to_string(k) + "].";
-        key(f, w, p + "namevp", vp.namevp);
-        if (vp.idvatpham < 0 || vp.idvatpham >= goodsCount())
-          add(f, w, p + "idvatpham", "no factory good " + str(vp.idvatpham) + " in manager.json mangTenSPNhaMay");
-        else if (!seen.insert(vp.idvatpham).second)
-          add(f, w, p + "idvatpham", "factory good " + str(vp.idvatpham) + " listed twice");
-        level(f, w, p + "capmo", vp.capmo);
-        atLeast(f, w, p + "timesanxuat", vp.timesanxuat, 1);
-        atLeast(f, w, p + "sanluong", vp.sanluong, 1);
-        atLeast(f, w, p + "exp", vp.exp, 0);
-        sprite(f, w, p + "iconOpen", vp.iconOpen);
-        sprite(f, w, p + "iconLock", vp.iconLock);
+        fields(f, w, p, vp, seen);
         if (vp.nl.empty()) add(f, w, p + "nl", "a product needs at least one ingredient");
         int madeAt = std::max(r.capmo, vp.capmo);
         for (size_t n = 0; n < vp.nl.size(); ++n) {
           const auto& ing = vp.nl[n];
           std::string q = p + "nl[" + std::to_string(n) + "].";
-          atLeast(f, w, q + "sl", ing.sl, 1);
+          fields(f, w, q, ing);
           Loai g;
           if (!ingredientAsGood(ing.loai, g)) continue;  // money: only the amount matters
           if (!inRange(g, ing.id)) {
@@ -286,25 +329,7 @@ class Checker {
     for (size_t i = 0; i < c_.vn.data.size(); ++i) {
       const auto& a = c_.vn.data[i];
       std::string w = rowOf(i);
-      key(f, w, "name", a.name);
-      key(f, w, "product", a.product);
-      key(f, w, "nameThucan", a.nameThucan);
-      atLeast(f, w, "time", a.time, 1);
-      atLeast(f, w, "timexay", a.timexay, 0);
-      level(f, w, "capmo", a.capmo);
-      atLeast(f, w, "congnhan", a.congnhan, 0);
-      atLeast(f, w, "giamuausd", a.giamuausd, 0);
-      atLeast(f, w, "giamuacoin", a.giamuacoin, 0);
-      atLeast(f, w, "giaban", a.giaban, 0);
-      atLeast(f, w, "exp", a.exp, 0);
-      atLeast(f, w, "sanluong", a.sanluong, 1);
-      atLeast(f, w, "sanluongphan", a.sanluongphan, 0);
-      sprite(f, w, "iconshop", a.iconshop);
-      sprite(f, w, "iconsanpham", a.iconsanpham);
-      sprite(f, w, "iconThucAn", a.iconThucAn);
-      sprite(f, w, "iconThucanLock", a.iconThucanLock);
-      templ(f, w, "chuong", a.chuong);
-      templ(f, w, "hieuung", a.hieuung);
+      fields(f, w, "", a);
       int feed = static_cast<int>(i) + cat::kFeedBase;
       if (feed >= goodsCount()) {
         add(f, w, "", "its feed, factory good " + str(feed) + ", is not in manager.json mangTenSPNhaMay");
@@ -318,19 +343,7 @@ class Checker {
   void decorations() {
     const std::string f = "trangtri.json";
     if (c_.tt.data.empty()) add(f, "", "data", "no decoration rows");
-    for (size_t i = 0; i < c_.tt.data.size(); ++i) {
-      const auto& d = c_.tt.data[i];
-      std::string w = rowOf(i);
-      key(f, w, "name", d.name);
-      level(f, w, "capmo", d.capmo);
-      atLeast(f, w, "giamuausd", d.giamuausd, 0);
-      atLeast(f, w, "giamuacoin", d.giamuacoin, 0);
-      atLeast(f, w, "timexay", d.timexay, 0);
-      atLeast(f, w, "exp", d.exp, 0);
-      atLeast(f, w, "energy", d.energy, 0);
-      sprite(f, w, "iconshop", d.iconshop);
-      templ(f, w, "trangtri", d.trangtri);
-    }
+    for (size_t i = 0; i < c_.tt.data.size(); ++i) fields(f, rowOf(i), "", c_.tt.data[i]);
   }
 
   void goods() {
@@ -341,12 +354,8 @@ class Checker {
                                      str(int(m.mangTenSPNhaMay.size())) + " factory goods in mangTenSPNhaMay");
     if (m.mangTenSPNhaMay.size() < static_cast<size_t>(cat::kFixedGoodsCount))
       add(f, "", "mangTenSPNhaMay", "needs factory goods 0 to 26 (has " + str(goodsCount()) + ")");
-    for (size_t i = 0; i < m.mangSpNhaMay.size(); ++i) sprite(f, rowOf("mangSpNhaMay", i), "value", m.mangSpNhaMay[i]);
-    for (size_t i = 0; i < m.mangTenSPNhaMay.size(); ++i) {
-      std::string w = rowOf("mangTenSPNhaMay", i);
-      key(f, w, "eng", m.mangTenSPNhaMay[i].eng);
-      atLeast(f, w, "giaban", m.mangTenSPNhaMay[i].giaban, 0);
-    }
+    values(f, m, &cat::ManagerTables::mangSpNhaMay);
+    for (size_t i = 0; i < m.mangTenSPNhaMay.size(); ++i) fields(f, rowOf("mangTenSPNhaMay", i), "", m.mangTenSPNhaMay[i]);
     // The fertiliser loops: manure and leaves go somewhere, both fertilisers come from somewhere.
     auto madeSomewhere = [&](int g, const char* what) {
       if (g < goodsCount() && unlockGood_[g] == kNever)
@@ -405,17 +414,14 @@ class Checker {
     for (size_t k = 0; k < m.mangDH.size(); ++k) {
       const auto& d = m.mangDH[k];
       std::string w = rowOf("mangDH", k);
-      key(f, w, "name", d.name);
-      atLeast(f, w, "usd", d.usd, 0);
-      atLeast(f, w, "coin", d.coin, 0);
-      atLeast(f, w, "exp", d.exp, 0);
+      fields(f, w, "", d);
       if (d.item.empty() || d.item.size() > 6)
         add(f, w, "item", "an order has 1 to 6 lines (has " + str(int(d.item.size())) + ")");
       int drawn = orderLevel(static_cast<int>(k));
       for (size_t i = 0; i < d.item.size(); ++i) {
         const auto& it = d.item[i];
         std::string p = "item[" + std::to_string(i) + "].";
-        atLeast(f, w, p + "soluong", it.soluong, 1);
+        fields(f, w, p, it);
         if (!inRange(it.loai, it.idItem)) {
           add(f, w, p + "idItem", "no " + goodName(it.loai, it.idItem) + " of category " + str(int(it.loai)));
           continue;
@@ -442,12 +448,8 @@ class Checker {
       add(f, "", "mangLVNew", "needs a row for every level up to " + str(highest) + " where something unlocks (has " +
                                   str(int(c_.manager.mangLVNew.size())) + ")");
     for (size_t L = 0; L < c_.manager.mangLVNew.size(); ++L)
-      for (size_t i = 0; i < c_.manager.mangLVNew[L].items.size(); ++i) {
-        const auto& it = c_.manager.mangLVNew[L].items[i];
-        std::string p = "items[" + std::to_string(i) + "].";
-        sprite(f, rowOf("mangLVNew", L), p + "icon", it.icon);
-        atLeast(f, rowOf("mangLVNew", L), p + "soluong", it.soluong, 0);
-      }
+      for (size_t i = 0; i < c_.manager.mangLVNew[L].items.size(); ++i)
+        fields(f, rowOf("mangLVNew", L), "items[" + std::to_string(i) + "].", c_.manager.mangLVNew[L].items[i]);
   }
 
   // Which factory row the mission "go" button sends the player to for a produced good.
@@ -476,14 +478,7 @@ class Checker {
     for (size_t n = 0; n < list.size(); ++n) {
       const auto& m = list[n];
       std::string w = rowOf(n);
-      key(f, w, "Name", m.Name);
-      key(f, w, "detail", m.detail);
-      sprite(f, w, "icon", m.icon);
-      atLeast(f, w, "soluong", m.soluong, 1);
-      level(f, w, "capmo", m.capmo);
-      atLeast(f, w, "exp", m.exp, 0);
-      atLeast(f, w, "usd", m.usd, 0);
-      atLeast(f, w, "coin", m.coin, 0);
+      fields(f, w, "", m);
       auto kind = allowed.find(m.loainv);
       if (kind == allowed.end()) {
         add(f, w, "loainv", "unknown mission kind \"" + m.loainv + "\"");
@@ -557,22 +552,13 @@ class Checker {
   void daily() {
     const std::string f = "daily.json";
     if (c_.daily.size() != 7) add(f, "", "arrUIDailyReward", "the calendar has 7 days (has " + str(int(c_.daily.size())) + ")");
-    std::set<int> days;
+    Seen days;
     for (size_t i = 0; i < c_.daily.size(); ++i) {
       const auto& d = c_.daily[i];
       std::string w = rowOf(i);
-      if (d.mDay < 1 || d.mDay > 7) add(f, w, "mDay", "must be 1 to 7 (is " + str(d.mDay) + ")");
-      else if (!days.insert(d.mDay).second) add(f, w, "mDay", "day " + str(d.mDay) + " listed twice");
+      fields(f, w, "", d, days);
       if (d.arrItems.empty()) add(f, w, "arrItems", "a day needs at least one reward");
-      for (size_t k = 0; k < d.arrItems.size(); ++k) {
-        std::string p = "arrItems[" + std::to_string(k) + "].";
-        const auto& it = d.arrItems[k];
-        if (!rewardKindAllowed(it.mItems))
-          add(f, w, p + "mItems", "counter kind " + str(it.mItems) + " cannot be a reward");
-        else if (!c_.assets.mmmItemIcon(it.mItems))
-          add(f, w, p + "mItems", "no icon for counter kind " + str(it.mItems) + " in itemassets.json arrItem");
-        atLeast(f, w, p + "mAmount", it.mAmount, 1);
-      }
+      for (size_t k = 0; k < d.arrItems.size(); ++k) fields(f, w, "arrItems[" + std::to_string(k) + "].", d.arrItems[k]);
     }
   }
 
@@ -589,15 +575,14 @@ class Checker {
     const std::string f = "shop.json";
     const auto& s = c_.shop;
     if (s.nameENG.size() < 3) add(f, "", "nameENG", "needs the tabs 0 (build), 1 and 2 (decorations)");
-    for (size_t i = 0; i < s.nameENG.size(); ++i) key(f, rowOf("nameENG", i), "value", s.nameENG[i]);
+    values(f, s, &cat::ShopTables::nameENG);
     if (s.itemBuild.size() != 22) add(f, "", "ItemBuild", "the build panel has 22 offer rows (has " + str(int(s.itemBuild.size())) + ")");
-    std::set<int> stt;
+    Seen stt;
     std::set<std::pair<int, int>> offers;
     for (size_t i = 0; i < s.itemBuild.size(); ++i) {
       const auto& b = s.itemBuild[i];
       std::string w = rowOf("ItemBuild", i);
-      if (b.STT < 0 || b.STT > 21) add(f, w, "STT", "must be 0 to 21 (is " + str(b.STT) + ")");
-      else if (!stt.insert(b.STT).second) add(f, w, "STT", "position " + str(b.STT) + " used twice");
+      fields(f, w, "", b, stt);
       if (!buildRowExists(b.loai, b.id)) add(f, w, "id", "no row " + str(b.id) + " in catalog " + str(int(b.loai)));
       else if (!offers.insert({int(b.loai), b.id}).second) add(f, w, "id", "offered twice");
     }
@@ -619,51 +604,33 @@ class Checker {
       else if (!inRange(crop ? Loai::nongsan : Loai::cayanqua, id))
         add(f, w, "id", std::string("no ") + (crop ? "crop " : "fruit ") + str(id));
     }
-    for (size_t i = 0; i < s.shopBank.size(); ++i) {
-      atLeast(f, rowOf("ShopBank", i), "usd", s.shopBank[i].usd, 1);
-      atLeast(f, rowOf("ShopBank", i), "coin", s.shopBank[i].coin, 1);
-    }
+    for (size_t i = 0; i < s.shopBank.size(); ++i) fields(f, rowOf("ShopBank", i), "", s.shopBank[i]);
   }
 
   void assets() {
     const std::string f = "itemassets.json";
     const auto& a = c_.assets;
-    for (size_t i = 0; i < a.arrItem.size(); ++i) {
-      std::string w = rowOf("arrItem", i);
-      int k = a.arrItem[i].mItems;
-      if (k < 0 || k > 11 || k == 5) add(f, w, "mItems", "no counter kind " + str(k));
-      sprite(f, w, "mIcon", a.arrItem[i].mIcon);
-    }
-    for (size_t i = 0; i < a.arrIcon.size(); ++i) sprite(f, rowOf("arrIcon", i), "value", a.arrIcon[i]);
-    for (size_t i = 0; i < a.arrIconFrame.size(); ++i) sprite(f, rowOf("arrIconFrame", i), "value", a.arrIconFrame[i]);
+    for (size_t i = 0; i < a.arrItem.size(); ++i) fields(f, rowOf("arrItem", i), "", a.arrItem[i]);
+    values(f, a, &ItemAssets::arrIcon);
+    values(f, a, &ItemAssets::arrIconFrame);
     bool us = false;
     for (size_t i = 0; i < a.arrFlag.size(); ++i) {
-      std::string w = rowOf("arrFlag", i);
+      fields(f, rowOf("arrFlag", i), "", a.arrFlag[i]);
       const auto& n = a.arrFlag[i].name;
-      bool ok = n.size() == 2 && std::all_of(n.begin(), n.end(), [](char ch) {
-                  return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
-                });
-      if (!ok) add(f, w, "name", "a flag is named by a two-letter code (is \"" + n + "\")");
       if (n == "us" || n == "US" || n == "uS" || n == "Us") us = true;
-      sprite(f, w, "sprite", a.arrFlag[i].sprite);
     }
     if (!us) add(f, "", "arrFlag", "no \"us\" flag (the fallback of every flag look-up)");
     for (const auto* pool : {&a.arrPlayerVirtualBase, &a.arrPlayerVirtualAnother}) {
       const char* table = pool == &a.arrPlayerVirtualBase ? "arrPlayerVirtualBase" : "arrPlayerVirtualAnother";
       if (pool->empty()) add(f, "", table, "a pool of made-up players cannot be empty");
-      for (size_t i = 0; i < pool->size(); ++i) {
-        const auto& p = (*pool)[i];
-        if (p.mName.empty()) add(f, rowOf(table, i), "mName", "no name");
-        if (p.mIDFlag < 0 || p.mIDFlag >= static_cast<int>(a.arrFlag.size()))
-          add(f, rowOf(table, i), "mIDFlag", "no flag " + str(p.mIDFlag) + " in arrFlag");
-      }
+      for (size_t i = 0; i < pool->size(); ++i) fields(f, rowOf(table, i), "", (*pool)[i]);
     }
   }
 
   void tips() {
     const std::string f = "loading.json";
     if (c_.mangTIP.empty()) add(f, "", "mangTIP", "the loading screen needs at least one tip");
-    for (size_t i = 0; i < c_.mangTIP.size(); ++i) key(f, rowOf("mangTIP", i), "value", c_.mangTIP[i]);
+    values(f, cat::kLoadingFile, c_, &Catalog::mangTIP);
   }
 
   // The first play-through follows a fixed script; walk it with the catalog's numbers.
@@ -811,21 +778,31 @@ ContentRefs readContentRefs(const std::string& assetDir, std::vector<std::string
   return refs;
 }
 
+namespace {
+
+// The values of every field that holds a translation key, through nested lists.
+template <class R, class Table>
+void translationKeys(const R& rec, const Table& table, std::vector<std::string>& out) {
+  ft::forEach(table, [&](const auto& f) {
+    using F = std::decay_t<decltype(f)>;
+    using M = typename F::Member;
+    if constexpr (ft::isList<M>) {
+      using E = typename M::value_type;
+      if constexpr (ft::Described<E>)
+        for (const auto& e : f.of(rec)) translationKeys(e, ft::Fields<E>::table, out);
+      else if constexpr (F::template has<cat::check::Key>)
+        out.insert(out.end(), f.of(rec).begin(), f.of(rec).end());
+    } else if constexpr (F::template has<cat::check::Key>) {
+      out.push_back(f.of(rec));
+    }
+  });
+}
+
+}  // namespace
+
 std::vector<std::string> contentTranslationKeys(const Catalog& c) {
   std::vector<std::string> k;
-  for (const auto& n : c.ns.data) k.insert(k.end(), {n.name, n.product});
-  for (const auto& t : c.cln.data) k.insert(k.end(), {t.name, t.product});
-  for (const auto& a : c.vn.data) k.insert(k.end(), {a.name, a.product, a.nameThucan});
-  for (const auto& d : c.tt.data) k.push_back(d.name);
-  for (const auto& r : c.ct.data) {
-    k.push_back(r.name);
-    for (const auto& vp : r.vp) k.push_back(vp.namevp);
-  }
-  for (const auto& g : c.manager.mangTenSPNhaMay) k.push_back(g.eng);
-  for (const auto& d : c.manager.mangDH) k.push_back(d.name);
-  for (const auto& m : c.missions.listNV) k.insert(k.end(), {m.Name, m.detail});
-  k.insert(k.end(), c.shop.nameENG.begin(), c.shop.nameENG.end());
-  k.insert(k.end(), c.mangTIP.begin(), c.mangTIP.end());
+  cat::forEachFile(c, [&](const char*, const auto& part, const auto& table) { translationKeys(part, table, k); });
   return k;
 }
 

@@ -220,7 +220,7 @@ bool GameApp::step(double dt) {
   return engine_->frame(dt);
 }
 
-void GameApp::saveNow() { GameData::mmmSave(); }
+bool GameApp::saveNow() { return GameData::mmmSave(); }
 
 int GameApp::run() {
   using clock = std::chrono::steady_clock;
@@ -228,8 +228,7 @@ int GameApp::run() {
   while (!quitRequested()) {
     if (host::terminationRequested()) {
       base::logLine("olvarin: asked to end, saving");
-      saveNow();
-      return 0;
+      return saveNow() ? 0 : 1;
     }
     if (headless_) {
       step(kHeadlessFrame);
@@ -243,7 +242,7 @@ int GameApp::run() {
     const bool drew = step(dt);
     if (!drew) window_->waitForEvents(window_->isMinimized() ? 100 : 16);
   }
-  return 0;
+  return GameData::lastSaveFailed() ? 1 : 0;
 }
 
 }  // namespace olv

@@ -38,8 +38,8 @@ class GameApp {
   bool step(double dt);
   // Plays until the player quits or the process is asked to end. Returns the exit status.
   int run();
-  // Saves the farm, as when the process is asked to end.
-  void saveNow();
+  // Saves the farm, as when the process is asked to end; false when it did not reach the disk.
+  bool saveNow();
 
   eng::Engine& engine() { return *engine_; }
   eng::RenderBackend& renderer();

@@ -13,7 +13,10 @@
 #include "core/version.h"
 #include "host/desktop_device.h"
 #include "host/sqlite/sqlite_store.h"
+#include "base/log.h"
 #include "host/store_json.h"
+#include "host/termination.h"
+#include "state/game_data.h"
 #include "app/content_check.h"
 #include "core/assets.h"
 
@@ -97,8 +100,15 @@ int main(int argc, char** argv) {
   if (!app.init(error)) return fail(error);
   if (!cl->script.empty()) {
     olv::ScriptDriver driver(app);
-    if (!driver.run(script, error)) return fail("olvarin: script " + cl->script + ": " + error);
+    const bool ok = driver.run(script, error);
+    if (driver.terminated() || host::terminationRequested()) {
+      // Asked to end: save as the windowed game does, whatever line the script was on.
+      base::logLine("olvarin: asked to end, saving");
+      return app.saveNow() ? 0 : fail("olvarin: the farm could not be saved");
+    }
+    if (!ok) return fail("olvarin: script " + cl->script + ": " + error);
     driver.finish();
+    if (olv::GameData::lastSaveFailed()) return fail("olvarin: script " + cl->script + ": the farm could not be saved");
     return 0;
   }
   return app.run();

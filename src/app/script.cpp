@@ -54,6 +54,9 @@ bool takeRest(std::string& rest, std::string& out) {
   return true;
 }
 
+// Past this, frame counts and clock steps would overflow; no script means to wait that long.
+constexpr double kMaxSpan = 1e9;
+
 bool parseDouble(const std::string& s, double& out) {
   if (s.empty()) return false;
   const char* b = s.data();
@@ -89,6 +92,7 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source,
       c.verb = verb == "wait" ? V::Wait : V::Frames;
       if (!takeArg(rest, a) || !parseDouble(a, c.number) || c.number < 0 || !trim(rest).empty())
         return fail(verb == "wait" ? "wants a number of seconds" : "wants a number of frames");
+      if (c.number > kMaxSpan) return fail("is too large (at most 1e9)");
       if (c.verb == V::Frames && c.number != std::floor(c.number))
         return fail("wants a whole number of frames");
     } else if (verb == "clock") {
@@ -96,6 +100,7 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source,
       if (!takeArg(rest, a) || a.empty() || a[0] != '+' || !parseDouble(a, c.number) ||
           c.number < 0 || !trim(rest).empty())
         return fail("wants +SECONDS");
+      if (c.number > kMaxSpan) return fail("is too large (at most 1e9)");
     } else if (verb == "tap" || verb == "press" || verb == "longpress" ||
                verb == "expect-visible" || verb == "expect-hidden") {
       c.verb = verb == "tap"              ? V::Tap

@@ -9,6 +9,7 @@
 #include "core/enum_names.h"
 #include "base/log.h"
 #include "host/store_json.h"
+#include "host/termination.h"
 #include "state/game_data.h"
 #include "state/player_document.h"
 
@@ -31,6 +32,10 @@ std::string fmt(double v) {
 
 bool ScriptDriver::run(const std::vector<ScriptCommand>& commands, std::string& error) {
   for (const auto& c : commands) {
+    if (host::terminationRequested()) {
+      terminated_ = true;
+      return true;
+    }
     // A command after the game quit cannot run: the script did not do what it says.
     if (quit_ || app_.quitRequested()) {
       error = "line " + std::to_string(c.line) + ": " + c.source + ": the game has already quit";
@@ -53,7 +58,8 @@ void ScriptDriver::finish() {
 }
 
 void ScriptDriver::frames(int n) {
-  for (int i = 0; i < n && !app_.quitRequested(); ++i) app_.step(GameApp::kHeadlessFrame);
+  for (int i = 0; i < n && !app_.quitRequested() && !host::terminationRequested(); ++i)
+    app_.step(GameApp::kHeadlessFrame);
 }
 
 void ScriptDriver::seconds(double s) {

@@ -18,6 +18,8 @@ class ScriptDriver {
   // The end of a script quits the game as a player would (the quit saves the farm), unless the
   // script did so itself.
   void finish();
+  // The process was asked to end (SIGTERM, SIGINT): run() stopped early and the caller saves.
+  bool terminated() const { return terminated_; }
 
  private:
   bool execute(const ScriptCommand& c, std::string& why);
@@ -31,6 +33,7 @@ class ScriptDriver {
   bool pressed_ = false;
   float px_ = 0, py_ = 0;
   bool quit_ = false;
+  bool terminated_ = false;
 };
 
 }  // namespace olv

@@ -56,7 +56,7 @@ bool invokeOnBuilding(const std::string& name, const std::string& op) {
 }
 
 std::string timeText(double seconds) {
-  return mmmTimeDisplay(std::chrono::milliseconds(static_cast<int64_t>(seconds * 1000.0)));
+  return mmmTimeDisplay(std::chrono::milliseconds(saturatedInt64(seconds * 1000.0)));
 }
 
 bool BaseBuild::invoke(const std::string& op) {
@@ -577,7 +577,7 @@ void BaseBuild::openBubble() {
 void BaseBuild::mmmDialogTimeXay() {
   DialogTimeXay* d = DialogTimeXay::instance;
   if (!d || !mBuildingID) return;
-  const int r = static_cast<int>(mBuildingID->mTimeXayDung - ctx::now());
+  const int r = saturatedInt(mBuildingID->mTimeXayDung - ctx::now());
   d->setTime(timeText(r));
   d->setFill(bubbleFill(kind_, r, totalBuildSeconds()));
 }

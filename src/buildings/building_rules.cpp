@@ -1,6 +1,8 @@
 #include "buildings/building_rules.h"
 #include "world/tutorial_steps.h"
 
+#include "core/formats.h"
+
 #include <cmath>
 
 namespace olv {

@@ -1,5 +1,6 @@
 #include "buildings/timer_dialogs.h"
 
+#include "core/formats.h"
 #include "buildings/base_build.h"
 #include "ui/widgets.h"
 #include "world/game_context.h"
@@ -74,15 +75,29 @@ void DialogTimeXay::setFill(float f) {
   if (imgFill) imgFill->setFillAmount(f);
 }
 
+bool DialogTimeXay::shownDeadlinePassed() {
+  const BaseBuild* b = findBuilding(mStringNameOb);
+  return b && b->mBuildingID && b->mBuildingID->mTimeXayDung <= ctx::now();
+}
+
 void DialogTimeXay::xaynhanh() {
   PlayerInfo* p = ctx::player();
-  if (!p || !p->isItemEnough(Items::Coin, 5, false, true)) return;
-  if (Manager* m = ctx::mgr()) m->TangCoin(-5);
+  if (!p) return;
+  // Once the deadline has passed there is nothing left to hurry: it finishes for free.
+  if (!shownDeadlinePassed()) {
+    if (!p->isItemEnough(Items::Coin, 5, false, true)) return;
+    if (Manager* m = ctx::mgr()) m->TangCoin(-5);
+  }
   invokeOnBuilding(mStringNameOb, "xaynhanh");
   Close();
 }
 
 void DialogTimeXay::xaynhanhAd() {
+  if (shownDeadlinePassed()) {  // no video needed for what is already done
+    invokeOnBuilding(mStringNameOb, "xaynhanh");
+    Close();
+    return;
+  }
   outside().showRewardAds(
       [] {
         if (Manager* m = ctx::mgr()) m->ThongBaoCanvas(ui::tr("tainrpta"));
@@ -167,10 +182,27 @@ void DialogXemTime::btnDungPhanBon() {
   if (Manager* m = ctx::mgr()) m->tangKho(-1);
 }
 
+bool DialogXemTime::ripeNow() const {
+  return !mBuildingID || mBuildingID->timeTrong <= ctx::now();
+}
+
+void DialogXemTime::update(double) {
+  // A crop that ripened while the dialog stood open (or the game was away) has no countdown
+  // left to show or sell; the tutorial closes its dialog itself.
+  if (chonodat != closedName() && ripeNow() && ctx::tutorialStep() <= 0) Close();
+}
+
 void DialogXemTime::btnSkip() {
   PlayerInfo* p = ctx::player();
-  if (!p || !p->isItemEnough(Items::Coin, vang, false, true)) return;
-  if (Manager* m = ctx::mgr()) m->TangCoin(-vang);
+  if (!p) return;
+  // The price comes from the record as it is now, not from the last refresh: time may have
+  // passed (a resume, a long frame) since the label was written.
+  if (!ripeNow()) {
+    vang = cropSkipPrice(saturatedInt(mBuildingID->timeTrong - ctx::now()));
+    ui::setText(txtCoinSkip, std::to_string(vang));
+    if (!p->isItemEnough(Items::Coin, vang, false, true)) return;
+    if (Manager* m = ctx::mgr()) m->TangCoin(-vang);
+  }
   invokeOnBuilding(tenDoiTuong, "DungVangQuaNhanh");
   Close();
 }
@@ -230,7 +262,7 @@ void DialogHienTime::hienTime(Loai loai, int id, const std::string& name, std::s
 }
 
 void DialogHienTime::refresh(double secondsLeft, int timegoc) {
-  const double r = static_cast<double>(static_cast<int64_t>(secondsLeft));
+  const double r = static_cast<double>(saturatedInt(secondsLeft));
   ui::setText(txtTime, timeText(r));
   if (imgFill && timegoc > 0) imgFill->setFillAmount(static_cast<float>((timegoc - r) / timegoc));
   coin = penSkipPrice(r);

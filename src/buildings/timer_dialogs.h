@@ -31,6 +31,8 @@ class DialogTimeXay : public eng::Behaviour {
   // Finish now for 5 coins / for a rewarded video.
   void xaynhanh();
   void xaynhanhAd();
+  // Whether the building the bubble shows has reached its deadline by now.
+  static bool shownDeadlinePassed();
   // Written by the building's refresh.
   void setTime(const std::string& text);
   void setFill(float f);
@@ -53,6 +55,7 @@ class DialogXemTime : public eng::Behaviour {
   std::string typeName() const override { return "DialogXemTime"; }
   void awake() override;
   void onDestroy() override;
+  void update(double dt) override;
 
   void Open(int id, const std::string& name, std::shared_ptr<BuildingID> record);
   void Close();
@@ -60,6 +63,8 @@ class DialogXemTime : public eng::Behaviour {
   void btnDungPhanBon();
   void btnSkip();
   void btnSkipAd();
+  // Whether the plot's crop is ripe by the record and the game time of this moment.
+  bool ripeNow() const;
   void mmmBtnInfo();
 
   eng::Label *txtTime = nullptr, *txtCoinSkip = nullptr, *txtNamePhanBon = nullptr,

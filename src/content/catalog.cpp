@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "base/random.h"
+#include "content/catalog_fields.h"
 
 namespace olv {
 namespace {
@@ -23,11 +24,27 @@ std::string upper(std::string s) {
   return s;
 }
 
-// Reads fields of one file, recording each shape problem once with file, row and field.
+// Reads one file by the record tables, recording each shape problem once with file, row and field.
+// A field that is missing, of the wrong kind or out of range keeps its default.
 class Reader {
  public:
   Reader(std::string file, std::vector<std::string>& problems)
       : file_(std::move(file)), problems_(problems) {}
+
+  // A file's root object into `out` by `table`.
+  template <class R, class Table>
+  void file(const json& root, R& out, const Table& table) {
+    ft::forEach(table, [&](const auto& f) { member(root, f.of(out), f, "", "", true); });
+  }
+
+  template <class R>
+  void record(const json& o, R& out, const std::string& where, const std::string& path) {
+    ft::forEach(ft::Fields<R>::table, [&](const auto& f) { member(o, f.of(out), f, where, path, false); });
+  }
+
+ private:
+  std::string file_;
+  std::vector<std::string>& problems_;
 
   void problem(const std::string& where, const std::string& field, const std::string& what) {
     std::string msg = file_ + ": ";
@@ -36,123 +53,115 @@ class Reader {
     problems_.push_back(msg + what);
   }
 
-  int integer(const json& o, const std::string& where, const std::string& path, const char* field) {
-    auto it = o.find(field);
-    if (it == o.end()) {
-      problem(where, path + field, "missing");
+  int integer(const json* v, const std::string& where, const std::string& field) {
+    if (!v) {
+      problem(where, field, "missing");
       return 0;
     }
-    if (!it->is_number_integer()) {
-      problem(where, path + field, "must be a whole number");
+    if (!v->is_number_integer()) {
+      problem(where, field, "must be a whole number");
       return 0;
     }
-    auto v = it->get<int64_t>();
-    if (v < INT32_MIN || v > INT32_MAX) {
-      problem(where, path + field, "out of range");
+    const bool fits = v->is_number_unsigned() ? v->get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX)
+                                              : v->get<int64_t>() >= INT32_MIN && v->get<int64_t>() <= INT32_MAX;
+    if (!fits) {
+      problem(where, field, "out of range");
       return 0;
     }
-    return static_cast<int>(v);
+    return static_cast<int>(v->get<int64_t>());
   }
 
-  std::string text(const json& o, const std::string& where, const std::string& path,
-                   const char* field) {
-    auto it = o.find(field);
-    if (it == o.end()) {
-      problem(where, path + field, "missing");
+  std::string text(const json* v, const std::string& where, const std::string& field) {
+    if (!v) {
+      problem(where, field, "missing");
       return {};
     }
-    if (!it->is_string()) {
-      problem(where, path + field, "must be a text");
+    if (!v->is_string()) {
+      problem(where, field, "must be a text");
       return {};
     }
-    return it->get<std::string>();
+    return v->get<std::string>();
   }
 
-  bool boolean(const json& o, const std::string& where, const std::string& path,
-               const char* field) {
-    auto it = o.find(field);
-    if (it == o.end()) {
-      problem(where, path + field, "missing");
+  bool boolean(const json* v, const std::string& where, const std::string& field) {
+    if (!v) {
+      problem(where, field, "missing");
       return false;
     }
-    if (!it->is_boolean()) {
-      problem(where, path + field, "must be true or false");
+    if (!v->is_boolean()) {
+      problem(where, field, "must be true or false");
       return false;
     }
-    return it->get<bool>();
+    return v->get<bool>();
   }
 
-  // The list under `field`, or nullptr (with a problem) when it is missing or not a list.
-  const json* list(const json& o, const std::string& where, const std::string& path,
-                   const char* field) {
-    auto it = o.find(field);
-    if (it == o.end()) {
-      problem(where, path + field, "missing");
+  // The list `v`, or nullptr (with a problem) when it is missing or not a list.
+  const json* list(const json* v, const std::string& where, const std::string& field) {
+    if (!v) {
+      problem(where, field, "missing");
       return nullptr;
     }
-    if (!it->is_array()) {
-      problem(where, path + field, "must be a list");
+    if (!v->is_array()) {
+      problem(where, field, "must be a list");
       return nullptr;
     }
-    return &*it;
+    return v;
   }
 
-  // Calls fn(element, "field[k].") for every element of the list `field` that is an object;
-  // other elements are reported.
-  template <typename F>
-  void objects(const json& o, const std::string& where, const std::string& path, const char* field,
-               F&& fn) {
-    const json* items = list(o, where, path, field);
-    if (!items) return;
-    for (size_t k = 0; k < items->size(); ++k) {
-      const std::string p = path + field + "[" + std::to_string(k) + "].";
-      const json& x = (*items)[k];
-      if (!x.is_object()) {
-        problem(where, p.substr(0, p.size() - 1), "must be an object");
-        continue;
+  template <class M, class F>
+  void value(const json* v, M& out, const F& f, const std::string& where, const std::string& field) {
+    if constexpr (ft::isWhole<M>) {
+      const int n = integer(v, where, field);
+      if constexpr (F::template has<cat::check::OneOf>) {
+        const auto& e = f.template get<cat::check::OneOf>();
+        if (n < e.lo || n > e.hi)
+          problem(where, field,
+                  "must be " + std::to_string(e.lo) + " to " + std::to_string(e.hi) + " (" + e.names + ")");
       }
-      fn(x, p);
+      out = static_cast<M>(n);
+    } else if constexpr (std::is_same_v<M, bool>) {
+      out = boolean(v, where, field);
+    } else {
+      static_assert(ft::isText<M>, "content fields are whole numbers, true/false, texts or lists");
+      out = text(v, where, field);
     }
   }
 
-  // Rows of a table: each must be an object; `fn(row, where)` reads one.
-  template <class Fn>
-  void rows(const json& root, const char* table, bool named, Fn fn) {
-    const json* arr = list(root, "", "", table);
-    if (!arr) return;
-    for (size_t i = 0; i < arr->size(); ++i) {
-      std::string where =
-          (named ? std::string(table) + " " : std::string()) + "row " + std::to_string(i);
-      const json& row = (*arr)[i];
-      if (!row.is_object()) {
-        problem(where, "", "must be an object");
-        fn(json::object(), where, false);
-        continue;
+  // One member of `o`. A list at a file's root is a table: its rows are named "<list> row N" (or
+  // "row N"), a row that is not an object is read as an empty one so that each of its fields is
+  // reported, and a row of plain values is its "value". A list inside a row is named by its path
+  // ("vp[2].nl[0]") and leaves out what is not an object.
+  template <class M, class F>
+  void member(const json& o, M& out, const F& f, const std::string& where, const std::string& path, bool root) {
+    const std::string name(f.name);
+    auto it = o.find(name);
+    const json* v = it == o.end() ? nullptr : &*it;
+    if constexpr (!ft::isList<M>) {
+      value(v, out, f, where, path + name);
+    } else {
+      using E = typename M::value_type;
+      const json* items = list(v, where, path + name);
+      if (!items) return;
+      for (size_t k = 0; k < items->size(); ++k) {
+        const json& x = (*items)[k];
+        const std::string row = !root ? where
+                                : (F::template has<cat::check::PlainRows> ? "" : name + " ") + "row " + std::to_string(k);
+        const std::string at = root ? "" : path + name + "[" + std::to_string(k) + "]";
+        E e{};
+        if constexpr (ft::Described<E>) {
+          static const json kNoFields = json::object();
+          if (!x.is_object()) {
+            problem(row, at, "must be an object");
+            if (!root) continue;
+          }
+          record(x.is_object() ? x : kNoFields, e, row, root ? "" : at + ".");
+        } else {
+          value(&x, e, f, row, root ? "value" : at);
+        }
+        out.push_back(std::move(e));
       }
-      fn(row, where, true);
     }
   }
-
-  // A list of texts under `field` of the file's root.
-  std::vector<std::string> texts(const json& root, const char* table) {
-    std::vector<std::string> out;
-    const json* arr = list(root, "", "", table);
-    if (!arr) return out;
-    for (size_t i = 0; i < arr->size(); ++i) {
-      const json& v = (*arr)[i];
-      if (!v.is_string()) {
-        problem(std::string(table) + " row " + std::to_string(i), "value", "must be a text");
-        out.emplace_back();
-      } else {
-        out.push_back(v.get<std::string>());
-      }
-    }
-    return out;
-  }
-
- private:
-  std::string file_;
-  std::vector<std::string>& problems_;
 };
 
 // Reads <assetDir>/content/<file> as a JSON object; nullopt (with a problem) when it cannot be.
@@ -168,7 +177,7 @@ std::optional<json> readFile(const std::string& assetDir, const std::string& fil
   json j;
   try {
     j = json::parse(ss.str());
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // syntax, numbers out of range, ...
     std::string what = e.what();
     auto pos = what.find("] ");
     if (pos != std::string::npos) what = what.substr(pos + 2);
@@ -180,280 +189,6 @@ std::optional<json> readFile(const std::string& assetDir, const std::string& fil
     return std::nullopt;
   }
   return j;
-}
-
-void readCrops(const json& root, Reader& r, cat::DataNongSan& out) {
-  r.rows(root, "data", false, [&](const json& o, const std::string& w, bool) {
-    cat::NongSan n;
-    n.name = r.text(o, w, "", "name");
-    n.product = r.text(o, w, "", "product");
-    n.time = r.integer(o, w, "", "time");
-    n.capmo = r.integer(o, w, "", "capmo");
-    n.giamua = r.integer(o, w, "", "giamua");
-    n.giaban = r.integer(o, w, "", "giaban");
-    n.exp = r.integer(o, w, "", "exp");
-    n.sanluong = r.integer(o, w, "", "sanluong");
-    n.gd1 = r.text(o, w, "", "gd1");
-    n.gd2 = r.text(o, w, "", "gd2");
-    n.gd3 = r.text(o, w, "", "gd3");
-    n.iconsanpham = r.text(o, w, "", "iconsanpham");
-    n.iconShop = r.text(o, w, "", "iconShop");
-    n.iconShopLock = r.text(o, w, "", "iconShopLock");
-    n.HieuungThuHoach = r.text(o, w, "", "HieuungThuHoach");
-    out.data.push_back(std::move(n));
-  });
-}
-
-void readOrchards(const json& root, Reader& r, cat::DataCayLauNam& out) {
-  r.rows(root, "data", false, [&](const json& o, const std::string& w, bool) {
-    cat::CayLauNam c;
-    c.name = r.text(o, w, "", "name");
-    c.product = r.text(o, w, "", "product");
-    c.time = r.integer(o, w, "", "time");
-    c.timexay = r.integer(o, w, "", "timexay");
-    c.capmo = r.integer(o, w, "", "capmo");
-    c.congnhan = r.integer(o, w, "", "congnhan");
-    c.giamua = r.integer(o, w, "", "giamua");
-    c.giamuavuonusd = r.integer(o, w, "", "giamuavuonusd");
-    c.giamuavuoncoin = r.integer(o, w, "", "giamuavuoncoin");
-    c.giaban = r.integer(o, w, "", "giaban");
-    c.exp = r.integer(o, w, "", "exp");
-    c.sanluong = r.integer(o, w, "", "sanluong");
-    c.slSpSilo = r.integer(o, w, "", "slSpSilo");
-    c.slLaKho = r.integer(o, w, "", "slLaKho");
-    c.gd1 = r.text(o, w, "", "gd1");
-    c.gd2 = r.text(o, w, "", "gd2");
-    c.gd3 = r.text(o, w, "", "gd3");
-    c.iconsanpham = r.text(o, w, "", "iconsanpham");
-    c.iconSilo = r.text(o, w, "", "iconSilo");
-    c.iconshop = r.text(o, w, "", "iconshop");
-    c.HieuungThuHoach = r.text(o, w, "", "HieuungThuHoach");
-    c.vuon = r.text(o, w, "", "vuon");
-    out.data.push_back(std::move(c));
-  });
-}
-
-void readConstructions(const json& root, Reader& r, cat::DataCongTrinh& out) {
-  r.rows(root, "data", false, [&](const json& o, const std::string& w, bool) {
-    cat::CongTrinh c;
-    c.name = r.text(o, w, "", "name");
-    c.capmo = r.integer(o, w, "", "capmo");
-    c.timexay = r.integer(o, w, "", "timexay");
-    c.giamuausd = r.integer(o, w, "", "giamuausd");
-    c.giamuacoin = r.integer(o, w, "", "giamuacoin");
-    c.congnhan = r.integer(o, w, "", "congnhan");
-    c.iconshop = r.text(o, w, "", "iconshop");
-    c.congtrinh = r.text(o, w, "", "congtrinh");
-    r.objects(o, w, "", "vp", [&](const json& v, const std::string& p) {
-      cat::VatPham vp;
-      vp.namevp = r.text(v, w, p, "namevp");
-      vp.idvatpham = r.integer(v, w, p, "idvatpham");
-      vp.capmo = r.integer(v, w, p, "capmo");
-      vp.timesanxuat = r.integer(v, w, p, "timesanxuat");
-      vp.giamua = r.integer(v, w, p, "giamua");
-      vp.giaban = r.integer(v, w, p, "giaban");
-      vp.sanluong = r.integer(v, w, p, "sanluong");
-      vp.exp = r.integer(v, w, p, "exp");
-      vp.iconOpen = r.text(v, w, p, "iconOpen");
-      vp.iconLock = r.text(v, w, p, "iconLock");
-      r.objects(v, w, p, "nl", [&](const json& x, const std::string& q) {
-        cat::NguyenLieu ing;
-        int loai = r.integer(x, w, q, "loai");
-        if (loai < 0 || loai > 4)
-          r.problem(w, q + "loai", "must be 0 to 4 (nongsan, qua, spvatnuoi, spnhamay, tien)");
-        ing.loai = static_cast<cat::LoaiNL>(loai);
-        ing.id = r.integer(x, w, q, "id");
-        ing.sl = r.integer(x, w, q, "sl");
-        vp.nl.push_back(ing);
-      });
-      c.vp.push_back(std::move(vp));
-    });
-    out.data.push_back(std::move(c));
-  });
-}
-
-void readAnimals(const json& root, Reader& r, cat::DataVatNuoi& out) {
-  r.rows(root, "data", false, [&](const json& o, const std::string& w, bool) {
-    cat::VatNuoi v;
-    v.name = r.text(o, w, "", "name");
-    v.product = r.text(o, w, "", "product");
-    v.nameThucan = r.text(o, w, "", "nameThucan");
-    v.time = r.integer(o, w, "", "time");
-    v.timexay = r.integer(o, w, "", "timexay");
-    v.capmo = r.integer(o, w, "", "capmo");
-    v.congnhan = r.integer(o, w, "", "congnhan");
-    v.giamuausd = r.integer(o, w, "", "giamuausd");
-    v.giamuacoin = r.integer(o, w, "", "giamuacoin");
-    v.giaban = r.integer(o, w, "", "giaban");
-    v.exp = r.integer(o, w, "", "exp");
-    v.sanluong = r.integer(o, w, "", "sanluong");
-    v.sanluongphan = r.integer(o, w, "", "sanluongphan");
-    v.iconshop = r.text(o, w, "", "iconshop");
-    v.iconsanpham = r.text(o, w, "", "iconsanpham");
-    v.iconThucAn = r.text(o, w, "", "iconThucAn");
-    v.iconThucanLock = r.text(o, w, "", "iconThucanLock");
-    v.chuong = r.text(o, w, "", "chuong");
-    v.hieuung = r.text(o, w, "", "hieuung");
-    out.data.push_back(std::move(v));
-  });
-}
-
-void readDecorations(const json& root, Reader& r, cat::DataTrangTri& out) {
-  r.rows(root, "data", false, [&](const json& o, const std::string& w, bool) {
-    cat::Trangtri t;
-    t.name = r.text(o, w, "", "name");
-    t.capmo = r.integer(o, w, "", "capmo");
-    t.giamuausd = r.integer(o, w, "", "giamuausd");
-    t.giamuacoin = r.integer(o, w, "", "giamuacoin");
-    t.timexay = r.integer(o, w, "", "timexay");
-    t.exp = r.integer(o, w, "", "exp");
-    t.energy = r.integer(o, w, "", "energy");
-    t.iconshop = r.text(o, w, "", "iconshop");
-    t.trangtri = r.text(o, w, "", "trangtri");
-    out.data.push_back(std::move(t));
-  });
-}
-
-void readManager(const json& root, Reader& r, cat::ManagerTables& out) {
-  out.mangSpNhaMay = r.texts(root, "mangSpNhaMay");
-  r.rows(root, "mangTenSPNhaMay", true, [&](const json& o, const std::string& w, bool) {
-    cat::tenSPNhaMAY t;
-    t.eng = r.text(o, w, "", "eng");
-    t.giaban = r.integer(o, w, "", "giaban");
-    out.mangTenSPNhaMay.push_back(std::move(t));
-  });
-  if (const json* arr = r.list(root, "", "", "CapDoDH")) {
-    for (size_t i = 0; i < arr->size(); ++i) {
-      const json& v = (*arr)[i];
-      if (!v.is_number_integer()) {
-        r.problem("CapDoDH row " + std::to_string(i), "value", "must be a whole number");
-        out.CapDoDH.push_back(0);
-      } else {
-        out.CapDoDH.push_back(v.get<int>());
-      }
-    }
-  }
-  r.rows(root, "mangDH", true, [&](const json& o, const std::string& w, bool) {
-    cat::mangDonHang d;
-    d.name = r.text(o, w, "", "name");
-    d.usd = r.integer(o, w, "", "usd");
-    d.coin = r.integer(o, w, "", "coin");
-    d.exp = r.integer(o, w, "", "exp");
-    r.objects(o, w, "", "item", [&](const json& x, const std::string& p) {
-      cat::Item it;
-      int loai = r.integer(x, w, p, "loai");
-      if (loai < 0 || loai > 3)
-        r.problem(w, p + "loai", "must be 0 to 3 (nongsan, cayanqua, spvatnuoi, spnhamay)");
-      it.loai = static_cast<cat::Loai>(loai);
-      it.idItem = r.integer(x, w, p, "idItem");
-      it.soluong = r.integer(x, w, p, "soluong");
-      d.item.push_back(it);
-    });
-    out.mangDH.push_back(std::move(d));
-  });
-  r.rows(root, "mangLVNew", true, [&](const json& o, const std::string& w, bool) {
-    cat::mangLenLevel l;
-    r.objects(o, w, "", "items", [&](const json& x, const std::string& p) {
-      cat::ItemLv it;
-      it.icon = r.text(x, w, p, "icon");
-      it.soluong = r.integer(x, w, p, "soluong");
-      l.items.push_back(std::move(it));
-    });
-    out.mangLVNew.push_back(std::move(l));
-  });
-}
-
-void readMissions(const json& root, Reader& r, cat::DataMission& out) {
-  r.rows(root, "listNV", false, [&](const json& o, const std::string& w, bool) {
-    cat::mangNhiemVu m;
-    m.Name = r.text(o, w, "", "Name");
-    m.detail = r.text(o, w, "", "detail");
-    m.id = r.integer(o, w, "", "id");
-    m.soluong = r.integer(o, w, "", "soluong");
-    m.capmo = r.integer(o, w, "", "capmo");
-    m.exp = r.integer(o, w, "", "exp");
-    m.usd = r.integer(o, w, "", "usd");
-    m.coin = r.integer(o, w, "", "coin");
-    m.icon = r.text(o, w, "", "icon");
-    m.loainv = r.text(o, w, "", "loainv");
-    m.loai = r.text(o, w, "", "loai");
-    out.listNV.push_back(std::move(m));
-  });
-}
-
-std::vector<cat::RewardItem> readRewardItems(const json& o, const std::string& w, Reader& r,
-                                             const char* field) {
-  std::vector<cat::RewardItem> out;
-  r.objects(o, w, "", field, [&](const json& x, const std::string& p) {
-    cat::RewardItem it;
-    it.mItems = r.integer(x, w, p, "mItems");
-    it.mAmount = r.integer(x, w, p, "mAmount");
-    out.push_back(it);
-  });
-  return out;
-}
-
-void readDaily(const json& root, Reader& r, std::vector<cat::UIDailyReward>& out) {
-  r.rows(root, "arrUIDailyReward", false, [&](const json& o, const std::string& w, bool) {
-    cat::UIDailyReward d;
-    d.mDay = r.integer(o, w, "", "mDay");
-    d.arrItems = readRewardItems(o, w, r, "arrItems");
-    out.push_back(std::move(d));
-  });
-}
-
-void readShop(const json& root, Reader& r, cat::ShopTables& out) {
-  out.nameENG = r.texts(root, "nameENG");
-  r.rows(root, "ItemBuild", true, [&](const json& o, const std::string& w, bool) {
-    cat::ItemBuild b;
-    int loai = r.integer(o, w, "", "loai");
-    if (loai < 0 || loai > 2) r.problem(w, "loai", "must be 0 to 2 (Congtrinh, Chuong, CayLauNam)");
-    b.loai = static_cast<cat::LoaiBuild>(loai);
-    b.id = r.integer(o, w, "", "id");
-    b.STT = r.integer(o, w, "", "STT");
-    out.itemBuild.push_back(b);
-  });
-  r.rows(root, "ShopNongSan", true, [&](const json& o, const std::string& w, bool) {
-    cat::ShopNongSanEntry e;
-    e.index = r.integer(o, w, "", "index");
-    e.nongSan = r.boolean(o, w, "", "nongSan");
-    e.id = r.integer(o, w, "", "id");
-    out.shopNongSan.push_back(e);
-  });
-  r.rows(root, "ShopBank", true, [&](const json& o, const std::string& w, bool) {
-    cat::ShopBankOffer b;
-    b.usd = r.integer(o, w, "", "usd");
-    b.coin = r.integer(o, w, "", "coin");
-    out.shopBank.push_back(b);
-  });
-}
-
-void readAssets(const json& root, Reader& r, ItemAssets& out) {
-  r.rows(root, "arrItem", true, [&](const json& o, const std::string& w, bool) {
-    cat::ItemUser u;
-    u.mItems = r.integer(o, w, "", "mItems");
-    u.mIcon = r.text(o, w, "", "mIcon");
-    out.arrItem.push_back(std::move(u));
-  });
-  out.arrIcon = r.texts(root, "arrIcon");
-  out.arrIconFrame = r.texts(root, "arrIconFrame");
-  r.rows(root, "arrFlag", true, [&](const json& o, const std::string& w, bool) {
-    cat::Flag f;
-    f.name = r.text(o, w, "", "name");
-    f.sprite = r.text(o, w, "", "sprite");
-    out.arrFlag.push_back(std::move(f));
-  });
-  out.arrPlayerName = r.texts(root, "arrPlayerName");
-  auto pool = [&](const char* table, std::vector<cat::PlayerVirtual>& dst) {
-    r.rows(root, table, true, [&](const json& o, const std::string& w, bool) {
-      cat::PlayerVirtual p;
-      p.mName = r.text(o, w, "", "mName");
-      p.mIDFlag = r.integer(o, w, "", "mIDFlag");
-      dst.push_back(std::move(p));
-    });
-  };
-  pool("arrPlayerVirtualBase", out.arrPlayerVirtualBase);
-  pool("arrPlayerVirtualAnother", out.arrPlayerVirtualAnother);
 }
 
 }  // namespace
@@ -522,23 +257,9 @@ cat::PlayerVirtual ItemAssets::arrPlayerVirtualGet(base::Random& random) const {
 
 Catalog readCatalog(const std::string& assetDir, std::vector<std::string>& problems) {
   Catalog c;
-  auto with = [&](const char* file, auto fn) {
-    if (auto j = readFile(assetDir, file, problems)) {
-      Reader r(file, problems);
-      fn(*j, r);
-    }
-  };
-  with("nongsan.json", [&](const json& j, Reader& r) { readCrops(j, r, c.ns); });
-  with("caylaunam.json", [&](const json& j, Reader& r) { readOrchards(j, r, c.cln); });
-  with("congtrinh.json", [&](const json& j, Reader& r) { readConstructions(j, r, c.ct); });
-  with("vatnuoi.json", [&](const json& j, Reader& r) { readAnimals(j, r, c.vn); });
-  with("trangtri.json", [&](const json& j, Reader& r) { readDecorations(j, r, c.tt); });
-  with("manager.json", [&](const json& j, Reader& r) { readManager(j, r, c.manager); });
-  with("missions.json", [&](const json& j, Reader& r) { readMissions(j, r, c.missions); });
-  with("daily.json", [&](const json& j, Reader& r) { readDaily(j, r, c.daily); });
-  with("shop.json", [&](const json& j, Reader& r) { readShop(j, r, c.shop); });
-  with("itemassets.json", [&](const json& j, Reader& r) { readAssets(j, r, c.assets); });
-  with("loading.json", [&](const json& j, Reader& r) { c.mangTIP = r.texts(j, "mangTIP"); });
+  cat::forEachFile(c, [&](const char* file, auto& part, const auto& table) {
+    if (auto j = readFile(assetDir, file, problems)) Reader(file, problems).file(*j, part, table);
+  });
   return c;
 }
 

@@ -1,9 +1,11 @@
 #include "core/formats.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 #include "core/qen_system.h"
 
@@ -105,6 +107,19 @@ std::string mmmStringCompact(const std::string& s, int n) {
 }
 
 std::string mmmJsonStringGet(const std::string& s) {
+  // JSON as it stands keeps its escapes: a name holding \" or \n must read back as written.
+  if (nlohmann::json::accept(s)) {
+    const size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos || s[b] != '"') return s;
+    // A document wrapped in a JSON string (older builds): its content, unescaped.
+    try {
+      return mmmJsonStringGet(nlohmann::json::parse(s).get<std::string>());
+    } catch (const nlohmann::json::exception&) {
+      return {};
+    }
+  }
+  // Not JSON: the old rule (drop every backslash and the outer quotes) for texts that only
+  // parse that way, like a wrapped document whose escapes were mangled.
   std::string out;
   out.reserve(s.size());
   for (char c : s)
@@ -113,6 +128,18 @@ std::string mmmJsonStringGet(const std::string& s) {
   if (b == std::string::npos) return {};
   size_t e = out.find_last_not_of('"');
   return out.substr(b, e - b + 1);
+}
+
+int saturatedInt(double v) {
+  if (std::isnan(v)) return 0;
+  return static_cast<int>(std::clamp(v, double{INT32_MIN}, double{INT32_MAX}));
+}
+
+int64_t saturatedInt64(double v) {
+  if (std::isnan(v)) return 0;
+  // The largest double below 2^63, so the conversion stays defined.
+  constexpr double kMax = 9223372036854774784.0;
+  return static_cast<int64_t>(std::clamp(v, -kMax, kMax));
 }
 
 std::string formatDouble(double v) {

@@ -29,8 +29,15 @@ std::string mmmConvertNumberToOrdinalString(int number);
 // The first n-3 characters and "..." when s has n characters or more (n >= 4). Characters are
 // UTF-8 code points, so a Vietnamese letter is never cut in half.
 std::string mmmStringCompact(const std::string& s, int n);
-// Removes every backslash, then all leading and trailing double quotes.
+// The document text inside a stored value: JSON as it is (escapes kept), a JSON string holding
+// the document unwrapped and unescaped; any other text loses every backslash and its leading
+// and trailing double quotes, as older builds read it.
 std::string mmmJsonStringGet(const std::string& s);
+
+// v truncated toward zero and held to the range of the result (NaN gives 0). Stored times and
+// positions can hold any number; converting one that does not fit would be undefined.
+int saturatedInt(double v);
+int64_t saturatedInt64(double v);
 
 // In-place shuffle drawing from the game's random source.
 template <class T>

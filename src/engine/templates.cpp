@@ -407,7 +407,7 @@ const json& TemplateLibrary::load(const std::string& id, const std::string& from
   auto j = std::make_shared<json>();
   try {
     *j = json::parse(ss.str());
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
     throw TemplateError(file + ": bad JSON: " + e.what());
   }
   return *cache_.emplace(id, std::move(j)).first->second;
@@ -436,7 +436,7 @@ std::unique_ptr<Node> TemplateLibrary::instantiateText(const std::string& text, 
   json j;
   try {
     j = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
     throw TemplateError(sourceName + ": bad JSON: " + e.what());
   }
   stack_.clear();

@@ -20,7 +20,8 @@ inline int growingStage(int timeTrongXong, int secondsLeft) { return timeTrongXo
 // Share of the growth done, for the growing-crop dialog's bar.
 inline float growthFill(int timeTrongXong, int secondsLeft) {
   if (timeTrongXong <= 0) return 1.0f;
-  return static_cast<float>(timeTrongXong - secondsLeft) / static_cast<float>(timeTrongXong);
+  // In double: a stored deadline far in the past gives a secondsLeft near the int minimum.
+  return static_cast<float>((static_cast<double>(timeTrongXong) - secondsLeft) / timeTrongXong);
 }
 
 // Growth time as the planting dialog writes it: whole minutes, a colon, the seconds left over,

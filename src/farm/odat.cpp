@@ -1,5 +1,8 @@
 #include "farm/odat.h"
 
+#include <algorithm>
+
+#include "core/formats.h"
 #include "ui/widgets.h"
 #include "world/game_context.h"
 #include "buildings/dialog_move.h"
@@ -165,7 +168,7 @@ eng::Routine Odat::cayLon() {
     if (DialogXemTime::chonodat == objectName()) mmmCayDangLon();
     co_await eng::wait(1.0);
     if (!mBuildingID || mBuildingID->timeTrong <= 0) continue;
-    const int r = static_cast<int>(mBuildingID->timeTrong - ctx::now());
+    const int r = saturatedInt(mBuildingID->timeTrong - ctx::now());
     if (c) setCropTexture(growingStage(mBuildingID->timeTrongXong, r) == 0 ? c->gd1 : c->gd2, false);
   }
   growth_ = 0;
@@ -174,7 +177,7 @@ eng::Routine Odat::cayLon() {
 void Odat::mmmCayDangLon() {
   DialogXemTime* d = DialogXemTime::instance;
   if (!d || !mBuildingID) return;
-  const int r = static_cast<int>(mBuildingID->timeTrong - ctx::now());
+  const int r = saturatedInt(mBuildingID->timeTrong - ctx::now());
   ui::setText(d->txtTime, timeText(r));
   if (d->imgFill) d->imgFill->setFillAmount(growthFill(mBuildingID->timeTrongXong, r));
   d->vang = cropSkipPrice(r);
@@ -294,7 +297,8 @@ void Odat::DungPhanBon() {
 
 void Odat::DungVangQuaNhanh() {
   if (!mBuildingID) return;
-  mBuildingID->timeTrong = ctx::now();
+  // Never later: a crop that is already ripe keeps its ripe time.
+  mBuildingID->timeTrong = std::min(mBuildingID->timeTrong, ctx::now());
   Manager* m = ctx::mgr();
   if (m) m->buff(node());
   // A loop waiting on its second sees the deadline; a plot without one gets it back.

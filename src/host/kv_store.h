@@ -30,6 +30,10 @@ class KeyValueStore {
   // Nested batches count; the outermost end commits.
   virtual void beginBatch() = 0;
   virtual void endBatch() = 0;
+
+  // Whether writes since the last good commit failed to reach the disk (disk full, read-only
+  // data folder); a commit that lands clears it.
+  virtual bool writeFailed() const { return false; }
 };
 
 // RAII helper for a batch.
@@ -59,6 +63,9 @@ class MemoryStore final : public KeyValueStore {
   void beginBatch() override {}
   void endBatch() override {}
   int flushCount() const { return flushes_; }
+  bool writeFailed() const override { return failing; }
+  // Tests set it to play a store whose disk refuses writes.
+  bool failing = false;
 
  private:
   std::map<std::string, StoreValue> values_;

@@ -29,7 +29,7 @@ bool storeFromJson(KeyValueStore& store, const std::string& text, std::string& e
   nlohmann::json doc;
   try {
     doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // syntax, numbers out of range, ...
     error = std::string("not valid JSON: ") + e.what();
     return false;
   }
@@ -54,15 +54,21 @@ bool storeFromJson(KeyValueStore& store, const std::string& text, std::string& e
       return false;
     }
   }
-  StoreBatch batch(store);
-  store.deleteAll();
-  for (const auto& [key, value] : values) {
-    if (auto* i = std::get_if<int64_t>(&value))
-      store.setInt(key, *i);
-    else
-      store.setString(key, std::get<std::string>(value));
+  {
+    StoreBatch batch(store);
+    store.deleteAll();
+    for (const auto& [key, value] : values) {
+      if (auto* i = std::get_if<int64_t>(&value))
+        store.setInt(key, *i);
+      else
+        store.setString(key, std::get<std::string>(value));
+    }
+    store.flush();
   }
-  store.flush();
+  if (store.writeFailed()) {
+    error = "the store could not be written (read-only or full); it is unchanged";
+    return false;
+  }
   return true;
 }
 

@@ -16,7 +16,9 @@ void installTerminationHandlers() {
   struct sigaction sa {};
   sa.sa_handler = onTerminationSignal;
   sigemptyset(&sa.sa_mask);
-  sa.sa_flags = SA_RESTART | SA_RESETHAND;
+  // No SA_RESETHAND: a second signal while the farm is being saved must not end the process
+  // before the save is done.
+  sa.sa_flags = SA_RESTART;
   sigaction(SIGTERM, &sa, nullptr);
   sigaction(SIGINT, &sa, nullptr);
 }

@@ -111,13 +111,8 @@ void RecieveCoin::arrive() {
   if (Coin) Coin->setActive(false);
   auto* e = eng::Engine::current();
   eng::Node* target = e ? e->find(targetName(id)) : nullptr;
-  Manager* m = Manager::instance;
-  switch (id) {
-    case 0: if (m) m->TangKinhNghiem(numberCoin); break;
-    case 1: if (m) m->TangUsd(numberCoin); break;
-    case 2: if (m) m->TangCoin(numberCoin); break;
-    default: break;
-  }
+  // The amount was credited when it was earned (Manager::IconFly*): the flight is only the
+  // picture of it, so a quit or a kill mid-flight loses nothing.
   if (id <= 2 && target) eng::playAnimation(target, "imgExp");
   if (id == 4 && target && target->child(1)) eng::playAnimation(target->child(1), "ClickOb");
   node()->destroy();

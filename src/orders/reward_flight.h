@@ -1,7 +1,7 @@
 #pragma once
 // A flying reward (RecieveCoin): pops up where something was earned, waits 1.5 s, then flies
-// along a curve to its HUD counter, accelerating, and credits the amount when it arrives. A
-// flight removed before it arrives credits nothing.
+// along a curve to its HUD counter, accelerating, and makes the counter bump when it arrives.
+// The amount is credited by the creator when it is earned, not by the flight.
 #include <string>
 #include <vector>
 

@@ -1,10 +1,14 @@
 #include "state/game_data.h"
 
+#include <utility>
+
 #include "core/app_state.h"
 #include "core/formats.h"
+#include "core/notice.h"
 #include "core/qen_system.h"
 #include "base/log.h"
 #include "host/services.h"
+#include "host/store_json.h"
 #include "state/store_keys.h"
 
 namespace olv {
@@ -53,7 +57,16 @@ void GameData::start() {
   if (USER_ID().empty()) USER_ID(host::services().device ? host::device().uniqueId() : std::string());
   if (!store.hasKey(keys::kFirstRun)) {
     host::StoreBatch batch(store);
-    store.deleteAll();
+    if (holdsDocument()) {
+      // A farm without the first-run mark (an old build, a hand-edited or imported store) is
+      // not a first run: nothing is cleared, and the store as it was is kept aside.
+      const std::string key =
+          keys::backupPrefix(USER_ID()) + std::to_string(host::clock().utcNowMs()) + ".store";
+      store.setString(key, host::storeToJson(store));
+      base::logWarning("GameData store without FirstRun holds a farm; kept whole, copy at " + key);
+    } else {
+      store.deleteAll();
+    }
     store.flush();
     store.setInt(keys::kFirstRun, 1);
     store.flush();
@@ -63,10 +76,45 @@ void GameData::start() {
   startRoutine(autosave());
 }
 
+std::vector<std::string>& GameData::pendingNotices() {
+  static std::vector<std::string> notices;
+  return notices;
+}
+
+std::vector<std::string> GameData::takePendingNotices() { return std::exchange(pendingNotices(), {}); }
+
+bool GameData::holdsDocument() {
+  const host::KeyValueStore& store = host::store();
+  const std::string named = USER_ID();
+  if (!named.empty() && !store.getString(named).empty()) return true;
+  const std::string device = host::services().device ? host::device().uniqueId() : std::string();
+  return !device.empty() && !store.getString(device).empty();
+}
+
 void GameData::mmmRead() {
   isPlayerLoads = false;
   mmmIDUserSaveServerLoads();
-  mmmPlayerInfoGet(host::store().getString(USER_ID()));
+  const host::KeyValueStore& store = host::store();
+  std::string key = USER_ID();
+  std::string text = store.getString(key);
+  // "mus" may name a key that holds nothing readable while the farm sits under the device id
+  // (the key every save writes): load that one rather than start over on top of it.
+  const std::string device = host::services().device ? host::device().uniqueId() : std::string();
+  if (!device.empty() && device != key && !readable(text) && readable(store.getString(device))) {
+    base::logWarning("GameData no readable document at " + key + "; loading the one at " + device);
+    if (!text.empty()) keepBackup(key, text);
+    key = device;
+    text = store.getString(device);
+  }
+  readKey_ = key;
+  mmmPlayerInfoGet(text);
+}
+
+bool GameData::readable(const std::string& text) {
+  if (text.empty()) return false;
+  PlayerInfo probe;
+  std::string error;
+  return readPlayerDocument(mmmJsonStringGet(text), probe, error);
 }
 
 void GameData::mmmPlayerInfoGet(const std::string& text) {
@@ -83,14 +131,17 @@ void GameData::mmmPlayerInfoGet(const std::string& text) {
       base::logLine("Read File Success mmmPlayerInfoGet ");
       if (!problems.empty()) {
         for (const auto& pr : problems) base::logWarning("GameData document member " + pr + "; default kept");
-        keepBackup(USER_ID(), text);
+        keepBackup(documentKey(), text);
       }
       loaded = std::move(p);
     } else {
       base::logLine("Error mmmPlayerInfoGet " + error);
-      keepBackup(USER_ID(), text);
+      keepBackup(documentKey(), text);
+      pendingNotices().push_back(kNoticeUnreadable);
     }
   }
+  savedKey_ = documentKey();
+  savedText_ = text;
   mPI_ = loaded ? std::move(loaded) : mmmPlayerInfoNew();
   startRoutine(mmmStartPlayerLoads_IE());
 }
@@ -132,22 +183,47 @@ eng::Routine GameData::waitForDocument() {
 
 eng::Routine GameData::autosave() {
   while (true) {
-    co_await eng::wait(kAutosaveSeconds);
+    // In steps, so a save that just failed is retried after the shorter wait.
+    for (double waited = 0; waited < (saveFailed_ ? kRetrySeconds : kAutosaveSeconds); waited += 1)
+      co_await eng::wait(1.0);
     if (activeSceneIndex() == kSceneFarm) mmmSave();
   }
 }
 
-void GameData::mmmSave() {
-  if (activeSceneIndex() == kSceneLoading || !mIns || !mIns->mPI_) return;
+bool GameData::saveFailed_ = false;
+
+bool GameData::mmmSave() {
+  if (activeSceneIndex() == kSceneLoading || !mIns || !mIns->mPI_) return true;
   host::KeyValueStore& store = host::store();
-  PlayerInfo& p = *mIns->mPI_;
-  // One transaction: a kill at any point leaves the previous save whole.
-  host::StoreBatch batch(store);
-  mIns->mmmIDUserSaveServerSave();
+  {
+    // One transaction: a kill at any point leaves the previous save whole.
+    host::StoreBatch batch(store);
+    mIns->writeDocument();
+  }
+  saveFailed_ = store.writeFailed();
+  if (saveFailed_) {
+    // The game plays on from memory; the player must know the farm is not on disk.
+    base::logWarning("GameData mmmSave failed: the farm could not be written to the store; retrying");
+    showTranslatedNotice(kNoticeSaveFailed);
+  }
+  return !saveFailed_;
+}
+
+void GameData::writeDocument() {
+  host::KeyValueStore& store = host::store();
+  PlayerInfo& p = *mPI_;
+  mmmIDUserSaveServerSave();
   p.mTimeOnline = static_cast<double>(host::clock().utcNowMs());
   const std::string key = p.mmmUserIDGet();
+  // Never write over a document this run did not read or write itself without keeping it.
+  const std::string existing = store.getString(key);
+  if (!existing.empty() && (key != savedKey_ || existing != savedText_))
+    keepBackup(key, existing);
   USER_ID(key);
-  store.setString(key, playerDocumentText(p));
+  std::string text = playerDocumentText(p);
+  store.setString(key, text);
+  savedKey_ = key;
+  savedText_ = std::move(text);
   store.flush();
   base::logLine("GameData mmmSave ");
 }

@@ -4,6 +4,7 @@
 // minute of play in the farm scene and when the process is asked to end.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/routine.h"
 #include "state/player_document.h"
@@ -21,6 +22,11 @@ class GameData : public eng::RoutineOwner {
   static bool isTest;
   static bool isTestGraphic;
   static constexpr double kAutosaveSeconds = 60;
+  static constexpr double kRetrySeconds = 15;  // after a save that did not reach the disk
+  // Notices for the player: the saved farm could not be read (a new one started, the old text
+  // kept), and a save that did not reach the disk (retried).
+  static constexpr const char* kNoticeUnreadable = "farmunreadable";
+  static constexpr const char* kNoticeSaveFailed = "savefailed";
 
   // The first instance becomes mIns; a later one is a duplicate that does nothing.
   GameData();
@@ -43,11 +49,16 @@ class GameData : public eng::RoutineOwner {
   void setItemAssets(ItemAssets* assets) { mItemAssets = assets; }
 
   void mmmRead();
+  // Notices raised before the farm could show them (the document is read on the loading
+  // screen); the farm controller shows them once it starts.
+  static std::vector<std::string> takePendingNotices();
   void mmmPlayerInfoGet(const std::string& text);
   static std::unique_ptr<PlayerInfo> mmmPlayerInfoNew();
   // Writes the whole document as one store transaction; skipped on the loading screen and
-  // before a document exists.
-  static void mmmSave();
+  // before a document exists. False when the store could not write it: the player sees a
+  // notice and the periodic save retries sooner.
+  static bool mmmSave();
+  static bool lastSaveFailed() { return saveFailed_; }
 
   void mmmIDUserSaveServerLoads();
   void mmmIDUserSaveServerSave();
@@ -75,6 +86,17 @@ class GameData : public eng::RoutineOwner {
   // Keeps a stored text the game could not (fully) read under a backup key before a new or
   // repaired document replaces it.
   void keepBackup(const std::string& documentKey, const std::string& text);
+  void writeDocument();
+  static bool saveFailed_;
+  // Whether the key "mus" names, or the device-id key, holds a document text.
+  static bool holdsDocument();
+  static bool readable(const std::string& text);
+  static std::vector<std::string>& pendingNotices();
+  // The key the document was read from, and the text this run last read there or wrote.
+  std::string documentKey() const { return readKey_.empty() ? USER_ID() : readKey_; }
+  std::string readKey_;
+  std::string savedKey_;
+  std::string savedText_;
 
   bool duplicate_ = false;
   ItemAssets* mItemAssets = nullptr;

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
+#include "core/field_table.h"
 #include "state/game_data.h"
 
 namespace olv {
@@ -13,47 +15,180 @@ namespace olv {
 using ojson = nlohmann::ordered_json;
 using json = nlohmann::json;
 
+}  // namespace olv
+
+// The saved records, described once: member names in their saved order. The writer and the
+// reader both walk these tables.
+namespace olv::ft {
+
+template <>
+struct Fields<PlayerItem> {
+  static constexpr auto table =
+      std::tuple{field("mItems", &PlayerItem::mItems), field("mAmount", &PlayerItem::mAmount)};
+};
+
+template <>
+struct Fields<DailyData> {
+  static constexpr auto table = std::tuple{field("mDay", &DailyData::mDay), field("mDayGet", &DailyData::mDayGet),
+                                           field("mDayActive", &DailyData::mDayActive)};
+};
+
+template <>
+struct Fields<OnlineGift> {
+  static constexpr auto table = std::tuple{field("mTimeEnd", &OnlineGift::mTimeEnd)};
+};
+
+template <>
+struct Fields<ItemNode> {
+  static constexpr auto table = std::tuple{field("id", &ItemNode::id), field("mAmount", &ItemNode::mAmount)};
+};
+
+template <>
+struct Fields<BaseItem> {
+  static constexpr auto table = std::tuple{field("arrItemNode", &BaseItem::arrItemNode)};
+};
+
+template <>
+struct Fields<NhamaySX> {
+  static constexpr auto table = std::tuple{field("idVp", &NhamaySX::idVp), field("mAmount", &NhamaySX::mAmount),
+                                           field("mTimeEnd", &NhamaySX::mTimeEnd)};
+};
+
+template <>
+struct Fields<BuildingID> {
+  using R = BuildingID;
+  static constexpr auto table = std::tuple{
+      field("emBuildType", &R::emBuildType),
+      field("mID", &R::mID),
+      field("mIndex", &R::mIndex),
+      field("mX", &R::mX),
+      field("mY", &R::mY),
+      field("isRotated", &R::isRotated),
+      field("checkXayDung", &R::checkXayDung),
+      field("mTimeXayDung", &R::mTimeXayDung),
+      field("mLv", &R::mLv),
+      field("mLvupgrade", &R::mLvupgrade),
+      field("idCay", &R::idCay),
+      field("timeTrong", &R::timeTrong),
+      field("timeTrongXong", &R::timeTrongXong),
+      field("isPhanbon", &R::isPhanbon),
+      field("slosanxuat", &R::slosanxuat),
+      field("arrNhamaySX", &R::arrNhamaySX),
+      field("mNhamayHT", &R::mNhamayHT),
+      field("usd", &R::usd),
+  };
+};
+
+template <>
+struct Fields<BuildingData> {
+  static constexpr auto table = std::tuple{field("arrBuildingID", &BuildingData::arrBuildingID)};
+};
+
+template <>
+struct Fields<PlayerInfo> {
+  using R = PlayerInfo;
+  static constexpr auto table = std::tuple{
+      field("mTimeSystem", &R::mTimeSystem),
+      field("mTimeOnline", &R::mTimeOnline),
+      field("isFirst", &R::isFirst),
+      field("isAudio", &R::isAudio),
+      field("isRated", &R::isRated),
+      field("isNotifyRequest", &R::isNotifyRequest),
+      field("isNotifyReady", &R::isNotifyReady),
+      field("isTrackingIos", &R::isTrackingIos),
+      field("isTrackingIosRequest", &R::isTrackingIosRequest),
+      field("succhua", &R::succhua),
+      field("succhuamax", &R::succhuamax),
+      field("mLanguage", &R::mLanguage),
+      field("arrItem", &R::arrItem),
+      field("mDailyData", &R::mDailyData),
+      field("mOnlineGift", &R::mOnlineGift),
+      field("mTimeKho", &R::mTimeKho),
+      field("mBuildingData", &R::mBuildingData),
+      field("mBaseItemQua", &R::mBaseItemQua),
+      field("mBaseItemNongSan", &R::mBaseItemNongSan),
+      field("mBaseItemVatNuoi", &R::mBaseItemVatNuoi),
+      field("mBaseItemNhamay", &R::mBaseItemNhamay),
+  };
+};
+
+template <>
+struct Fields<IDUserSaveServer> {
+  using R = IDUserSaveServer;
+  static constexpr auto table = std::tuple{
+      field("isSysSuccess", &R::isSysSuccess),
+      field("isGameConfig", &R::isGameConfig),
+      field("mKeyUsing", &R::mKeyUsing),
+      field("arrListIDServer", &R::arrListIDServer),
+  };
+};
+
+}  // namespace olv::ft
+
+namespace olv {
 namespace {
 
-// Writes the document straight into a string: the same compact text an ordered JSON tree would
-// dump, several times faster for a farm with hundreds of buildings.
+// Writes a record straight into a string: the same compact text an ordered JSON tree would dump,
+// several times faster for a farm with hundreds of buildings.
 class Writer {
  public:
   explicit Writer(size_t reserve) { out_.reserve(reserve); }
   std::string take() { return std::move(out_); }
 
-  void open() { out_ += '{'; first_ = true; }
-  void close() { out_ += '}'; first_ = false; }
-  void openArray() { out_ += '['; first_ = true; }
-  void closeArray() { out_ += ']'; first_ = false; }
-  // Starts an element of an array.
-  void element() {
-    if (!first_) out_ += ',';
-    first_ = true;
+  template <class R>
+  void record(const R& r) {
+    out_ += '{';
+    bool first = true;
+    ft::forEach(ft::Fields<R>::table, [&](const auto& f) {
+      if (!first) out_ += ',';
+      first = false;
+      out_ += '"';
+      out_ += f.name;
+      out_ += "\":";
+      value(f.of(r));
+    });
+    out_ += '}';
   }
-  // Starts a member: "name":
-  template <size_t N>
-  void key(const char (&name)[N]) {
-    if (!first_) out_ += ',';
-    first_ = false;
-    out_ += '"';
-    out_.append(name, N - 1);
-    out_ += "\":";
+
+ private:
+  std::string out_;
+
+  template <class M>
+  void value(const M& v) {
+    if constexpr (ft::isWhole<M>) {
+      char buf[16];
+      auto r = std::to_chars(buf, buf + sizeof buf, static_cast<int>(v));
+      out_.append(buf, r.ptr);
+    } else if constexpr (std::is_same_v<M, bool>) {
+      out_ += v ? "true" : "false";
+    } else if constexpr (ft::isReal<M>) {
+      real(v);
+    } else if constexpr (ft::isText<M>) {
+      out_ += ojson(v).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    } else if constexpr (ft::isList<M>) {
+      out_ += '[';
+      bool first = true;
+      for (const auto& e : v) {
+        if constexpr (ft::Pointee<typename M::value_type>::shared) {
+          if (!e) continue;  // an empty slot is not a building
+          if (!first) out_ += ',';
+          record(*e);
+        } else {
+          if (!first) out_ += ',';
+          value(e);
+        }
+        first = false;
+      }
+      out_ += ']';
+    } else {
+      record(v);
+    }
   }
-  void value(int v) {
-    char buf[16];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out_.append(buf, r.ptr);
-    first_ = false;
-  }
-  void value(bool v) {
-    out_ += v ? "true" : "false";
-    first_ = false;
-  }
-  // Shortest round-trip text; whole values get ".0"; non-finite values are null as in any JSON.
+
+  // Shortest round-trip text (a float as a float); whole values get ".0"; non-finite values are
+  // null as in any JSON.
   template <class F>
   void real(F v) {
-    first_ = false;
     if (!std::isfinite(v)) {
       out_ += "null";
       return;
@@ -66,268 +201,125 @@ class Writer {
       if (*c == '.' || *c == 'e') whole = false;
     if (whole) out_ += ".0";
   }
-  void value(const std::string& v) {
-    out_ += ojson(v).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    first_ = false;
-  }
-  template <size_t N>
-  void memberInt(const char (&name)[N], int v) { key(name); value(v); }
-  template <size_t N>
-  void memberBool(const char (&name)[N], bool v) { key(name); value(v); }
-  template <size_t N, class F>
-  void memberReal(const char (&name)[N], F v) { key(name); real(v); }
-
- private:
-  std::string out_;
-  bool first_ = true;
 };
 
-template <size_t N>
-void writeInventory(Writer& w, const char (&name)[N], const BaseItem& b) {
-  w.key(name);
-  w.open();
-  w.key("arrItemNode");
-  w.openArray();
-  for (const auto& n : b.arrItemNode) {
-    w.element();
-    w.open();
-    w.memberInt("id", n.id);
-    w.memberInt("mAmount", n.mAmount);
-    w.close();
-  }
-  w.closeArray();
-  w.close();
-}
-
-void writeBuilding(Writer& w, const BuildingID& b) {
-  w.open();
-  w.memberInt("emBuildType", static_cast<int>(b.emBuildType));
-  w.memberInt("mID", b.mID);
-  w.memberInt("mIndex", b.mIndex);
-  w.memberReal("mX", b.mX);
-  w.memberReal("mY", b.mY);
-  w.memberBool("isRotated", b.isRotated);
-  w.memberBool("checkXayDung", b.checkXayDung);
-  w.memberReal("mTimeXayDung", b.mTimeXayDung);
-  w.memberInt("mLv", b.mLv);
-  w.memberInt("mLvupgrade", b.mLvupgrade);
-  w.memberInt("idCay", b.idCay);
-  w.memberReal("timeTrong", b.timeTrong);
-  w.memberInt("timeTrongXong", b.timeTrongXong);
-  w.memberBool("isPhanbon", b.isPhanbon);
-  w.memberInt("slosanxuat", b.slosanxuat);
-  w.key("arrNhamaySX");
-  w.openArray();
-  for (const auto& j : b.arrNhamaySX) {
-    w.element();
-    w.open();
-    w.memberInt("idVp", j.idVp);
-    w.memberInt("mAmount", j.mAmount);
-    w.memberReal("mTimeEnd", j.mTimeEnd);
-    w.close();
-  }
-  w.closeArray();
-  writeInventory(w, "mNhamayHT", b.mNhamayHT);
-  w.memberBool("usd", b.usd);
-  w.close();
-}
-
-// Reads members into fields, noting members of the wrong type.
+// Reads members into fields. Absent members keep their values; a member of the wrong type, or a
+// number its field cannot hold, keeps its value too and is noted.
 class Reader {
  public:
   explicit Reader(std::vector<std::string>* problems) : problems_(problems) {}
 
-  void wrong(const std::string& path, const json& v) {
-    if (problems_) problems_->push_back(path + " has the wrong type (" + v.type_name() + ")");
-  }
-
-  template <class T>
-  void integer(const json& obj, const char* name, T& field, const std::string& at) {
-    auto it = obj.find(name);
-    if (it == obj.end()) return;
-    const json& v = *it;
-    if (v.is_number()) {
-      const double d = v.is_number_float() ? v.get<double>() : 0.0;
-      if (v.is_number_integer() && !v.is_number_unsigned()) {
-        const int64_t i = v.get<int64_t>();
-        if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max()) {
-          field = static_cast<T>(static_cast<int>(i));
-          return;
-        }
-      } else if (v.is_number_unsigned()) {
-        if (v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())) {
-          field = static_cast<T>(static_cast<int>(v.get<uint64_t>()));
-          return;
-        }
-      } else if (std::isfinite(d) && d >= std::numeric_limits<int>::min() &&
-                 d <= std::numeric_limits<int>::max()) {
-        field = static_cast<T>(static_cast<int>(d));
-        return;
-      }
-    }
-    wrong(at + name, v);
-  }
-
-  void number(const json& obj, const char* name, double& field, const std::string& at) {
-    auto it = obj.find(name);
-    if (it == obj.end()) return;
-    if (it->is_number()) {
-      field = it->get<double>();
-      return;
-    }
-    wrong(at + name, *it);
-  }
-
-  void number(const json& obj, const char* name, float& field, const std::string& at) {
-    double d = field;
-    number(obj, name, d, at);
-    field = static_cast<float>(d);
-  }
-
-  void boolean(const json& obj, const char* name, bool& field, const std::string& at) {
-    auto it = obj.find(name);
-    if (it == obj.end()) return;
-    if (it->is_boolean()) {
-      field = it->get<bool>();
-      return;
-    }
-    wrong(at + name, *it);
-  }
-
-  void string(const json& obj, const char* name, std::string& field, const std::string& at) {
-    auto it = obj.find(name);
-    if (it == obj.end()) return;
-    if (it->is_string()) {
-      field = it->get<std::string>();
-      return;
-    }
-    wrong(at + name, *it);
-  }
-
-  // The member as an object or array of the expected kind, else null (noted when present).
-  const json* member(const json& obj, const char* name, bool wantArray, const std::string& at) {
-    auto it = obj.find(name);
-    if (it == obj.end()) return nullptr;
-    if (wantArray ? it->is_array() : it->is_object()) return &*it;
-    wrong(at + name, *it);
-    return nullptr;
-  }
-
-  void inventory(const json& obj, const char* name, BaseItem& inv, const std::string& at) {
-    const json* o = member(obj, name, false, at);
-    if (!o) return;
-    const std::string here = at + name + ".";
-    const json* arr = member(*o, "arrItemNode", true, here);
-    if (!arr) return;
-    inv.arrItemNode.clear();
-    for (size_t i = 0; i < arr->size(); ++i) {
-      const json& e = (*arr)[i];
-      const std::string el = here + "arrItemNode[" + std::to_string(i) + "].";
-      if (!e.is_object()) {
-        wrong(el, e);
-        continue;
-      }
-      ItemNode n;
-      integer(e, "id", n.id, el);
-      integer(e, "mAmount", n.mAmount, el);
-      inv.arrItemNode.push_back(n);
-    }
-  }
-
-  void building(const json& e, BuildingID& b, const std::string& at) {
-    integer(e, "emBuildType", b.emBuildType, at);
-    integer(e, "mID", b.mID, at);
-    integer(e, "mIndex", b.mIndex, at);
-    number(e, "mX", b.mX, at);
-    number(e, "mY", b.mY, at);
-    boolean(e, "isRotated", b.isRotated, at);
-    boolean(e, "checkXayDung", b.checkXayDung, at);
-    number(e, "mTimeXayDung", b.mTimeXayDung, at);
-    integer(e, "mLv", b.mLv, at);
-    integer(e, "mLvupgrade", b.mLvupgrade, at);
-    integer(e, "idCay", b.idCay, at);
-    number(e, "timeTrong", b.timeTrong, at);
-    integer(e, "timeTrongXong", b.timeTrongXong, at);
-    boolean(e, "isPhanbon", b.isPhanbon, at);
-    integer(e, "slosanxuat", b.slosanxuat, at);
-    if (const json* jobs = member(e, "arrNhamaySX", true, at)) {
-      for (size_t i = 0; i < jobs->size(); ++i) {
-        const json& j = (*jobs)[i];
-        const std::string el = at + "arrNhamaySX[" + std::to_string(i) + "].";
-        if (!j.is_object()) {
-          wrong(el, j);
-          continue;
-        }
-        NhamaySX job;
-        integer(j, "idVp", job.idVp, el);
-        integer(j, "mAmount", job.mAmount, el);
-        number(j, "mTimeEnd", job.mTimeEnd, el);
-        b.arrNhamaySX.push_back(job);
-      }
-    }
-    inventory(e, "mNhamayHT", b.mNhamayHT, at);
-    boolean(e, "usd", b.usd, at);
+  // `at` is the path of `obj` in the document ("" or "mBuildingData.arrBuildingID[3].").
+  template <class R>
+  void record(const json& obj, R& r, const std::string& at) {
+    ft::forEach(ft::Fields<R>::table, [&](const auto& f) {
+      auto it = obj.find(f.name);
+      if (it != obj.end()) value(*it, f.of(r), at, f.name);
+    });
   }
 
  private:
   std::vector<std::string>* problems_;
+
+  void wrong(const std::string& path, const json& v) {
+    if (problems_) problems_->push_back(path + " has the wrong type (" + v.type_name() + ")");
+  }
+  bool wrong(const std::string& at, std::string_view name, const json& v) {
+    if (problems_) wrong(at + std::string(name), v);
+    return false;
+  }
+
+  // Whether `v` could be read into `out`.
+  template <class M>
+  bool value(const json& v, M& out, const std::string& at, std::string_view name) {
+    if constexpr (ft::isWhole<M>) {
+      if (auto n = whole(v)) {
+        out = static_cast<M>(*n);
+        return true;
+      }
+    } else if constexpr (std::is_same_v<M, bool>) {
+      if (v.is_boolean()) {
+        out = v.get<bool>();
+        return true;
+      }
+    } else if constexpr (ft::isReal<M>) {
+      if (v.is_number()) {
+        const double d = v.get<double>();
+        if (std::is_same_v<M, double> || std::fabs(d) <= std::numeric_limits<M>::max()) {
+          out = static_cast<M>(d);
+          return true;
+        }
+      }
+    } else if constexpr (ft::isText<M>) {
+      if (v.is_string()) {
+        out = v.get<std::string>();
+        return true;
+      }
+    } else if constexpr (ft::isList<M>) {
+      if (v.is_array()) {
+        list(v, out, at + std::string(name));
+        return true;
+      }
+    } else {
+      if (v.is_object()) {
+        record(v, out, at + std::string(name) + ".");
+        return true;
+      }
+    }
+    return wrong(at, name, v);
+  }
+
+  // Any JSON number that an int holds; fractions are cut off.
+  static std::optional<int> whole(const json& v) {
+    constexpr int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    if (v.is_number_unsigned()) {
+      if (v.get<uint64_t>() <= static_cast<uint64_t>(hi)) return static_cast<int>(v.get<uint64_t>());
+    } else if (v.is_number_integer()) {
+      const int64_t i = v.get<int64_t>();
+      if (i >= lo && i <= hi) return static_cast<int>(i);
+    } else if (v.is_number_float()) {
+      const double d = v.get<double>();
+      if (std::isfinite(d) && d >= lo && d <= hi) return static_cast<int>(d);
+    }
+    return std::nullopt;
+  }
+
+  // A list replaces the field's elements; elements that cannot be read are left out.
+  template <class E>
+  void list(const json& arr, std::vector<E>& out, const std::string& path) {
+    using P = ft::Pointee<E>;
+    out.clear();
+    out.reserve(arr.size());
+    for (size_t i = 0; i < arr.size(); ++i) {
+      const json& e = arr[i];
+      const std::string el = path + "[" + std::to_string(i) + "]";
+      if constexpr (ft::Described<typename P::type>) {
+        if (!e.is_object()) {
+          wrong(el + ".", e);
+          continue;
+        }
+        if constexpr (P::shared) {
+          auto x = std::make_shared<typename P::type>();
+          record(e, *x, el + ".");
+          out.push_back(std::move(x));
+        } else {
+          E x;
+          record(e, x, el + ".");
+          out.push_back(std::move(x));
+        }
+      } else {
+        E x{};
+        if (value(e, x, el, "")) out.push_back(std::move(x));
+      }
+    }
+  }
 };
 
 }  // namespace
 
 std::string playerDocumentText(const PlayerInfo& p) {
   Writer w(1024 + p.mBuildingData.arrBuildingID.size() * 1024);
-  w.open();
-  w.memberReal("mTimeSystem", p.mTimeSystem);
-  w.memberReal("mTimeOnline", p.mTimeOnline);
-  w.memberBool("isFirst", p.isFirst);
-  w.memberBool("isAudio", p.isAudio);
-  w.memberBool("isRated", p.isRated);
-  w.memberBool("isNotifyRequest", p.isNotifyRequest);
-  w.memberBool("isNotifyReady", p.isNotifyReady);
-  w.memberBool("isTrackingIos", p.isTrackingIos);
-  w.memberBool("isTrackingIosRequest", p.isTrackingIosRequest);
-  w.memberInt("succhua", p.succhua);
-  w.memberInt("succhuamax", p.succhuamax);
-  w.key("mLanguage");
-  w.value(p.mLanguage);
-  w.key("arrItem");
-  w.openArray();
-  for (const auto& e : p.arrItem) {
-    w.element();
-    w.open();
-    w.memberInt("mItems", static_cast<int>(e.mItems));
-    w.memberInt("mAmount", e.mAmount);
-    w.close();
-  }
-  w.closeArray();
-  w.key("mDailyData");
-  w.open();
-  w.memberInt("mDay", p.mDailyData.mDay);
-  w.memberInt("mDayGet", p.mDailyData.mDayGet);
-  w.memberInt("mDayActive", p.mDailyData.mDayActive);
-  w.close();
-  w.key("mOnlineGift");
-  w.open();
-  w.memberReal("mTimeEnd", p.mOnlineGift.mTimeEnd);
-  w.close();
-  w.memberReal("mTimeKho", p.mTimeKho);
-  w.key("mBuildingData");
-  w.open();
-  w.key("arrBuildingID");
-  w.openArray();
-  for (const auto& b : p.mBuildingData.arrBuildingID) {
-    if (!b) continue;
-    w.element();
-    writeBuilding(w, *b);
-  }
-  w.closeArray();
-  w.close();
-  writeInventory(w, "mBaseItemQua", p.mBaseItemQua);
-  writeInventory(w, "mBaseItemNongSan", p.mBaseItemNongSan);
-  writeInventory(w, "mBaseItemVatNuoi", p.mBaseItemVatNuoi);
-  writeInventory(w, "mBaseItemNhamay", p.mBaseItemNhamay);
-  w.close();
+  w.record(p);
   return w.take();
 }
 
@@ -336,7 +328,8 @@ bool readPlayerDocument(const std::string& text, PlayerInfo& p, std::string& err
   json doc;
   try {
     doc = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
+    // Not only syntax: a number out of range (1e400) is an error of its own kind.
     error = e.what();
     return false;
   }
@@ -344,63 +337,16 @@ bool readPlayerDocument(const std::string& text, PlayerInfo& p, std::string& err
     error = std::string("the document is a JSON ") + doc.type_name() + ", not an object";
     return false;
   }
-  Reader r(problems);
-  r.number(doc, "mTimeSystem", p.mTimeSystem, "");
-  r.number(doc, "mTimeOnline", p.mTimeOnline, "");
-  r.boolean(doc, "isFirst", p.isFirst, "");
-  r.boolean(doc, "isAudio", p.isAudio, "");
-  r.boolean(doc, "isRated", p.isRated, "");
-  r.boolean(doc, "isNotifyRequest", p.isNotifyRequest, "");
-  r.boolean(doc, "isNotifyReady", p.isNotifyReady, "");
-  r.boolean(doc, "isTrackingIos", p.isTrackingIos, "");
-  r.boolean(doc, "isTrackingIosRequest", p.isTrackingIosRequest, "");
-  r.integer(doc, "succhua", p.succhua, "");
-  r.integer(doc, "succhuamax", p.succhuamax, "");
-  r.string(doc, "mLanguage", p.mLanguage, "");
-  if (const json* items = r.member(doc, "arrItem", true, "")) {
-    p.arrItem.clear();
-    for (size_t i = 0; i < items->size(); ++i) {
-      const json& e = (*items)[i];
-      const std::string el = "arrItem[" + std::to_string(i) + "].";
-      if (!e.is_object()) {
-        r.wrong(el, e);
-        continue;
-      }
-      PlayerItem item;
-      r.integer(e, "mItems", item.mItems, el);
-      r.integer(e, "mAmount", item.mAmount, el);
-      p.arrItem.push_back(item);
-    }
+  Reader(problems).record(doc, p, "");
+  // A ledger amount is never negative nor past the ceiling; the rest of the farm is kept.
+  for (size_t i = 0; i < p.arrItem.size(); ++i) {
+    PlayerItem& item = p.arrItem[i];
+    if (item.mAmount >= 0 && item.mAmount <= PlayerInfo::kItemCeiling) continue;
+    if (problems)
+      problems->push_back("arrItem[" + std::to_string(i) + "].mAmount " + std::to_string(item.mAmount) +
+                          " is out of range, " + (item.mAmount < 0 ? "0" : "the ceiling") + " kept");
+    item.mAmount = std::clamp(item.mAmount, 0, PlayerInfo::kItemCeiling);
   }
-  if (const json* d = r.member(doc, "mDailyData", false, "")) {
-    r.integer(*d, "mDay", p.mDailyData.mDay, "mDailyData.");
-    r.integer(*d, "mDayGet", p.mDailyData.mDayGet, "mDailyData.");
-    r.integer(*d, "mDayActive", p.mDailyData.mDayActive, "mDailyData.");
-  }
-  if (const json* g = r.member(doc, "mOnlineGift", false, ""))
-    r.number(*g, "mTimeEnd", p.mOnlineGift.mTimeEnd, "mOnlineGift.");
-  r.number(doc, "mTimeKho", p.mTimeKho, "");
-  if (const json* bd = r.member(doc, "mBuildingData", false, "")) {
-    if (const json* arr = r.member(*bd, "arrBuildingID", true, "mBuildingData.")) {
-      p.mBuildingData.arrBuildingID.clear();
-      p.mBuildingData.arrBuildingID.reserve(arr->size());
-      for (size_t i = 0; i < arr->size(); ++i) {
-        const json& e = (*arr)[i];
-        const std::string el = "mBuildingData.arrBuildingID[" + std::to_string(i) + "].";
-        if (!e.is_object()) {
-          r.wrong(el, e);
-          continue;
-        }
-        auto b = std::make_shared<BuildingID>();
-        r.building(e, *b, el);
-        p.mBuildingData.arrBuildingID.push_back(std::move(b));
-      }
-    }
-  }
-  r.inventory(doc, "mBaseItemQua", p.mBaseItemQua, "");
-  r.inventory(doc, "mBaseItemNongSan", p.mBaseItemNongSan, "");
-  r.inventory(doc, "mBaseItemVatNuoi", p.mBaseItemVatNuoi, "");
-  r.inventory(doc, "mBaseItemNhamay", p.mBaseItemNhamay, "");
   return true;
 }
 
@@ -414,12 +360,9 @@ bool IDUserSaveServer::isDeviceIDDoneConnectServer() const {
 }
 
 std::string idUserSaveServerText(const IDUserSaveServer& r) {
-  ojson o = ojson::object();
-  o["isSysSuccess"] = r.isSysSuccess;
-  o["isGameConfig"] = r.isGameConfig;
-  o["mKeyUsing"] = r.mKeyUsing;
-  o["arrListIDServer"] = r.arrListIDServer;
-  return o.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  Writer w(256);
+  w.record(r);
+  return w.take();
 }
 
 bool readIDUserSaveServer(const std::string& text, IDUserSaveServer& record, std::string& error) {
@@ -429,14 +372,7 @@ bool readIDUserSaveServer(const std::string& text, IDUserSaveServer& record, std
     return false;
   }
   IDUserSaveServer r;
-  Reader rd(nullptr);
-  rd.boolean(doc, "isSysSuccess", r.isSysSuccess, "");
-  rd.boolean(doc, "isGameConfig", r.isGameConfig, "");
-  rd.string(doc, "mKeyUsing", r.mKeyUsing, "");
-  if (const json* arr = rd.member(doc, "arrListIDServer", true, "")) {
-    for (const auto& e : *arr)
-      if (e.is_string()) r.arrListIDServer.push_back(e.get<std::string>());
-  }
+  Reader(nullptr).record(doc, r, "");
   record = std::move(r);
   return true;
 }

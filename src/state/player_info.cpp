@@ -1,6 +1,7 @@
 #include "state/player_info.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/notice.h"
 #include "core/qen_system.h"
@@ -49,7 +50,16 @@ int PlayerInfo::mmmItemGetAmount(Items kind) const {
   return 0;
 }
 
+namespace {
+// a + b in 64 bits, held to [INT_MIN, ceiling].
+int saturatingAdd(int a, int b) {
+  const int64_t sum = static_cast<int64_t>(a) + b;
+  return static_cast<int>(std::clamp<int64_t>(sum, INT32_MIN, PlayerInfo::kItemCeiling));
+}
+}  // namespace
+
 void PlayerInfo::mmmItemSet(Items kind, int value) {
+  value = std::min(value, kItemCeiling);
   if (value <= 0) {
     std::erase_if(arrItem, [kind](const PlayerItem& e) { return e.mItems == kind; });
     return;
@@ -65,11 +75,11 @@ void PlayerInfo::mmmItemSet(Items kind, int value) {
 void PlayerInfo::mmmItemAdd(Items kind, int delta) {
   for (auto& e : arrItem) {
     if (e.mItems != kind) continue;
-    e.mAmount += delta;
+    e.mAmount = saturatingAdd(e.mAmount, delta);
     if (e.mAmount <= 0) std::erase_if(arrItem, [kind](const PlayerItem& x) { return x.mItems == kind; });
     return;
   }
-  arrItem.emplace_back(kind, delta);
+  arrItem.emplace_back(kind, std::clamp(delta, 0, kItemCeiling));
 }
 
 bool PlayerInfo::isItemEnough(Items kind, int need, bool isSub, bool isNotice) {

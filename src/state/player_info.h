@@ -73,10 +73,12 @@ class PlayerInfo : public QenUserInfo {
 
   // Ledger: entries are matched by kind; the first match is read or changed.
   int mmmItemGetAmount(Items kind) const;
-  // value <= 0 removes every entry of the kind.
+  // Ledger amounts stop here: a gain never wraps a counter round to a negative value.
+  static constexpr int kItemCeiling = 2'000'000'000;
+  // value <= 0 removes every entry of the kind; a value above the ceiling stores the ceiling.
   void mmmItemSet(Items kind, int value);
-  // Adds to the entry (a result <= 0 removes the kind); a missing kind gets a new entry of the
-  // amount as it is, also when 0 or negative.
+  // Adds to the entry, saturating at the ceiling (a result <= 0 removes the kind); a missing
+  // kind gets a new entry of the amount (0 included), but never a negative one.
   void mmmItemAdd(Items kind, int delta);
   void mmmItemAdd(const PlayerItem& item) { mmmItemAdd(item.mItems, item.mAmount); }
   // Whether the player has `need` of the kind; with isSub the amount is taken at once; with

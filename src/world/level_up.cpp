@@ -77,21 +77,25 @@ void Manager::tangquakhilenlevel() {
 void Manager::hienDialogLenLevel() {
   PlayerInfo* p = GameData::mPlayer();
   if (!p) return;
-  if (closeMissionList) closeMissionList();
-  tangquakhilenlevel();
-  if (offerLevelMissions) offerLevelMissions();
+  {
+    // The level's store keys, its missions and the document that holds the new level are one
+    // transaction: a kill in between must not leave the unlocks applied for a level the saved
+    // farm has not reached (they would be applied again).
+    host::StoreBatch batch(host::store());
+    if (closeMissionList) closeMissionList();
+    tangquakhilenlevel();
+    if (offerLevelMissions) offerLevelMissions();
+    addStoreInt(keys::kMothemdatmax, 1);
+    addStoreInt(keys::kLevelmodat, 1);
+    TangCoin(5);
+    TangUsd(200);
+    GameData::mmmSave();
+  }
   const int level = p->mmmItemGetAmount(Items::Level);
   if (DialogLenLV) {
     DialogLenLV->setActive(true);
     ui::setLabelText(DialogLenLV->find("txtLevelNew"), std::to_string(level));
   }
-  {
-    host::StoreBatch batch(host::store());
-    addStoreInt(keys::kMothemdatmax, 1);
-    addStoreInt(keys::kLevelmodat, 1);
-  }
-  TangCoin(5);
-  TangUsd(200);
   ui::playSfx("levelup");
   if (!content) return;
   // The first two children are the list's fixed parts. The list of an earlier level goes also

@@ -1,7 +1,10 @@
 #include "world/manager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
+#include "core/formats.h"
 #include "core/localization.h"
 #include "core/notice.h"
 #include "engine/animation.h"
@@ -145,6 +148,10 @@ void Manager::awake() {
   setNoticeHandler([](const std::string& key) {
     if (Manager::instance) Manager::instance->ThongBaoCanvas(QenLanguage::mmmTranslation(key));
   });
+  for (const auto& key : GameData::takePendingNotices()) {
+    base::logLine("Manager notice " + key);
+    showTranslatedNotice(key);
+  }
 
   if (p) {
     if (p->mmmItemGetAmount(Items::Level) <= 0)
@@ -244,6 +251,11 @@ void Manager::restoreBuildings() {
                        " is not in its catalog");
       continue;
     }
+    const eng::Vec2 at = parent->worldMatrix().apply({rec->mX, rec->mY});
+    if (!std::isfinite(at.x) || !std::isfinite(at.y) || farOffTheGrid(grid_.cellAt({at.x, at.y}))) {
+      dropOffMapBuilding(rec, name);
+      continue;
+    }
     eng::Node* ob = ui::instantiateUnder(parent, templ);
     if (!ob) continue;
     ob->setName(name);
@@ -254,6 +266,36 @@ void Manager::restoreBuildings() {
         break;
       }
   }
+}
+
+bool Manager::farOffTheGrid(Cell c) const {
+  // Records a little off the grid still show (old saves, hand-placed scenes); one a whole grid
+  // away can only come from a damaged document.
+  const int w = grid_.sizeX(), h = grid_.sizeZ();
+  return c.x < -w || c.z < -h || c.x >= 2 * w || c.z >= 2 * h;
+}
+
+void Manager::dropOffMapBuilding(const std::shared_ptr<BuildingID>& rec, const std::string& name) {
+  // No placement puts a building outside the grid, so such a record is damaged: it cannot be
+  // shown or moved. The player gets back what it was bought for.
+  PlayerInfo* p = player();
+  const Catalog* c = olv::content();
+  if (!p || !c) return;
+  const auto row = static_cast<size_t>(rec->mID);
+  int usd = 0, coin = 0;
+  switch (rec->emBuildType) {
+    case EmBuildType::Congtrinh: usd = c->ct.data[row].giamuausd; coin = c->ct.data[row].giamuacoin; break;
+    case EmBuildType::Chuong: usd = c->vn.data[row].giamuausd; coin = c->vn.data[row].giamuacoin; break;
+    case EmBuildType::CayLauNam: usd = c->cln.data[row].giamuavuonusd; coin = c->cln.data[row].giamuavuoncoin; break;
+    case EmBuildType::Trangtri: usd = c->tt.data[row].giamuausd; coin = c->tt.data[row].giamuacoin; break;
+    default: return;
+  }
+  std::erase(p->mBuildingData.arrBuildingID, rec);
+  if (rec->usd) TangUsd(usd);
+  else TangCoin(coin);
+  base::logWarning("Manager dropped building " + name + ": its position (" + formatDouble(rec->mX) +
+                   ", " + formatDouble(rec->mY) + ") is off the map; refunded " +
+                   (rec->usd ? std::to_string(usd) + " Usd" : std::to_string(coin) + " Coin"));
 }
 
 void Manager::onEnable() {
@@ -302,7 +344,8 @@ void Manager::tangCongNhan(int i) {
 void Manager::tangEnergy(int) { QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT); }
 
 void Manager::tangKho(int i) {
-  if (PlayerInfo* p = player()) p->succhua += i;
+  if (PlayerInfo* p = player())
+    p->succhua = static_cast<int>(std::clamp<int64_t>(int64_t{p->succhua} + i, INT32_MIN, INT32_MAX));
 }
 
 // --- HUD --------------------------------------------------------------------------------------
@@ -503,9 +546,20 @@ eng::Node* Manager::spawnFlight(int kind, int amount, Vec2f pos, const std::stri
   return n;
 }
 
-void Manager::IconFlyExp(int i, Vec2f pos) { spawnFlight(0, i, pos); }
-void Manager::IconFlyUsd(int i, Vec2f pos) { spawnFlight(1, i, pos); }
-void Manager::IconFlyCoin(int i, Vec2f pos) { spawnFlight(2, i, pos); }
+// Earnings are credited here, at once: a reward is never held only by a flight that a quit or
+// a kill could remove. The flight shows it travelling to its counter.
+void Manager::IconFlyExp(int i, Vec2f pos) {
+  spawnFlight(0, i, pos);
+  TangKinhNghiem(i);
+}
+void Manager::IconFlyUsd(int i, Vec2f pos) {
+  spawnFlight(1, i, pos);
+  TangUsd(i);
+}
+void Manager::IconFlyCoin(int i, Vec2f pos) {
+  spawnFlight(2, i, pos);
+  TangCoin(i);
+}
 void Manager::IconFlyEnergy(int i, Vec2f pos) { spawnFlight(3, i, pos); }
 
 eng::Node* Manager::IconFlyGoods(const std::string& icon, int amount, Vec2f pos) {

@@ -5,12 +5,14 @@
 // One per farm scene, reached through Manager::instance.
 #include <any>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/qen_system.h"
 #include "engine/behaviour.h"
 #include "content/catalog.h"
+#include "state/building_records.h"
 #include "world/map_grid.h"
 
 namespace olv {
@@ -171,6 +173,9 @@ class Manager : public eng::Behaviour {
   void wireHud();
   void newPlayerValues();
   void restoreBuildings();
+  bool farOffTheGrid(Cell c) const;
+  // Removes a record whose position lies far off the grid and refunds its price.
+  void dropOffMapBuilding(const std::shared_ptr<BuildingID>& rec, const std::string& name);
   eng::Routine walkerRoutine();
   void stopWalker();
   void updateWalker(double dt);

@@ -1,6 +1,9 @@
 #include "world/map_grid.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "core/formats.h"
 
 namespace olv {
 
@@ -22,8 +25,10 @@ Vec2f GridMetrics::findNodeLocal(Vec2f local) const {
   const float W = wHRate;
   const float zc = std::nearbyintf((local.y * 100.0f - W * (local.x * 100.0f)) / (2.0f * W));
   const float xc = std::nearbyintf(local.x * 100.0f + zc);
-  const int nodeX = static_cast<int>(xc) / cellSize;
-  const int nodeZ = static_cast<int>(zc) / cellSize;
+  // A stored position far off the map (or not a number) gives a cell far outside the grid
+  // rather than an undefined conversion.
+  const int nodeX = saturatedInt(std::clamp(xc, -1e8f, 1e8f)) / cellSize;
+  const int nodeZ = saturatedInt(std::clamp(zc, -1e8f, 1e8f)) / cellSize;
   return {static_cast<float>(nodeX), static_cast<float>(nodeZ)};
 }
 
@@ -120,7 +125,7 @@ bool Footprint::taken(const MapGrid& grid, const Placement& placement) const {
 }
 
 int depthOrder(float y) {
-  return static_cast<int>(std::nearbyint((40.0 - static_cast<double>(y)) * 100.0));
+  return saturatedInt(std::nearbyint((40.0 - static_cast<double>(y)) * 100.0));
 }
 
 }  // namespace olv

@@ -11,14 +11,13 @@
 #include <sstream>
 #include <string>
 
+#include "support/binary_run.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-  int status = -1;
-  std::string output;
-};
+using olvtest::RunResult;
 
 class DriverRun : public ::testing::Test {
  protected:
@@ -37,14 +36,7 @@ class DriverRun : public ::testing::Test {
     const std::string cmd = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") +
                             OLV_BINARY + " --headless --data-dir " + (dir / "data").string() +
                             " --clock 1798000000 --seed 5 --script " + file.string() + " 2>&1";
-    RunResult r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[512];
-    while (fgets(buf, sizeof buf, p)) r.output += buf;
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    return olvtest::runShell(cmd);
   }
 
   static std::string lastLine(const std::string& s) {

@@ -50,6 +50,15 @@ class Buildings : public olvtest::GameFixture {
     tap("DialogDiChuyen/btnYes");
     wait(0.2);
   }
+  // A small house bought with money and confirmed on free grass, its timer bubble open.
+  BaseBuild* houseUnderConstructionWithItsBubble() {
+    buy("house", true);
+    BaseBuild* house = building("ct1i0");
+    placeAt(house, 0, 16);
+    confirm();
+    olv::DialogTimeXay::show(house->objectName(), house->pictureMapPos());
+    return house;
+  }
   size_t records() { return player().mBuildingData.arrBuildingID.size(); }
   std::shared_ptr<BuildingID> record(EmBuildType t, int id, int index) {
     for (auto& r : player().mBuildingData.arrBuildingID)
@@ -157,14 +166,31 @@ TEST_F(Buildings, FinishNowCostsFiveCoinsAndTheSignTapCompletes) {
   EXPECT_FALSE(house->completeIcon()->activeSelf());
 }
 
+TEST_F(Buildings, FinishNowAfterTheDeadlineIsFree) {
+  bootReturning(5000, 5, 10, 5);
+  BaseBuild* house = houseUnderConstructionWithItsBubble();
+  // The bubble still offers to hurry a deadline that has just gone by (a resume, a slow frame).
+  olv::QenSystem::mTimeSystem = house->mBuildingID->mTimeXayDung + 1;
+  tap("btnXayNhanh");
+  EXPECT_EQ(item(Items::Coin), 5);
+  EXPECT_FALSE(shown("DialogTimeXay/bg"));
+  wait(1.2);
+  EXPECT_TRUE(house->sign()->activeSelf());
+}
+
+TEST_F(Buildings, FinishByVideoAfterTheDeadlineNeedsNoVideo) {
+  bootReturning(5000, 0, 10, 5);
+  BaseBuild* house = houseUnderConstructionWithItsBubble();
+  olv::QenSystem::mTimeSystem = house->mBuildingID->mTimeXayDung + 1;
+  tap("btnXayNhanhAd");
+  EXPECT_FALSE(shown("DialogTimeXay/bg"));
+  EXPECT_LE(house->mBuildingID->mTimeXayDung, olv::QenSystem::mTimeSystem);
+}
+
 TEST_F(Buildings, TooFewCoinsOrNoVideoChangeNothing) {
   bootReturning(5000, 4, 10, 5);
-  buy("house", true);
-  BaseBuild* house = building("ct1i0");
-  placeAt(house, 0, 16);
-  confirm();
+  BaseBuild* house = houseUnderConstructionWithItsBubble();
   const double deadline = house->mBuildingID->mTimeXayDung;
-  olv::DialogTimeXay::show(house->objectName(), house->pictureMapPos());
   tap("btnXayNhanh");
   EXPECT_EQ(item(Items::Coin), 4);
   tap("btnXayNhanhAd");

@@ -70,11 +70,17 @@ TEST(Formats, StringCompactCountsLettersNotBytes) {
   EXPECT_EQ(olv::mmmStringCompact("Hà Nội", 10), "Hà Nội");
 }
 
-TEST(Formats, JsonStringGetStripsBackslashesAndOuterQuotes) {
-  EXPECT_EQ(olv::mmmJsonStringGet(R"("{\"a\":1}")"), R"({"a":1})");
-  EXPECT_EQ(olv::mmmJsonStringGet(R"(""{"a":"b"}"")"), R"({"a":"b"})");
-  EXPECT_EQ(olv::mmmJsonStringGet(R"("""")"), "");
-  EXPECT_EQ(olv::mmmJsonStringGet("plain"), "plain");
+TEST(Formats, JsonStringGetUnwrapsDocumentsAndKeepsTheirEscapes) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"("{\"a\":1}")", R"({"a":1})"},                 // wrapped in a JSON string
+      {R"("\"{\\\"a\\\":1}\"")", R"({"a":1})"},          // wrapped twice
+      {R"({"mLanguage":"a\"b\nc\\"})", R"({"mLanguage":"a\"b\nc\\"})"},  // escapes stay
+      {R"("{\"n\":\"x\\\"y\"}")", R"({"n":"x\"y"})"},      // unwrapped, inner escape kept
+      {R"(""{"a":"b"}"")", R"({"a":"b"})"},              // not JSON: the old rule
+      {R"("""")", ""},
+      {"plain", "plain"},
+  };
+  for (const auto& [in, out] : cases) EXPECT_EQ(olv::mmmJsonStringGet(in), out) << in;
 }
 
 TEST(Formats, FormatDoubleIsShortestRoundTrip) {

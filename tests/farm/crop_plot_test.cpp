@@ -110,11 +110,7 @@ TEST_F(CropPlot, SkipForCoinsPricesTheMinutesLeftAndRipensAtOnce) {
   bootReturning();
   olv::Odat* p = buildPlot("ct0i0", -1, -6);
   ASSERT_NE(p, nullptr);
-  tap("ct0i0");
-  tap("DialogTrongNongSan/Detail/btnTrong");
-  wait(1.5);
-  tap("ct0i0");
-  wait(1.1);
+  plantWheatAndOpenTheDialog("ct0i0");
   const int left = static_cast<int>(p->mBuildingID->timeTrong - olv::QenSystem::mTimeSystem);
   ASSERT_LT(left, 60);
   EXPECT_EQ(olv::DialogXemTime::instance->vang, 2);
@@ -126,6 +122,23 @@ TEST_F(CropPlot, SkipForCoinsPricesTheMinutesLeftAndRipensAtOnce) {
   wait(1.2);
   EXPECT_TRUE(p->ripe());
   EXPECT_EQ(cropTexture(p), "crops/0_2");
+}
+
+TEST_F(CropPlot, AStaleGrowingDialogChargesNothingForARipeCropAndKeepsItsRipeTime) {
+  bootReturning();
+  olv::Odat* p = buildPlot("ct0i0", -1, -6);
+  ASSERT_NE(p, nullptr);
+  plantWheatAndOpenTheDialog("ct0i0");
+  ASSERT_EQ(olv::DialogXemTime::instance->vang, 2);
+  const double ripeAt = p->mBuildingID->timeTrong;
+  const int coins = item(Items::Coin);
+  // The game comes back two minutes later; the tap lands before any refresh.
+  olv::QenSystem::mTimeSystem += 120;
+  olv::DialogXemTime::instance->btnSkip();
+  EXPECT_EQ(item(Items::Coin), coins);
+  EXPECT_EQ(p->mBuildingID->timeTrong, ripeAt);
+  EXPECT_EQ(olv::DialogXemTime::chonodat, "a");
+
 }
 
 TEST_F(CropPlot, NotEnoughMoneyToPlantLeavesThePlotEmpty) {

@@ -28,6 +28,14 @@ class CropGame : public GameFixture {
     run("tap DialogDiChuyen/btnYes\nwait 11\ntap " + name + "\nwait 2.5");
     return plot(name);
   }
+  // Plants wheat (60 s) on the plot and opens its growing-crop dialog.
+  void plantWheatAndOpenTheDialog(const std::string& name) {
+    tap(name);
+    tap("DialogTrongNongSan/Detail/btnTrong");
+    wait(1.5);
+    tap(name);
+    wait(1.1);
+  }
   olv::Odat* plot(const std::string& name) { return dynamic_cast<olv::Odat*>(olv::findBuilding(name)); }
   // The text of the notice on screen ("" when none).
   std::string notice() {

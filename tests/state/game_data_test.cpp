@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 
 #include "host/sqlite/sqlite_store.h"
+#include "state/player_document.h"
 #include "state/store_keys.h"
 #include "support/game_env.h"
 #include "support/temp_dir.h"
@@ -12,6 +15,7 @@ namespace {
 
 using olv::GameData;
 using olv::PlayerInfo;
+using olv::playerDocumentText;
 using host::StoreValue;
 
 struct GameDataTest : olvtest::GameEnv {
@@ -40,10 +44,9 @@ struct GameDataTest : olvtest::GameEnv {
   int saves() const { return static_cast<int>(std::count(logs.begin(), logs.end(), "GameData mmmSave ")); }
 };
 
-TEST_F(GameDataTest, AFirstRunWipesAStoreHoldingKeys) {
+TEST_F(GameDataTest, AFirstRunWipesAStoreHoldingKeysButNoFarm) {
   memory.setInt("music", 0);
   memory.setString("mus", "device-1");
-  memory.setString("device-1", R"({"succhua":77})");
   startGame();
   EXPECT_EQ(memory.all(), (std::map<std::string, StoreValue>{{"FirstRun", int64_t{1}}}));
   ASSERT_NE(GameData::mPlayer(), nullptr);
@@ -54,6 +57,124 @@ TEST_F(GameDataTest, AFirstRunWipesAStoreHoldingKeys) {
   memory.setInt("music", 1);
   startGame();
   EXPECT_EQ(memory.getInt("music"), 1);
+}
+
+TEST_F(GameDataTest, AStoreWithoutFirstRunThatHoldsAFarmIsKeptWholeWithACopy) {
+  // Under the key "mus" names, or (with "mus" missing) under the device id.
+  for (const bool named : {true, false}) {
+    memory.deleteAll();
+    memory.setInt("music", 0);
+    if (named) memory.setString("mus", "device-1");
+    memory.setString("device-1", R"({"succhua":77})");
+    const auto before = memory.all();
+    startGame();
+    EXPECT_EQ(GameData::mPlayer()->succhua, 77) << named;
+    EXPECT_EQ(memory.getInt("FirstRun"), 1);
+    EXPECT_EQ(memory.getInt("music"), 0);
+    const std::string copy = "device-1.backup." + std::to_string(kStartMs) + ".store";
+    ASSERT_TRUE(memory.hasKey(copy)) << named;
+    auto kept = nlohmann::json::parse(memory.getString(copy));
+    for (const auto& [k, v] : before) EXPECT_TRUE(kept.contains(k)) << k;
+    EXPECT_EQ(kept["device-1"], R"({"succhua":77})");
+    data.reset();
+  }
+}
+
+TEST_F(GameDataTest, AUserIdNamingNoReadableDocumentLoadsTheDeviceIdFarmAndOverwritesNothing) {
+  const std::string farm = R"({"succhua":41})";
+  for (const char* named : {"", "5", "{\"succhua\":"}) {  // missing, a bare number, cut short
+    memory.deleteAll();
+    memory.setInt("FirstRun", 1);
+    memory.setString("mus", "old-id");
+    if (*named) memory.setString("old-id", named);
+    memory.setString("device-1", farm);
+    startGame();
+    EXPECT_EQ(GameData::mPlayer()->succhua, 41) << named;
+    olv::setActiveSceneIndex(olv::kSceneFarm);
+    GameData::mmmSave();
+    EXPECT_EQ(memory.getString("mus"), "device-1");
+    EXPECT_EQ(memory.getString("old-id"), named);
+    // The farm itself was read, so writing it back needs no copy of it.
+    EXPECT_TRUE(backupKeys().empty()) << named;
+    olv::setActiveSceneIndex(olv::kSceneLoading);
+    data.reset();
+  }
+}
+
+TEST_F(GameDataTest, ASaveOverADocumentThisRunDidNotReadKeepsItFirst) {
+  memory.setInt("FirstRun", 1);
+  memory.setString("mus", "other");
+  memory.setString("other", R"({"succhua":3})");
+  startGame();
+  memory.setString("device-1", "{\"succhua\":9,\"mLanguage\"");  // unreadable, but someone's
+  olv::setActiveSceneIndex(olv::kSceneFarm);
+  GameData::mmmSave();
+  auto keys = backupKeys();
+  ASSERT_EQ(keys.size(), 1u);
+  EXPECT_EQ(memory.getString(keys[0]), "{\"succhua\":9,\"mLanguage\"");
+  GameData::mmmSave();  // our own text is written over without a copy
+  EXPECT_EQ(backupKeys().size(), 1u);
+}
+
+TEST_F(GameDataTest, NumbersOutOfRangeMakeTheDocumentUnreadableNotTheGameAbort) {
+  for (const char* text : {R"({"arrItem":[{"mItems":7,"mAmount":1e400}]})", R"({"mTimeSystem":-1e400})"}) {
+    memory.deleteAll();
+    returningPlayer(text);
+    startGame();
+    EXPECT_TRUE(logged("Error mmmPlayerInfoGet ")) << text;
+    EXPECT_EQ(GameData::mPlayer()->mmmItemGetAmount(olv::Items::Usd), 0);
+    ASSERT_EQ(backupKeys().size(), 1u);
+    EXPECT_EQ(memory.getString(backupKeys()[0]), text);
+    EXPECT_EQ(GameData::takePendingNotices(), std::vector<std::string>{GameData::kNoticeUnreadable});
+    data.reset();
+  }
+}
+
+TEST_F(GameDataTest, NegativeLedgerAmountsLoadAsZeroAndTheRestOfTheFarmStays) {
+  const std::string text = R"({"succhuamax":300,"arrItem":[{"mItems":7,"mAmount":-20},{"mItems":8,"mAmount":12}]})";
+  returningPlayer(text);
+  startGame();
+  PlayerInfo* p = GameData::mPlayer();
+  EXPECT_EQ(p->mmmItemGetAmount(olv::Items::Usd), 0);
+  EXPECT_EQ(p->mmmItemGetAmount(olv::Items::Coin), 12);
+  EXPECT_EQ(p->succhuamax, 300);
+  EXPECT_TRUE(logged("GameData document member arrItem[0].mAmount -20 is out of range, 0 kept; default kept"));
+  ASSERT_EQ(backupKeys().size(), 1u);
+}
+
+TEST_F(GameDataTest, TextWithAnEscapedQuoteAndNewlineSurvivesSaveLoadSave) {
+  const std::string odd = "Ann \"the farmer\"\nline two \\ end";
+  PlayerInfo written;
+  written.mLanguage = odd;
+  written.succhua = 8;
+  returningPlayer(playerDocumentText(written));
+  startGame();
+  ASSERT_EQ(GameData::mPlayer()->succhua, 8) << "the document did not load";
+  EXPECT_EQ(GameData::mPlayer()->mLanguage, odd);
+  olv::setActiveSceneIndex(olv::kSceneFarm);
+  GameData::mmmSave();
+  const std::string once = memory.getString("device-1");
+  data.reset();
+  startGame();
+  EXPECT_EQ(GameData::mPlayer()->mLanguage, odd);
+  GameData::mmmSave();
+  EXPECT_EQ(memory.getString("device-1"), once);  // the same clock: the very same text
+  EXPECT_TRUE(backupKeys().empty());
+}
+
+TEST_F(GameDataTest, ASaveThatDoesNotReachTheDiskIsReportedAndRetriedSooner) {
+  startGame();
+  olv::setActiveSceneIndex(olv::kSceneFarm);
+  memory.failing = true;
+  EXPECT_FALSE(GameData::mmmSave());
+  EXPECT_TRUE(GameData::lastSaveFailed());
+  EXPECT_EQ(notices, std::vector<std::string>{GameData::kNoticeSaveFailed});
+  run(GameData::kRetrySeconds + 0.5);  // the periodic save comes back sooner
+  EXPECT_EQ(notices.size(), 2u);
+  memory.failing = false;
+  run(GameData::kRetrySeconds + 0.5);
+  EXPECT_FALSE(GameData::lastSaveFailed());
+  EXPECT_EQ(notices.size(), 2u);
 }
 
 TEST_F(GameDataTest, ADocumentWrappedInQuotesLoads) {

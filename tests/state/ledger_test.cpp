@@ -20,8 +20,8 @@ TEST_F(Ledger, SetAndAddRemoveEntriesAtZeroOrBelow) {
   p.mmmItemAdd(Items::Coin, 10);
   p.mmmItemAdd(Items::Coin, -10);
   EXPECT_TRUE(p.arrItem.empty());
-  p.mmmItemAdd(Items::Coin, -10);  // a missing kind takes the amount as it is
-  EXPECT_EQ(p.arrItem, (std::vector<olv::PlayerItem>{{Items::Coin, -10}}));
+  p.mmmItemAdd(Items::Coin, -10);  // a missing kind gets an entry, but never a negative one
+  EXPECT_EQ(p.arrItem, (std::vector<olv::PlayerItem>{{Items::Coin, 0}}));
   p.mmmItemAdd(olv::PlayerItem(Items::Level, 0));
   EXPECT_EQ(p.mmmItemGetAmount(Items::Level), 0);
   EXPECT_EQ(p.arrItem.size(), 2u);
@@ -33,6 +33,23 @@ TEST_F(Ledger, SetAndAddRemoveEntriesAtZeroOrBelow) {
   EXPECT_EQ(p.arrItem, (std::vector<olv::PlayerItem>{{Items::Usd, 7}, {Items::Usd, 9}}));
   p.mmmItemAdd(Items::Usd, -7);
   EXPECT_TRUE(p.arrItem.empty());
+}
+
+TEST_F(Ledger, AmountsSaturateAtTheCeilingAndNeverWrap) {
+  constexpr int kCeil = PlayerInfo::kItemCeiling;
+  struct Case { int start; int delta; int expected; };
+  for (const Case& c : {Case{kCeil - 5, 10, kCeil}, Case{kCeil, 1, kCeil}, Case{kCeil, INT32_MAX, kCeil},
+                        Case{INT32_MAX - 1, 100, kCeil}, Case{kCeil, -kCeil, 0}, Case{5, INT32_MIN, 0}}) {
+    PlayerInfo p;
+    p.arrItem = {{Items::Usd, c.start}};
+    p.mmmItemAdd(Items::Usd, c.delta);
+    EXPECT_EQ(p.mmmItemGetAmount(Items::Usd), c.expected) << c.start << " + " << c.delta;
+  }
+  PlayerInfo p;
+  p.mmmItemSet(Items::Coin, INT32_MAX);
+  EXPECT_EQ(p.mmmItemGetAmount(Items::Coin), kCeil);
+  p.mmmItemAdd(Items::Usd, INT32_MAX);  // a new entry too
+  EXPECT_EQ(p.mmmItemGetAmount(Items::Usd), kCeil);
 }
 
 TEST_F(Ledger, IsItemEnough) {

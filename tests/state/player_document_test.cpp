@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "support/game_env.h"
 
 namespace {
@@ -48,6 +50,84 @@ TEST_F(PlayerDocument, MembersAndOrderAreTheSavedForm) {
       R"("mBaseItemNongSan":{"arrItemNode":[{"id":0,"mAmount":3}]},"mBaseItemVatNuoi":{"arrItemNode":[]},)"
       R"("mBaseItemNhamay":{"arrItemNode":[]}})";
   EXPECT_EQ(olv::playerDocumentText(sample()), expected);
+}
+
+// Every member of every record, with more than one element in every list, a dropped empty
+// building slot, texts that need escaping and numbers at the edges of their types: the exact
+// bytes the writer produces, so a change to how records are walked cannot move a byte.
+TEST_F(PlayerDocument, AFullDocumentIsWrittenByteForByte) {
+  PlayerInfo p;
+  p.mTimeSystem = 1734567890123.0;
+  p.mTimeOnline = 1734567899999.5;
+  p.isFirst = true;
+  p.isAudio = false;
+  p.isRated = true;
+  p.isNotifyRequest = true;
+  p.isNotifyReady = true;
+  p.isTrackingIos = true;
+  p.isTrackingIosRequest = true;
+  p.succhua = std::numeric_limits<int>::min();
+  p.succhuamax = std::numeric_limits<int>::max();
+  p.mLanguage = "v\"n\\\x01\t\xC3\xA9\xFF";  // quote, backslash, control, tab, é, a stray byte
+  p.arrItem = {{Items::Usd, 500}, {Items::Coin, -3}, {Items::HuongDan, 0}};
+  p.mDailyData = {3, 2, 4};
+  p.mOnlineGift.mTimeEnd = 1e21;
+  p.mTimeKho = -0.0;
+  auto& list = p.mBuildingData.arrBuildingID;
+  auto pen = p.mBuildingData.mmmBuildingIDGet(EmBuildType::Chuong, 2, 1);
+  pen->mX = 0.1f;
+  pen->mY = -3.4e38f;
+  pen->isRotated = true;
+  pen->checkXayDung = false;
+  pen->mTimeXayDung = std::numeric_limits<double>::quiet_NaN();
+  pen->mLv = 7;
+  pen->mLvupgrade = 8;
+  pen->idCay = 5;
+  pen->timeTrong = std::numeric_limits<double>::infinity();
+  pen->timeTrongXong = 86400;
+  pen->isPhanbon = true;
+  pen->slosanxuat = 3;
+  pen->arrNhamaySX = {{14, 1, 400}, {15, 2, 1e-7}, {16, -1, 5e-324}};
+  pen->mNhamayHT.arrItemNode = {{14, 2}, {14, 3}};
+  pen->usd = true;
+  list.push_back(nullptr);
+  auto barn = p.mBuildingData.mmmBuildingIDGet(EmBuildType::Barn, 0, 0);
+  barn->mX = 1e-45f;
+  barn->mY = 16777216.0f;
+  barn->mTimeXayDung = 1.7976931348623157e308;
+  p.mBuildingData.mmmBuildingIDGet(EmBuildType::Trangtri, 12, 4);
+  p.mBaseItemQua.arrItemNode = {{1, 1}, {2, 0}};
+  p.mBaseItemNongSan.arrItemNode = {{0, 3}, {5, -2}};
+  p.mBaseItemVatNuoi.arrItemNode = {{2, 7}};
+  p.mBaseItemNhamay.arrItemNode = {{22, 1}, {25, 9}, {26, 10}};
+  const std::string expected =
+      R"({"mTimeSystem":1734567890123.0,"mTimeOnline":1734567899999.5,"isFirst":true,)"
+      R"("isAudio":false,"isRated":true,"isNotifyRequest":true,"isNotifyReady":true,)"
+      R"("isTrackingIos":true,"isTrackingIosRequest":true,"succhua":-2147483648,)"
+      R"("succhuamax":2147483647,"mLanguage":"v\"n\\\u0001\t)"
+      "\xC3\xA9\xEF\xBF\xBD"  // é and the stray byte as U+FFFD
+      R"(","arrItem":[{"mItems":7,"mAmount":500},{"mItems":8,"mAmount":-3},{"mItems":11,)"
+      R"("mAmount":0}],"mDailyData":{"mDay":3,"mDayGet":2,"mDayActive":4},)"
+      R"("mOnlineGift":{"mTimeEnd":1e+21},"mTimeKho":-0.0,)"
+      R"("mBuildingData":{"arrBuildingID":[{"emBuildType":1,"mID":2,"mIndex":1,"mX":0.1,)"
+      R"("mY":-3.4e+38,"isRotated":true,"checkXayDung":false,"mTimeXayDung":null,"mLv":7,)"
+      R"("mLvupgrade":8,"idCay":5,"timeTrong":null,"timeTrongXong":86400,"isPhanbon":true,)"
+      R"("slosanxuat":3,"arrNhamaySX":[{"idVp":14,"mAmount":1,"mTimeEnd":400.0},{"idVp":15,)"
+      R"("mAmount":2,"mTimeEnd":1e-07},{"idVp":16,"mAmount":-1,"mTimeEnd":5e-324}],)"
+      R"("mNhamayHT":{"arrItemNode":[{"id":14,"mAmount":2},{"id":14,"mAmount":3}]},"usd":true},)"
+      R"({"emBuildType":9,"mID":0,"mIndex":0,"mX":1e-45,"mY":16777216.0,"isRotated":false,)"
+      R"("checkXayDung":true,"mTimeXayDung":1.7976931348623157e+308,"mLv":1,"mLvupgrade":1,)"
+      R"("idCay":0,"timeTrong":0.0,"timeTrongXong":0,"isPhanbon":false,"slosanxuat":1,)"
+      R"("arrNhamaySX":[],"mNhamayHT":{"arrItemNode":[]},"usd":false},{"emBuildType":3,"mID":12,)"
+      R"("mIndex":4,"mX":0.0,"mY":0.0,"isRotated":false,"checkXayDung":true,"mTimeXayDung":0.0,)"
+      R"("mLv":1,"mLvupgrade":1,"idCay":0,"timeTrong":0.0,"timeTrongXong":0,"isPhanbon":false,)"
+      R"("slosanxuat":1,"arrNhamaySX":[],"mNhamayHT":{"arrItemNode":[]},"usd":false}]},)"
+      R"("mBaseItemQua":{"arrItemNode":[{"id":1,"mAmount":1},{"id":2,"mAmount":0}]},)"
+      R"("mBaseItemNongSan":{"arrItemNode":[{"id":0,"mAmount":3},{"id":5,"mAmount":-2}]},)"
+      R"("mBaseItemVatNuoi":{"arrItemNode":[{"id":2,"mAmount":7}]},)"
+      R"("mBaseItemNhamay":{"arrItemNode":[{"id":22,"mAmount":1},{"id":25,"mAmount":9},{"id":26,)"
+      R"("mAmount":10}]}})";
+  EXPECT_EQ(olv::playerDocumentText(p), expected);
 }
 
 TEST_F(PlayerDocument, ReadBackGivesTheSameDocument) {
@@ -100,6 +180,30 @@ TEST_F(PlayerDocument, WrongTypedMembersKeepDefaultsAndAreReported) {
     EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
                             [&](const std::string& pr) { return pr.rfind(member, 0) == 0; }))
         << member;
+}
+
+TEST_F(PlayerDocument, NumbersPastTheirFieldKeepDefaultsAndAreReported) {
+  PlayerInfo p;
+  std::string error;
+  std::vector<std::string> problems;
+  ASSERT_TRUE(olv::readPlayerDocument(
+      R"({"succhua":1e300,"mTimeKho":1.5e308,"arrItem":[{"mItems":7,"mAmount":18446744073709551615}],)"
+      R"("mBuildingData":{"arrBuildingID":[{"mX":1e300,"mY":-3e38,"mLv":4294967296}]}})",
+      p, error, &problems));
+  EXPECT_EQ(p.succhua, 0);
+  EXPECT_EQ(p.mTimeKho, 1.5e308);  // a double holds it
+  ASSERT_EQ(p.arrItem.size(), 1u);
+  EXPECT_EQ(p.arrItem[0].mAmount, 0);
+  const auto& b = *p.mBuildingData.arrBuildingID.at(0);
+  EXPECT_EQ(b.mX, 0.0f);  // past what a float holds
+  EXPECT_EQ(b.mY, -3e38f);
+  EXPECT_EQ(b.mLv, 1);
+  EXPECT_EQ(problems, (std::vector<std::string>{
+                          "succhua has the wrong type (number)",
+                          "arrItem[0].mAmount has the wrong type (number)",
+                          "mBuildingData.arrBuildingID[0].mX has the wrong type (number)",
+                          "mBuildingData.arrBuildingID[0].mLv has the wrong type (number)",
+                      }));
 }
 
 TEST_F(PlayerDocument, NonObjectsFail) {

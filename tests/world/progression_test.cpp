@@ -129,15 +129,25 @@ TEST_F(Progression, ClosingAtLevelTenFillsTheBoatSlotsOnceAndOpensThePier) {
   EXPECT_EQ(text("thongBao"), olv::QenLanguage::mmmTranslation("Unlocked Pier"));
 }
 
-TEST_F(Progression, AFlightCreditsOnlyWhenItArrives) {
+TEST_F(Progression, AFlightCreditsWhenEarnedAndOnlyShowsTheTrip) {
   manager().IconFlyUsd(100, {0, 24});
-  wait(1.5);
-  EXPECT_EQ(item(Items::Usd), 800);
-  EXPECT_EQ(text("txtUsd"), "800");
-  wait(4.0);
   EXPECT_EQ(item(Items::Usd), 900);
   EXPECT_EQ(text("txtUsd"), "900");
+  wait(1.5);
+  EXPECT_NE(find("iconFly"), nullptr);
+  wait(4.0);
+  EXPECT_EQ(item(Items::Usd), 900);  // the arrival credits nothing more
   EXPECT_EQ(find("iconFly"), nullptr);
+}
+
+TEST_F(Progression, ExperienceThatCompletesALevelRaisesItOnceAtTheGain) {
+  manager().IconFlyExp(30, {0, 24});
+  EXPECT_EQ(item(Items::Level), 2);
+  wait(6.0);
+  EXPECT_EQ(find("iconFly"), nullptr);
+  EXPECT_EQ(item(Items::Level), 2);
+  EXPECT_EQ(item(Items::KinhNghiem), 0);
+  EXPECT_EQ(app->store().getInt("mothemdatmax"), 8);
 }
 
 TEST_F(Progression, SeveralFlightsCreditIndependentlyAndEnergyCreditsNothing) {
@@ -155,14 +165,14 @@ TEST_F(Progression, SeveralFlightsCreditIndependentlyAndEnergyCreditsNothing) {
   EXPECT_EQ(find("iconFly"), nullptr);
 }
 
-TEST_F(Progression, AFlightRemovedOnTheWayCreditsNothing) {
+TEST_F(Progression, AFlightRemovedOnTheWayKeepsItsReward) {
   manager().IconFlyCoin(50, {0, 24});
   wait(1.8);
   eng::Node* f = find("iconFly");
   ASSERT_NE(f, nullptr);
   f->destroy();
   wait(4.0);
-  EXPECT_EQ(item(Items::Coin), 25);
+  EXPECT_EQ(item(Items::Coin), 75);  // the reward was the player's from the start
 }
 
 TEST_F(Progression, PopsAndSparklesShowTheirIconAndGoAway) {

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "base/log.h"
@@ -16,9 +17,31 @@ constexpr const char* kSchema =
 }  // namespace
 
 SqliteStore::SqliteStore(const std::string& path) : path_(path) {
-  int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  try {
+    open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, path);
+  } catch (const std::exception& first) {
+    // A folder we may not write to: read the farm as it stands (export, play without saves).
+    // Immutable as the last resort, for a WAL store whose side files cannot be made there.
+    try {
+      open(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, "file:" + path + "?mode=ro");
+    } catch (const std::exception&) {
+      try {
+        open(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, "file:" + path + "?immutable=1");
+      } catch (const std::exception&) {
+        throw std::runtime_error(first.what());
+      }
+    }
+    readOnly_ = true;
+    base::logWarning("store: " + path + " opens read-only (" + first.what() + "); the farm cannot be saved");
+  }
+}
+
+void SqliteStore::open(int flags, const std::string& uri) {
+  const bool ro = (flags & SQLITE_OPEN_READONLY) != 0;
+  cache_.clear();
+  int rc = sqlite3_open_v2(uri.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
-    std::string msg = "cannot open the store " + path + ": " +
+    std::string msg = "cannot open the store " + path_ + ": " +
                       (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
     sqlite3_close(db_);
     db_ = nullptr;
@@ -26,11 +49,15 @@ SqliteStore::SqliteStore(const std::string& path) : path_(path) {
   }
   try {
     sqlite3_busy_timeout(db_, 2000);
-    // WAL with FULL sync: a commit is on disk when it returns, and a kill mid-transaction leaves
-    // the last commit intact.
-    exec("PRAGMA journal_mode=WAL");
-    exec("PRAGMA synchronous=FULL");
-    exec(kSchema);
+    if (!ro) {
+      // WAL with FULL sync: a commit is on disk when it returns, and a kill mid-transaction
+      // leaves the last commit intact.
+      exec("PRAGMA journal_mode=WAL");
+      exec("PRAGMA synchronous=FULL");
+      exec(kSchema);
+      // SQLite opens a file it may not write read-only without saying so.
+      if (sqlite3_db_readonly(db_, "main") == 1) throw std::runtime_error("cannot write the store " + path_);
+    }
     put_ = prepare("INSERT OR REPLACE INTO kv(k, v) VALUES(?1, ?2)");
     del_ = prepare("DELETE FROM kv WHERE k = ?1");
     delAll_ = prepare("DELETE FROM kv");
@@ -59,17 +86,24 @@ SqliteStore::SqliteStore(const std::string& path) : path_(path) {
     sqlite3_finalize(sel);
     if (rc != SQLITE_DONE) fail("read");
   } catch (...) {
-    for (sqlite3_stmt* s : {put_, del_, delAll_, begin_, commit_, rollback_}) sqlite3_finalize(s);
-    sqlite3_close(db_);
-    db_ = nullptr;
+    close();
     throw;
   }
 }
 
+void SqliteStore::close() {
+  for (sqlite3_stmt*& s : {std::ref(put_), std::ref(del_), std::ref(delAll_), std::ref(begin_),
+                           std::ref(commit_), std::ref(rollback_)}) {
+    sqlite3_finalize(s);
+    s = nullptr;
+  }
+  sqlite3_close(db_);
+  db_ = nullptr;
+}
+
 SqliteStore::~SqliteStore() {
   if (inTxn_) commit();
-  for (sqlite3_stmt* s : {put_, del_, delAll_, begin_, commit_, rollback_}) sqlite3_finalize(s);
-  sqlite3_close(db_);
+  close();
 }
 
 void SqliteStore::fail(const char* what) {
@@ -105,26 +139,15 @@ bool run(sqlite3_stmt* s) {
 void SqliteStore::beginIfNeeded() {
   if (inTxn_) return;
   if (!run(begin_)) {
-    base::logWarning(std::string("store: cannot begin a transaction: ") + sqlite3_errmsg(db_));
+    if (!failed_) base::logWarning(std::string("store: cannot begin a transaction: ") + sqlite3_errmsg(db_));
+    failed_ = true;
     return;  // the write then runs in SQLite's own autocommit
   }
   inTxn_ = true;
+  writeError_ = false;
 }
 
-void SqliteStore::commit() {
-  if (!inTxn_) return;
-  if (run(commit_)) {
-    ++commits_;
-  } else {
-    base::logWarning(std::string("store: commit failed, writes since the last flush are lost: ") +
-               sqlite3_errmsg(db_));
-    run(rollback_);
-  }
-  inTxn_ = false;
-}
-
-void SqliteStore::write(const std::string& key, const StoreValue& value) {
-  beginIfNeeded();
+bool SqliteStore::put(const std::string& key, const StoreValue& value) {
   sqlite3_bind_text(put_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   if (auto* i = std::get_if<int64_t>(&value)) {
     sqlite3_bind_int64(put_, 2, *i);
@@ -132,8 +155,46 @@ void SqliteStore::write(const std::string& key, const StoreValue& value) {
     const std::string& s = std::get<std::string>(value);
     sqlite3_bind_text(put_, 2, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
   }
-  if (!run(put_))
-    base::logWarning("store: cannot write key " + key + ": " + sqlite3_errmsg(db_));
+  return run(put_);
+}
+
+void SqliteStore::commit() {
+  if (!inTxn_) return;
+  if (rewrite_ && !writeError_) {
+    // An earlier commit was lost while the cache moved on: write the whole cache this time.
+    bool ok = run(delAll_);
+    for (const auto& [key, value] : cache_) ok = ok && put(key, value);
+    if (!ok) writeError_ = true;
+  }
+  if (writeError_) {
+    // A half-written transaction is not committed: the last good state stays whole.
+    base::logWarning("store: a write failed, writes since the last flush are lost");
+    run(rollback_);
+    failed_ = true;
+  } else if (run(commit_)) {
+    ++commits_;
+    failed_ = false;
+    rewrite_ = false;
+    inTxn_ = false;
+    return;
+  } else {
+    failed_ = true;
+    base::logWarning(std::string("store: commit failed, writes since the last flush are lost: ") +
+               sqlite3_errmsg(db_));
+    run(rollback_);
+  }
+  rewrite_ = true;
+  inTxn_ = false;
+  writeError_ = false;
+}
+
+void SqliteStore::write(const std::string& key, const StoreValue& value) {
+  beginIfNeeded();
+  if (!put(key, value)) {
+    if (!failed_ && !writeError_) base::logWarning("store: cannot write key " + key + ": " + sqlite3_errmsg(db_));
+    writeError_ = true;
+    failed_ = true;
+  }
 }
 
 int64_t SqliteStore::getInt(const std::string& key) const {
@@ -176,13 +237,19 @@ void SqliteStore::deleteKey(const std::string& key) {
   if (cache_.erase(key) == 0) return;
   beginIfNeeded();
   sqlite3_bind_text(del_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  if (!run(del_)) base::logWarning("store: cannot delete key " + key + ": " + sqlite3_errmsg(db_));
+  if (!run(del_)) {
+    base::logWarning("store: cannot delete key " + key + ": " + sqlite3_errmsg(db_));
+    writeError_ = failed_ = true;
+  }
 }
 
 void SqliteStore::deleteAll() {
   cache_.clear();
   beginIfNeeded();
-  if (!run(delAll_)) base::logWarning(std::string("store: cannot delete all keys: ") + sqlite3_errmsg(db_));
+  if (!run(delAll_)) {
+    base::logWarning(std::string("store: cannot delete all keys: ") + sqlite3_errmsg(db_));
+    writeError_ = failed_ = true;
+  }
 }
 
 void SqliteStore::flush() {

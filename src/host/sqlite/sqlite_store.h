@@ -15,7 +15,8 @@ namespace host {
 class SqliteStore final : public KeyValueStore {
  public:
   // Opens (creating if needed) the store file. Throws std::runtime_error with a message naming
-  // the file when it cannot be opened or is not a store.
+  // the file when it cannot be opened or is not a store. A store that can only be read (a
+  // read-only data folder) opens read-only: reads work, and every write reports writeFailed().
   explicit SqliteStore(const std::string& path);
   // Commits writes not yet flushed: an orderly close keeps them.
   ~SqliteStore() override;
@@ -35,6 +36,8 @@ class SqliteStore final : public KeyValueStore {
   void endBatch() override;
 
   const std::string& path() const { return path_; }
+  bool readOnly() const { return readOnly_; }
+  bool writeFailed() const override { return failed_; }
   // Number of transactions committed so far (tests and the benchmark check batching with it).
   int commitCount() const { return commits_; }
 
@@ -44,7 +47,10 @@ class SqliteStore final : public KeyValueStore {
   void beginIfNeeded();
   void commit();
   void write(const std::string& key, const StoreValue& value);
+  bool put(const std::string& key, const StoreValue& value);
   void fail(const char* what);
+  void open(int flags, const std::string& uri);
+  void close();
 
   std::string path_;
   sqlite3* db_ = nullptr;
@@ -59,6 +65,10 @@ class SqliteStore final : public KeyValueStore {
   int batchDepth_ = 0;
   bool flushPending_ = false;
   int commits_ = 0;
+  bool readOnly_ = false;
+  bool failed_ = false;      // since the last good commit
+  bool writeError_ = false;  // a write of the open transaction failed
+  bool rewrite_ = false;     // a commit was lost: the next one writes the whole cache
 };
 
 }  // namespace host

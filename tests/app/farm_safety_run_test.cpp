@@ -1,0 +1,324 @@
+// A farm is never lost, through the real binary: damaged or odd stores, numbers out of range,
+// a kill or a termination request at a bad moment, and a data folder that cannot be written.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "support/binary_run.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kDevice = "dev-1";
+
+using olvtest::RunResult;
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// A returning player at level 3 with some wheat, as the game saves one.
+json returningPlayer(int usd = 800) {
+  return json{{"mTimeSystem", 1797990000000.0},
+              {"succhua", 7},
+              {"succhuamax", 200},
+              {"mLanguage", "en"},
+              {"arrItem",
+               json::array({{{"mItems", 2}, {"mAmount", 3}},
+                            {{"mItems", 7}, {"mAmount", usd}},
+                            {{"mItems", 8}, {"mAmount", 25}},
+                            {{"mItems", 6}, {"mAmount", 10}},
+                            {{"mItems", 10}, {"mAmount", 60}}})},
+              {"mBaseItemNongSan", {{"arrItemNode", json::array({{{"id", 0}, {"mAmount", 7}}})}}}};
+}
+
+class FarmSafetyRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("olv_safety_" + std::to_string(::getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+  }
+  void TearDown() override {
+    std::error_code ec;
+    for (const auto& e : fs::recursive_directory_iterator(dir, ec))
+      fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(dir, ec);
+  }
+
+  std::string command(const std::string& args) const {
+    return prefix + "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + OLV_BINARY +
+           " --data-dir " + (dir / "data").string() + " " + args + " 2>&1";
+  }
+
+  RunResult shell(const std::string& cmd) { return olvtest::runShell(cmd); }
+
+  std::string gameArgs(const fs::path& script) const {
+    return std::string("--headless --clock 1798000000 --seed 5 --device-id ") + kDevice +
+           " --script " + script.string();
+  }
+
+  fs::path writeScript(const std::string& name, const std::string& text) {
+    const fs::path file = dir / name;
+    std::ofstream(file) << text;
+    return file;
+  }
+
+  RunResult run(const std::string& script) { return shell(command(gameArgs(writeScript("s.olv", script)))); }
+
+  RunResult importStore(const json& store) {
+    const fs::path file = dir / "import.json";
+    std::ofstream(file) << store.dump();
+    return shell(command("store import " + file.string()));
+  }
+
+  json exportStore() {
+    const fs::path file = dir / "export.json";
+    fs::remove(file);
+    RunResult r = shell(command("store export " + file.string()));
+    EXPECT_EQ(r.status, 0) << r.output;
+    return json::parse(readFile(file), nullptr, false);
+  }
+
+  json dumped(const std::string& name) { return json::parse(readFile(dir / name), nullptr, false); }
+
+  static int ledger(const json& player, int kind) {
+    for (const auto& e : player["arrItem"])
+      if (e["mItems"] == kind) return e["mAmount"].get<int>();
+    return 0;
+  }
+
+  static std::vector<std::string> keysStartingWith(const json& store, const std::string& prefix) {
+    std::vector<std::string> out;
+    for (auto it = store.begin(); it != store.end(); ++it)
+      if (it.key().rfind(prefix, 0) == 0) out.push_back(it.key());
+    return out;
+  }
+
+  // Starts the game on a script without waiting for it; its output goes to out.txt.
+  pid_t spawn(const std::string& script) {
+    const fs::path file = writeScript("spawned.olv", script);
+    const std::string cmd = "exec " + command(gameArgs(file)) + " > " + (dir / "out.txt").string();
+    pid_t pid = fork();
+    if (pid == 0) {
+      execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    return pid;
+  }
+
+  static bool waitFor(const fs::path& file, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+      std::error_code ec;
+      if (fs::exists(file, ec) && fs::file_size(file, ec) > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the write is complete
+        return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+  }
+
+  // The exit status, or -1 when the process is still running after `seconds`.
+  static int waitExit(pid_t pid, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+      int st = 0;
+      if (waitpid(pid, &st, WNOHANG) == pid) return WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return -1;
+  }
+
+  fs::path dir;
+  std::string prefix;  // runs the binary as another user (see the read-only test)
+};
+
+TEST_F(FarmSafetyRun, ANumberOutOfRangeStartsANewFarmAndKeepsTheOldText) {
+  const std::string text = R"({"succhua":7,"arrItem":[{"mItems":2,"mAmount":3},{"mItems":7,"mAmount":1e400}]})";
+  ASSERT_EQ(importStore({{"FirstRun", 1}, {"mus", kDevice}, {kDevice, text}}).status, 0);
+  RunResult r = run("wait 5\ndump " + (dir / "d.json").string() + "\n");
+  ASSERT_EQ(r.status, 0) << r.output;
+  json d = dumped("d.json");
+  EXPECT_EQ(ledger(d["player"], 2), 1);  // a new farm
+  auto kept = keysStartingWith(d["store"], std::string(kDevice) + ".backup.");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(d["store"][kept[0]], text);
+  EXPECT_NE(readFile(dir / "data" / "olvarin.log").find("Manager notice farmunreadable"), std::string::npos)
+      << "no notice for the player";
+
+  // The store import and the content reader say what is wrong instead of aborting.
+  const fs::path bad = dir / "bad.json";
+  std::ofstream(bad) << R"({"FirstRun":1,"money":1e400})";
+  RunResult imp = shell(command("store import " + bad.string()));
+  EXPECT_EQ(imp.status, 1) << imp.output;
+  EXPECT_NE(imp.output.find("not valid JSON"), std::string::npos) << imp.output;
+}
+
+TEST_F(FarmSafetyRun, AStoreWithoutFirstRunKeepsItsFarm) {
+  const std::string doc = returningPlayer(1234).dump();
+  ASSERT_EQ(importStore({{"mus", kDevice}, {kDevice, doc}, {"music", 0}}).status, 0);
+  RunResult r = run("wait 5\nexpect-item Usd 1234\nexpect-item Level 3\n");
+  ASSERT_EQ(r.status, 0) << r.output;
+  json s = exportStore();
+  EXPECT_EQ(s["music"], 0);
+  EXPECT_EQ(s["FirstRun"], 1);
+  EXPECT_EQ(keysStartingWith(s, std::string(kDevice) + ".backup.").size(), 1u) << "a copy of the store as it was";
+}
+
+TEST_F(FarmSafetyRun, AUserIdNamingAnEmptyKeyLoadsTheDeviceIdFarmAndOverwritesNothing) {
+  const std::string doc = returningPlayer(1234).dump();
+  ASSERT_EQ(importStore({{"FirstRun", 1}, {"mus", "gone"}, {"gone", ""}, {kDevice, doc}}).status, 0);
+  RunResult r = run("wait 5\nexpect-item Usd 1234\nexpect-item Level 3\n");
+  ASSERT_EQ(r.status, 0) << r.output;
+  json s = exportStore();
+  EXPECT_EQ(s["mus"], kDevice);
+  json saved = json::parse(s[kDevice].get<std::string>());
+  EXPECT_EQ(ledger(saved, 7), 1234);
+  EXPECT_EQ(ledger(saved, 2), 3);
+}
+
+TEST_F(FarmSafetyRun, MoneyAtTheCeilingStaysThereAndNegativeAmountsLoadAsZero) {
+  json doc = returningPlayer(2147483647);
+  doc["arrItem"][2]["mAmount"] = -5;  // coins
+  ASSERT_EQ(importStore({{"FirstRun", 1}, {"mus", kDevice}, {kDevice, doc.dump()}}).status, 0);
+  // Sell three wheat for 9 money: the gain stops at the ceiling.
+  RunResult r = run(
+      "wait 5\nexpect-item Usd 2000000000\nexpect-item Coin 0\nexpect-item Level 3\n"
+      "tap NhaKho\nexpect-visible dialogKho/dialogDepot\n"
+      "tap dialogKho/dialogDepot/detail/quantity/btnTru\n"
+      "tap dialogKho/dialogDepot/detail/quantity/btnTru\n"
+      "tap dialogKho/dialogDepot/detail/quantity/btnTru\n"
+      "tap dialogKho/dialogDepot/detail/quantity/btnTru\n"
+      "tap dialogKho/dialogDepot/detail/mGoSell/btnBan\n"
+      "expect-item Usd 2000000000\nexpect-text txtSlKho 4/200\n");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(readFile(dir / "data" / "olvarin.log").find("arrItem[2].mAmount -5 is out of range, 0 kept"),
+            std::string::npos);
+}
+
+TEST_F(FarmSafetyRun, AFarAwayBuildingAndAnAncientTimeLoadQuietly) {
+  json doc = returningPlayer(800);
+  auto building = [](double x, double y, int index, double timeTrong, double built) {
+    return json{{"emBuildType", 0}, {"mID", 0},         {"mIndex", index},      {"mX", x},
+                {"mY", y},          {"isRotated", false}, {"checkXayDung", false}, {"mTimeXayDung", built},
+                {"mLv", 1},         {"mLvupgrade", 1},   {"idCay", 0},           {"timeTrong", timeTrong},
+                {"timeTrongXong", 60}, {"isPhanbon", false}, {"slosanxuat", 0},
+                {"arrNhamaySX", json::array()}, {"mNhamayHT", {{"arrItemNode", json::array()}}},
+                {"usd", true}};
+  };
+  // First run in the distant past, a crop and a construction that end in the far future, a sale
+  // cooldown to match; and two plots stored far off the map.
+  doc["mTimeSystem"] = -1e300;
+  doc["mTimeKho"] = 1e300;
+  doc["mBuildingData"] = {{"arrBuildingID",
+                           json::array({building(1e9, 1e9, 0, 0, 0), building(1e39, -1e39, 1, 0, 0),
+                                        building(-1, 17.5, 2, 1e300, 0), building(8, 20, 3, 0, 1e300)})}};
+  ASSERT_EQ(importStore({{"FirstRun", 1}, {"mus", kDevice}, {kDevice, doc.dump()}}).status, 0);
+  RunResult r = run(
+      "wait 5\ntap ct0i2\nwait 2\ntap btnClose\ntap ct0i3\nwait 2\nexpect-visible ct0i3\n"
+      "tap NhaKho\nwait 1.5\ndump " + (dir / "d.json").string() + "\n");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.output.find("runtime error"), std::string::npos) << r.output;
+  json d = dumped("d.json");
+  std::vector<int> plots;  // the main house and the barn add their own records
+  for (const auto& b : d["player"]["mBuildingData"]["arrBuildingID"])
+    if (b["emBuildType"] == 0) plots.push_back(b["mIndex"].get<int>());
+  // The plot a whole grid away is dropped and refunded (a plot costs 50 money); the one whose
+  // position no float can hold keeps the default position and stays on the farm.
+  EXPECT_EQ(plots, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(ledger(d["player"], 7), 850);
+  EXPECT_NE(readFile(dir / "data" / "olvarin.log").find("Manager dropped building ct0i0"), std::string::npos);
+}
+
+TEST_F(FarmSafetyRun, AKillDuringARewardFlightKeepsTheReward) {
+  // Confirming a new plot sends 5 experience flying; the farm is saved while it is in the air
+  // and the process is then killed outright.
+  const pid_t pid = spawn(
+      "wait 5\ntap btnSkip\nwait 1.5\ntap btnShop\ntap odat\ntap btnBuyUsd\nwait 1\n"
+      "press ct0i0\ndrag -1 -6\nrelease\ntap DialogDiChuyen/btnYes\nframes 2\n"
+      "app pause\ndump " + (dir / "mid.json").string() + "\nwait 100000\n");
+  ASSERT_TRUE(waitFor(dir / "mid.json", 30)) << readFile(dir / "out.txt");
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  json mid = dumped("mid.json");
+  EXPECT_EQ(ledger(mid["player"], 9), 5) << "the experience should be the player's at once";
+  RunResult r = run("wait 5\nexpect-item KinhNghiem 5\n");
+  EXPECT_EQ(r.status, 0) << r.output;
+}
+
+TEST_F(FarmSafetyRun, SigtermDuringAScriptSavesAndExitsZero) {
+  const pid_t pid = spawn("wait 5\ndump " + (dir / "ready.json").string() + "\nwait 100000\n");
+  ASSERT_TRUE(waitFor(dir / "ready.json", 30)) << readFile(dir / "out.txt");
+  kill(pid, SIGTERM);
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  kill(pid, SIGTERM);  // a second request does not cut the save short
+  EXPECT_EQ(waitExit(pid, 5), 0) << readFile(dir / "out.txt");
+  const std::string log = readFile(dir / "data" / "olvarin.log");
+  const size_t asked = log.find("olvarin: asked to end, saving");
+  ASSERT_NE(asked, std::string::npos) << log;
+  EXPECT_NE(log.find("GameData mmmSave ", asked), std::string::npos);
+  EXPECT_TRUE(exportStore().contains(kDevice));
+}
+
+TEST_F(FarmSafetyRun, AReadOnlyDataFolderGivesTheNoticeAndANonZeroStatus) {
+  // Root writes anywhere: run the game as nobody on a folder nobody may not write.
+  if (getuid() == 0) {
+    if (system("command -v setpriv > /dev/null") != 0) GTEST_SKIP() << "needs setpriv to drop root";
+    prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    fs::permissions(dir, fs::perms::all);
+    fs::permissions(dir / "data", fs::perms::all);
+  }
+  ASSERT_EQ(run("wait 5\n").status, 0);
+  for (const auto& e : fs::directory_iterator(dir / "data"))
+    fs::permissions(e.path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+  fs::permissions(dir / "data", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  RunResult r = run("wait 5\napp pause\nexpect-text thongBao/txt \"The farm could not be saved. Retrying.\"\n");
+  EXPECT_NE(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("the farm could not be saved"), std::string::npos) << r.output;
+  // The farm can still be taken out of the folder.
+  const fs::path out = dir / "out.json";
+  fs::permissions(dir, fs::perms::all);
+  RunResult ex = shell(command("store export " + out.string()));
+  EXPECT_EQ(ex.status, 0) << ex.output;
+  json s = json::parse(readFile(out), nullptr, false);
+  EXPECT_TRUE(s.contains(kDevice)) << readFile(out);
+}
+
+TEST_F(FarmSafetyRun, TextWithEscapesSurvivesSaveLoadSave) {
+  // The document's own strings keep \" and \n; a wrapped document from an older build still loads.
+  json doc = returningPlayer(1234);
+  const std::string wrapped = json(doc.dump()).dump();  // "{\"mTimeSystem\":...}"
+  ASSERT_EQ(importStore({{"FirstRun", 1}, {"mus", kDevice}, {kDevice, wrapped}}).status, 0);
+  ASSERT_EQ(run("wait 5\nexpect-item Usd 1234\n").status, 0);
+  json s = exportStore();
+  json saved = json::parse(s[kDevice].get<std::string>());
+  EXPECT_EQ(ledger(saved, 7), 1234);
+  EXPECT_TRUE(keysStartingWith(s, std::string(kDevice) + ".backup.").empty());
+}
+
+}  // namespace
