@@ -108,7 +108,8 @@ TEST_F(BuildingKinds, PenHidesItsAnimalsWhileBuiltAndRevealsThemBeforeItsSound) 
   pen->SetOder();
   const int body = orderOf(pen->body());
   EXPECT_EQ(body, olv::depthOrder(pen->body()->worldPosition().y));
-  for (size_t i = 0; i < animals->childCount(); ++i) EXPECT_EQ(orderOf(animals->child(i)), body + 1);
+  ASSERT_EQ(pen->animalSprites().size(), animals->childCount());
+  for (eng::Node* a : pen->animalSprites()) EXPECT_EQ(orderOf(a), body + 1);
 
   // Moving hides the marker; putting a hungry pen down shows it, a fed one keeps it hidden.
   pen->BeginMove();
