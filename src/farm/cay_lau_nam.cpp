@@ -63,6 +63,17 @@ void CayLauNam::closeDialog() {
     DialogTrongCayLauNam::instance->Close();
 }
 
+void CayLauNam::SetOder() {
+  BaseBuild::SetOder();
+  // The markers float in front of the tree.
+  const int order = pictureOrder() + 1;
+  for (size_t i : {kFertiliserPart, kHarvestPart})
+    if (eng::Node* m = part(i); m && m->sprite()) {
+      m->sprite()->setLayer("Default");
+      m->sprite()->setOrder(order);
+    }
+}
+
 // --- View -------------------------------------------------------------------------------------
 
 void CayLauNam::onViewState(BuildState st) {

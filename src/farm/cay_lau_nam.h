@@ -24,6 +24,7 @@ class CayLauNam : public BaseBuild {
   CayLauNam() : BaseBuild(BuildKind::CayLauNam) {}
   std::string typeName() const override { return "CayLauNam"; }
   bool invoke(const std::string& op) override;
+  void SetOder() override;
   void DestroyOb() override;
 
   // Starts a growth cycle (free).

@@ -95,6 +95,8 @@ void ChuongVatNuoi::SetOder() {
   setOrder(b, order);
   if (b->childCount() > 0) setOrder(b->child(0), order + 2);
   for (eng::Node* s : animalSprites()) setOrder(s, order + 1);
+  // The product icon and the hunger marker float over the roof.
+  for (size_t i : {kProductPart, kHungryPart}) setOrder(part(i), order + 3);
 }
 
 // --- Animals and markers ----------------------------------------------------------------------
