@@ -31,15 +31,6 @@ class BuildingKinds : public olvtest::GameFixture {
     olv::resetOutsideCalls();
     olvtest::GameFixture::TearDown();
   }
-  void bootReturning() {
-    boot();
-    tap("btnSkip");
-    wait(1.5);
-    player().mmmItemSet(Items::Usd, 50000);
-    player().mmmItemSet(Items::Coin, 500);
-    player().mmmItemSet(Items::Congnhan, 40);
-    player().mmmItemSet(Items::Level, 30);
-  }
   double now() const { return olv::QenSystem::mTimeSystem; }
   // A new building of that kind put down on free grass and confirmed.
   BaseBuild* build(EmBuildType type, int id, float x = 0, float y = 16) {

@@ -26,15 +26,6 @@ class Livestock : public olvtest::GameFixture {
     olv::resetOutsideCalls();
     olvtest::GameFixture::TearDown();
   }
-  void bootReturning() {
-    boot();
-    tap("btnSkip");
-    wait(1.5);
-    player().mmmItemSet(Items::Usd, 50000);
-    player().mmmItemSet(Items::Coin, 500);
-    player().mmmItemSet(Items::Congnhan, 40);
-    player().mmmItemSet(Items::Level, 30);
-  }
   double now() const { return olv::QenSystem::mTimeSystem; }
   BaseBuild* place(EmBuildType type, int id) {
     BaseBuild* b = olv::mmmInitBuilder(type, id, {0, 16, -4}, true);
