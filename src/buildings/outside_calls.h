@@ -35,6 +35,8 @@ struct OutsideCalls {
   std::function<void()> soundNhaMoi;
   std::function<void()> soundClick;
   std::function<void()> soundThuHoach;  // harvest and sale
+  // The call of animal id (a tapped pen). Default: its clip "sfx/animal_<id>".
+  std::function<void(int id)> soundVatnuoi;
 };
 
 // The operations in use (defaults until a feature assigns its own).

@@ -448,8 +448,9 @@ def main():
     }
     for rel, data in parts.items():
         write("dialogs/" + rel, data)
-    # The crop and warehouse dialogs (tools/templates/gen_crops.py) sit with them.
-    names = list(parts) + ["trong_nong_san", "kho"]
+    # The crop and warehouse dialogs (tools/templates/gen_crops.py) and the orchard and feeding
+    # dialogs (tools/templates/gen_livestock.py) sit with them.
+    names = list(parts) + ["trong_nong_san", "kho", "trong_cay_lau_nam", "cho_vat_nuoi_an"]
     write("dialogs/farm_dialogs", {"name": "FarmDialogs", "canvas": True, "size": [1280, 720],
                                    "children": [{"template": "dialogs/" + k} for k in names]})
 

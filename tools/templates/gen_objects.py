@@ -70,12 +70,16 @@ def pen(k):
     b["children"][1] = {"name": "picture", "children": [
         {"name": "body", "components": [sprite("buildings/pen_%d" % k)]}]}
     spots = [(-1.3, 1.0), (1.2, 0.9), (0.0, 1.7)]
-    b["children"].append({"name": "animals", "children": [
+    # Each figure is a spot holding the animal's sprite: the sprite plays the pen's looks, the
+    # figure the idle flourishes of RandomAnim, so both can move at once.
+    b["children"].append({"name": "animals", "components": [{"type": "RandomAnim"}], "children": [
         {"name": "animal%d" % i, "position": [x, y],
-         "components": [sprite("animals/%d_hungry" % k)]} for i, (x, y) in enumerate(spots)]})
+         "children": [{"name": "sprite", "components": [sprite("animals/%d_hungry" % k)]}]}
+        for i, (x, y) in enumerate(spots)]})
     b["children"].append({"name": "product", "active": False, "position": [0, 3.4],
                           "components": [sprite("goods/vatnuoi_%d" % k, size=[1.2, 1.2], pivot=[0.5, 0.5]),
-                                         {"type": "Animator", "autoplay": "pulse"}]})
+                                         {"type": "Animator", "autoplay": "pulse"},
+                                         {"type": "TapArea"}, {"type": "IconSanPham"}]})
     b["children"].append({"name": "hungry", "active": False, "position": [0, 4.1],
                           "components": [sprite("goods/nhamay_%d" % (k + 12), size=[1.0, 1.0],
                                                 pivot=[0.5, 0.5]),
@@ -137,7 +141,8 @@ def main():
         # Part 6: the harvest icon, the tree's fruit, over a tree that is not growing.
         orchard["children"].append({"name": "harvest", "active": False, "position": [0, 2.6],
                                     "components": [sprite("goods/qua_%d" % k, size=[0.9, 0.9], pivot=[0.5, 0.5]),
-                                                   {"type": "Animator", "autoplay": "pulse"}]})
+                                                   {"type": "Animator", "autoplay": "pulse"},
+                                                   {"type": "TapArea"}, {"type": "IconThuHoach"}]})
         write("objects/orchard_%d" % k, orchard)
     for k in range(16):
         write("objects/deco_%d" % k, building("deco_%d" % k, "deco/%d" % k, DECO_FOOTPRINT.get(k, 1),
