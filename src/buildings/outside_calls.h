@@ -35,6 +35,9 @@ struct OutsideCalls {
   std::function<void()> soundNhaMoi;
   std::function<void()> soundClick;
   std::function<void()> soundThuHoach;  // harvest and sale
+  // The truck's trip ends at once, for the tutorial (a factory's first product starts it).
+  // Default: nothing.
+  std::function<void()> truckFinishNow;
 };
 
 // The operations in use (defaults until a feature assigns its own).

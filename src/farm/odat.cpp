@@ -387,14 +387,6 @@ eng::Routine Odat::tutorialToMarket() {
   m->SinhBanTay(mapPosOf(market));
 }
 
-eng::Routine Odat::hideHandFor(double seconds) {
-  Manager* m = ctx::mgr();
-  eng::NodeRef hand = m ? m->obj : eng::NodeRef();
-  if (eng::Node* h = hand.get()) h->setActive(false);
-  co_await eng::wait(seconds);
-  if (eng::Node* h = hand.get()) h->setActive(true);
-}
-
 // --- Taps -------------------------------------------------------------------------------------
 
 void Odat::selectForDialogs() {

@@ -2,6 +2,7 @@
 
 #include "farm/cay_lau_nam.h"
 #include "farm/chuong_vat_nuoi.h"
+#include "farm/dialog_nha_may.h"
 #include "farm/dialog_trong_nong_san.h"
 #include "farm/mo_them_o_dat.h"
 #include "farm/nha_may.h"
@@ -17,6 +18,7 @@ void registerFarmBehaviours(eng::BehaviourRegistry& r) {
   r.addOnce<CayLauNam>("CayLauNam");
   r.addOnce<MoThemODat>("MoThemODat");
   r.addOnce<DialogTrongNongSan>("DialogTrongNongSan");
+  r.addOnce<DialogNhaMay>("DialogNhaMay");
   r.addOnce<ShopNongSan>("ShopNongSan");
 }
 

@@ -448,8 +448,10 @@ def main():
     }
     for rel, data in parts.items():
         write("dialogs/" + rel, data)
-    # The crop and warehouse dialogs (tools/templates/gen_crops.py) sit with them.
+    # The crop and warehouse dialogs (tools/templates/gen_crops.py) sit with them; the factory
+    # dialog (tools/templates/gen_factory.py) under the coin confirmation it opens.
     names = list(parts) + ["trong_nong_san", "kho"]
+    names.insert(names.index("dung_vang"), "nha_may")
     write("dialogs/farm_dialogs", {"name": "FarmDialogs", "canvas": True, "size": [1280, 720],
                                    "children": [{"template": "dialogs/" + k} for k in names]})
 
