@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -23,6 +22,7 @@
 #include "base/random.h"
 #include "farm/nha_may.h"
 #include "state/game_data.h"
+#include "ratio_reporter.h"
 #include "world/manager.h"
 
 namespace {
@@ -207,30 +207,14 @@ void BM_FactoryFarmFrame(benchmark::State& st) {
 }
 BENCHMARK(BM_FactoryFarmFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-std::map<std::string, double>& results() {
-  static std::map<std::string, double> r;
-  return r;
-}
-
-// Keeps the mean real time per iteration of each run for the ratio line.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& r : runs)
-      if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-        results()[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  olvbench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  auto& r = results();
+  auto& r = olvbench::results();
   const double idle = r["BM_FactoryFarmFrame/0"], working = r["BM_FactoryFarmFrame/1"];
   if (idle > 0)
     std::printf("factories working / idle, per frame = %.2f  (working %.1f us, idle %.1f us; aim 1.1)\n",

@@ -128,7 +128,7 @@ void DialogNhaMay::OpenDialog(int id, const std::string& name, std::shared_ptr<B
   mStringChon = name;
   // Nothing is chosen yet: the preview and the recipe stay empty.
   ui::show(node()->child(2)->findChild("selected"), false);
-  for (eng::Node* r : recipeRows) ui::show(r, false);
+  ui::show(node()->child(2)->findChild("ingredients"), false);
   if (Manager* m = ctx::mgr()) {
     m->LockCam();
     m->tatButton();
@@ -186,6 +186,7 @@ void DialogNhaMay::btnChonSanPham(int j) {
   ui::setLabelText(arrSpAmount[1], std::to_string(v->exp));
   ui::show(node()->child(3), false);
   ui::show(node()->child(2)->findChild("selected"), true);
+  ui::show(node()->child(2)->findChild("ingredients"), true);
   if (txtName) txtName->setScale(1);
   ui::show(txtTime, true);
   check = true;
@@ -349,20 +350,14 @@ void DialogNhaMay::setTime(double secondsLeft) {
 
 // --- Queue slots ------------------------------------------------------------------------------
 
-void DialogNhaMay::MoO2() {
-  if (!mBuildingID || openSlots(*mBuildingID) != 1 || !DialogDungVang::instance) return;
-  vangMoO = kSlotCoins2;
-  DialogDungVang::instance->Open(ui::tr("dywtu10gtutb"));
-  if (eng::Button* yes = DialogDungVang::instance->btnCo) {
-    yes->removeAllListeners();
-    yes->addListener([this] { btnYesMoO(); });
-  }
-}
+void DialogNhaMay::MoO2() { offerSlot(1, kSlotCoins2, "dywtu10gtutb"); }
+void DialogNhaMay::MoO3() { offerSlot(2, kSlotCoins3, "dywtu20gtutb"); }
 
-void DialogNhaMay::MoO3() {
-  if (!mBuildingID || openSlots(*mBuildingID) != 2 || !DialogDungVang::instance) return;
-  vangMoO = kSlotCoins3;
-  DialogDungVang::instance->Open(ui::tr("dywtu20gtutb"));
+void DialogNhaMay::offerSlot(int openNow, int coins, const char* question) {
+  // Slots are bought in order: a cover offers its slot only right after the ones before it.
+  if (!mBuildingID || openSlots(*mBuildingID) != openNow || !DialogDungVang::instance) return;
+  vangMoO = coins;
+  DialogDungVang::instance->Open(ui::tr(question));
   if (eng::Button* yes = DialogDungVang::instance->btnCo) {
     yes->removeAllListeners();
     yes->addListener([this] { btnYesMoO(); });

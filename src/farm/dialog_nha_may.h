@@ -85,6 +85,7 @@ class DialogNhaMay : public eng::Behaviour {
   void truNguyenLieu();
   void playWorkSound() const;
   void refreshCovers();
+  void offerSlot(int openNow, int coins, const char* question);
   eng::Routine tutorialFollowUp();
 };
 

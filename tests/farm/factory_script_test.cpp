@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/dump_json.h"
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 
@@ -62,18 +64,8 @@ class FactoryScript : public ::testing::Test {
     static const json none;
     return none;
   }
-  static int goods(const json& d, const char* inv, int id) {
-    int sum = 0;
-    for (const auto& n : d["player"][inv]["arrItemNode"])
-      if (n["id"] == id) sum += n["mAmount"].get<int>();
-    return sum;
-  }
-  static int stored(const json& d) {
-    int sum = 0;
-    for (const char* inv : {"mBaseItemNongSan", "mBaseItemQua", "mBaseItemVatNuoi", "mBaseItemNhamay"})
-      for (const auto& n : d["player"][inv]["arrItemNode"]) sum += n["mAmount"].get<int>();
-    return sum;
-  }
+  static int goods(const json& d, const char* inv, int id) { return olvtest::dumpGoods(d["player"][inv], id); }
+  static int stored(const json& d) { return olvtest::dumpStored(d); }
 
   fs::path dir;
   std::string output;

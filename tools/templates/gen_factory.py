@@ -85,11 +85,12 @@ def detail():
         text_button("btndungVang", "orange", [120, 56], (200, 104), text="5", icon="ui/icon_coin",
                     label_name="txtCoin", font=24),
         text_button("btnDungAd", "blue", [150, 56], (200, 44), key="Free", icon="ui/icon_ad", font=20),
+        # The name spans the panel: product names run long in some languages.
         inner("selected", [340, 210], (-130, -30), children=[
-            image("imgSp", "goods/nhamay_12", [96, 96], (-100, 40)),
-            label("txtName", "", [190, 40], (60, 70), font=26, align="left"),
-            stat("amount", "ui/icon_level", "txtSanLuong", (40, 20), GREEN_TXT),
-            stat("exp", "ui/icon_exp", "txtExp", (40, -32), "#2467b3"),
+            label("txtName", "", [320, 36], (0, 78), font=24),
+            image("imgSp", "goods/nhamay_12", [96, 96], (-90, -6)),
+            stat("amount", "ui/icon_level", "txtSanLuong", (60, 20), GREEN_TXT),
+            stat("exp", "ui/icon_exp", "txtExp", (60, -34), "#2467b3"),
         ]),
         node("ingredients", [200, -40], children=[
             label("caption", "", [220, 32], (0, 40), font=20, key="Ingredients", bold=False),
@@ -102,8 +103,9 @@ def detail():
 
 
 def thong_tin():
-    return panel("thongtin", [440, 400], (-320, -20), active=False, children=[
-        header("txtTitle", [300, 56], (0, 180), key="Info"),
+    # Over the product list, covering it whole.
+    return panel("thongtin", [520, 470], (-320, -20), active=False, children=[
+        header("txtTitle", [300, 56], (0, 210), key="Info"),
         label("txtTen", "", [380, 40], (0, 112), font=28),
         image("time", "ui/panel_inner", [300, 48], (0, 62), SLOT, children=[
             image("icon", "ui/icon_time", [36, 36], (-118, 0)),
@@ -113,7 +115,7 @@ def thong_tin():
             label("txtCapMo", "", [70, 36], (104, 0), font=26, color=GREEN_TXT)]),
         label("caption", "", [300, 32], (0, -38), font=20, key="Ingredients", bold=False),
         node("rows", [0, -80], children=[recipe_row(0, 0), recipe_row(1, -54), recipe_row(2, -108)]),
-        g.button("btnCloseInfo", "ui/btn_close", [60, 60], (200, 180), sliced=False),
+        g.button("btnCloseInfo", "ui/btn_close", [60, 60], (236, 214), sliced=False),
     ])
 
 

@@ -93,7 +93,8 @@ def factory(k, n):
          "components": [sprite("ui/slot", size=[1.0, 1.0], pivot=[0.5, 0.5])],
          "children": [{"name": "icon", "components": [sprite("goods/nhamay_12", size=[0.78, 0.78], pivot=[0.5, 0.5])]}]}
         for i in range(3)]})
-    b["children"].append({"name": "sleep", "active": False, "position": [0.45 * n, top + 0.4],
+    # Idle: a stopwatch beside the row of finished goods, clear of its last slot.
+    b["children"].append({"name": "sleep", "active": False, "position": [2.05, top + 0.3],
                           "components": [sprite("ui/icon_time", size=[0.8, 0.8], pivot=[0.5, 0.5]),
                                          {"type": "Animator", "autoplay": "pulse"}]})
     # Working: a puff over the chimney side with smoke rising from it.
