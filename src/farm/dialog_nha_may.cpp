@@ -188,7 +188,8 @@ void DialogNhaMay::btnChonSanPham(int j) {
   ui::show(node()->child(2)->findChild("selected"), true);
   ui::show(node()->child(2)->findChild("ingredients"), true);
   if (txtName) txtName->setScale(1);
-  ui::show(txtTime, true);
+  // The time left belongs to a running entry: nothing to show on an empty queue.
+  ui::show(txtTime, queued > 0);
   check = true;
   ui::setTranslatedText(txtTen, v->namevp);
   ui::setTranslatedText(txtName, v->namevp);
