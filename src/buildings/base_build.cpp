@@ -646,6 +646,14 @@ eng::Routine BaseBuild::completionSequence() {
   onCompleted();
 }
 
+eng::Routine BaseBuild::hideHandFor(double seconds) {
+  Manager* m = ctx::mgr();
+  eng::NodeRef hand = m ? m->obj : eng::NodeRef();
+  if (eng::Node* h = hand.get()) h->setActive(false);
+  co_await eng::wait(seconds);
+  if (eng::Node* h = hand.get()) h->setActive(true);
+}
+
 BuildState BaseBuild::viewState() const {
   if (!mBuildingID || !traits().hasConstruction) return BuildState::Complete;
   if (forceSite_) return BuildState::UnderConstruction;

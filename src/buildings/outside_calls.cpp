@@ -30,6 +30,7 @@ OutsideCalls defaults() {
   c.soundClick = [] { playEffect("sfx/click"); };
   c.soundThuHoach = [] { playEffect("sfx/harvest"); };
   c.soundVatnuoi = [](int id) { playEffect(("sfx/animal_" + std::to_string(id)).c_str()); };
+  c.truckFinishNow = [] {};
   return c;
 }
 

@@ -37,6 +37,9 @@ struct OutsideCalls {
   std::function<void()> soundThuHoach;  // harvest and sale
   // The call of animal id (a tapped pen). Default: its clip "sfx/animal_<id>".
   std::function<void(int id)> soundVatnuoi;
+  // The truck's trip ends at once, for the tutorial (a factory's first product starts it).
+  // Default: nothing.
+  std::function<void()> truckFinishNow;
 };
 
 // The operations in use (defaults until a feature assigns its own).

@@ -5,6 +5,7 @@
 #include "farm/chuong_vat_nuoi.h"
 #include "farm/dialog_cho_vat_nuoi_an.h"
 #include "farm/dialog_trong_cay_lau_nam.h"
+#include "farm/dialog_nha_may.h"
 #include "farm/dialog_trong_nong_san.h"
 #include "farm/mo_them_o_dat.h"
 #include "farm/nha_may.h"
@@ -20,6 +21,7 @@ void registerFarmBehaviours(eng::BehaviourRegistry& r) {
   r.addOnce<CayLauNam>("CayLauNam");
   r.addOnce<MoThemODat>("MoThemODat");
   r.addOnce<DialogTrongNongSan>("DialogTrongNongSan");
+  r.addOnce<DialogNhaMay>("DialogNhaMay");
   r.addOnce<ShopNongSan>("ShopNongSan");
   r.addOnce<DialogTrongCayLauNam>("DialogTrongCayLauNam");
   r.addOnce<IconThuHoach>("IconThuHoach");

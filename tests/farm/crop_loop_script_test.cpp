@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/dump_json.h"
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 
@@ -50,18 +52,8 @@ class CropLoopScript : public ::testing::Test {
       if (i["mItems"] == kind) return i["mAmount"];
     return 0;
   }
-  static int goods(const json& inv, int id) {
-    int sum = 0;
-    for (const auto& n : inv["arrItemNode"])
-      if (n["id"] == id) sum += n["mAmount"].get<int>();
-    return sum;
-  }
-  static int stored(const json& d) {
-    int sum = 0;
-    for (const char* inv : {"mBaseItemNongSan", "mBaseItemQua", "mBaseItemVatNuoi", "mBaseItemNhamay"})
-      for (const auto& n : d["player"][inv]["arrItemNode"]) sum += n["mAmount"].get<int>();
-    return sum;
-  }
+  static int goods(const json& inv, int id) { return olvtest::dumpGoods(inv, id); }
+  static int stored(const json& d) { return olvtest::dumpStored(d); }
 
   static constexpr int kUsd = 7, kCoin = 8, kWorkers = 6;
   static inline fs::path dir_;

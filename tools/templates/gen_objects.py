@@ -94,13 +94,23 @@ def factory(k, n):
     top = 0.5 * n + 1.6
     b["children"].append({"name": "slots", "children": [
         {"name": "slot%d" % i, "active": False, "position": [(i - 1) * 1.1, top],
-         "components": [sprite("ui/slot", size=[1.0, 1.0], pivot=[0.5, 0.5])]} for i in range(3)]})
-    b["children"].append({"name": "sleep", "active": False, "position": [0.45 * n, top + 0.4],
+         "components": [sprite("ui/slot", size=[1.0, 1.0], pivot=[0.5, 0.5])],
+         "children": [{"name": "icon", "components": [sprite("goods/nhamay_12", size=[0.78, 0.78], pivot=[0.5, 0.5])]}]}
+        for i in range(3)]})
+    # Idle: a stopwatch beside the row of finished goods, clear of its last slot.
+    b["children"].append({"name": "sleep", "active": False, "position": [2.05, top + 0.3],
                           "components": [sprite("ui/icon_time", size=[0.8, 0.8], pivot=[0.5, 0.5]),
                                          {"type": "Animator", "autoplay": "pulse"}]})
+    # Working: a puff over the chimney side with smoke rising from it.
+    smoke = {"name": "smoke", "position": [0, 0.3], "components": [
+        {"type": "Particles", "texture": "fx/puff", "rate": 3, "loop": True, "playOnAwake": True,
+         "lifetime": [1.4, 2.0], "speed": [0.5, 0.9], "angle": [75, 105], "size": [0.5, 1.3],
+         "spin": [-40, 40], "gravity": [0.15, 0.1], "spawn": [0.2, 0.05],
+         "colorStart": "#f4f1ecd0", "colorEnd": "#c9c4bc00", "maxParticles": 8, "layer": "Default"}]}
     b["children"].append({"name": "active", "active": False, "position": [-0.45 * n, top + 0.4],
                           "components": [sprite("fx/puff", size=[1.1, 1.1], pivot=[0.5, 0.5]),
-                                         {"type": "Animator", "autoplay": "pulse"}]})
+                                         {"type": "Animator", "autoplay": "pulse"}],
+                          "children": [smoke]})
     return b
 
 
