@@ -35,6 +35,8 @@ struct OutsideCalls {
   std::function<void()> soundNhaMoi;
   std::function<void()> soundClick;
   std::function<void()> soundThuHoach;  // harvest and sale
+  // The truck's trip ends at once (the tutorial)
+  std::function<void()> truckFinishNow;
 };
 
 // The operations in use (defaults until a feature assigns its own).

@@ -448,8 +448,9 @@ def main():
     }
     for rel, data in parts.items():
         write("dialogs/" + rel, data)
-    # The crop and warehouse dialogs (tools/templates/gen_crops.py) sit with them.
-    names = list(parts) + ["trong_nong_san", "kho"]
+    # The crop and warehouse dialogs (tools/templates/gen_crops.py) and the order board
+    # (tools/templates/gen_orders.py) sit with them.
+    names = list(parts) + ["trong_nong_san", "kho", "don_hang"]
     write("dialogs/farm_dialogs", {"name": "FarmDialogs", "canvas": True, "size": [1280, 720],
                                    "children": [{"template": "dialogs/" + k} for k in names]})
 
