@@ -181,9 +181,10 @@ void DonHang::checkHoanThanh() {
   if (!o) return;
   dem = 0;
   for (const cat::Item& line : o->item) {
-    if (ctx::tutorialRuns()) {
-      // The tutorial's order is always fillable; what it adds is stored like any good, so the
-      // used space still equals the goods held.
+    if (ctx::tutorialStep() >= tut::kRipePlotTapped) {
+      // From the harvest that leads to the board, the tutorial's order is always fillable;
+      // what it adds is stored like any good, so the used space still equals the goods held
+      // (and a new farm still starts with only its 5 wheat).
       BaseItem* inv = inventoryFor(line.loai);
       const int have = inv ? inv->mmmItemNodeAmount(line.idItem) : 0;
       if (inv && have < line.soluong) {

@@ -12,7 +12,7 @@ SLOT = [24, 24, 24, 24]
 def reward(name, icon, pos, font=22, size=34):
     return node(name, list(pos), children=[
         image("icon", icon, [size, size], (-30, 0)),
-        label("txt", "0", [80, 34], (22, 0), font=font, align="left")])
+        label("txt", "0", [80, 34], (size / 2 + 32, 0), font=font, align="left")])
 
 
 def card(k):
