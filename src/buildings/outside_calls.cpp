@@ -29,6 +29,7 @@ OutsideCalls defaults() {
   c.soundNhaMoi = [] { playEffect("sfx/new_building"); };
   c.soundClick = [] { playEffect("sfx/click"); };
   c.soundThuHoach = [] { playEffect("sfx/harvest"); };
+  c.checknvmodat = [] {};
   return c;
 }
 

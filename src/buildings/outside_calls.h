@@ -35,6 +35,8 @@ struct OutsideCalls {
   std::function<void()> soundNhaMoi;
   std::function<void()> soundClick;
   std::function<void()> soundThuHoach;  // harvest and sale
+  // Missions: a land parcel started clearing. Default: nothing.
+  std::function<void()> checknvmodat;
 };
 
 // The operations in use (defaults until a feature assigns its own).

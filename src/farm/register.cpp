@@ -2,6 +2,7 @@
 
 #include "farm/cay_lau_nam.h"
 #include "farm/chuong_vat_nuoi.h"
+#include "farm/dialog_mo_rong.h"
 #include "farm/dialog_trong_nong_san.h"
 #include "farm/mo_them_o_dat.h"
 #include "farm/nha_may.h"
@@ -16,6 +17,7 @@ void registerFarmBehaviours(eng::BehaviourRegistry& r) {
   r.addOnce<ChuongVatNuoi>("ChuongVatNuoi");
   r.addOnce<CayLauNam>("CayLauNam");
   r.addOnce<MoThemODat>("MoThemODat");
+  r.addOnce<DialogMoROng>("DialogMoROng");
   r.addOnce<DialogTrongNongSan>("DialogTrongNongSan");
   r.addOnce<ShopNongSan>("ShopNongSan");
 }

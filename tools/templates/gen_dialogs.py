@@ -448,8 +448,9 @@ def main():
     }
     for rel, data in parts.items():
         write("dialogs/" + rel, data)
-    # The crop and warehouse dialogs (tools/templates/gen_crops.py) sit with them.
-    names = list(parts) + ["trong_nong_san", "kho"]
+    # The crop and warehouse dialogs (tools/templates/gen_crops.py) and the land and upgrade
+    # dialogs (tools/templates/gen_land_upgrades.py) sit with them.
+    names = list(parts) + ["trong_nong_san", "kho", "mo_rong", "upgrade", "upgrade_hang_rao"]
     write("dialogs/farm_dialogs", {"name": "FarmDialogs", "canvas": True, "size": [1280, 720],
                                    "children": [{"template": "dialogs/" + k} for k in names]})
 
