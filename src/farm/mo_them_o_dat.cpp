@@ -247,6 +247,8 @@ void MoThemODat::refreshBubble() {
 
 void MoThemODat::openBubble() {
   eng::Node* at = node()->child(kSalePart) ? node()->child(kSalePart) : node();
+  // The bubble stands over the parcel: the camera comes to it, as to a tapped building.
+  if (Manager* m = ctx::mgr()) m->MoveCam(worldOf(at));
   DialogTimeXay::show(node()->name(), worldOf(at));
   refreshBubble();
 }
@@ -264,7 +266,24 @@ void MoThemODat::onPointerUp(const eng::PointerEvent& e) {
   const float dx = at.x - pressAt_.x, dy = at.y - pressAt_.y;
   if (dx * dx + dy * dy >= kTapDistance * kTapDistance) return;
   if (ui::frameTime() - pressTime_ >= kTapSeconds) return;
-  onTap();
+  // Tap areas are rectangles around diamonds and overlap at their corners: the parcel whose
+  // cells hold the point takes the tap.
+  Manager* m = ctx::mgr();
+  if (!m) return;
+  const Cell cell = m->grid().cellAt(at);
+  for (MoThemODat* p : allParcels())
+    if (p->covers(cell)) {
+      if (p->state() != ParcelState::Open) p->onTap();
+      return;
+    }
+}
+
+bool MoThemODat::covers(Cell c) const {
+  Manager* m = ctx::mgr();
+  if (!m) return false;
+  for (Vec2f pt : footprint().centerPoints(placementOf(*node())))
+    if (m->grid().cellAt(pt) == c) return true;
+  return false;
 }
 
 void MoThemODat::onTap() {

@@ -56,6 +56,8 @@ class MoThemODat final : public eng::Behaviour, public NamedOperations {
   bool showsOpenLand() const;
   Footprint footprint() const { return {sizeX, sizeZ, {cellSize, W_H_RATE}}; }
   eng::Node* fence(int vitri) const;
+  // Whether the cell is one of the parcel's own.
+  bool covers(Cell c) const;
 
  private:
   eng::Routine DemNguoc();
