@@ -16,6 +16,7 @@ SIZE = 60
 OPEN = (24, 24, 36, 36)        # open land [x0, z0, x1, z1)
 RING = (24, 24, 44, 44)        # open land plus the locked parcels
 PARCEL = 4
+GATE_X = OPEN[0] + 5            # the gate's cell in the front fence
 
 
 def node_pos(x, z):
@@ -147,13 +148,15 @@ def fences():
     x0, z0, x1, z1 = OPEN
     for x in range(x0, x1):
         # Upper-left edge of cell (x, z0 - 1) is the open land's lower-right border.
-        tex = "fence/gate" if x == x0 else "fence/old_nw"
+        # The gate stands clear of the main house, whose tap area would cover it at the corner.
+        tex = "fence/gate" if x == GATE_X else "fence/old_nw"
         # Each fence cell is blocked so nothing can be built over the fence.
         part = {"name": "fence %d" % len(ch), "position": node_pos(x, z0 - 1),
                 "components": [{"type": "MapDepth"}, {"type": "ProhibitedZone", "sizeX": 1, "sizeZ": 1}],
                 "children": [{"name": "f", "components": [sprite(tex)]}]}
         if tex == "fence/gate":
             part["scale"] = [-1, 1]
+            part["name"] = "NangCapHangRao"
             # The gate takes the fence upgrade from level 10.
             part["components"] += [{"type": "NangCapHangRao"}, {"type": "TapArea", "rect": [-1, 0, 2, 1.4]}]
         ch.append(part)
