@@ -1,6 +1,7 @@
 #include "storage/upgrade_rules.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "content/catalog.h"
 
@@ -12,12 +13,17 @@ std::string minutesText(int seconds) {
   return std::to_string(s / 60) + ":" + std::to_string(s % 60);
 }
 
-template <class Rows, class Fn>
-UpgradeOffer fromRow(const Rows& rows, int id, Fn fill) {
+// The price of one catalog row from level L: its coin and money prices rise with the level.
+template <class Row>
+UpgradeOffer fromRow(const std::vector<Row>& rows, int id, int L, int Row::*coin, int Row::*usd) {
   UpgradeOffer o;
   if (id < 0 || static_cast<size_t>(id) >= rows.size()) return o;
+  const Row& r = rows[static_cast<size_t>(id)];
   o.found = true;
-  fill(rows[static_cast<size_t>(id)], o);
+  o.coin = r.*coin + 2 * L;
+  o.usd = r.*usd + 10 * L;
+  o.timeText = minutesText(r.timexay);
+  o.icon = r.iconshop;
   return o;
 }
 
@@ -28,26 +34,11 @@ UpgradeOffer upgradeOffer(const Catalog& c, int loai, int id, int mLv) {
   const int L = std::clamp(mLv, 0, kMaxUpgradeLevel);
   switch (static_cast<UpgradeLoai>(loai)) {
     case UpgradeLoai::congtrinh:
-      return fromRow(c.ct.data, id, [&](const auto& r, UpgradeOffer& o) {
-        o.coin = r.giamuacoin + 2 * L;
-        o.usd = r.giamuausd + 10 * L;
-        o.timeText = minutesText(r.timexay);
-        o.icon = r.iconshop;
-      });
+      return fromRow(c.ct.data, id, L, &cat::CongTrinh::giamuacoin, &cat::CongTrinh::giamuausd);
     case UpgradeLoai::vuonanqua:
-      return fromRow(c.cln.data, id, [&](const auto& r, UpgradeOffer& o) {
-        o.coin = r.giamuavuoncoin + 2 * L;
-        o.usd = r.giamuavuonusd + 10 * L;
-        o.timeText = minutesText(r.timexay);
-        o.icon = r.iconshop;
-      });
+      return fromRow(c.cln.data, id, L, &cat::CayLauNam::giamuavuoncoin, &cat::CayLauNam::giamuavuonusd);
     case UpgradeLoai::chuongvatnuoi:
-      return fromRow(c.vn.data, id, [&](const auto& r, UpgradeOffer& o) {
-        o.coin = r.giamuacoin + 2 * L;
-        o.usd = r.giamuausd + 10 * L;
-        o.timeText = minutesText(r.timexay);
-        o.icon = r.iconshop;
-      });
+      return fromRow(c.vn.data, id, L, &cat::VatNuoi::giamuacoin, &cat::VatNuoi::giamuausd);
     case UpgradeLoai::kho: {
       UpgradeOffer o;
       o.found = true;

@@ -67,7 +67,7 @@ def upgrade():
     levels = node("levels", [0, 110], children=[
         image("icon1", "buildings/ct_0", [150, 100], (-190, 14)),
         label("txtLevel1", "", [200, 36], (-190, -60), font=24),
-        image("arrow", "ui/arrow", [64, 64], (0, 14)),
+        image("arrow", "ui/arrow", [64, 64], (0, 14), rotation=90),
         image("icon2", "buildings/ct_0", [150, 100], (190, 14)),
         label("txtLevel2", "", [200, 36], (190, -60), font=24, color=GREEN_TXT),
         # The barn's own pictures take the place of the catalog icons.
@@ -76,10 +76,11 @@ def upgrade():
             image("next", "buildings/barn_lv2", [150, 120], (190, 6))]),
     ])
     rows = node("rows", [0, -80], children=[
-        info_row("time", "ui/icon_time", "txtTime", (-160, 30)),
-        info_row("worker", "ui/icon_worker", "txtWorker", (160, 30)),
-        info_row("exp", "ui/icon_exp", "txtExp", (-160, -26), "#2467b3"),
-        info_row("levelNeed", "ui/icon_level", "txtLevelNeed", (160, -26)),
+        info_row("time", "ui/icon_time", "txtTime", (-214, 30), width=200),
+        info_row("worker", "ui/icon_worker", "txtWorker", (0, 30), width=200),
+        info_row("exp", "ui/icon_exp", "txtExp", (214, 30), "#2467b3", width=200),
+        # The level needed is the longest text in most languages: it gets the whole width.
+        info_row("levelNeed", "ui/icon_level", "txtLevelNeed", (0, -26), width=628),
     ])
     # The lock over the buttons is itself a button that says why.
     lock = image("available", "ui/panel_inner", [560, 90], (0, -200), SLOT, raycast=True, active=False,
