@@ -57,7 +57,7 @@ def mo_rong():
 # --- Upgrades ---------------------------------------------------------------------------------
 
 def improvement(name, icon, key, value):
-    return image(name, "ui/panel_inner", [420, 56], (0, -6), SLOT, active=False, children=[
+    return image(name, "ui/panel_inner", [420, 56], (0, 4), SLOT, active=False, children=[
         image("icon", icon, [44, 44], (-180, 0)),
         label("caption", "", [220, 40], (-40, 0), font=24, key=key, align="left"),
         label("value", value, [100, 40], (150, 0), font=28, color=GREEN_TXT)])
@@ -75,7 +75,7 @@ def upgrade():
             image("now", "buildings/barn", [150, 120], (-190, 6)),
             image("next", "buildings/barn_lv2", [150, 120], (190, 6))]),
     ])
-    rows = node("rows", [0, -80], children=[
+    rows = node("rows", [0, -94], children=[
         info_row("time", "ui/icon_time", "txtTime", (-214, 30), width=200),
         info_row("worker", "ui/icon_worker", "txtWorker", (0, 30), width=200),
         info_row("exp", "ui/icon_exp", "txtExp", (214, 30), "#2467b3", width=200),
