@@ -31,6 +31,7 @@ OutsideCalls defaults() {
   c.soundThuHoach = [] { playEffect("sfx/harvest"); };
   c.soundVatnuoi = [](int id) { playEffect(("sfx/animal_" + std::to_string(id)).c_str()); };
   c.truckFinishNow = [] {};
+  c.checknvmodat = [] {};
   return c;
 }
 

@@ -40,6 +40,8 @@ struct OutsideCalls {
   // The truck's trip ends at once, for the tutorial (a factory's first product starts it).
   // Default: nothing.
   std::function<void()> truckFinishNow;
+  // Missions: a land parcel started clearing. Default: nothing.
+  std::function<void()> checknvmodat;
 };
 
 // The operations in use (defaults until a feature assigns its own).

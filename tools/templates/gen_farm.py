@@ -17,6 +17,7 @@ SIZE = 60
 OPEN = (24, 24, 36, 36)        # open land [x0, z0, x1, z1)
 RING = (24, 24, 44, 44)        # open land plus the locked parcels
 PARCEL = 4
+GATE_X = OPEN[0] + 5            # the gate's cell in the front fence
 
 
 def node_pos(x, z):
@@ -150,19 +151,36 @@ def fences():
     x0, z0, x1, z1 = OPEN
     for x in range(x0, x1):
         # Upper-left edge of cell (x, z0 - 1) is the open land's lower-right border.
-        tex = "fence/gate" if x == x0 else "fence/old_nw"
+        # The gate stands clear of the main house, whose tap area would cover it at the corner.
+        tex = "fence/gate" if x == GATE_X else "fence/old_nw"
         # Each fence cell is blocked so nothing can be built over the fence.
         part = {"name": "fence %d" % len(ch), "position": node_pos(x, z0 - 1),
                 "components": [{"type": "MapDepth"}, {"type": "ProhibitedZone", "sizeX": 1, "sizeZ": 1}],
                 "children": [{"name": "f", "components": [sprite(tex)]}]}
         if tex == "fence/gate":
             part["scale"] = [-1, 1]
+            part["name"] = "NangCapHangRao"
+            # The gate takes the fence upgrade from level 10.
+            part["components"] += [{"type": "NangCapHangRao"}, {"type": "TapArea", "rect": [-1, 0, 2, 1.4]}]
         ch.append(part)
     for z in range(z0 + 1, z1):
         ch.append({"name": "fence %d" % len(ch), "position": node_pos(x0 - 1, z),
                    "components": [{"type": "MapDepth"}, {"type": "ProhibitedZone", "sizeX": 1, "sizeZ": 1}],
                    "children": [{"name": "f", "components": [sprite("fence/old_ne")]}]})
     return {"name": "Fences", "children": ch}
+
+
+# The four sides of a parcel, in the order of its fence groups (tg's vitri): +x, +z, -z, -x.
+# Groups 0 and 3 run along the cells' ne edges, 1 and 2 along their nw edges.
+SIDES = [(PARCEL, 0), (0, PARCEL), (0, -PARCEL), (-PARCEL, 0)]
+
+
+def fence_group(vitri, active):
+    cells = {0: [(PARCEL - 1, j) for j in range(PARCEL)], 1: [(i, PARCEL - 1) for i in range(PARCEL)],
+             2: [(i, -1) for i in range(PARCEL)], 3: [(-1, j) for j in range(PARCEL)]}[vitri]
+    tex = "fence/old_ne" if vitri in (0, 3) else "fence/old_nw"
+    return {"name": "fence %d" % vitri, "active": active, "children": [
+        {"name": "f", "position": node_pos(i, j), "components": [sprite(tex)]} for i, j in cells]}
 
 
 def parcels():
@@ -179,22 +197,25 @@ def parcels():
         return x0 <= px < x1 and z0 <= pz < z1
     for (px, pz), name in grid.items():
         tg = []
-        for vitri, (dx, dz) in enumerate([(PARCEL, 0), (-PARCEL, 0), (0, PARCEL), (0, -PARCEL)]):
+        groups = []
+        for vitri, (dx, dz) in enumerate(SIDES):
             other = (px + dx, pz + dz)
             if other in grid:
                 tg.append({"vitri": vitri, "ob": grid[other]})
-        next_to_open = any(is_open(px + dx, pz + dz) for dx, dz in [(PARCEL, 0), (-PARCEL, 0), (0, PARCEL), (0, -PARCEL)])
+            # No fence between the parcel and the farm's own land once it opens.
+            groups.append(fence_group(vitri, not is_open(*other)))
+        next_to_open = any(is_open(px + dx, pz + dz) for dx, dz in SIDES)
         cover = {"name": "locked", "children": [
             {"name": "c", "position": node_pos(i, j), "components": [sprite("land/locked")]}
             for i in range(PARCEL) for j in range(PARCEL)]}
         clearing = {"name": "clearing", "active": False, "children": [
             {"name": "c", "position": node_pos(i, j), "components": [sprite("land/clearing")]}
             for i in range(PARCEL) for j in range(PARCEL)]}
-        opened = {"name": "open", "active": False}
+        opened = {"name": "open", "active": False, "children": groups}
         sale = {"name": "sale", "active": next_to_open, "position": node_pos(PARCEL // 2, PARCEL // 2),
                 "components": [sprite("land/for_sale")]}
         ch.append({"name": name, "position": node_pos(px, pz), "components": [
-            {"type": "MoThemODat", "sizeX": PARCEL, "sizeZ": PARCEL, "tg": tg},
+            {"type": "MoThemODat", "sizeX": PARCEL, "sizeZ": PARCEL, "tg": tg, "unLock": 1 if next_to_open else 0},
             {"type": "TapArea", "rect": [-PARCEL, 0, 2 * PARCEL, PARCEL]},
             {"type": "MapDepth"}],
             "children": [cover, clearing, opened, sale]})
