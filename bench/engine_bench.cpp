@@ -1,15 +1,29 @@
 // Per-frame cost of the engine on a farm-sized scene: ~3000 sorted map sprites, ~300 labels,
 // a few hundred behaviours, drawn through a renderer that only counts (the engine's own update
-// and draw-list cost, without a real backend).
+// and draw-list cost, without a real backend). Beside it, the game's own farm with every kind of
+// factory: a frame with all of them running a full queue against the same farm idle.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "app/game_app.h"
+#include "base/log.h"
+#include "buildings/dialog_shop.h"
+#include "core/app_state.h"
+#include "core/qen_system.h"
 #include "engine/engine.h"
 #include "engine/routine.h"
 #include "base/random.h"
+#include "farm/nha_may.h"
+#include "state/game_data.h"
+#include "ratio_reporter.h"
+#include "world/manager.h"
 
 namespace {
 
@@ -120,6 +134,90 @@ void BM_IdleFrameSkipsRender(benchmark::State& st) {
 }
 BENCHMARK(BM_IdleFrameSkipsRender)->Unit(benchmark::kMicrosecond);
 
+
+// The headless game with 10 factories of each of the six kinds, built; `working`: each runs a
+// full queue of three entries that do not end during the run.
+struct FactoryFarm {
+  std::string dir;
+  std::unique_ptr<olv::GameApp> app;
+  int built = 0, working = 0;
+
+  explicit FactoryFarm(bool run) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    base::logToStderr(false);
+    std::string tmpl = (std::filesystem::temp_directory_path() / "olv-bench-XXXXXX").string();
+    dir = mkdtemp(tmpl.data());
+    olv::QenSystem::clearClassState();
+    olv::GameData::isPlayerLoads = false;
+    olv::CommandLine cl;
+    cl.headless = true;
+    cl.dataDir = dir;
+    cl.seed = 7;
+    cl.clockSeconds = 1798000000;
+    app = std::make_unique<olv::GameApp>(cl);
+    std::string error;
+    if (!app->init(error)) return;
+    auto ready = [] {
+      return olv::activeSceneIndex() == olv::kSceneFarm && olv::Manager::instance && olv::Manager::instance->started();
+    };
+    for (int i = 0; i < 600 && !ready(); ++i) step(1);
+    olv::GameData::mPlayer()->mmmItemSet(olv::Items::HuongDan, 0);
+    std::vector<olv::NhaMay*> mills;
+    for (int i = 0; i < 60; ++i) {
+      const float x = -24.0f + static_cast<float>(i % 10) * 5.0f, y = 2.0f + static_cast<float>(i / 10) * 5.0f;
+      auto* b = olv::mmmInitBuilder(olv::EmBuildType::Congtrinh, 2 + i % 6, {x, y, -4}, true);
+      if (auto* f = dynamic_cast<olv::NhaMay*>(b)) mills.push_back(f);
+    }
+    step(40);
+    for (olv::NhaMay* f : mills) {
+      f->ButtonYes();
+      f->mBuildingID->mTimeXayDung = olv::QenSystem::mTimeSystem;
+    }
+    step(80);
+    for (olv::NhaMay* f : mills) f->HoanThanhXay();
+    step(200);
+    for (olv::NhaMay* f : mills) {
+      built += f->mBuildingID->mTimeXayDung <= 0 ? 1 : 0;
+      if (!run) continue;
+      const double t = olv::QenSystem::mTimeSystem;
+      f->mBuildingID->slosanxuat = 3;
+      f->mBuildingID->arrNhamaySX = {{0, 1, t + 1e6}, {0, 1, t + 2e6}, {0, 1, t + 3e6}};
+      f->sanxuat(0);
+      working += f->producing() ? 1 : 0;
+    }
+    step(120);  // the loops and the smoke are running
+  }
+  ~FactoryFarm() {
+    app.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  void step(int frames) {
+    for (int i = 0; i < frames; ++i) app->step(olv::GameApp::kHeadlessFrame);
+  }
+};
+
+void BM_FactoryFarmFrame(benchmark::State& st) {
+  FactoryFarm farm(st.range(0) != 0);
+  for (auto _ : st) farm.step(1);
+  st.SetLabel(st.range(0) ? "every factory working" : "every factory idle");
+  st.counters["factories"] = farm.built;
+  st.counters["working"] = farm.working;
+}
+BENCHMARK(BM_FactoryFarmFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  olvbench::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  auto& r = olvbench::results();
+  const double idle = r["BM_FactoryFarmFrame/0"], working = r["BM_FactoryFarmFrame/1"];
+  if (idle > 0)
+    std::printf("factories working / idle, per frame = %.2f  (working %.1f us, idle %.1f us; aim 1.1)\n",
+                working / idle, working, idle);
+  return 0;
+}

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../tests/support/large_farm.h"
+#include "ratio_reporter.h"
 #include "core/app_state.h"
 #include "engine/routine.h"
 #include "host/clock.h"
@@ -67,11 +68,6 @@ struct Game {
     host::services() = host::Services{};
   }
 };
-
-std::map<std::string, double>& results() {
-  static std::map<std::string, double> r;
-  return r;
-}
 
 void BM_GameDataSave(benchmark::State& state) {
   Game g(benchDir() + "/save.sqlite");
@@ -139,25 +135,14 @@ BENCHMARK(BM_DocumentSerialize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DocumentParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainSqliteWrite)->Unit(benchmark::kMillisecond);
 
-// Collects the mean real time per iteration of each run for the ratio lines.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& r : runs)
-      if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-        results()[r.benchmark_name()] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  olvbench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  auto& r = results();
+  auto& r = olvbench::results();
   const double plain = r["BM_PlainSqliteWrite"];
   if (plain > 0) {
     std::printf("save / plain SQLite write = %.2f  (save %.3f ms, plain %.3f ms; budget 2 ms)\n",

@@ -7,6 +7,7 @@
 #include "world/game_context.h"
 #include "buildings/dialog_move.h"
 #include "buildings/info_dialogs.h"
+#include "buildings/named_operations.h"
 #include "buildings/outside_calls.h"
 #include "buildings/timer_dialogs.h"
 #include "core/assets.h"
@@ -51,8 +52,25 @@ BaseBuild* findBuilding(const std::string& name) {
 }
 
 bool invokeOnBuilding(const std::string& name, const std::string& op) {
-  BaseBuild* b = findBuilding(name);
-  return b && b->invoke(op);
+  eng::Node* n = ui::find(name);
+  if (!n) return false;
+  if (BaseBuild* b = n->get<BaseBuild>()) return b->invoke(op);
+  // Map objects that are not buildings (land parcels) take some operations too.
+  for (const auto& c : n->components())
+    if (auto* o = dynamic_cast<NamedOperations*>(c.get())) return o->invoke(op);
+  return false;
+}
+
+int invokeOnEvery(const std::string& op) {
+  auto* e = eng::Engine::current();
+  eng::Scene* s = e ? e->scene() : nullptr;
+  if (!s) return 0;
+  int answered = 0;
+  s->root().walk([&](eng::Node& n) {
+    for (const auto& c : n.components())
+      if (auto* o = dynamic_cast<NamedOperations*>(c.get()); o && o->invoke(op)) ++answered;
+  });
+  return answered;
 }
 
 std::string timeText(double seconds) {
@@ -644,6 +662,14 @@ eng::Routine BaseBuild::completionSequence() {
   completing_ = false;
   applyBuildView();
   onCompleted();
+}
+
+eng::Routine BaseBuild::hideHandFor(double seconds) {
+  Manager* m = ctx::mgr();
+  eng::NodeRef hand = m ? m->obj : eng::NodeRef();
+  if (eng::Node* h = hand.get()) h->setActive(false);
+  co_await eng::wait(seconds);
+  if (eng::Node* h = hand.get()) h->setActive(true);
 }
 
 BuildState BaseBuild::viewState() const {

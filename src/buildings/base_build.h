@@ -160,6 +160,8 @@ class BaseBuild : public eng::Behaviour, public BuildingRecordHolder {
   void orderCompletionIcon();
   // Cancel / delete of an unconfirmed building: nothing was paid, so only the record goes.
   void discardUnconfirmed();
+  // The tutorial hand disappears for a moment (a tap completes a construction under it).
+  eng::Routine hideHandFor(double seconds);
   // A release ends a pending long press (kinds with their own release handling).
   void cancelLongPress() {
     if (!checkDiChuyen && move_) {

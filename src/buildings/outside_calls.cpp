@@ -29,6 +29,8 @@ OutsideCalls defaults() {
   c.soundNhaMoi = [] { playEffect("sfx/new_building"); };
   c.soundClick = [] { playEffect("sfx/click"); };
   c.soundThuHoach = [] { playEffect("sfx/harvest"); };
+  c.soundVatnuoi = [](int id) { playEffect(("sfx/animal_" + std::to_string(id)).c_str()); };
+  c.truckFinishNow = [] {};
   c.checknvmodat = [] {};
   c.checknvSanXuat = [](int, int) {};
   return c;

@@ -35,9 +35,14 @@ struct OutsideCalls {
   std::function<void()> soundNhaMoi;
   std::function<void()> soundClick;
   std::function<void()> soundThuHoach;  // harvest and sale
-  // Missions: a land parcel was opened / goods of a factory were produced (good id, amount).
+  // The call of animal id (a tapped pen). Default: its clip "sfx/animal_<id>".
+  std::function<void(int id)> soundVatnuoi;
+  // The truck's trip ends at once, for the tutorial (a factory's first product starts it).
   // Default: nothing.
+  std::function<void()> truckFinishNow;
+  // Missions: a land parcel started clearing. Default: nothing.
   std::function<void()> checknvmodat;
+  // Missions: goods of a factory were produced (good id, amount). Default: nothing.
   std::function<void(int id, int amount)> checknvSanXuat;
 };
 

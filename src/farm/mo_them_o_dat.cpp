@@ -2,17 +2,61 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/log.h"
+#include "buildings/base_build.h"
+#include "buildings/dialog_move.h"
+#include "buildings/outside_calls.h"
+#include "buildings/timer_dialogs.h"
+#include "core/year_clock.h"
+#include "engine/components.h"
+#include "engine/engine.h"
+#include "engine/scene.h"
 #include "engine/templates.h"
+#include "farm/dialog_mo_rong.h"
+#include "host/clock.h"
 #include "host/kv_store.h"
 #include "host/services.h"
 #include "state/store_keys.h"
+#include "ui/sound.h"
+#include "ui/widgets.h"
+#include "world/game_context.h"
 #include "world/manager.h"
 #include "world/map_objects.h"
+#include "world/tutorial_steps.h"
 
 namespace olv {
+namespace {
+
+constexpr size_t kCoverPart = 0, kClearingPart = 1, kOpenPart = 2, kSalePart = 3;
+constexpr double kTapSeconds = 0.2;
+constexpr float kTapDistance = 0.2f;
+
+bool haveStore() { return host::services().store != nullptr; }
+int64_t localNowMs() { return host::services().clock ? host::clock().localNowMs() : 0; }
+
+Vec2f worldOf(eng::Node* n) {
+  eng::Vec3 p = n->worldPosition();
+  return {p.x, p.y};
+}
+
+}  // namespace
+
+std::vector<MoThemODat*> allParcels() {
+  std::vector<MoThemODat*> out;
+  auto* e = eng::Engine::current();
+  if (eng::Scene* s = e ? e->scene() : nullptr)
+    s->root().walk([&](eng::Node& n) {
+      if (auto* p = n.get<MoThemODat>()) out.push_back(p);
+    });
+  return out;
+}
 
 void MoThemODat::configure(eng::TemplateArgs& args) {
   readFootprint(args, sizeX, sizeZ, cellSize, W_H_RATE);
+  unLock = args.getInt("unLock", unLock);
+  if (unLock < 0 || unLock > static_cast<int>(ParcelState::Open)) args.fail("field 'unLock' must be 0 to 4");
+  hangRaoNangCap1 = args.getString("hangRaoNangCap1", hangRaoNangCap1);
+  haangRaoNangCap2 = args.getString("haangRaoNangCap2", haangRaoNangCap2);
   if (args.has("tg")) {
     const auto& list = args.raw("tg");
     if (!list.is_array()) args.fail("field 'tg' must be a list of {vitri, ob}");
@@ -25,22 +69,254 @@ void MoThemODat::configure(eng::TemplateArgs& args) {
   }
 }
 
-bool MoThemODat::isOpen() const {
-  return host::services().store &&
-         host::store().getInt(keys::withName(keys::kDamoodatPrefix, node()->name())) == 1;
+std::string MoThemODat::key(const char* prefix) const { return keys::withName(prefix, node()->name()); }
+
+eng::Node* MoThemODat::fence(int vitri) const {
+  eng::Node* open = node()->child(kOpenPart);
+  return open && vitri >= 0 ? open->child(static_cast<size_t>(vitri)) : nullptr;
+}
+
+bool MoThemODat::showsOpenLand() const {
+  eng::Node* open = node()->child(kOpenPart);
+  return open && open->activeSelf();
 }
 
 void MoThemODat::start() {
-  Manager* m = Manager::instance;
-  if (!m) return;
-  if (isOpen()) {
-    // Open land: the cover goes, the parcel stays as ground.
-    if (eng::Node* cover = node()->child(0)) cover->setActive(false);
-    if (eng::Node* sign = node()->child(3)) sign->setActive(false);
-    if (eng::Node* open = node()->child(2)) open->setActive(true);
+  timeGoc = kClearingSeconds;
+  time = kClearingSeconds;
+  Manager* m = ctx::mgr();
+  if (m) {
+    eng::Vec3 p = node()->position();
+    Vec2f s = m->posStart({p.x, p.y});
+    node()->setPosition({s.x, s.y, p.z});
+  }
+  if (state() == ParcelState::Open) {
+    if (auto* t = node()->get<eng::TapArea>()) t->enabled = false;
+  } else if (m) {
+    footprint().mark(m->grid(), placementOf(*node()));
+  }
+  checkUnLock();
+  restore();
+  if (haveStore() && host::store().getInt(keys::kHangrao) == 1) nangcap();
+}
+
+void MoThemODat::restore() {
+  if (!haveStore()) return;
+  host::KeyValueStore& s = host::store();
+  if (s.hasKey(key(keys::kDamoodatPrefix))) {
+    hoanthanh();
     return;
   }
-  footprint().mark(m->grid(), placementOf(*node()));
+  if (!s.hasKey(key(keys::kTimePrefix))) return;
+  const ClearingRestore r =
+      restoreClearing(storedNumber(s, key(keys::kTimePrefix)), storedNumber(s, key(keys::kTimethoatPrefix)), localNowMs());
+  if (r.opens) {
+    unLock = static_cast<int>(ParcelState::Cleared);
+    hoanthanh();
+    s.setInt(key(keys::kDamoodatPrefix), 1);
+    return;
+  }
+  time = r.time;
+  MoXayDung();
+}
+
+// --- Neighbours and fences ---------------------------------------------------------------------
+
+void MoThemODat::checkUnLock() {
+  for (const tiepGiap& t : tg) {
+    eng::Node* other = ui::find(t.ob);
+    auto* parcel = other ? other->get<MoThemODat>() : nullptr;
+    const bool open = parcel && parcel->showsOpenLand();
+    if (eng::Node* f = fence(t.vitri)) f->setActive(!open);
+    if (open && state() == ParcelState::Locked) {
+      unLock = static_cast<int>(ParcelState::Purchasable);
+      ui::show(node()->child(kSalePart), true);
+    }
+  }
+}
+
+void MoThemODat::nangcap() {
+  eng::Node* open = node()->child(kOpenPart);
+  if (!open) return;
+  for (size_t g = 0; g < open->childCount() && g < 4; ++g) {
+    const std::string& look = (g == 0 || g == 3) ? hangRaoNangCap1 : haangRaoNangCap2;
+    eng::Node* group = open->child(g);
+    for (size_t k = 0; k < group->childCount(); ++k)
+      if (eng::Node* f = group->child(k)) {
+        // A fence piece may hold its sprite itself or on its picture child.
+        eng::Sprite* s = f->sprite() ? f->sprite() : f->getInChildren<eng::Sprite>();
+        if (s) s->setTexture(look);
+      }
+  }
+}
+
+// --- Clearing ---------------------------------------------------------------------------------
+
+void MoThemODat::MoXayDung() {
+  outside().checknvmodat();
+  ui::show(node()->child(kCoverPart), false);
+  ui::show(node()->child(kClearingPart), true);
+  ui::show(node()->child(kSalePart), false);
+  unLock = static_cast<int>(ParcelState::Clearing);
+  storeCountdown();
+  if (countdown_) stopRoutine(countdown_);
+  countdown_ = startRoutine(DemNguoc());
+  if (ctx::tutorialStep() == tut::kParcelOpening) startRoutine(tutorialToPlot());
+  ui::playSfx("land");
+}
+
+void MoThemODat::storeCountdown() {
+  if (!haveStore()) return;
+  host::KeyValueStore& s = host::store();
+  s.setInt(key(keys::kTimePrefix), time);
+  s.setInt(key(keys::kTimethoatPrefix), secondsOfLocalYear(localNowMs()));
+}
+
+eng::Routine MoThemODat::DemNguoc() {
+  while (true) {
+    co_await eng::wait(1.0);
+    time -= 1;
+    refreshBubble();
+    if (time <= 0) {
+      countdown_ = 0;
+      unLock = static_cast<int>(ParcelState::Cleared);
+      hoanthanh();
+      if (haveStore()) host::store().setInt(key(keys::kDamoodatPrefix), 1);
+      co_return;
+    }
+    storeCountdown();
+  }
+}
+
+// While the game was paused the routine did not run: the stored moment says how long it was.
+void MoThemODat::resyncCountdown() {
+  if (state() != ParcelState::Clearing || !haveStore()) return;
+  host::KeyValueStore& s = host::store();
+  const ClearingRestore r =
+      restoreClearing(storedNumber(s, key(keys::kTimePrefix)), storedNumber(s, key(keys::kTimethoatPrefix)), localNowMs());
+  time = r.opens ? 0 : std::min(time, r.time);
+  if (time > 0) storeCountdown();
+}
+
+void MoThemODat::onApplicationPause(bool paused) {
+  if (!paused) resyncCountdown();
+}
+
+void MoThemODat::onApplicationFocus(bool focused) {
+  if (focused) resyncCountdown();
+}
+
+void MoThemODat::xaynhanh() {
+  if (state() != ParcelState::Clearing) return;
+  time = 0;
+  if (Manager* m = ctx::mgr()) m->buff(node()->child(kClearingPart));
+}
+
+void MoThemODat::hoanthanh() {
+  if (countdown_) {
+    stopRoutine(countdown_);
+    countdown_ = 0;
+  }
+  if (DialogTimeXay::isShowing(node()->name())) DialogTimeXay::Close();
+  ui::show(node()->child(kCoverPart), false);
+  ui::show(node()->child(kClearingPart), false);
+  ui::show(node()->child(kSalePart), false);
+  ui::show(node()->child(kOpenPart), true);
+  unLock = static_cast<int>(ParcelState::Open);
+  if (auto* t = node()->get<eng::TapArea>()) t->enabled = false;
+  if (Manager* m = ctx::mgr()) footprint().clear(m->grid(), placementOf(*node()));
+  for (MoThemODat* p : allParcels()) p->checkUnLock();
+}
+
+eng::Routine MoThemODat::tutorialToPlot() {
+  co_await eng::wait(2.0);
+  Manager* m = ctx::mgr();
+  BaseBuild* plot = findBuilding("ct0i0");
+  if (!m || !plot) co_return;
+  m->MoveCam(plot->mapPos());
+  if (eng::Node* bed = plot->part(1)) m->SinhBanTay(worldOf(bed));
+}
+
+// --- Timer bubble -----------------------------------------------------------------------------
+
+void MoThemODat::refreshBubble() {
+  if (!DialogTimeXay::isShowing(node()->name()) || !DialogTimeXay::instance) return;
+  DialogTimeXay::instance->setTime(clearingText(time));
+  DialogTimeXay::instance->setFill(clearingFill(time));
+}
+
+void MoThemODat::openBubble() {
+  eng::Node* at = node()->child(kSalePart) ? node()->child(kSalePart) : node();
+  // The bubble stands over the parcel: the camera comes to it, as to a tapped building.
+  if (Manager* m = ctx::mgr()) m->MoveCam(worldOf(at));
+  DialogTimeXay::show(node()->name(), worldOf(at));
+  refreshBubble();
+}
+
+// --- Taps -------------------------------------------------------------------------------------
+
+void MoThemODat::onPointerDown(const eng::PointerEvent& e) {
+  pressAt_ = ctx::toGrid(e.world);
+  pressTime_ = ui::frameTime();
+}
+
+void MoThemODat::onPointerUp(const eng::PointerEvent& e) {
+  if (e.overUI || DialogMove::isOpen || state() == ParcelState::Open) return;
+  const Vec2f at = ctx::toGrid(e.world);
+  const float dx = at.x - pressAt_.x, dy = at.y - pressAt_.y;
+  if (dx * dx + dy * dy >= kTapDistance * kTapDistance) return;
+  if (ui::frameTime() - pressTime_ >= kTapSeconds) return;
+  // Tap areas are rectangles around diamonds and overlap at their corners: the parcel whose
+  // cells hold the point takes the tap.
+  Manager* m = ctx::mgr();
+  if (!m) return;
+  const Cell cell = m->grid().cellAt(at);
+  for (MoThemODat* p : allParcels())
+    if (p->covers(cell)) {
+      if (p->state() != ParcelState::Open) p->onTap();
+      return;
+    }
+}
+
+bool MoThemODat::covers(Cell c) const {
+  Manager* m = ctx::mgr();
+  if (!m) return false;
+  for (Vec2f pt : footprint().centerPoints(placementOf(*node())))
+    if (m->grid().cellAt(pt) == c) return true;
+  return false;
+}
+
+void MoThemODat::onTap() {
+  const int step = ctx::tutorialStep();
+  Manager* m = ctx::mgr();
+  if (step > 0 && step != tut::kParcelTapped) return;
+  switch (state()) {
+    case ParcelState::Locked:
+      if (step <= 0 && m) {
+        eng::Node* at = node()->child(kSalePart) ? node()->child(kSalePart) : node();
+        m->ThongBao(ui::tr("unadjexpan"), worldOf(at));
+      }
+      break;
+    case ParcelState::Purchasable:
+      if (DialogMoROng::instance) DialogMoROng::instance->Open(node()->name());
+      if (step == tut::kParcelTapped && m) m->SinhBanTayCanvas(ui::find("DialogMoROng/dialog/btnUSD"));
+      break;
+    case ParcelState::Clearing: openBubble(); break;
+    case ParcelState::Cleared: hoanthanh(); break;
+    case ParcelState::Open: break;
+  }
+}
+
+bool MoThemODat::invoke(const std::string& op) {
+  if (op == "MoXayDung") {
+    if (state() != ParcelState::Purchasable) return false;
+    time = timeGoc;
+    MoXayDung();
+  } else if (op == "xaynhanh") xaynhanh();
+  else if (op == "hoanthanh") hoanthanh();
+  else if (op == "nangcap") nangcap();
+  else return false;
+  return true;
 }
 
 }  // namespace olv

@@ -1,20 +1,41 @@
 #include "farm/nha_may.h"
 
-#include "ui/widgets.h"
-#include "world/game_context.h"
+#include <algorithm>
+
+#include "base/log.h"
+#include "buildings/info_dialogs.h"
+#include "buildings/outside_calls.h"
 #include "buildings/timer_dialogs.h"
+#include "content/game_content.h"
+#include "engine/animation.h"
 #include "engine/components.h"
 #include "engine/templates.h"
+#include "farm/dialog_nha_may.h"
+#include "farm/factory_rules.h"
 #include "host/kv_store.h"
 #include "host/services.h"
+#include "state/game_data.h"
 #include "state/store_keys.h"
+#include "storage/warehouse.h"
+#include "ui/widgets.h"
+#include "world/game_context.h"
 #include "world/manager.h"
+#include "world/tutorial_steps.h"
 
 namespace olv {
 namespace {
+// What the upgrade dialog is told about a factory: shorter times, priced from the construction
+// table.
+constexpr int kLoaitangGiamThoiGian = 1, kLoaiCongtrinh = 0;
 
 void show(eng::Node* n, bool on) {
   if (n) n->setActive(on);
+}
+
+const std::string* goodIcon(int id) {
+  const Catalog* c = ctx::catalog();
+  if (!c || id < 0 || static_cast<size_t>(id) >= c->manager.mangSpNhaMay.size()) return nullptr;
+  return &c->manager.mangSpNhaMay[static_cast<size_t>(id)];
 }
 
 }  // namespace
@@ -33,35 +54,49 @@ void NhaMay::awake() {
 
 void NhaMay::SetOder() {
   BaseBuild::SetOder();
-  // The markers stand over the roof: in front of the factory's own picture.
+  // The markers and the finished goods stand over the roof: in front of the factory's picture.
   const int order = pictureOrder() + 1;
-  for (eng::Node* n : {mGo_Active, mGo_Sleep})
-    if (auto* s = n ? n->sprite() : nullptr) {
-      s->setLayer("Default");
-      s->setOrder(order);
+  auto put = [order](eng::Node* n, int step) {
+    if (!n) return;
+    n->walk([&](eng::Node& x) {
+      if (auto* d = x.get<eng::Drawable>()) {
+        d->setLayer("Default");
+        d->setOrder(order + step);
+      }
+    });
+  };
+  put(mGo_Active, 0);
+  put(mGo_Sleep, 0);
+  if (eng::Node* slots = part(kSlotsPart))
+    for (size_t i = 0; i < slots->childCount(); ++i) {
+      put(slots->child(i), 0);
+      put(slots->child(i)->findChild("icon"), 1);
     }
 }
+
+bool NhaMay::constructionPending() const {
+  return !mBuildingID || mBuildingID->checkXayDung || mBuildingID->mTimeXayDung > 0;
+}
+
+// --- View -------------------------------------------------------------------------------------
 
 void NhaMay::mmmUIXayCheck() {
   if (!mBuildingID) return;
   if (!checkDiChuyen) show(part(0), false);
   const bool queued = !mBuildingID->arrNhamaySX.empty();
-  switch (viewState()) {
+  const BuildState st = viewState();
+  switch (st) {
     case BuildState::Unconfirmed:
       show(picture(), true);
       show(site(), false);
       show(sign(), false);
       show(completeIcon(), false);
-      show(mGo_Sleep, false);
-      show(mGo_Active, false);
       break;
     case BuildState::UnderConstruction:
       show(picture(), false);
       show(site(), true);
       show(sign(), false);
       show(completeIcon(), false);
-      show(mGo_Sleep, false);
-      show(mGo_Active, false);
       break;
     case BuildState::Finished:
       // Another building's bubble stays open.
@@ -71,28 +106,168 @@ void NhaMay::mmmUIXayCheck() {
       show(sign(), true);
       show(completeIcon(), true);
       orderCompletionIcon();
-      show(mGo_Sleep, false);
-      show(mGo_Active, false);
       break;
     case BuildState::Complete:
       show(sign(), false);
       show(picture(), true);
       show(site(), false);
       if (!completing()) show(completeIcon(), false);
-      show(mGo_Sleep, !queued);
-      show(mGo_Active, queued);
-      // The finished-goods slots are refreshed by the factory's production.
       break;
   }
+  const bool complete = st == BuildState::Complete;
+  show(mGo_Sleep, complete && !queued);
+  show(mGo_Active, complete && queued);
+  // The finished goods show on a standing factory; a rebuild hides them until it is done.
+  if (complete) mmmUINhamayHT();
+  else show(part(kSlotsPart), false);
 }
 
 void NhaMay::mmmUIUpdate() {
   if (!mBuildingID) return;
-  const bool pending = mBuildingID->mTimeXayDung > 0 || mBuildingID->checkXayDung;
+  const bool pending = constructionPending();
   const bool queued = !mBuildingID->arrNhamaySX.empty();
   show(mGo_Active, !pending && queued);
   show(mGo_Sleep, !pending && !queued);
 }
+
+void NhaMay::mmmUINhamayHT() {
+  eng::Node* slots = part(kSlotsPart);
+  if (!slots || !mBuildingID) return;
+  slots->setActive(true);
+  const auto& tray = mBuildingID->mNhamayHT.arrItemNode;
+  for (size_t i = 0; i < slots->childCount(); ++i) {
+    eng::Node* slot = slots->child(i);
+    const bool has = i < tray.size();
+    show(slot, has);
+    if (!has) continue;
+    if (eng::Node* icon = slot->findChild("icon"))
+      if (eng::Sprite* s = icon->sprite()) {
+        const std::string* tex = goodIcon(tray[i].id);
+        icon->setActive(tex != nullptr);
+        if (tex) s->setTexture(*tex);
+      }
+  }
+}
+
+// --- Production -------------------------------------------------------------------------------
+
+void NhaMay::sanxuat(int idVp) {
+  mIdSanXuat = idVp;
+  startProductionLoop();
+  mmmUIUpdate();
+}
+
+void NhaMay::startProductionLoop() {
+  if (!loop_ && mBuildingID && !constructionPending() && !mBuildingID->arrNhamaySX.empty())
+    loop_ = startRoutine(sx());
+}
+
+void NhaMay::stopProductionLoop() {
+  if (loop_) stopRoutine(loop_);
+  loop_ = 0;
+}
+
+eng::Routine NhaMay::sx() {
+  while (mBuildingID && !constructionPending() && !mBuildingID->arrNhamaySX.empty()) {
+    co_await eng::wait(1.0);
+    if (!mBuildingID || constructionPending() || mBuildingID->arrNhamaySX.empty()) break;
+    const double left = mBuildingID->arrNhamaySX.front().mTimeEnd - ctx::now();
+    if (DialogNhaMay* d = DialogNhaMay::instance; d && d->shows(objectName())) {
+      if (left > 0) d->setTime(left);
+      else d->Close();
+    }
+    // One entry per pass: after a long absence overdue entries finish one a second.
+    if (left <= 0) finishFront();
+  }
+  loop_ = 0;
+}
+
+void NhaMay::finishFront() {
+  auto& queue = mBuildingID->arrNhamaySX;
+  const NhamaySX done = queue.front();
+  queue.erase(queue.begin());
+  const Catalog* c = ctx::catalog();
+  if (const cat::VatPham* vp = c ? factoryProduct(*c, mBuildingID->mID, done.idVp) : nullptr) {
+    mBuildingID->mNhamayHT.mmmItemNodeAdd(ItemNode(vp->idvatpham, std::max(0, done.mAmount)));
+    outside().checknvSanXuat(vp->idvatpham, std::max(0, done.mAmount));
+  } else
+    base::logLine("NhaMay no product " + std::to_string(done.idVp) + " in " + objectName());
+  mmmUINhamayHT();
+  SetOder();
+  if (queue.empty()) {
+    base::logLine("da san xuat xong het");
+    mIdSanXuat = -1;
+  } else {
+    mIdSanXuat = queue.front().idVp;
+  }
+  mmmUIUpdate();
+  if (DialogNhaMay* d = DialogNhaMay::instance; d && d->shows(objectName())) d->showDetail();
+}
+
+// --- Collection -------------------------------------------------------------------------------
+
+void NhaMay::ThuHoach() {
+  PlayerInfo* p = ctx::player();
+  Manager* m = ctx::mgr();
+  if (!p || !mBuildingID) return;
+  auto& tray = mBuildingID->mNhamayHT.arrItemNode;
+  if (tray.empty()) return;
+  const Vec2f at = pictureMapPos();
+  if (!warehouseFits(*p, finishedUnits(mBuildingID->mNhamayHT))) {
+    if (m) m->ThongBao(ui::tr("thewarehousefull"), {at.x, at.y + 2.0f});
+    return;
+  }
+  for (const ItemNode& batch : tray) {
+    const int units = batchUnits(batch);
+    p->mBaseItemNhamay.mmmItemNodeAdd(batch.id, units);
+    outside().checknvThuHoach(batch.id, kLoaiNhaMay, units);
+    if (m) {
+      m->tangKho(units);
+      // Each batch flies from its own spot over the roof to the warehouse button.
+      const float dx = host::random().range(0.0f, 0.5f), dy = host::random().range(0.0f, 0.5f);
+      const std::string* icon = goodIcon(batch.id);
+      m->IconFlyGoods(icon ? *icon : std::string(), units, {at.x + dx, at.y + 1.0f + dy});
+    }
+  }
+  tray.clear();
+  if (m) m->IconFlyExp(kFactoryCollectExp, at);
+  show(part(kSlotsPart), false);
+  outside().checkDonHang();
+  outside().soundThuHoach();
+  mmmUIUpdate();
+}
+
+// --- Upgrade, demolition ----------------------------------------------------------------------
+
+void NhaMay::nangCap() {
+  if (!mBuildingID) return;
+  if (DialogNhaMay* d = DialogNhaMay::instance; d && d->shows(objectName())) d->Close();
+  // Production stops while the factory is rebuilt; the deadlines run on and what is due
+  // finishes when the loop starts again.
+  stopProductionLoop();
+  mBuildingID->mTimeXayDung = ctx::now() + costs().timexay;
+  mBuildingID->mLv += 1;
+  mBuildingID->mLvupgrade += 5;
+  xayDung();
+  outside().checknvnangcap(mBuildingID->mID, "congtrinh");
+  SetOder();
+  SetOderBuild();
+  mmmUIUpdate();
+}
+
+void NhaMay::DestroyOb() {
+  if (DialogNhaMay* d = DialogNhaMay::instance; d && d->shows(objectName())) d->Close();
+  BaseBuild::DestroyOb();
+}
+
+bool NhaMay::invoke(const std::string& op) {
+  if (op == "ThuHoach") ThuHoach();
+  else if (op == "nangCap") nangCap();
+  else return BaseBuild::invoke(op);
+  return true;
+}
+
+// --- Construction hooks -----------------------------------------------------------------------
 
 void NhaMay::onConstructionStart() {
   // Kept in the store as it always was; nothing reads it back.
@@ -111,14 +286,51 @@ void NhaMay::onCompletionReveal() {
   mmmUIXayCheck();
 }
 
+void NhaMay::onCompletionTap() {
+  if (ctx::tutorialRuns()) startRoutine(hideHandFor(1.0));
+}
+
 void NhaMay::onCompleted() {
   mmmUIUpdate();
+  SetOder();
   startProductionLoop();
+}
+
+void NhaMay::onRestored() {
+  if (!mBuildingID) return;
+  repairQueue(*mBuildingID, ctx::now());
+  mBuildingID->slosanxuat = openSlots(*mBuildingID);
+  if (!mBuildingID->arrNhamaySX.empty()) mIdSanXuat = mBuildingID->arrNhamaySX.front().idVp;
+  SetOder();
+  mmmUIUpdate();
+  startProductionLoop();
+}
+
+// --- Taps -------------------------------------------------------------------------------------
+
+void NhaMay::onTapBuilt() {
+  if (!mBuildingID) return;
+  eng::playAnimation(picture(), "ClickOb");
+  outside().upgradeChon(objectName(), kLoaitangGiamThoiGian, mBuildingID->mID, kLoaiCongtrinh);
+  DialogInfo::SelectOB(objectName(), DialogInfo::Loai::nhamay, mBuildingID->mID);
+  if (!mBuildingID->mNhamayHT.arrItemNode.empty()) {
+    ThuHoach();
+    base::logLine("NhaMay OnMouseUp 3 2 ");
+    return;
+  }
+  const int step = ctx::tutorialStep();
+  if (step > 0 && step != tut::kMillTapped) return;
+  DialogNhaMay* d = DialogNhaMay::instance;
+  if (!d) return;
+  d->OpenDialog(mBuildingID->mID, objectName(), mBuildingID);
+  if (step == tut::kMillTapped)
+    if (Manager* m = ctx::mgr()) m->SinhBanTayCanvas(ui::find("vatpham1"));
 }
 
 void NhaMay::onMoveStart() { show(part(kStatusPart), false); }
 
 void NhaMay::onPlacedAgain(bool cancelled) {
+  SetOder();
   if (cancelled) {
     mmmUIUpdate();
     return;

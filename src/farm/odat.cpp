@@ -14,6 +14,7 @@
 #include "engine/components.h"
 #include "farm/crop_rules.h"
 #include "farm/dialog_trong_nong_san.h"
+#include "farm/tutorial_hand.h"
 #include "base/log.h"
 #include "state/game_data.h"
 #include "storage/warehouse.h"
@@ -391,14 +392,6 @@ eng::Routine Odat::tutorialToMarket() {
   m->SinhBanTay(mapPosOf(market));
 }
 
-eng::Routine Odat::hideHandFor(double seconds) {
-  Manager* m = ctx::mgr();
-  eng::NodeRef hand = m ? m->obj : eng::NodeRef();
-  if (eng::Node* h = hand.get()) h->setActive(false);
-  co_await eng::wait(seconds);
-  if (eng::Node* h = hand.get()) h->setActive(true);
-}
-
 // --- Taps -------------------------------------------------------------------------------------
 
 void Odat::selectForDialogs() {
@@ -440,7 +433,7 @@ void Odat::tutorialRelease(const eng::PointerEvent& e) {
   moveCamHere();
   if (mBuildingID->mTimeXayDung > 0) {
     if (mBuildingID->mTimeXayDung <= ctx::now()) {
-      startRoutine(hideHandFor(1.0));
+      startRoutine(hideTutorialHandFor(1.0));
       HoanThanhXay();
     } else {
       openBubble();

@@ -70,7 +70,6 @@ class Odat : public BaseBuild {
   eng::Routine tutorialAfterConfirm();
   eng::Routine tutorialHandOnCrop(double delay);
   eng::Routine tutorialToMarket();
-  eng::Routine hideHandFor(double seconds);
   eng::Routine cayLon();
   eng::Routine gieo();
   void startGrowth();

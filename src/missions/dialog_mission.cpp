@@ -646,7 +646,7 @@ void DialogMission::goTo(const ItemNhiemVu& row) {
     if (auto* e = eng::Engine::current(); e && e->scene())
       e->scene()->root().walk([&parcel](eng::Node& n) {
         if (parcel) return;
-        if (auto* p = n.get<MoThemODat>(); p && !p->isOpen()) parcel = &n;
+        if (auto* p = n.get<MoThemODat>(); p && p->unLock == 1) parcel = &n;
       });
     if (parcel) {
       const Vec2f pos = mapPosOf(parcel);

@@ -1,5 +1,9 @@
 #include "orders/order_rules.h"
 
+#include <ctime>
+
+#include "base/random.h"
+
 namespace olv {
 
 int orderSlots(int level) {
@@ -11,6 +15,65 @@ int orderSlots(int level) {
   if (level <= 9) return 6;
   if (level <= 11) return 7;
   return 8;
+}
+
+int drawOrder(int limit, const std::vector<int>& shown, int current, base::Random& r) {
+  std::vector<int> candidates;
+  for (int id = 0; id < limit; ++id) {
+    bool taken = false;
+    for (int s : shown) taken = taken || s == id;
+    if (!taken) candidates.push_back(id);
+  }
+  if (candidates.empty()) return current;
+  return candidates[static_cast<size_t>(r.range(0, static_cast<int>(candidates.size())))];
+}
+
+namespace {
+std::tm calendarOf(int64_t localMs) {
+  // The offset is already applied, so the UTC calendar of the moment is the local one.
+  std::time_t t = static_cast<std::time_t>(localMs / 1000);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  return tm;
+}
+bool leap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+}  // namespace
+
+int secondsOfYear(int64_t localMs) {
+  const std::tm tm = calendarOf(localMs);
+  return (tm.tm_yday + 1) * 86400 + tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec;
+}
+
+int daysOfPreviousYear(int64_t localMs) {
+  const std::tm tm = calendarOf(localMs);
+  return leap(tm.tm_year + 1900 - 1) ? 366 : 365;
+}
+
+int64_t secondsSince(int last, int now, int daysPrevYear) {
+  const int64_t d = static_cast<int64_t>(now) - last;
+  if (d >= 0) return d;
+  constexpr int64_t kHalfYear = 183LL * 86400;
+  if (-d > kHalfYear) return d + static_cast<int64_t>(daysPrevYear) * 86400;
+  return 0;
+}
+
+int64_t waitLeft(int left, int last, int now, int daysPrevYear) {
+  return static_cast<int64_t>(left) - secondsSince(last, now, daysPrevYear);
+}
+
+BoatRequest drawBoatRequest(const std::vector<int> (&capmo)[3], int level, base::Random& r) {
+  BoatRequest q;
+  q.loai = r.range(0, 3);
+  const std::vector<int>& rows = capmo[q.loai];
+  std::vector<int> open;
+  for (size_t k = 0; k < rows.size(); ++k)
+    if (rows[k] <= level) open.push_back(static_cast<int>(k));
+  // Drawn among the unlocked goods directly: the same uniform choice as redrawing until one
+  // is unlocked, and it always ends.
+  q.id = open.empty() ? 0 : open[static_cast<size_t>(r.range(0, static_cast<int>(open.size())))];
+  static constexpr int kFrom[3] = {10, 20, 5};
+  q.sl = r.range(kFrom[q.loai], kFrom[q.loai] + 10);
+  return q;
 }
 
 }  // namespace olv

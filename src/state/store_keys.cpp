@@ -8,7 +8,7 @@ namespace olv::keys {
 namespace {
 using S = Suffix;
 using V = ValueKind;
-constexpr std::array<StoreKeyInfo, 29> kTable{{
+constexpr std::array<StoreKeyInfo, 33> kTable{{
     {kFirstRun, S::None, V::Int, "save and load"},
     {kUserId, S::None, V::String, "save and load"},
     {kIDUserSaveServer, S::None, V::String, "save and load"},
@@ -34,6 +34,10 @@ constexpr std::array<StoreKeyInfo, 29> kTable{{
     {kSodonhang, S::None, V::Int, "order board"},
     {kTimedhPrefix, S::Index, V::Int, "order board"},
     {kTimethoatdhPrefix, S::Index, V::Int, "order board"},
+    {kXechuyen, S::None, V::Int, "truck"},
+    {kXeusd, S::None, V::Int, "truck"},
+    {kXecoin, S::None, V::Int, "truck"},
+    {kXeexp, S::None, V::Int, "truck"},
     {kNhiemvuPrefix, S::Index, V::Int, "missions"},
     {kHoanthanhnhiemvuPrefix, S::Index, V::Int, "missions"},
     {kNgay, S::None, V::Int, "video offers"},

@@ -32,6 +32,12 @@ inline constexpr const char* kDhPrefix = "dh";                    // + 0..7
 inline constexpr const char* kSodonhang = "sodonhang";
 inline constexpr const char* kTimedhPrefix = "timedh";            // + <i>
 inline constexpr const char* kTimethoatdhPrefix = "timethoatdh";  // + <i>
+// The truck's trip from shipping until collection: its phase (1 out, 2 back, 3 waiting at the
+// depot) and the reward it carries, so a restart never loses a shipped order's pay.
+inline constexpr const char* kXechuyen = "xechuyen";
+inline constexpr const char* kXeusd = "xeusd";
+inline constexpr const char* kXecoin = "xecoin";
+inline constexpr const char* kXeexp = "xeexp";
 inline constexpr const char* kNhiemvuPrefix = "nhiemvu";          // + <id>
 inline constexpr const char* kHoanthanhnhiemvuPrefix = "hoanthanhnhiemvu";  // + <id>
 inline constexpr const char* kNgay = "ngay";

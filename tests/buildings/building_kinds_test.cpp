@@ -31,15 +31,6 @@ class BuildingKinds : public olvtest::GameFixture {
     olv::resetOutsideCalls();
     olvtest::GameFixture::TearDown();
   }
-  void bootReturning() {
-    boot();
-    tap("btnSkip");
-    wait(1.5);
-    player().mmmItemSet(Items::Usd, 50000);
-    player().mmmItemSet(Items::Coin, 500);
-    player().mmmItemSet(Items::Congnhan, 40);
-    player().mmmItemSet(Items::Level, 30);
-  }
   double now() const { return olv::QenSystem::mTimeSystem; }
   // A new building of that kind put down on free grass and confirmed.
   BaseBuild* build(EmBuildType type, int id, float x = 0, float y = 16) {
@@ -108,7 +99,8 @@ TEST_F(BuildingKinds, PenHidesItsAnimalsWhileBuiltAndRevealsThemBeforeItsSound) 
   pen->SetOder();
   const int body = orderOf(pen->body());
   EXPECT_EQ(body, olv::depthOrder(pen->footprint().depthHeight(pen->placement())));
-  for (size_t i = 0; i < animals->childCount(); ++i) EXPECT_EQ(orderOf(animals->child(i)), body + 1);
+  ASSERT_EQ(pen->animalSprites().size(), animals->childCount());
+  for (eng::Node* a : pen->animalSprites()) EXPECT_EQ(orderOf(a), body + 1);
 
   // Moving hides the marker; putting a hungry pen down shows it, a fed one keeps it hidden.
   pen->BeginMove();

@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/dump_json.h"
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 
@@ -50,18 +52,8 @@ class CropLoopScript : public ::testing::Test {
       if (i["mItems"] == kind) return i["mAmount"];
     return 0;
   }
-  static int goods(const json& inv, int id) {
-    int sum = 0;
-    for (const auto& n : inv["arrItemNode"])
-      if (n["id"] == id) sum += n["mAmount"].get<int>();
-    return sum;
-  }
-  static int stored(const json& d) {
-    int sum = 0;
-    for (const char* inv : {"mBaseItemNongSan", "mBaseItemQua", "mBaseItemVatNuoi", "mBaseItemNhamay"})
-      for (const auto& n : d["player"][inv]["arrItemNode"]) sum += n["mAmount"].get<int>();
-    return sum;
-  }
+  static int goods(const json& inv, int id) { return olvtest::dumpGoods(inv, id); }
+  static int stored(const json& d) { return olvtest::dumpStored(d); }
 
   static constexpr int kUsd = 7, kCoin = 8, kWorkers = 6;
   static inline fs::path dir_;
@@ -118,8 +110,16 @@ TEST_F(CropLoopScript, EveryStepSavesTheExpectedDocument) {
   EXPECT_GE(lockEnds - 600, skippedAt);
   EXPECT_LT(lockEnds - 600, skippedAt + 10);
 
-  // The loop keeps everything in the document: the store's keys do not change on the way.
-  for (const json* d : {&built, &planted, &ripe, &harvested, &sold}) EXPECT_EQ((*d)["store"], placed["store"]);
+  // The loop keeps everything in the document: the store's keys do not change on the way, but
+  // for the harvest mission (mission 2: two wheat), which counts the harvest.
+  auto withoutMissions = [](json store) {
+    store.erase("nhiemvu2");
+    return store;
+  };
+  for (const json* d : {&built, &planted, &ripe, &harvested, &sold})
+    EXPECT_EQ(withoutMissions((*d)["store"]), withoutMissions(placed["store"]));
+  EXPECT_EQ(ripe["store"]["nhiemvu2"], 0);
+  EXPECT_EQ(harvested["store"]["nhiemvu2"], 2);
 
   // Used space equals the goods stored at every step.
   for (const json* d : {&placed, &built, &planted, &ripe, &harvested, &sold})

@@ -58,6 +58,16 @@ class GameFixture : public ::testing::Test {
     ASSERT_TRUE(farmReady()) << "the farm scene did not load";
     frames(2);  // buildings and scenery have started
   }
+  // A returning player past the tutorial, with money, coins, workers and levels to spare.
+  void bootReturning() {
+    boot();
+    tap("btnSkip");
+    wait(1.5);
+    player().mmmItemSet(olv::Items::Usd, 50000);
+    player().mmmItemSet(olv::Items::Coin, 500);
+    player().mmmItemSet(olv::Items::Congnhan, 40);
+    player().mmmItemSet(olv::Items::Level, 30);
+  }
   // Saves and ends the game, as when the player leaves.
   void stop() {
     if (!app) return;

@@ -240,32 +240,37 @@ def post_sprite(sid, look):
     s.save(sid)
 
 
-def gate():
-    """Gate along the ne edge (top corner to right corner); mirror for nw."""
+def gate(look='old'):
+    """Gate along the ne edge (top corner to right corner); mirror for nw. The new look is the
+    painted gate of the upgraded fence."""
     s = SVG(TW, TH + FH)
     top, right = (64, FH), (128, FH + 32)
     A, B = top, right
 
     def at(t, z):
         return (A[0] + (B[0] - A[0]) * t, A[1] + (B[1] - A[1]) * t - z)
-    o = '#65401f'
-    col = P['wood']
+    if look == 'old':
+        o, col, col_l, col_d = '#65401f', P['wood'], P['wood_l'], P['wood_d']
+        cap, cap_o = P['roof_r'], P['roof_r_o']
+    else:
+        o, col, col_l, col_d = '#8d9aa6', '#eef2f5', '#ffffff', '#cdd6dd'
+        cap, cap_o = '#3f7fbf', '#2a5a8a'
     s.poly([at(0, 0), at(1, 0), (at(1, 0)[0] + 4, at(1, 0)[1] + 3), (at(0, 0)[0] + 4, at(0, 0)[1] + 3)], P['shadow'], op=0.12)
     # two leaves with an X brace, slightly ajar look kept closed for tiling
     for (t0, t1) in ((0.08, 0.49), (0.51, 0.92)):
         for z in (6, 20):
             q = [at(t0, z), at(t1, z), at(t1, z + 4), at(t0, z + 4)]
-            s.poly(q, s.lin([(0, P['wood_l']), (1, col)]), o, 1.3)
-        s.poly([at(t0, 6), at(t0 + 0.04, 6), at(t1, 20), at(t1 - 0.04, 20)], P['wood_d'], o, 1.1)
+            s.poly(q, s.lin([(0, col_l), (1, col)]), o, 1.3)
+        s.poly([at(t0, 6), at(t0 + 0.04, 6), at(t1, 20), at(t1 - 0.04, 20)], col_d, o, 1.1)
         for t in (t0, t1):
             x, y = at(t, 0)
-            s.rect(x - 2, y - 26, 4, 24, P['wood_l'], o, 1.1)
+            s.rect(x - 2, y - 26, 4, 24, col_l, o, 1.1)
     # tall posts with caps
     for t in (0, 1):
         x, y = at(t, 0)
-        s.poly([(x - 4.5, y), (x - 4.5, y - 34), (x + 4.5, y - 34), (x + 4.5, y)], s.lin([(0, P['wood_l']), (1, P['wood_d'])], 0, 0, 1, 0), o, 1.5)
-        s.ellipse(x, y - 36, 6, 3, P['roof_r'], P['roof_r_o'], 1.3)
-    s.save('fence/gate')
+        s.poly([(x - 4.5, y), (x - 4.5, y - 34), (x + 4.5, y - 34), (x + 4.5, y)], s.lin([(0, col_l), (1, col_d)], 0, 0, 1, 0), o, 1.5)
+        s.ellipse(x, y - 36, 6, 3, cap, cap_o, 1.3)
+    s.save('fence/gate' if look == 'old' else 'fence/gate_new')
 
 
 # ---- scenery ------------------------------------------------------------------------------------
@@ -474,6 +479,7 @@ def main():
         fence_segment('fence/%s_nw' % look, look, 'nw')
         post_sprite('fence/%s_post' % look, look)
     gate()
+    gate('new')
     scenery()
     land_locked()
     land_clearing()

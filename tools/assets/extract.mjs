@@ -58,6 +58,7 @@ export const MAPPING = {
   'goods/nhamay_21': 'honey-pot',
   'goods/nhamay_23': 'popcorn',
   'goods/nhamay_24': 'scarf',
+  'boats/crate': 'package',            // the crate a boat is loaded into
 };
 
 const OUTLINE = '#5a3d2b';

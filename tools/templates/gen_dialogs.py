@@ -122,7 +122,10 @@ def move_bar():
         [round_button("btnDelete", "ui/btn_delete", [-186, 0]),
          round_button("btnRotate", "ui/btn_rotate", [-62, 0]),
          round_button("btnNo", "ui/btn_no", [62, 0]),
-         round_button("btnYes", "ui/btn_yes", [186, 0])],
+         round_button("btnYes", "ui/btn_yes", [186, 0]),
+         # The one-line instruction shown while a new building is placed.
+         image("hint", "ui/panel", [760, 44], (0, 100), [40, 40, 40, 40], children=[
+             label("txtHint", "", [720, 40], font=26, color="#5a3a1e")])],
         anchor=[0.5, 0])
 
 
@@ -214,7 +217,8 @@ def detail():
         image("iconDetail", "ui/star", [40, 44], (280, 40)),
         round_button("btnClose", "ui/btn_close", (330, 40), 56),
     ])
-    return node("Detail", comps=[{"type": "Detail"}], children=[bar, buttons])
+    # At the bottom of the screen, clear of the building it describes.
+    return node("Detail", [0, 0], comps=[{"type": "Detail"}], children=[bar, buttons], anchor=[0.5, 0])
 
 
 COLS = {
@@ -448,9 +452,14 @@ def main():
     }
     for rel, data in parts.items():
         write("dialogs/" + rel, data)
-    # The crop and warehouse dialogs (tools/templates/gen_crops.py) and the mission list
-    # (gen_missions.py) sit with them.
-    names = list(parts) + ["trong_nong_san", "kho", "mission"]
+    # The crop and warehouse dialogs (tools/templates/gen_crops.py), the orchard and feeding
+    # dialogs (tools/templates/gen_livestock.py), the order board (tools/templates/gen_orders.py),
+    # the land and upgrade dialogs (tools/templates/gen_land_upgrades.py) and the mission list
+    # (tools/templates/gen_missions.py) sit with them; the factory dialog
+    # (tools/templates/gen_factory.py) under the coin confirmation it opens.
+    names = list(parts) + ["trong_nong_san", "kho", "trong_cay_lau_nam", "cho_vat_nuoi_an", "don_hang",
+                           "mo_rong", "upgrade", "upgrade_hang_rao", "mission"]
+    names.insert(names.index("dung_vang"), "nha_may")
     write("dialogs/farm_dialogs", {"name": "FarmDialogs", "canvas": True, "size": [1280, 720],
                                    "children": [{"template": "dialogs/" + k} for k in names]})
 

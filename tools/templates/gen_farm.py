@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes assets/templates/scenes/farm.json: the farm map (ground, blocked zones, scenery,
-fences, land parcels, fixed buildings, pier and truck depot) and the HUD.
+fences, land parcels, fixed buildings, pier with its boats, truck depot with the truck and its
+roads) and the HUD.
 
 Grid: 60 x 60 cells, cellSize 100, W_H_RATE 0.5; node (X, Z) sits at map (X - Z, (X + Z) / 2).
 Run again after changing the layout: python3 tools/templates/gen_farm.py
@@ -16,6 +17,7 @@ SIZE = 60
 OPEN = (24, 24, 36, 36)        # open land [x0, z0, x1, z1)
 RING = (24, 24, 44, 44)        # open land plus the locked parcels
 PARCEL = 4
+GATE_X = OPEN[0] + 5            # the gate's cell in the front fence
 
 
 def node_pos(x, z):
@@ -46,6 +48,8 @@ def ground():
         areas.append(a)
     # The road along the front, and the lane up to the main house.
     area("tiles/road", 0, 12, SIZE, 14)
+    # The truck's way out towards the town, off the front road.
+    area("tiles/road", 7, 0, 9, 12)
     area("tiles/path", 20, 14, 22, 19)
     area("tiles/path", 17, 17, 24, 19)
     area("tiles/path", 22, 19, 24, 24)
@@ -147,19 +151,36 @@ def fences():
     x0, z0, x1, z1 = OPEN
     for x in range(x0, x1):
         # Upper-left edge of cell (x, z0 - 1) is the open land's lower-right border.
-        tex = "fence/gate" if x == x0 else "fence/old_nw"
+        # The gate stands clear of the main house, whose tap area would cover it at the corner.
+        tex = "fence/gate" if x == GATE_X else "fence/old_nw"
         # Each fence cell is blocked so nothing can be built over the fence.
         part = {"name": "fence %d" % len(ch), "position": node_pos(x, z0 - 1),
                 "components": [{"type": "MapDepth"}, {"type": "ProhibitedZone", "sizeX": 1, "sizeZ": 1}],
                 "children": [{"name": "f", "components": [sprite(tex)]}]}
         if tex == "fence/gate":
             part["scale"] = [-1, 1]
+            part["name"] = "NangCapHangRao"
+            # The gate takes the fence upgrade from level 10.
+            part["components"] += [{"type": "NangCapHangRao"}, {"type": "TapArea", "rect": [-1, 0, 2, 1.4]}]
         ch.append(part)
     for z in range(z0 + 1, z1):
         ch.append({"name": "fence %d" % len(ch), "position": node_pos(x0 - 1, z),
                    "components": [{"type": "MapDepth"}, {"type": "ProhibitedZone", "sizeX": 1, "sizeZ": 1}],
                    "children": [{"name": "f", "components": [sprite("fence/old_ne")]}]})
     return {"name": "Fences", "children": ch}
+
+
+# The four sides of a parcel, in the order of its fence groups (tg's vitri): +x, +z, -z, -x.
+# Groups 0 and 3 run along the cells' ne edges, 1 and 2 along their nw edges.
+SIDES = [(PARCEL, 0), (0, PARCEL), (0, -PARCEL), (-PARCEL, 0)]
+
+
+def fence_group(vitri, active):
+    cells = {0: [(PARCEL - 1, j) for j in range(PARCEL)], 1: [(i, PARCEL - 1) for i in range(PARCEL)],
+             2: [(i, -1) for i in range(PARCEL)], 3: [(-1, j) for j in range(PARCEL)]}[vitri]
+    tex = "fence/old_ne" if vitri in (0, 3) else "fence/old_nw"
+    return {"name": "fence %d" % vitri, "active": active, "children": [
+        {"name": "f", "position": node_pos(i, j), "components": [sprite(tex)]} for i, j in cells]}
 
 
 def parcels():
@@ -176,22 +197,25 @@ def parcels():
         return x0 <= px < x1 and z0 <= pz < z1
     for (px, pz), name in grid.items():
         tg = []
-        for vitri, (dx, dz) in enumerate([(PARCEL, 0), (-PARCEL, 0), (0, PARCEL), (0, -PARCEL)]):
+        groups = []
+        for vitri, (dx, dz) in enumerate(SIDES):
             other = (px + dx, pz + dz)
             if other in grid:
                 tg.append({"vitri": vitri, "ob": grid[other]})
-        next_to_open = any(is_open(px + dx, pz + dz) for dx, dz in [(PARCEL, 0), (-PARCEL, 0), (0, PARCEL), (0, -PARCEL)])
+            # No fence between the parcel and the farm's own land once it opens.
+            groups.append(fence_group(vitri, not is_open(*other)))
+        next_to_open = any(is_open(px + dx, pz + dz) for dx, dz in SIDES)
         cover = {"name": "locked", "children": [
             {"name": "c", "position": node_pos(i, j), "components": [sprite("land/locked")]}
             for i in range(PARCEL) for j in range(PARCEL)]}
         clearing = {"name": "clearing", "active": False, "children": [
             {"name": "c", "position": node_pos(i, j), "components": [sprite("land/clearing")]}
             for i in range(PARCEL) for j in range(PARCEL)]}
-        opened = {"name": "open", "active": False}
+        opened = {"name": "open", "active": False, "children": groups}
         sale = {"name": "sale", "active": next_to_open, "position": node_pos(PARCEL // 2, PARCEL // 2),
                 "components": [sprite("land/for_sale")]}
         ch.append({"name": name, "position": node_pos(px, pz), "components": [
-            {"type": "MoThemODat", "sizeX": PARCEL, "sizeZ": PARCEL, "tg": tg},
+            {"type": "MoThemODat", "sizeX": PARCEL, "sizeZ": PARCEL, "tg": tg, "unLock": 1 if next_to_open else 0},
             {"type": "TapArea", "rect": [-PARCEL, 0, 2 * PARCEL, PARCEL]},
             {"type": "MapDepth"}],
             "children": [cover, clearing, opened, sale]})
@@ -209,6 +233,69 @@ def building(name, x, z, size, texture, extra_children=(), extra_components=()):
                 {"name": "picture", "components": [sprite(texture)]}] + list(extra_children)}
 
 
+def waypoints(cells):
+    flat = []
+    for (x, z) in cells:
+        flat.extend(node_pos(x, z))
+    return flat
+
+
+# The truck's roads in grid cells (node coordinates, the lane centres of the front road). The
+# driving direction of each leg is fixed by its index: outbound legs 1 and 3 run to the lower
+# left, 2, 4 and 6 to the lower right, 5 to the upper right; return legs 1, 3 and 5 to the lower
+# left, 2 to the lower right, 4 to the upper right. A leg of length 0 only turns the truck.
+OUTBOUND = [(33.5, 13.5), (26.5, 13.5), (26.5, 12.5), (8, 12.5), (8, 6), (8, 6), (8, -1)]
+RETURN = [(63, 13.5), (44.5, 13.5), (44.5, 12.5), (37.5, 12.5), (37.5, 12.5), (33.5, 12.5)]
+
+
+def trucks():
+    def truck(name, load, at, active=True):
+        return {"name": name, "active": active, "position": node_pos(*at), "children": [
+            {"name": "v%d" % d, "active": d == 0, "components": [
+                sprite("truck/%s_%d" % (load, d), pivot=(0.5, 0.2)), {"type": "setOderXe", "id": 0}]}
+            for d in range(3)]}
+    parked = {"name": "xekhong", "position": node_pos(*OUTBOUND[0]), "components": [
+        sprite("truck/empty_0", pivot=(0.5, 0.2)), {"type": "setOderXe", "id": 1}]}
+    back = {"name": "XeVang", "active": False, "position": node_pos(*RETURN[-1]), "components": [
+        sprite("truck/returned_0", pivot=(0.5, 0.2)), {"type": "setOderXe", "id": 1},
+        {"type": "TapArea", "rect": [-1, -0.3, 2, 1.6]}, {"type": "XeVang"}],
+        "children": [{"name": "fx", "active": False, "position": [0, 0.6], "components": [
+            {"type": "Particles", "texture": "fx/coin_fly", "burst": 10, "rate": 0, "duration": 0.2,
+             "loop": False, "playOnAwake": True, "lifetime": [0.5, 0.9], "speed": [1.0, 2.0],
+             "angle": [40, 140], "size": [0.35, 0.15], "spin": [-90, 90], "gravity": [0, -2.5],
+             "colorStart": "#ffffffff", "colorEnd": "#ffffff00", "maxParticles": 12}]}]}
+    return {"name": "ControlXe", "components": [
+        {"type": "ControlXe", "posChuyenHang": waypoints(OUTBOUND), "PosCHuyenTien": waypoints(RETURN)}],
+        "children": [parked, truck("xechohang", "goods", OUTBOUND[0], False),
+                     truck("xechotien", "money", RETURN[0], False), back]}
+
+
+def boat_request():
+    # What the boat asks for, on a small board over its deck: the good, its name, held/asked
+    # on a plate that turns green when there is enough, and the crate it goes into.
+    def lab(name, text, pos, size, box):
+        return {"name": name, "position": list(pos), "components": [
+            {"type": "Label", "text": text, "fontSize": size, "box": list(box), "color": "#5a3d2b",
+             "bold": True, "layer": "canvas", "order": 42}]}
+    return [{"name": "request", "position": [0, 1.45], "children": [
+        {"name": "bg", "components": [{"type": "Sprite", "texture": "ui/panel", "size": [1.7, 0.95],
+                                       "slice": [40, 40, 40, 40], "layer": "canvas", "order": 40,
+                                       "raycast": False}]},
+        {"name": "icon", "position": [-0.5, 0.08], "components": [
+            {"type": "Sprite", "texture": "goods/nongsan_0", "size": [0.5, 0.5], "layer": "canvas",
+             "order": 41, "raycast": False}]},
+        lab("txtName", "", (0.22, 0.22), 0.16, (1.0, 0.24)),
+        {"name": "btnok", "position": [0.22, -0.12], "components": [
+            {"type": "Sprite", "texture": "ui/btn_disabled", "size": [0.9, 0.34], "slice": [28, 28, 28, 32],
+             "layer": "canvas", "order": 41, "raycast": False}]},
+        {"name": "txtSL", "position": [0.22, -0.12], "components": [
+            {"type": "Label", "text": "0/0", "fontSize": 0.2, "box": [0.86, 0.3], "color": "#ffffff",
+             "bold": True, "outline": "#3a2a1e", "outlineWidth": 0.02, "layer": "canvas", "order": 42}]},
+        {"name": "thung", "position": [-0.62, -0.3], "components": [
+            {"type": "Sprite", "texture": "boats/crate", "size": [0.34, 0.34], "layer": "canvas",
+             "order": 43, "raycast": False}]}]}]
+
+
 def fixed_buildings():
     ch = []
     # The main house and the barn are buildings of their own (they mark their cells, keep their
@@ -218,15 +305,16 @@ def fixed_buildings():
     ch.append({"template": "objects/market_house", "name": "NhaCho", "position": node_pos(16, 24),
                "components": [{"type": "ProhibitedZone", "sizeX": 3, "sizeZ": 3},
                               {"type": "MapDepth"}]})
+    # Over the market house: the badge shown while an order can be filled.
+    ch.append({"name": "iconComplete", "position": [node_pos(16, 24)[0], node_pos(16, 24)[1] + 3.6],
+               "components": [sprite("ui/badge", ppu=160, pivot=(0.5, 0.5), layer="canvas", order=50)]})
     # The truck depot by the road, with the truck waiting in front of it.
     depot = building("TruckDepot", 29, 14, 3, "buildings/truck_depot")
     ch.append(depot)
-    ch.append({"name": "XeVang", "position": centre_pos(33, 14), "components": [
-        {"type": "TapArea", "rect": [-1, 0, 2, 1.6]}, {"type": "MapDepth"}],
-        "children": [{"name": "truck", "components": [sprite("truck/empty_0")]}]})
+    ch.append(trucks())
     # The pier over the river: child 0 is the locked look, child 1 the open pier.
     ch.append({"name": "BenTau", "position": node_pos(31, 46), "components": [
-        {"type": "TapArea", "rect": [-3, 0, 6, 3]}, {"type": "MapDepth"}],
+        {"type": "TapArea", "rect": [-3, 0, 6, 3]}, {"type": "MapDepth"}, {"type": "BenTau"}],
         "children": [{"name": "locked", "components": [sprite("buildings/pier_locked")]},
                      {"name": "open", "active": False, "components": [sprite("buildings/pier")]}]})
     boats = []
@@ -234,9 +322,14 @@ def fixed_buildings():
     for k in range(5):
         x, z = 35 + 2 * k, 48
         p, g = centre_pos(x, z), centre_pos(gx, gz)
-        boats.append({"name": "Thuyen %d" % k, "position": [p[0] - g[0], p[1] - g[1]], "components": [{"type": "MapDepth"}],
-                      "children": [{"name": "hull", "components": [sprite("boats/boat_%d" % k, pivot=(0.5, 0.25))]}]})
-    ch.append({"name": "ControlThuyen", "active": False, "position": centre_pos(gx, gz), "children": boats})
+        boats.append({"name": "Thuyen %d" % k, "position": [p[0] - g[0], p[1] - g[1]],
+                      "components": [{"type": "MapDepth"}, {"type": "Thuyen", "id": k}],
+                      "children": [{"name": "hull", "components": [
+                          sprite("boats/boat_%d" % k, pivot=(0.5, 0.25)),
+                          {"type": "TapArea", "rect": [-0.9, -0.4, 1.8, 1.6]}, {"type": "ThuyenCon"}]},
+                          {"name": "posHieuUng", "position": [0, 0.6]}] + boat_request()})
+    ch.append({"name": "ControlThuyen", "active": False, "position": centre_pos(gx, gz),
+               "components": [{"type": "ControlTHuyen"}], "children": boats})
     return ch
 
 

@@ -70,12 +70,16 @@ def pen(k):
     b["children"][1] = {"name": "picture", "children": [
         {"name": "body", "components": [sprite("buildings/pen_%d" % k)]}]}
     spots = [(-1.3, 1.0), (1.2, 0.9), (0.0, 1.7)]
-    b["children"].append({"name": "animals", "children": [
+    # Each figure is a spot holding the animal's sprite: the sprite plays the pen's looks, the
+    # figure the idle flourishes of RandomAnim, so both can move at once.
+    b["children"].append({"name": "animals", "components": [{"type": "RandomAnim"}], "children": [
         {"name": "animal%d" % i, "position": [x, y],
-         "components": [sprite("animals/%d_hungry" % k)]} for i, (x, y) in enumerate(spots)]})
+         "children": [{"name": "sprite", "components": [sprite("animals/%d_hungry" % k)]}]}
+        for i, (x, y) in enumerate(spots)]})
     b["children"].append({"name": "product", "active": False, "position": [0, 3.4],
                           "components": [sprite("goods/vatnuoi_%d" % k, size=[1.2, 1.2], pivot=[0.5, 0.5]),
-                                         {"type": "Animator", "autoplay": "pulse"}]})
+                                         {"type": "Animator", "autoplay": "pulse"},
+                                         {"type": "TapArea"}, {"type": "IconSanPham"}]})
     b["children"].append({"name": "hungry", "active": False, "position": [0, 4.1],
                           "components": [sprite("goods/nhamay_%d" % (k + 12), size=[1.0, 1.0],
                                                 pivot=[0.5, 0.5]),
@@ -90,13 +94,23 @@ def factory(k, n):
     top = 0.5 * n + 1.6
     b["children"].append({"name": "slots", "children": [
         {"name": "slot%d" % i, "active": False, "position": [(i - 1) * 1.1, top],
-         "components": [sprite("ui/slot", size=[1.0, 1.0], pivot=[0.5, 0.5])]} for i in range(3)]})
-    b["children"].append({"name": "sleep", "active": False, "position": [0.45 * n, top + 0.4],
+         "components": [sprite("ui/slot", size=[1.0, 1.0], pivot=[0.5, 0.5])],
+         "children": [{"name": "icon", "components": [sprite("goods/nhamay_12", size=[0.78, 0.78], pivot=[0.5, 0.5])]}]}
+        for i in range(3)]})
+    # Idle: a stopwatch beside the row of finished goods, clear of its last slot.
+    b["children"].append({"name": "sleep", "active": False, "position": [2.05, top + 0.3],
                           "components": [sprite("ui/icon_time", size=[0.8, 0.8], pivot=[0.5, 0.5]),
                                          {"type": "Animator", "autoplay": "pulse"}]})
+    # Working: a puff over the chimney side with smoke rising from it.
+    smoke = {"name": "smoke", "position": [0, 0.3], "components": [
+        {"type": "Particles", "texture": "fx/puff", "rate": 3, "loop": True, "playOnAwake": True,
+         "lifetime": [1.4, 2.0], "speed": [0.5, 0.9], "angle": [75, 105], "size": [0.5, 1.3],
+         "spin": [-40, 40], "gravity": [0.15, 0.1], "spawn": [0.2, 0.05],
+         "colorStart": "#f4f1ecd0", "colorEnd": "#c9c4bc00", "maxParticles": 8, "layer": "Default"}]}
     b["children"].append({"name": "active", "active": False, "position": [-0.45 * n, top + 0.4],
                           "components": [sprite("fx/puff", size=[1.1, 1.1], pivot=[0.5, 0.5]),
-                                         {"type": "Animator", "autoplay": "pulse"}]})
+                                         {"type": "Animator", "autoplay": "pulse"}],
+                          "children": [smoke]})
     return b
 
 
@@ -137,7 +151,8 @@ def main():
         # Part 6: the harvest icon, the tree's fruit, over a tree that is not growing.
         orchard["children"].append({"name": "harvest", "active": False, "position": [0, 2.6],
                                     "components": [sprite("goods/qua_%d" % k, size=[0.9, 0.9], pivot=[0.5, 0.5]),
-                                                   {"type": "Animator", "autoplay": "pulse"}]})
+                                                   {"type": "Animator", "autoplay": "pulse"},
+                                                   {"type": "TapArea"}, {"type": "IconThuHoach"}]})
         write("objects/orchard_%d" % k, orchard)
     for k in range(16):
         write("objects/deco_%d" % k, building("deco_%d" % k, "deco/%d" % k, DECO_FOOTPRINT.get(k, 1),

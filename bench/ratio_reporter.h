@@ -1,0 +1,27 @@
+#pragma once
+// The console report of a benchmark run that also keeps the mean real time per iteration of
+// each run by name, for the ratio lines a benchmark prints after its runs.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace olvbench {
+
+inline std::map<std::string, double>& results() {
+  static std::map<std::string, double> r;
+  return r;
+}
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const auto& r : runs)
+      if (r.run_type == Run::RT_Iteration && r.iterations > 0)
+        results()[r.benchmark_name()] = r.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
+
+}  // namespace olvbench

@@ -1,0 +1,36 @@
+#include "farm/land_rules.h"
+
+#include <algorithm>
+
+#include "core/year_clock.h"
+#include "host/kv_store.h"
+
+namespace olv {
+
+std::string clearingText(int secondsLeft) {
+  const int s = std::max(0, secondsLeft);
+  return std::to_string(s / 60) + ":" + std::to_string(s % 60);
+}
+
+float clearingFill(int secondsLeft) {
+  const int s = std::clamp(secondsLeft, 0, kClearingSeconds);
+  return static_cast<float>(kClearingSeconds - s) / static_cast<float>(kClearingSeconds);
+}
+
+std::optional<int64_t> storedNumber(const host::KeyValueStore& s, const std::string& key) {
+  if (!s.hasKey(key) || !s.getString(key).empty()) return std::nullopt;
+  return s.getInt(key);
+}
+
+int storedInt(const host::KeyValueStore& s, const std::string& key, int lo, int hi) {
+  return static_cast<int>(std::clamp<int64_t>(storedNumber(s, key).value_or(0), lo, hi));
+}
+
+ClearingRestore restoreClearing(std::optional<int64_t> time, std::optional<int64_t> stamp, int64_t localNowMs) {
+  if (!time || *time <= 0 || *time > kClearingSeconds || !stamp || !validYearStamp(*stamp)) return {true, 0};
+  const int64_t elapsed = secondsSinceYearStamp(*stamp, localNowMs);
+  if (elapsed >= *time) return {true, 0};
+  return {false, static_cast<int>(*time - elapsed)};
+}
+
+}  // namespace olv

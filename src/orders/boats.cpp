@@ -1,0 +1,248 @@
+#include "orders/boats.h"
+
+#include "base/log.h"
+#include "core/localization.h"
+#include "engine/animation.h"
+#include "engine/components.h"
+#include "engine/templates.h"
+#include "host/clock.h"
+#include "host/kv_store.h"
+#include "host/services.h"
+#include "orders/order_board.h"
+#include "orders/order_rules.h"
+#include "state/game_data.h"
+#include "state/store_keys.h"
+#include "storage/warehouse.h"
+#include "ui/sound.h"
+#include "ui/widgets.h"
+#include "world/game_context.h"
+#include "world/manager.h"
+
+namespace olv {
+namespace {
+
+constexpr int kPierLevel = 10;
+const char* const kKinds[3] = {kLoaiNongSan, kLoaiCayLauNam, kLoaiVatNuoi};
+
+Vec2f mapPos(eng::Node* n) {
+  const eng::Vec3 p = n->worldPosition();
+  return {p.x, p.y};
+}
+
+// The unlock levels of the three raw-goods catalogs, by request kind.
+void unlockLevels(const Catalog& c, std::vector<int> (&out)[3]) {
+  for (const auto& r : c.ns.data) out[0].push_back(r.capmo);
+  for (const auto& r : c.cln.data) out[1].push_back(r.capmo);
+  for (const auto& r : c.vn.data) out[2].push_back(r.capmo);
+}
+
+}  // namespace
+
+// --- BenTau -----------------------------------------------------------------------------------
+
+void BenTau::start() {
+  controlThuyen = ui::find("ControlThuyen");
+  if (!controlThuyen) {
+    // Found even while hidden: it is a sibling in the scene.
+    if (eng::Node* p = node()->parent()) controlThuyen = p->findChild("ControlThuyen");
+  }
+  if (Manager* m = ctx::mgr())
+    m->enablePier = [this] { bat(); };
+  bat();
+}
+
+void BenTau::bat() {
+  if (ctx::amount(Items::Level) <= kPierLevel - 1) return;
+  ui::show(node()->child(0), false);
+  if (node()->childCount() > 1) ui::show(node()->child(1), true);
+  ui::show(controlThuyen, true);
+}
+
+void BenTau::onClick(const eng::PointerEvent& e) {
+  if (e.overUI || ctx::amount(Items::Level) >= kPierLevel) return;
+  if (Manager* m = ctx::mgr())
+    m->ThongBao(ui::tr("Shipping port") + "\n" + ui::tr("unlockatlevel10"), mapPos(node()));
+}
+
+// --- ControlTHuyen ----------------------------------------------------------------------------
+
+ControlTHuyen* ControlTHuyen::instance = nullptr;
+
+void ControlTHuyen::awake() {
+  instance = this;
+  for (size_t k = 0; k < node()->childCount(); ++k)
+    if (auto* t = node()->child(k)->get<Thuyen>()) mangThuyen.push_back(t);
+}
+
+void ControlTHuyen::onDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void ControlTHuyen::checkSanPham() {
+  for (Thuyen* t : mangThuyen) t->checkSL();
+}
+
+void ControlTHuyen::giaoHang(int i) {
+  if (i >= 0 && static_cast<size_t>(i) < mangThuyen.size()) mangThuyen[static_cast<size_t>(i)]->giaoHang();
+}
+
+// --- Thuyen -----------------------------------------------------------------------------------
+
+void Thuyen::configure(eng::TemplateArgs& args) {
+  id = args.getInt("id", id);
+  ok = args.getString("ok", ok);
+  unok = args.getString("unok", unok);
+  thungOpen = args.getString("thungOpen", thungOpen);
+  thungLock = args.getString("thungLock", thungLock);
+}
+
+void Thuyen::awake() {
+  icon = ui::child(node(), "icon");
+  txtName = ui::child(node(), "txtName");
+  txtSL = ui::child(node(), "txtSL");
+  btnok = ui::child(node(), "btnok");
+  thung = ui::child(node(), "thung");
+  posHieuUng = ui::child(node(), "posHieuUng");
+}
+
+void Thuyen::start() { Show(); }
+
+void Thuyen::onEnable() {
+  if (!languageHandle_) languageHandle_ = QenLanguage::mmmEventAdd([this] { mmmUIText(); });
+}
+
+void Thuyen::onDisable() {
+  if (languageHandle_) QenLanguage::mmmEventSub(languageHandle_);
+  languageHandle_ = 0;
+}
+
+int Thuyen::held() const {
+  PlayerInfo* p = ctx::player();
+  BaseItem* inv = p && loai >= 0 && loai < 3 ? inventoryOf(*p, kKinds[loai]) : nullptr;
+  return inv ? inv->mmmItemNodeAmount(idvp) : 0;
+}
+
+std::string Thuyen::goodIcon() const {
+  const Catalog* c = ctx::catalog();
+  if (!c || loai < 0 || loai >= 3) return {};
+  return goodInfo(*c, kKinds[loai], idvp).icon;
+}
+
+void Thuyen::Show() {
+  if (thung && thung->sprite()) thung->sprite()->setTexture(thungOpen);
+  host::KeyValueStore& s = host::store();
+  // Whatever the store holds, the request names a real good.
+  loai = static_cast<int>(s.getInt(keys::withIndex(keys::kLoaihangPrefix, id)));
+  idvp = static_cast<int>(s.getInt(keys::withIndex(keys::kIdhangPrefix, id)));
+  sl = static_cast<int>(s.getInt(keys::withIndex(keys::kSlhangPrefix, id)));
+  if (loai < 0 || loai >= 3) loai = 0;
+  const Catalog* c = ctx::catalog();
+  if (c && !goodInfo(*c, kKinds[loai], idvp).found) idvp = 0;
+  if (sl < 1) sl = 1;
+  const std::string ic = goodIcon();
+  if (icon && icon->sprite() && !ic.empty()) icon->sprite()->setTexture(ic);
+  checkSL();
+  mmmUIText();
+}
+
+void Thuyen::checkSL() {
+  const int have = held();
+  check = have >= sl;
+  if (btnok && btnok->sprite()) btnok->sprite()->setTexture(check ? ok : unok);
+  ui::setLabelText(txtSL, std::to_string(have) + "/" + std::to_string(sl));
+}
+
+void Thuyen::mmmUIText() {
+  if (ctx::amount(Items::Level) < kPierLevel) return;
+  const Catalog* c = ctx::catalog();
+  if (c && loai >= 0 && loai < 3) ui::setTranslatedText(txtName, goodInfo(*c, kKinds[loai], idvp).nameKey);
+}
+
+bool Thuyen::checkgiaoHang() const { return host::clock().utcNowMs() < awayUntilMs_; }
+
+void Thuyen::giaoHang() {
+  Manager* m = ctx::mgr();
+  PlayerInfo* p = ctx::player();
+  const Catalog* c = ctx::catalog();
+  if (!m || !p || !c) return;
+  if (checkgiaoHang()) {
+    eng::Node* first = node()->child(0);
+    m->ThongBao(ui::tr("pleasewait"), mapPos(first ? first : node()));
+    return;
+  }
+  checkSL();
+  if (!check) {
+    m->ThongBao(ui::tr("notenoughitem"), mapPos(node()));
+    return;
+  }
+  // Away for real seconds: a pause or a closed app counts too.
+  awayUntilMs_ = host::clock().utcNowMs() + static_cast<int64_t>(kBoatAwaySeconds * 1000);
+  const GoodInfo g = goodInfo(*c, kKinds[loai], idvp);
+  const std::string ic = g.icon;
+  const int amount = sl;
+  tien = g.giaban * amount * 2;
+  {
+    // The goods leave and the boat's next request is stored in one transaction with the
+    // document; the new request shows once the boat has loaded.
+    host::StoreBatch batch(host::store());
+    if (BaseItem* inv = inventoryOf(*p, kKinds[loai])) inv->mmmItemNodeAdd(idvp, -amount);
+    m->tangKho(-amount);
+    LoadIDNew();
+    GameData::mmmSave();
+  }
+  if (DialogDonHang::instance) DialogDonHang::instance->CheckDonHang();
+  startRoutine(loading(ic));
+}
+
+void Thuyen::LoadIDNew() {
+  const Catalog* c = ctx::catalog();
+  if (!c) return;
+  std::vector<int> capmo[3];
+  unlockLevels(*c, capmo);
+  const BoatRequest q = drawBoatRequest(capmo, ctx::amount(Items::Level), host::random());
+  host::KeyValueStore& s = host::store();
+  s.setInt(keys::withIndex(keys::kLoaihangPrefix, id), q.loai);
+  s.setInt(keys::withIndex(keys::kIdhangPrefix, id), q.id);
+  s.setInt(keys::withIndex(keys::kSlhangPrefix, id), q.sl);
+  s.flush();
+}
+
+eng::Routine Thuyen::loading(std::string goodIconId) {
+  const int amount = sl;
+  const int pay = tien;
+  if (btnok && btnok->sprite()) btnok->sprite()->setTexture(ok);
+  int counter = 0;
+  Manager* m = ctx::mgr();
+  eng::Node* at = posHieuUng ? posHieuUng : node();
+  for (int k = 0; k < amount; ++k) {
+    scaX = -scaX;
+    if (m) {
+      Vec2f p = mapPos(at);
+      p.x += 0.25f * scaX;
+      m->SinhAnimThuNho(goodIconId, p);
+    }
+    co_await eng::wait(0.2);
+    ++counter;
+    ui::setLabelText(txtSL, std::to_string(counter) + "/" + std::to_string(amount));
+    ui::playSfx("boat");
+    eng::playAnimation(thung, "imgExp");
+  }
+  if (btnok && btnok->sprite()) btnok->sprite()->setTexture(unok);
+  co_await eng::wait(0.5);
+  if (thung && thung->sprite()) thung->sprite()->setTexture(thungLock);
+  if ((m = ctx::mgr())) m->IconFlyUsd(pay, mapPos(node()));
+  ui::playSfx("harvest");
+  co_await eng::wait(0.5);
+  eng::playAnimation(node(), "ThuyenDi");
+  Show();
+}
+
+// --- ThuyenCon --------------------------------------------------------------------------------
+
+void ThuyenCon::onClick(const eng::PointerEvent& e) {
+  if (e.overUI) return;
+  if (eng::Node* boat = node()->parent())
+    if (auto* t = boat->get<Thuyen>()) t->giaoHang();
+}
+
+}  // namespace olv

@@ -1,0 +1,75 @@
+#pragma once
+// The delivery truck: a shipped order sends the goods truck along the outbound road, then the
+// money truck back along the return road, and the returned truck "XeVang" waits at the depot
+// until the player taps it; only then is the order paid. The trip and its reward are kept in
+// the store from shipping until collection, so a restart shows the truck back at the depot.
+#include <string>
+#include <vector>
+
+#include "engine/behaviour.h"
+
+namespace olv {
+
+class ControlXe : public eng::Behaviour {
+ public:
+  static ControlXe* instance;
+
+  std::string typeName() const override { return "ControlXe"; }
+  void configure(eng::TemplateArgs& args) override;
+  void awake() override;
+  void start() override;
+  void update(double dt) override;
+  void onDestroy() override;
+
+  // Starts a trip carrying this reward (the order board took the goods already).
+  void batdauVanchuyen(int usd, int coin, int exp);
+  // Collects the returned truck if it is showing.
+  void mmmThuHoachXe();
+  // The trip ends at once: the returned truck shows (the tutorial).
+  void xongnhanh();
+  // Back to idle after a collection.
+  void thuTien();
+  bool returnedShowing() const;
+
+  std::vector<eng::Vec2> posChuyenHang;  // outbound road, driven by the goods truck
+  std::vector<eng::Vec2> PosCHuyenTien;  // return road, driven by the money truck
+  eng::Node *xekhong = nullptr, *xechohang = nullptr, *xechotien = nullptr, *xevang = nullptr;
+  int i = 0, j = 0;
+  bool chohang = false;
+  bool chotien = false;
+  bool checkHoatDong = false;
+  int usd = 0, coin = 0, exp = 0;
+
+ private:
+  static void showVariant(eng::Node* truck, int variant);
+  void storePhase(int phase);
+  void park();
+};
+
+// The returned truck the player taps to collect the order's pay.
+class XeVang : public eng::Behaviour {
+ public:
+  static XeVang* mIns;
+  std::string typeName() const override { return "XeVang"; }
+  void awake() override;
+  void onDestroy() override;
+  void onClick(const eng::PointerEvent& e) override;
+  void mmmCollect();
+
+  eng::Node* fx = nullptr;
+};
+
+// Draw order of a truck sprite by its height on the map; id 0 follows it every frame.
+class setOderXe : public eng::Behaviour {
+ public:
+  std::string typeName() const override { return "setOderXe"; }
+  void configure(eng::TemplateArgs& args) override;
+  void start() override;
+  void update(double dt) override;
+  int id = 0;
+
+ private:
+  void apply();
+};
+
+}  // namespace olv

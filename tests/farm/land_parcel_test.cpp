@@ -1,0 +1,125 @@
+// Land parcels in the running game: the clearing skipped in the timer bubble, the open parcel's
+// cells taking a building, countdown values in the store that cannot be trusted, and the fence
+// upgrade with its level gate and its restart.
+#include <gtest/gtest.h>
+
+#include "buildings/base_build.h"
+#include "buildings/timer_dialogs.h"
+#include "farm/crop_support.h"
+#include "farm/mo_them_o_dat.h"
+#include "host/kv_store.h"
+#include "host/services.h"
+#include "state/store_keys.h"
+#include "world/map_objects.h"
+
+namespace {
+
+using olv::Items;
+using olv::MoThemODat;
+using olv::ParcelState;
+
+class LandParcel : public olvtest::CropGame {
+ protected:
+  MoThemODat* parcel(const std::string& name) {
+    eng::Node* n = find(name);
+    return n ? n->get<MoThemODat>() : nullptr;
+  }
+  bool cellsFree(MoThemODat* p) {
+    for (auto pt : p->footprint().centerPoints(olv::placementOf(*p->node())))
+      if (manager().grid().at(manager().grid().cellAt(pt)) != 0) return false;
+    return true;
+  }
+  host::KeyValueStore& store() { return host::store(); }
+};
+
+TEST_F(LandParcel, SkippedClearingOpensItsCellsForABuildingAndItsNeighboursForSale) {
+  bootReturning();
+  MoThemODat* p = parcel("MoRong (6)");
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->state(), ParcelState::Purchasable);
+  EXPECT_EQ(parcel("MoRong (11)")->state(), ParcelState::Locked);
+  EXPECT_FALSE(cellsFree(p));
+  tap("MoRong (6)");
+  tap("DialogMoROng/dialog/btnUSD");
+  EXPECT_EQ(p->state(), ParcelState::Clearing);
+  tap("MoRong (6)");
+  EXPECT_EQ(olv::DialogTimeXay::mStringNameOb, "MoRong (6)");
+  wait(1.1);
+  EXPECT_EQ(text("DialogTimeXay/bg/txtTime"), std::to_string(p->time / 60) + ":" + std::to_string(p->time % 60));
+  const int coins = item(Items::Coin);
+  tap("btnXayNhanh");
+  EXPECT_EQ(item(Items::Coin), coins - 5);
+  wait(1.1);  // opens on the next second
+  EXPECT_EQ(p->state(), ParcelState::Open);
+  EXPECT_TRUE(cellsFree(p));
+  EXPECT_EQ(store().getInt("damoodatMoRong (6)"), 1);
+  EXPECT_EQ(parcel("MoRong (11)")->state(), ParcelState::Purchasable);
+  EXPECT_EQ(parcel("MoRong (10)")->state(), ParcelState::Locked);
+
+  // A plot carried onto the new land fits there.
+  olv::Odat* plot = buildPlot("ct0i0", -1, -6);
+  ASSERT_NE(plot, nullptr);
+  run("longpress ct0i0");
+  auto at = p->node()->worldPosition();
+  plot->node()->setPosition({at.x, at.y + 1.0f, 0});
+  plot->checkTrung();
+  EXPECT_FALSE(plot->overlapFound());
+  // Still locked land refuses it.
+  auto locked = parcel("MoRong (10)")->node()->worldPosition();
+  plot->node()->setPosition({locked.x, locked.y + 1.0f, 0});
+  plot->checkTrung();
+  EXPECT_TRUE(plot->overlapFound());
+}
+
+TEST_F(LandParcel, UntrustworthyCountdownValuesOpenTheParcelAtStart) {
+  const char* bad[] = {"text", "-4", "999"};
+  for (const char* value : bad) {
+    SCOPED_TRACE(value);
+    bootReturning();
+    for (const char* name : {"MoRong (6)", "MoRong (7)"}) {
+      store().deleteKey(std::string("damoodat") + name);
+      store().setInt(std::string("timethoat") + name, 100000);
+    }
+    if (std::string(value) == "text") store().setString("timeMoRong (6)", "soon");
+    else store().setInt("timeMoRong (6)", std::stoll(value));
+    store().setInt("timeMoRong (7)", 30);
+    store().setString("timethoatMoRong (7)", "yesterday");
+    store().flush();
+    stop();
+    boot();
+    EXPECT_EQ(parcel("MoRong (6)")->state(), ParcelState::Open);
+    EXPECT_EQ(parcel("MoRong (7)")->state(), ParcelState::Open);
+    EXPECT_EQ(store().getInt("damoodatMoRong (6)"), 1);
+    stop();
+  }
+}
+
+TEST_F(LandParcel, FenceUpgradeWaitsForLevelTenAndIsKeptAfterARestart) {
+  bootReturning(8000, 400, 9);
+  eng::Node* gate = find("NangCapHangRao/f");
+  ASSERT_NE(gate, nullptr);
+  tap("NangCapHangRao");
+  EXPECT_FALSE(shown("UpgradeHangRao/dialog"));
+  EXPECT_EQ(notice(), tr("yntrle10toupthefence"));
+  EXPECT_EQ(store().getInt(olv::keys::kHangrao), 0);
+
+  player().mmmItemSet(Items::Level, 10);
+  tap("NangCapHangRao");
+  ASSERT_TRUE(shown("UpgradeHangRao/dialog"));
+  tap("UpgradeHangRao/dialog/btnCoin");
+  EXPECT_EQ(item(Items::Coin), 100);
+  EXPECT_EQ(store().getInt(olv::keys::kHangrao), 1);
+  EXPECT_EQ(gate->sprite()->texture(), "fence/gate_new");
+  EXPECT_EQ(find("MoRong (6)/open/fence 0/f")->sprite()->texture(), "fence/new_ne");
+  // Once only.
+  tap("NangCapHangRao");
+  EXPECT_FALSE(shown("UpgradeHangRao/dialog"));
+
+  stop();
+  boot();
+  EXPECT_EQ(find("NangCapHangRao/f")->sprite()->texture(), "fence/gate_new");
+  EXPECT_EQ(find("MoRong (9)/open/fence 1/f")->sprite()->texture(), "fence/new_nw");
+  EXPECT_EQ(item(Items::Coin), 100);
+}
+
+}  // namespace
