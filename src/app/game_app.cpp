@@ -8,6 +8,7 @@
 #include "app/service_behaviours.h"
 #include "buildings/register.h"
 #include "farm/register.h"
+#include "missions/register.h"
 #include "orders/register.h"
 #include "storage/register.h"
 #include "world/register.h"
@@ -42,6 +43,7 @@ void registerBehaviours() {
   registerStorageBehaviours(r);
   registerFarmBehaviours(r);
   registerOrderBehaviours(r);
+  registerMissionBehaviours(r);
 }
 
 // Instantiates a scene's template under its root; a broken template is a start-up error.

@@ -32,6 +32,7 @@ OutsideCalls defaults() {
   c.soundVatnuoi = [](int id) { playEffect(("sfx/animal_" + std::to_string(id)).c_str()); };
   c.truckFinishNow = [] {};
   c.checknvmodat = [] {};
+  c.checknvSanXuat = [](int, int) {};
   return c;
 }
 

@@ -42,6 +42,8 @@ struct OutsideCalls {
   std::function<void()> truckFinishNow;
   // Missions: a land parcel started clearing. Default: nothing.
   std::function<void()> checknvmodat;
+  // Missions: goods of a factory were produced (good id, amount). Default: nothing.
+  std::function<void(int id, int amount)> checknvSanXuat;
 };
 
 // The operations in use (defaults until a feature assigns its own).

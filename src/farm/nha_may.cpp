@@ -187,9 +187,10 @@ void NhaMay::finishFront() {
   const NhamaySX done = queue.front();
   queue.erase(queue.begin());
   const Catalog* c = ctx::catalog();
-  if (const cat::VatPham* vp = c ? factoryProduct(*c, mBuildingID->mID, done.idVp) : nullptr)
+  if (const cat::VatPham* vp = c ? factoryProduct(*c, mBuildingID->mID, done.idVp) : nullptr) {
     mBuildingID->mNhamayHT.mmmItemNodeAdd(ItemNode(vp->idvatpham, std::max(0, done.mAmount)));
-  else
+    outside().checknvSanXuat(vp->idvatpham, std::max(0, done.mAmount));
+  } else
     base::logLine("NhaMay no product " + std::to_string(done.idVp) + " in " + objectName());
   mmmUINhamayHT();
   SetOder();

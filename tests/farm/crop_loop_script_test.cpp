@@ -110,8 +110,16 @@ TEST_F(CropLoopScript, EveryStepSavesTheExpectedDocument) {
   EXPECT_GE(lockEnds - 600, skippedAt);
   EXPECT_LT(lockEnds - 600, skippedAt + 10);
 
-  // The loop keeps everything in the document: the store's keys do not change on the way.
-  for (const json* d : {&built, &planted, &ripe, &harvested, &sold}) EXPECT_EQ((*d)["store"], placed["store"]);
+  // The loop keeps everything in the document: the store's keys do not change on the way, but
+  // for the harvest mission (mission 2: two wheat), which counts the harvest.
+  auto withoutMissions = [](json store) {
+    store.erase("nhiemvu2");
+    return store;
+  };
+  for (const json* d : {&built, &planted, &ripe, &harvested, &sold})
+    EXPECT_EQ(withoutMissions((*d)["store"]), withoutMissions(placed["store"]));
+  EXPECT_EQ(ripe["store"]["nhiemvu2"], 0);
+  EXPECT_EQ(harvested["store"]["nhiemvu2"], 2);
 
   // Used space equals the goods stored at every step.
   for (const json* d : {&placed, &built, &planted, &ripe, &harvested, &sold})

@@ -149,6 +149,8 @@ TEST_F(FarmStart, BackKeySavesThenShowsTheExitPanelAndASecondPressHidesIt) {
 TEST_F(FarmStart, HudButtonsWithoutTheirFeatureSayComingSoon) {
   boot();
   player().mmmItemSet(Items::HuongDan, 0);
+  // Every HUD button has its feature now: take one away to see the fallback.
+  olv::clearHudAction("btnMisssion");
   tap("btnMisssion");
   eng::Node* notice = find("thongBao");
   ASSERT_NE(notice, nullptr);

@@ -453,11 +453,12 @@ def main():
     for rel, data in parts.items():
         write("dialogs/" + rel, data)
     # The crop and warehouse dialogs (tools/templates/gen_crops.py), the orchard and feeding
-    # dialogs (tools/templates/gen_livestock.py), the order board (tools/templates/gen_orders.py)
-    # and the land and upgrade dialogs (tools/templates/gen_land_upgrades.py) sit with them; the
-    # factory dialog (tools/templates/gen_factory.py) under the coin confirmation it opens.
+    # dialogs (tools/templates/gen_livestock.py), the order board (tools/templates/gen_orders.py),
+    # the land and upgrade dialogs (tools/templates/gen_land_upgrades.py) and the mission list
+    # (tools/templates/gen_missions.py) sit with them; the factory dialog
+    # (tools/templates/gen_factory.py) under the coin confirmation it opens.
     names = list(parts) + ["trong_nong_san", "kho", "trong_cay_lau_nam", "cho_vat_nuoi_an", "don_hang",
-                           "mo_rong", "upgrade", "upgrade_hang_rao"]
+                           "mo_rong", "upgrade", "upgrade_hang_rao", "mission"]
     names.insert(names.index("dung_vang"), "nha_may")
     write("dialogs/farm_dialogs", {"name": "FarmDialogs", "canvas": True, "size": [1280, 720],
                                    "children": [{"template": "dialogs/" + k} for k in names]})
