@@ -392,7 +392,8 @@ void ItemBuild::SelectItem() {
   std::vector<std::string> products;
   if (type == EmBuildType::Congtrinh && id == 0) {
     for (const auto& ns : c->ns.data) products.push_back(ns.iconsanpham);
-  } else if (type == EmBuildType::Congtrinh && id >= 2 && id <= 7) {
+  } else if (type == EmBuildType::Congtrinh && id >= 2) {
+    // Every factory lists what it makes; a building that makes nothing lists nothing.
     for (const auto& vp : c->ct.data[static_cast<size_t>(id)].vp) products.push_back(vp.iconOpen);
   } else if (type == EmBuildType::Chuong) {
     products.push_back(c->vn.data[static_cast<size_t>(id)].iconsanpham);

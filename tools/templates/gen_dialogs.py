@@ -45,14 +45,20 @@ def image(name, texture, size, pos=(0, 0), slice_=None, raycast=False, children=
     return node(name, list(pos), list(size), [c], children, **extra)
 
 
+def min_font(font):
+    """The smallest size a label of this size may shrink to and stay readable on a phone."""
+    return min(font, max(14, round(font * 0.7)))
+
+
 def label(name, text, size, pos=(0, 0), font=26, color=DARK, key=None, align="center", bold=True,
-          outline=None, wrap=False):
-    c = {"type": "Label", "text": text, "fontSize": font, "color": color, "bold": bold, "align": align}
+          outline=None, wrap=False, min_size=None):
+    """A label with its box (size), how it fits (one line shrunk, or wrapped then shrunk) and the
+    smallest size it may take; the layout check fails a text that needs less."""
+    c = {"type": "Label", "text": text, "fontSize": font, "color": color, "bold": bold, "align": align,
+         "fit": "wrap" if wrap else "shrink", "minFontSize": min_size or min_font(font)}
     if outline:
         c["outline"] = outline
         c["outlineWidth"] = 2
-    if wrap:
-        c["wrap"] = True
     comps = [c]
     if key:
         comps.append({"type": "QenUILanguage", "mKey": key})
