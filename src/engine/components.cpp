@@ -299,6 +299,7 @@ Label::Fitted Label::fitted(RenderBackend& r, const Affine& m) const {
   out.boxPx = transformRect(m, boxRect(r, unitsToPx));
   const TextStyle st = style(unitsToPx);
   const float minPx = effectiveMinFontSize() * unitsToPx;
+  out.minPx = minPx;
   const Vec2 box{out.boxPx.w, out.boxPx.h};
   if (fitWantPx_ != st.sizePx || fitMinPx_ != minPx || !(fitBox_ == box) || fitText_ != text_) {
     fitCache_ = fitText(r, text_, st, box, minPx);

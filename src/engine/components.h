@@ -191,6 +191,7 @@ class Label : public Drawable {
   // the text's extent (what the layout check compares).
   struct Fitted {
     RectF boxPx{};
+    float minPx = 0;  // the readable minimum at this scale
     TextFit fit;
   };
   Fitted fitted(RenderBackend& r, const Affine& toPx) const;

@@ -8,6 +8,7 @@
 #include "host/services.h"
 #include "state/game_data.h"
 #include "state/store_keys.h"
+#include "ui/card_grid.h"
 #include "ui/widgets.h"
 #include "ui/sound.h"
 #include "content/game_content.h"
@@ -101,12 +102,11 @@ void Manager::hienDialogLenLevel() {
   const Catalog* c = olv::content();
   if (!c || level < 0 || static_cast<size_t>(level) >= c->manager.mangLVNew.size()) return;
   const auto& items = c->manager.mangLVNew[static_cast<size_t>(level)].items;
-  const float spacing = 112;
+  std::vector<eng::Node*> cards;
   for (size_t k = 0; k < items.size(); ++k) {
     eng::Node* item = ui::instantiateUnder(content, obLevel);
     if (!item) continue;
-    const float x = (static_cast<float>(k) - (static_cast<float>(items.size()) - 1) / 2) * spacing;
-    item->setPosition({x, 0, 0});
+    cards.push_back(item);
     if (eng::Node* icon = item->findChild("icon"))
       if (eng::Sprite* s = icon->sprite()) s->setTexture(items[k].icon);
     eng::Node* text = item->findChild("txt");
@@ -115,6 +115,12 @@ void Manager::hienDialogLenLevel() {
     else
       ui::setLabelText(text, std::to_string(items[k].soluong));
   }
+  // The cards share the list's row area (its second fixed child), a gap between each.
+  const eng::Node* row = content->childCount() > 1 ? content->child(1) : nullptr;
+  const eng::Vec2 area = row ? row->rectSize() : content->rectSize();
+  const eng::Vec2 at = row ? eng::Vec2{row->position().x, row->position().y} : eng::Vec2{};
+  const eng::Vec2 card = cards.empty() ? eng::Vec2{} : cards.front()->rectSize();
+  ui::placeCards(cards, ui::planCards(cards.size(), {card.x + 8, card.y}, area, true), at);
 }
 
 void Manager::dongDialogLenLv() {
