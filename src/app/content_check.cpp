@@ -1,4 +1,5 @@
 #include "app/content_check.h"
+#include "app/content_reach.h"
 
 #include <algorithm>
 #include <climits>
@@ -830,7 +831,11 @@ std::vector<std::string> contentTranslationKeys(const Catalog& c) {
   return k;
 }
 
-std::vector<std::string> checkCatalog(const Catalog& c, const ContentRefs& refs) { return Checker(c, refs).run(); }
+std::vector<std::string> checkCatalog(const Catalog& c, const ContentRefs& refs) {
+  std::vector<std::string> problems = Checker(c, refs).run();
+  checkReach(c, refs, problems);
+  return problems;
+}
 
 std::vector<std::string> checkContent(const std::string& assetDir) {
   std::vector<std::string> problems;

@@ -12,6 +12,7 @@
 #include "ui/widgets.h"
 #include "ui/sound.h"
 #include "content/game_content.h"
+#include "world/level_gifts.h"
 #include "world/manager.h"
 #include "world/tutorial_steps.h"
 
@@ -25,20 +26,6 @@ int requirementStep(int completedLevel) {
   if (completedLevel <= 14) return 200;
   if (completedLevel <= 19) return 300;
   return 500;
-}
-
-// Factory-product gifts, 10 units each, by the level reached.
-int levelGift(int level) {
-  switch (level) {
-    case 2: return 12;
-    case 3: return 18;
-    case 6: return 13;
-    case 8: return 14;
-    case 15: return 15;
-    case 17: return 16;
-    case 25: return 17;
-    default: return -1;
-  }
 }
 
 void addStoreInt(const char* key, int delta) {
@@ -71,8 +58,8 @@ void Manager::tangquakhilenlevel() {
   if (!p) return;
   const int gift = levelGift(p->mmmItemGetAmount(Items::Level));
   if (gift < 0) return;
-  p->mBaseItemNhamay.mmmItemNodeAdd(gift, 10);
-  tangKho(10);
+  p->mBaseItemNhamay.mmmItemNodeAdd(gift, kLevelGiftAmount);
+  tangKho(kLevelGiftAmount);
 }
 
 void Manager::hienDialogLenLevel() {
