@@ -14,6 +14,7 @@
 #include "host/desktop_device.h"
 #include "host/sqlite/sqlite_store.h"
 #include "host/store_json.h"
+#include "app/balance_report.h"
 #include "app/content_check.h"
 #include "core/assets.h"
 
@@ -80,6 +81,15 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::printf("olvarin: content is sound\n");
+    return 0;
+  }
+
+  if (cl->balanceReport) {
+    try {
+      std::fputs(olv::balanceReport(olv::loadCheckedCatalog(olv::assetDir())).c_str(), stdout);
+    } catch (const std::exception& e) {
+      return fail(std::string("olvarin: ") + e.what());
+    }
     return 0;
   }
 
