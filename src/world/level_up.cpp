@@ -107,7 +107,7 @@ void Manager::hienDialogLenLevel() {
   const eng::Vec2 area = row ? row->rectSize() : content->rectSize();
   const eng::Vec2 at = row ? eng::Vec2{row->position().x, row->position().y} : eng::Vec2{};
   const eng::Vec2 card = cards.empty() ? eng::Vec2{} : cards.front()->rectSize();
-  ui::placeCards(cards, ui::planCards(cards.size(), {card.x + 8, card.y}, area, true), at);
+  ui::placeCards(cards, ui::planCards(cards.size(), {card.x + 12, card.y}, area, true), at);
 }
 
 void Manager::dongDialogLenLv() {

@@ -423,9 +423,11 @@ def shop():
     sh = load("shop.json")
     tabs = []
     for i, key in enumerate(sh["nameENG"]):
-        # Wide enough for the longest tab title ("Prodotti della fattoria") at a readable size.
-        t = button("tab%d" % i, "ui/tab_on" if i == 0 else "ui/tab_off", [212, 58], (-466 + i * 216, 231),
-                   [label("txt", "", [198, 40], (0, -2), font=24, key=key)], sliced=False)
+        # The four tabs end before the balances; a long title ("Prodotti della fattoria") takes
+        # two lines.
+        t = button("tab%d" % i, "ui/tab_on" if i == 0 else "ui/tab_off", [178, 58], (-484 + i * 184, 231),
+                   [label("txt", "", [164, 50], (0, -1), font=24, key=key, wrap=True, min_size=16)],
+                   sliced=False)
         t["components"][0]["slice"] = [24, 24, 24, 8]
         tabs.append(t)
     window = node("window", children=[
