@@ -31,7 +31,7 @@ bool validRegion(const std::string& r) {
 std::string usageText() {
   return "usage: olvarin [--data-dir DIR] [--headless] [--script FILE|-] [--seed N]\n"
          "               [--clock UNIX_SECONDS] [--region CC] [--device-id ID] [--size WxH]\n"
-         "               [--test-panel] [--check-content] [--version] [--help]\n"
+         "               [--test-panel] [--check-content] [--balance-report] [--version] [--help]\n"
          "       olvarin store export FILE    every key of the store as a JSON object\n"
          "       olvarin store import FILE    replace the store's content with FILE's\n";
 }
@@ -94,6 +94,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       }
     } else if (a == "--check-content") {
       cl.checkContent = true;
+    } else if (a == "--balance-report") {
+      cl.balanceReport = true;
     } else if (a == "--version") {
       cl.version = true;
     } else if (a == "--help" || a == "-h") {

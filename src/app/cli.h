@@ -17,6 +17,7 @@ struct CommandLine {
   std::string deviceId;           // empty: the id kept in the data folder
   int width = 1280, height = 720;
   bool checkContent = false;
+  bool balanceReport = false;    // print the balance report of the content and stop
   bool version = false;
   bool help = false;
   bool testPanel = false;

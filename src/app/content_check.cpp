@@ -1,4 +1,5 @@
 #include "app/content_check.h"
+#include "app/content_reach.h"
 
 #include <algorithm>
 #include <climits>
@@ -576,13 +577,18 @@ class Checker {
     const auto& s = c_.shop;
     if (s.nameENG.size() < 3) add(f, "", "nameENG", "needs the tabs 0 (build), 1 and 2 (decorations)");
     values(f, s, &cat::ShopTables::nameENG);
-    if (s.itemBuild.size() != 22) add(f, "", "ItemBuild", "the build panel has 22 offer rows (has " + str(int(s.itemBuild.size())) + ")");
-    Seen stt;
+    if (s.itemBuild.empty()) add(f, "", "ItemBuild", "the build panel has no offer rows");
+    Seen seenRows;
+    std::set<int> stt;
     std::set<std::pair<int, int>> offers;
     for (size_t i = 0; i < s.itemBuild.size(); ++i) {
       const auto& b = s.itemBuild[i];
       std::string w = rowOf("ItemBuild", i);
-      fields(f, w, "", b, stt);
+      fields(f, w, "", b, seenRows);
+      // Positions run 0 to the last row, each used once: rows may be added with the content.
+      const int last = static_cast<int>(s.itemBuild.size()) - 1;
+      if (b.STT < 0 || b.STT > last) add(f, w, "STT", "must be 0 to " + str(last) + " (is " + str(b.STT) + ")");
+      else if (!stt.insert(b.STT).second) add(f, w, "STT", "position " + str(b.STT) + " used twice");
       if (!buildRowExists(b.loai, b.id)) add(f, w, "id", "no row " + str(b.id) + " in catalog " + str(int(b.loai)));
       else if (!offers.insert({int(b.loai), b.id}).second) add(f, w, "id", "offered twice");
     }
@@ -590,7 +596,7 @@ class Checker {
     const std::pair<int, int> needed[] = {{0, 0}, {0, 1}, {0, 2}, {1, 0}};
     const char* names[] = {"the crop plot", "the house", "the feed mill", "the chicken pen"};
     for (int k = 0; k < 4; ++k)
-      if (s.itemBuild.size() == 22 && !offers.count(needed[k]))
+      if (!offers.count(needed[k]))
         add(f, "", "ItemBuild", std::string("no offer row for ") + names[k] + " (the tutorial buys it)");
     if (s.shopNongSan.size() != 19) add(f, "", "ShopNongSan", "the produce shop has 19 entries (has " + str(int(s.shopNongSan.size())) + ")");
     for (size_t i = 0; i < s.shopNongSan.size(); ++i) {
@@ -806,7 +812,11 @@ std::vector<std::string> contentTranslationKeys(const Catalog& c) {
   return k;
 }
 
-std::vector<std::string> checkCatalog(const Catalog& c, const ContentRefs& refs) { return Checker(c, refs).run(); }
+std::vector<std::string> checkCatalog(const Catalog& c, const ContentRefs& refs) {
+  std::vector<std::string> problems = Checker(c, refs).run();
+  checkReach(c, refs, problems);
+  return problems;
+}
 
 std::vector<std::string> checkContent(const std::string& assetDir) {
   std::vector<std::string> problems;

@@ -15,6 +15,7 @@
 #include "host/sqlite/sqlite_store.h"
 #include "base/log.h"
 #include "host/store_json.h"
+#include "app/balance_report.h"
 #include "host/termination.h"
 #include "state/game_data.h"
 #include "app/content_check.h"
@@ -83,6 +84,15 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::printf("olvarin: content is sound\n");
+    return 0;
+  }
+
+  if (cl->balanceReport) {
+    try {
+      std::fputs(olv::balanceReport(olv::loadCheckedCatalog(olv::assetDir())).c_str(), stdout);
+    } catch (const std::exception& e) {
+      return fail(std::string("olvarin: ") + e.what());
+    }
     return 0;
   }
 

@@ -4,6 +4,7 @@
 
 #include "buildings/base_build.h"
 #include "world/hud_actions.h"
+#include "ui/card_grid.h"
 #include "ui/widgets.h"
 #include "world/game_context.h"
 #include "buildings/outside_calls.h"
@@ -339,19 +340,15 @@ void ShopBuild::mmmUIProductLoads(const std::vector<std::string>& pictures) {
   ui::show(mRegionCoinBuy, pictures.empty());
   if (!mRT_Product) return;
   olv::mmmRemoveAllChildFromTranform(mRT_Product);
-  // Up to eight icons a row, rows centred.
-  const float step = 44;
-  const size_t perRow = 8;
-  const size_t rows = (pictures.size() + perRow - 1) / perRow;
-  for (size_t k = 0; k < pictures.size(); ++k) {
-    const size_t r = k / perRow, inRow = std::min(perRow, pictures.size() - r * perRow);
-    const float x = step * (static_cast<float>(k % perRow) - (static_cast<float>(inRow) - 1) / 2);
-    const float y = step * ((static_cast<float>(rows) - 1) / 2 - static_cast<float>(r));
+  // As many icons a row as the product area is wide; rows centred, shrunk when they are many.
+  std::vector<eng::Node*> icons;
+  for (const std::string& picture : pictures) {
     eng::Node* i = mRT_Product->createChild("product");
     i->setRectSize({40, 40});
-    i->setPosition(x, y);
-    i->add<eng::Image>(pictures[k])->setRaycastTarget(false);
+    i->add<eng::Image>(picture)->setRaycastTarget(false);
+    icons.push_back(i);
   }
+  ui::placeCards(icons, ui::planCards(icons.size(), {44, 44}, mRT_Product->rectSize(), true), {});
 }
 
 // --- ItemBuild --------------------------------------------------------------------------------
@@ -452,7 +449,8 @@ void ItemBuild::SelectItem() {
   std::vector<std::string> products;
   if (type == EmBuildType::Congtrinh && id == 0) {
     for (const auto& ns : c->ns.data) products.push_back(ns.iconsanpham);
-  } else if (type == EmBuildType::Congtrinh && id >= 2 && id <= 7) {
+  } else if (type == EmBuildType::Congtrinh && id >= 2) {
+    // Every factory lists what it makes; a building that makes nothing lists nothing.
     for (const auto& vp : c->ct.data[static_cast<size_t>(id)].vp) products.push_back(vp.iconOpen);
   } else if (type == EmBuildType::Chuong) {
     products.push_back(c->vn.data[static_cast<size_t>(id)].iconsanpham);

@@ -304,7 +304,7 @@ struct Fields<cat::ItemBuild> {
   static constexpr auto table = std::tuple{
       field("loai", &R::loai, cc::OneOf{0, 2, "Congtrinh, Chuong, CayLauNam"}),
       field("id", &R::id),  // checked by its catalog
-      field("STT", &R::STT, cc::Within{0, 21}, cc::Unique{"position", "used twice"}),
+      field("STT", &R::STT),  // checked against the number of rows
   };
 };
 

@@ -241,6 +241,10 @@ void Label::setFontSize(float s) {
   fontSize_ = s;
   changes::markVisual();
 }
+void Label::setMinFontSize(float s) {
+  minFontSize_ = s;
+  changes::markVisual();
+}
 void Label::setColor(Color c) {
   if (c == color_) return;
   color_ = c;
@@ -251,12 +255,14 @@ void Label::setAlignment(HAlign h, VAlign v) {
   valign_ = v;
   changes::markVisual();
 }
-void Label::setWrap(bool w) {
-  wrap_ = w;
+void Label::setMode(TextMode m) {
+  mode_ = m;
+  fitWantPx_ = -1;
   changes::markVisual();
 }
 void Label::setBold(bool b) {
   bold_ = b;
+  fitWantPx_ = -1;
   changes::markVisual();
 }
 void Label::setOutline(Color c, float w) {
@@ -270,7 +276,22 @@ void Label::setBox(Vec2 b) {
 }
 void Label::setLanguage(std::string code) {
   language_ = std::move(code);
+  fitWantPx_ = -1;
   changes::markVisual();
+}
+
+TextStyle Label::style(float unitsToPx) const {
+  TextStyle st;
+  st.sizePx = fontSize_ * unitsToPx;
+  st.color = color_;
+  st.halign = halign_;
+  st.valign = valign_;
+  st.wrap = mode_ == TextMode::Wrap;
+  st.bold = bold_;
+  st.outline = outline_;
+  st.outlinePx = outlineWidth_ * unitsToPx;
+  st.language = language_;
+  return st;
 }
 
 RectF Label::boxRect(RenderBackend& r, float unitsToPx) const {
@@ -282,15 +303,32 @@ RectF Label::boxRect(RenderBackend& r, float unitsToPx) const {
   }
   if (size.x == 0 || size.y == 0) {
     if (unitsToPx <= 0) return {};
-    TextStyle st;
-    st.sizePx = fontSize_ * unitsToPx;
-    st.bold = bold_;
-    st.language = language_;
-    Vec2 m = r.measureText(text_, st, wrap_ && size.x > 0 ? size.x * unitsToPx : 0);
+    TextStyle st = style(unitsToPx);
+    Vec2 m = r.measureText(text_, st, st.wrap && size.x > 0 ? size.x * unitsToPx : 0);
     if (size.x == 0) size.x = m.x / unitsToPx;
     if (size.y == 0) size.y = m.y / unitsToPx;
   }
   return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Label::Fitted Label::fitted(RenderBackend& r, const Affine& m) const {
+  Fitted out;
+  const float unitsToPx = std::sqrt(m.c * m.c + m.d * m.d);  // the vertical unit, in pixels
+  if (text_.empty() || unitsToPx <= 0) return out;
+  out.boxPx = transformRect(m, boxRect(r, unitsToPx));
+  const TextStyle st = style(unitsToPx);
+  const float minPx = effectiveMinFontSize() * unitsToPx;
+  out.minPx = minPx;
+  const Vec2 box{out.boxPx.w, out.boxPx.h};
+  if (fitWantPx_ != st.sizePx || fitMinPx_ != minPx || !(fitBox_ == box) || fitText_ != text_) {
+    fitCache_ = fitText(r, text_, st, box, minPx);
+    fitWantPx_ = st.sizePx;
+    fitMinPx_ = minPx;
+    fitBox_ = box;
+    fitText_ = text_;
+  }
+  out.fit = fitCache_;
+  return out;
 }
 
 bool Label::localBounds(RenderBackend& r, RectF& out) const {
@@ -310,23 +348,57 @@ bool Label::screenBounds(RenderBackend& r, const Affine& m, RectF& out) const {
 
 void Label::draw(DrawContext& ctx) {
   if (text_.empty()) return;
-  const Affine& m = ctx.toPx;
-  float unitsToPx = std::sqrt(m.c * m.c + m.d * m.d);  // the vertical unit, in pixels
-  if (unitsToPx <= 0) return;
   Color c = withAlpha(color_, ctx.alpha);
   if (c.a == 0) return;
-  RectF box = transformRect(m, boxRect(ctx.renderer, unitsToPx));
-  TextStyle st;
-  st.sizePx = fontSize_ * unitsToPx;
+  const Fitted f = fitted(ctx.renderer, ctx.toPx);
+  if (f.fit.sizePx <= 0) return;
+  const float unitsToPx = std::sqrt(ctx.toPx.c * ctx.toPx.c + ctx.toPx.d * ctx.toPx.d);
+  TextStyle st = style(unitsToPx);
+  // The outline keeps its proportion to the glyphs when the text shrinks.
+  if (st.sizePx > 0) st.outlinePx *= f.fit.sizePx / st.sizePx;
+  st.sizePx = f.fit.sizePx;
   st.color = c;
-  st.halign = halign_;
-  st.valign = valign_;
-  st.wrap = wrap_;
-  st.bold = bold_;
   st.outline = withAlpha(outline_, ctx.alpha);
-  st.outlinePx = outlineWidth_ * unitsToPx;
-  st.language = language_;
-  ctx.renderer.drawText(text_, st, box);
+  ctx.renderer.drawText(text_, st, f.boxPx);
+}
+
+// --- Text fitting ---------------------------------------------------------------------------
+
+TextFit fitText(RenderBackend& r, const std::string& utf8, TextStyle style, Vec2 box, float minPx) {
+  TextFit out;
+  constexpr float kSlack = 0.5f;  // measurement rounding
+  const auto measure = [&](float px) {
+    style.sizePx = px;
+    return r.measureText(utf8, style, style.wrap ? box.x : 0);
+  };
+  const auto inside = [&](Vec2 m) { return m.x <= box.x + kSlack && m.y <= box.y + kSlack; };
+  float px = std::max(1.0f, std::round(style.sizePx));
+  Vec2 m = measure(px);
+  if (!inside(m) && box.x > 0 && box.y > 0 && m.x > 0 && m.y > 0) {
+    // One line scales with the size; a wrapped block roughly with its area. Start from that
+    // guess (never above the size that failed), then step down a pixel at a time.
+    const float ratio = style.wrap ? std::sqrt(box.x * box.y / (m.x * m.y))
+                                   : std::min(box.x / m.x, box.y / m.y);
+    float guess = std::floor(px * std::min(ratio, 1.0f));
+    if (guess >= px) guess = px - 1;
+    px = std::max(1.0f, guess);
+    m = measure(px);
+    // The wrapped guess may undershoot: climb back while the next size still fits.
+    while (style.wrap && inside(m) && px + 1 < std::round(style.sizePx)) {
+      Vec2 up = measure(px + 1);
+      if (!inside(up)) break;
+      px += 1;
+      m = up;
+    }
+    while (!inside(m) && px > 1) {
+      px -= 1;
+      m = measure(px);
+    }
+  }
+  out.sizePx = px;
+  out.extent = m;
+  out.readable = px + 0.01f >= std::round(minPx) && inside(m);
+  return out;
 }
 
 // --- Button ---------------------------------------------------------------------------------

@@ -144,8 +144,14 @@ class Image : public Sprite {
   bool native_ = false;
 };
 
+// How a label keeps its text inside its box: Shrink lays it on one line (explicit breaks kept) and
+// lowers the font size until it fits; Wrap breaks it at the box width first, then lowers the size.
+enum class TextMode { Shrink, Wrap };
+
 // Text in a box. fontSize and box are in node units (canvas units for UI); a zero box takes the
-// node's rect, or the measured text when the node has none.
+// node's rect, or the measured text when the node has none. The text is drawn at the largest
+// size up to fontSize that fits the box (fitText); minFontSize is the smallest size still
+// readable, 0 meaning kDefaultMinScale of fontSize.
 class Label : public Drawable {
  public:
   Label() { setRaycastTarget(false); }
@@ -161,8 +167,14 @@ class Label : public Drawable {
   HAlign halign() const { return halign_; }
   VAlign valign() const { return valign_; }
   void setAlignment(HAlign h, VAlign v);
-  bool wrap() const { return wrap_; }
-  void setWrap(bool w);
+  static constexpr float kDefaultMinScale = 0.6f;
+  TextMode mode() const { return mode_; }
+  void setMode(TextMode m);
+  bool wrap() const { return mode_ == TextMode::Wrap; }
+  void setWrap(bool w) { setMode(w ? TextMode::Wrap : TextMode::Shrink); }
+  float minFontSize() const { return minFontSize_; }
+  void setMinFontSize(float s);
+  float effectiveMinFontSize() const { return minFontSize_ > 0 ? minFontSize_ : fontSize_ * kDefaultMinScale; }
   bool bold() const { return bold_; }
   void setBold(bool b);
   void setOutline(Color c, float widthUnits);
@@ -178,14 +190,31 @@ class Label : public Drawable {
   void draw(DrawContext& ctx) override;
   float ownAlpha() const override { return color_.a / 255.0f; }
 
+  // The label as it would be drawn through toPx: its box in output pixels, the fitted size and
+  // the text's extent (what the layout check compares).
+  struct Fitted {
+    RectF boxPx{};
+    float minPx = 0;  // the readable minimum at this scale
+    TextFit fit;
+  };
+  Fitted fitted(RenderBackend& r, const Affine& toPx) const;
+
  private:
   RectF boxRect(RenderBackend& r, float unitsToPx) const;
+  TextStyle style(float unitsToPx) const;
   std::string text_;
   float fontSize_ = 28;
+  float minFontSize_ = 0;
   Color color_{};
   HAlign halign_ = HAlign::Center;
   VAlign valign_ = VAlign::Middle;
-  bool wrap_ = false, bold_ = false;
+  TextMode mode_ = TextMode::Shrink;
+  bool bold_ = false;
+  // The last fit, kept while nothing it depends on changes (labels draw every frame).
+  mutable std::string fitText_;
+  mutable float fitWantPx_ = -1, fitMinPx_ = -1;
+  mutable Vec2 fitBox_{};
+  mutable TextFit fitCache_{};
   Color outline_{0, 0, 0, 0};
   float outlineWidth_ = 0;
   Vec2 box_{};

@@ -72,6 +72,17 @@ class RenderBackend {
   virtual bool saveScreenshot(const std::string& path) = 0;
 };
 
+// The label fitting rule: the largest font size, from style.sizePx down, at which the text laid
+// out for box (wrapped to box.x when style.wrap) stays inside box. Below minPx the search goes on
+// (the text is never drawn outside its box) but `readable` turns false, which the layout check
+// reports. Sizes are whole pixels, as the backends render them.
+struct TextFit {
+  float sizePx = 0;
+  Vec2 extent{};        // the laid-out text at sizePx
+  bool readable = true;  // sizePx >= minPx
+};
+TextFit fitText(RenderBackend& r, const std::string& utf8, TextStyle style, Vec2 box, float minPx);
+
 // A renderer that draws nothing and knows every texture as 64 x 64: unit tests of scene logic.
 class NullRenderer final : public RenderBackend {
  public:

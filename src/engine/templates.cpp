@@ -268,6 +268,13 @@ struct TemplateLibrary::Build {
       HAlign h = readHAlign(a);
       l->setAlignment(h, readVAlign(a));
       l->setWrap(a.getBool("wrap", false));
+      if (a.has("fit")) {
+        const std::string fit = a.getString("fit", "shrink");
+        if (fit == "shrink") l->setMode(TextMode::Shrink);
+        else if (fit == "wrap") l->setMode(TextMode::Wrap);
+        else a.fail("field 'fit' must be shrink or wrap");
+      }
+      l->setMinFontSize(a.getFloat("minFontSize", 0));
       l->setBold(a.getBool("bold", false));
       l->setOutline(a.getColor("outline", {0, 0, 0, 0}), a.getFloat("outlineWidth", 0));
       l->setBox(a.getVec2("box", {}));

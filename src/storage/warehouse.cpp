@@ -1,6 +1,7 @@
 #include "storage/warehouse.h"
 
 #include "world/hud_actions.h"
+#include "ui/card_grid.h"
 #include "ui/widgets.h"
 #include "ui/slot_style.h"
 #include "world/game_context.h"
@@ -275,17 +276,16 @@ void DialogKho::SetItem() {
     row->mmmInit(r.id, r.loai, r.id, g.nameKey, g.icon, std::to_string(r.amount));
     arrDialogKhoItem.push_back(row);
   }
-  // Rows flow left to right, top to bottom, inside the scrolled content.
-  constexpr int kCols = 4;
-  constexpr float kCellW = 150, kCellH = 160;
-  const int rows = (static_cast<int>(arrDialogKhoItem.size()) + kCols - 1) / kCols;
-  const float h = std::max(rows * kCellH + 12, mContent->parent() ? mContent->parent()->rectSize().y : 0.0f);
+  // Rows flow left to right, top to bottom, as many a row as the scrolled view is wide.
+  const eng::Vec2 cell = arrDialogKhoItem.empty() ? eng::Vec2{} : arrDialogKhoItem.front()->node()->rectSize();
+  const eng::Vec2 gap{10, 10};
+  const float viewW = mContent->rectSize().x, viewH = mContent->parent() ? mContent->parent()->rectSize().y : 0.0f;
+  const ui::CardGrid grid = ui::planCards(arrDialogKhoItem.size(), {cell.x + gap.x, cell.y + gap.y}, {viewW, viewH}, false);
+  const float h = std::max(static_cast<float>(grid.rows) * grid.step.y + 12, viewH);
   mContent->setRectSize({mContent->rectSize().x, h});
-  for (size_t i = 0; i < arrDialogKhoItem.size(); ++i) {
-    const int r = static_cast<int>(i) / kCols, col = static_cast<int>(i) % kCols;
-    arrDialogKhoItem[i]->node()->setPosition((col - (kCols - 1) / 2.0f) * kCellW,
-                                             h / 2 - 6 - kCellH / 2 - r * kCellH);
-  }
+  std::vector<eng::Node*> cards;
+  for (DialogKhoItem* row : arrDialogKhoItem) cards.push_back(row->node());
+  ui::placeCards(cards, grid, {0, h / 2 - 6 - static_cast<float>(grid.rows) * grid.step.y / 2});
   mContent->setPosition(mContent->position().x, 0);
 }
 

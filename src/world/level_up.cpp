@@ -8,9 +8,11 @@
 #include "host/services.h"
 #include "state/game_data.h"
 #include "state/store_keys.h"
+#include "ui/card_grid.h"
 #include "ui/widgets.h"
 #include "ui/sound.h"
 #include "content/game_content.h"
+#include "world/level_gifts.h"
 #include "world/manager.h"
 #include "world/tutorial_steps.h"
 
@@ -24,20 +26,6 @@ int requirementStep(int completedLevel) {
   if (completedLevel <= 14) return 200;
   if (completedLevel <= 19) return 300;
   return 500;
-}
-
-// Factory-product gifts, 10 units each, by the level reached.
-int levelGift(int level) {
-  switch (level) {
-    case 2: return 12;
-    case 3: return 18;
-    case 6: return 13;
-    case 8: return 14;
-    case 15: return 15;
-    case 17: return 16;
-    case 25: return 17;
-    default: return -1;
-  }
 }
 
 void addStoreInt(const char* key, int delta) {
@@ -70,8 +58,8 @@ void Manager::tangquakhilenlevel() {
   if (!p) return;
   const int gift = levelGift(p->mmmItemGetAmount(Items::Level));
   if (gift < 0) return;
-  p->mBaseItemNhamay.mmmItemNodeAdd(gift, 10);
-  tangKho(10);
+  p->mBaseItemNhamay.mmmItemNodeAdd(gift, kLevelGiftAmount);
+  tangKho(kLevelGiftAmount);
 }
 
 void Manager::hienDialogLenLevel() {
@@ -105,12 +93,11 @@ void Manager::hienDialogLenLevel() {
   const Catalog* c = olv::content();
   if (!c || level < 0 || static_cast<size_t>(level) >= c->manager.mangLVNew.size()) return;
   const auto& items = c->manager.mangLVNew[static_cast<size_t>(level)].items;
-  const float spacing = 112;
+  std::vector<eng::Node*> cards;
   for (size_t k = 0; k < items.size(); ++k) {
     eng::Node* item = ui::instantiateUnder(content, obLevel);
     if (!item) continue;
-    const float x = (static_cast<float>(k) - (static_cast<float>(items.size()) - 1) / 2) * spacing;
-    item->setPosition({x, 0, 0});
+    cards.push_back(item);
     if (eng::Node* icon = item->findChild("icon"))
       if (eng::Sprite* s = icon->sprite()) s->setTexture(items[k].icon);
     eng::Node* text = item->findChild("txt");
@@ -119,6 +106,12 @@ void Manager::hienDialogLenLevel() {
     else
       ui::setLabelText(text, std::to_string(items[k].soluong));
   }
+  // The cards share the list's row area (its second fixed child), a gap between each.
+  const eng::Node* row = content->childCount() > 1 ? content->child(1) : nullptr;
+  const eng::Vec2 area = row ? row->rectSize() : content->rectSize();
+  const eng::Vec2 at = row ? eng::Vec2{row->position().x, row->position().y} : eng::Vec2{};
+  const eng::Vec2 card = cards.empty() ? eng::Vec2{} : cards.front()->rectSize();
+  ui::placeCards(cards, ui::planCards(cards.size(), {card.x + 12, card.y}, area, true), at);
 }
 
 void Manager::dongDialogLenLv() {

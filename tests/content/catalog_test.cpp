@@ -25,7 +25,7 @@ TEST_F(ShippedCatalog, HasTheTablesTheRulesRead) {
   EXPECT_GE(c->manager.mangDH.size(), 77u);
   EXPECT_GE(c->manager.CapDoDH.size(), 29u);
   EXPECT_EQ(c->daily.size(), 7u);
-  EXPECT_EQ(c->shop.itemBuild.size(), 22u);
+  EXPECT_EQ(c->shop.itemBuild.size(), 24u);
   EXPECT_EQ(c->shop.shopNongSan.size(), 19u);
   // Named roles of fixed ids.
   EXPECT_EQ(c->manager.mangTenSPNhaMay[cat::kManure].eng, "Manure");

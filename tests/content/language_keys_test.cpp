@@ -146,5 +146,14 @@ TEST(LanguageKeys, TextsAreTranslationsInTheirOwnScript) {
   EXPECT_GE(marked * 10, static_cast<int>(vn.size()) * 7);
 }
 
+// The calendar counts days; in Japanese and Chinese its "Day" once read "login" and "check-in".
+TEST(LanguageTexts, TheCalendarDayIsADay) {
+  const std::pair<const char*, const char*> cases[] = {{"jp", "日"}, {"cn", "天"}, {"de", "Tag"}, {"fr", "Jour"}};
+  for (const auto& [code, word] : cases) {
+    const std::string text = table(code)["day"];
+    EXPECT_NE(text.find(word), std::string::npos) << code << ": " << text;
+  }
+}
+
 }  // namespace
 }  // namespace olv

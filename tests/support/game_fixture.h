@@ -29,6 +29,7 @@ class GameFixture : public ::testing::Test {
   std::unique_ptr<olv::GameApp> app;
   uint64_t seed = 7;
   bool testPanel = false;
+  int width = 1280, height = 720;  // the headless surface
 
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -51,6 +52,8 @@ class GameFixture : public ::testing::Test {
     cl.seed = seed;
     cl.clockSeconds = kClockSeconds;
     cl.testPanel = testPanel;
+    cl.width = width;
+    cl.height = height;
     app = std::make_unique<olv::GameApp>(cl);
     std::string error;
     ASSERT_TRUE(app->init(error)) << error;

@@ -77,7 +77,7 @@ def entry(k, icon):
     w, h = 146, 166
     return node("entry%d" % k, None, [w, h],
                 [{"type": "Image", "texture": "ui/slot", "slice": SLOT}, {"type": "Button"}],
-                [label("name", "", [w - 12, 34], (0, -h / 2 + 24), font=19),
+                [label("name", "", [w - 12, 42], (0, -h / 2 + 27), font=19, wrap=True),
                  image("icon", icon, [w - 52, h - 78], (0, 16)),
                  image("count", "ui/panel_inner", [58, 34], (w / 2 - 34, h / 2 - 22), SLOT, children=[
                      label("txtCount", "0", [52, 28], (0, 0), font=20)])])
@@ -121,7 +121,7 @@ def kho_item():
                 [{"type": "Image", "texture": "ui/slot", "slice": SLOT}, {"type": "Button"},
                  {"type": "DialogKhoItem"}],
                 [image("icon", "goods/nongsan_0", [86, 86], (0, 14)),
-                 label("txtName", "", [w - 12, 30], (0, -h / 2 + 22), font=18),
+                 label("txtName", "", [w - 10, 40], (0, -h / 2 + 24), font=18, wrap=True),
                  image("count", "ui/panel_inner", [58, 34], (w / 2 - 32, h / 2 - 20), SLOT, children=[
                      label("txtAmount", "0", [52, 28], (0, 0), font=20)])])
 

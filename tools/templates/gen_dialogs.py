@@ -45,14 +45,20 @@ def image(name, texture, size, pos=(0, 0), slice_=None, raycast=False, children=
     return node(name, list(pos), list(size), [c], children, **extra)
 
 
+def min_font(font):
+    """The smallest size a label of this size may shrink to and stay readable on a phone."""
+    return min(font, max(14, round(font * 0.7)))
+
+
 def label(name, text, size, pos=(0, 0), font=26, color=DARK, key=None, align="center", bold=True,
-          outline=None, wrap=False):
-    c = {"type": "Label", "text": text, "fontSize": font, "color": color, "bold": bold, "align": align}
+          outline=None, wrap=False, min_size=None):
+    """A label with its box (size), how it fits (one line shrunk, or wrapped then shrunk) and the
+    smallest size it may take; the layout check fails a text that needs less."""
+    c = {"type": "Label", "text": text, "fontSize": font, "color": color, "bold": bold, "align": align,
+         "fit": "wrap" if wrap else "shrink", "minFontSize": min_size or min_font(font)}
     if outline:
         c["outline"] = outline
         c["outlineWidth"] = 2
-    if wrap:
-        c["wrap"] = True
     comps = [c]
     if key:
         comps.append({"type": "QenUILanguage", "mKey": key})
@@ -73,12 +79,13 @@ def round_button(name, texture, pos, size=96):
     return button(name, texture, [size, size], pos, sliced=False)
 
 
-def text_button(name, colour, size, pos, key=None, text="", icon=None, label_name="txt", font=26):
+def text_button(name, colour, size, pos, key=None, text="", icon=None, label_name="txt", font=26,
+                min_size=None):
     kids = []
     if icon:
         kids.append(image("icon", icon, [40, 40], (-size[0] / 2 + 36, 4)))
         kids.append(label(label_name, text, [size[0] - 70, 44], (22, 4), font=font, color=WHITE,
-                          key=key, outline="#3a2a1e"))
+                          key=key, outline="#3a2a1e", min_size=min_size))
     else:
         kids.append(label(label_name, text, [size[0] - 24, 44], (0, 4), font=font, color=WHITE, key=key,
                           outline="#3a2a1e"))
@@ -139,7 +146,8 @@ def time_bubble():
             image("imgFill", "ui/bar_fill", [268, 24], (0, 0), [14, 14, 13, 13])]),
         text_button("btnXayNhanh", "green", [148, 60], (-76, -48), text="5", icon="ui/icon_coin",
                     label_name="txtCoin"),
-        text_button("btnXayNhanhAd", "blue", [148, 60], (76, -48), key="Free", icon="ui/icon_ad", font=22),
+        text_button("btnXayNhanhAd", "blue", [148, 60], (76, -48), key="Free", icon="ui/icon_ad", font=20,
+                    min_size=13),
     ])
     # The fill bar shortens from the right.
     bg["children"][2]["children"][0]["components"][0].update({"fillMethod": "horizontal"})
@@ -164,7 +172,8 @@ def xem_time():
     bgbg = inner("bg", [470, 200], (0, 10), children=timer_panel_body() + [
         image("imgIconCay", "goods/nongsan_0", [80, 80], (-180, -70)),
         text_button("btnDungVang", "green", [160, 64], (-40, -72), icon="ui/icon_coin", label_name="txtCoinSkip"),
-        text_button("btnSkipAd", "blue", [170, 64], (135, -72), key="Free", icon="ui/icon_ad", font=22),
+        text_button("btnSkipAd", "blue", [170, 64], (135, -72), key="Free", icon="ui/icon_ad", font=20,
+                    min_size=13),
     ])
     body = panel("bg", [520, 380], (0, 0), children=[
         header("txtTitle", [320, 56], (0, 172), key="Time"),
@@ -307,7 +316,7 @@ def tile(name, icon, comps_extra, size=(146, 166)):
     return node(name, None, list(size),
                 [{"type": "Image", "texture": "ui/slot", "slice": [24, 24, 24, 24]}, {"type": "Button"}]
                 + comps_extra,
-                [label("name", "", [w - 12, 34], (0, -h / 2 + 24), font=17),
+                [label("name", "", [w - 12, 42], (0, -h / 2 + 27), font=17, wrap=True),
                  image("icon", icon, [w - 40, h - 66], (0, 14)),
                  image("lock", "ui/lock", [56, 56], (w / 2 - 30, h / 2 - 30))])
 
@@ -418,8 +427,11 @@ def shop():
     sh = load("shop.json")
     tabs = []
     for i, key in enumerate(sh["nameENG"]):
-        t = button("tab%d" % i, "ui/tab_on" if i == 0 else "ui/tab_off", [166, 58], (-475 + i * 174, 231),
-                   [label("txt", "", [150, 40], (0, -2), font=24, key=key)], sliced=False)
+        # The four tabs end before the balances; a long title ("Prodotti della fattoria") takes
+        # two lines.
+        t = button("tab%d" % i, "ui/tab_on" if i == 0 else "ui/tab_off", [178, 58], (-484 + i * 184, 231),
+                   [label("txt", "", [164, 50], (0, -1), font=24, key=key, wrap=True, min_size=16)],
+                   sliced=False)
         t["components"][0]["slice"] = [24, 24, 24, 8]
         tabs.append(t)
     window = node("window", children=[

@@ -16,6 +16,17 @@ SLOT = [24, 24, 24, 24]
 ROW_W, ROW_H = 860, 116
 
 
+def collect_button():
+    # "Collect" is two words in several languages: it may take two lines.
+    b = text_button("btnCollect", "green", [150, 66], (ROW_W / 2 - 92, 0), key="Collect", font=24)
+    for kid in b["children"]:
+        for c in kid.get("components", []):
+            if c["type"] == "Label":
+                c["fit"] = "wrap"
+                kid["size"] = [b["size"][0] - 16, 56]
+    return b
+
+
 def mission_item():
     reward = node("reward", [170, 0], children=[
         image("bg", "ui/panel_inner", [200, 84], (0, 0), SLOT, children=[
@@ -33,7 +44,7 @@ def mission_item():
                  label("txtdetail", "", [360, 36], (-126, -22), font=22, align="left", bold=False),
                  reward,
                  text_button("btnShow", "blue", [150, 66], (ROW_W / 2 - 92, 0), key="Go", font=28),
-                 text_button("btnCollect", "green", [150, 66], (ROW_W / 2 - 92, 0), key="Collect", font=24)],
+                 collect_button()],
                 anchor=[0.5, 1])
 
 

@@ -61,9 +61,9 @@ def don_hang():
         label("txtName", "", [430, 44], (0, 186), font=28, wrap=True),
     ] + [order_row(k) for k in range(6)] + [
         node("rewards", [0, -178], children=[
-            reward("usd", "ui/icon_usd", (-130, 0), font=26, size=40),
-            reward("exp", "ui/icon_exp", (10, 0), font=26, size=40),
-            reward("coin", "ui/icon_coin", (150, 0), font=26, size=40)]),
+            reward("usd", "ui/icon_usd", (-150, 0), font=26, size=40),
+            reward("exp", "ui/icon_exp", (-10, 0), font=26, size=40),
+            reward("coin", "ui/icon_coin", (130, 0), font=26, size=40)]),
     ])
     wait = inner("wait", [470, 440], (340, 8), active=False, children=[
         image("icon", "ui/icon_time", [120, 120], (0, 70)),
