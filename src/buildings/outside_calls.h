@@ -35,6 +35,9 @@ struct OutsideCalls {
   std::function<void()> soundNhaMoi;
   std::function<void()> soundClick;
   std::function<void()> soundThuHoach;  // harvest and sale
+  // Interstitial advertisement (the online gift's claim); onClosed runs once it is gone.
+  // Default: no advertisement, onClosed at once.
+  std::function<void(std::function<void()> onClosed)> showInterstitial;
 };
 
 // The operations in use (defaults until a feature assigns its own).
