@@ -211,6 +211,7 @@ void btnSetting::modialogThoat() {
 }
 
 void btnSetting::thoat() {
+  ui::show(ui::child(dialogthoatgame, "dialog"), false);  // the farewell replaces the question
   if (eng::Node* leaving = dialogthoatgame ? dialogthoatgame->child(2) : nullptr) leaving->setActive(true);
   startRoutine(leave());
 }
