@@ -33,7 +33,8 @@ std::string usageText() {
          "               [--clock UNIX_SECONDS] [--region CC] [--device-id ID] [--size WxH]\n"
          "               [--test-panel] [--check-content] [--balance-report] [--version] [--help]\n"
          "       olvarin store export FILE    every key of the store as a JSON object\n"
-         "       olvarin store import FILE    replace the store's content with FILE's\n";
+         "       olvarin store import FILE    replace the store's content with FILE's\n"
+         "       olvarin notifications        the pending reminders: fire time and text\n";
 }
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args,
@@ -102,6 +103,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       cl.help = true;
     } else if (a == "--test-panel") {
       cl.testPanel = true;
+    } else if (a == "notifications") {
+      cl.notifications = true;
     } else if (a == "store" && cl.store == CommandLine::StoreCommand::None) {
       if (i + 2 >= args.size()) {
         error = "olvarin: store wants 'export FILE' or 'import FILE'";

@@ -25,6 +25,7 @@ struct CommandLine {
   enum class StoreCommand { None, Export, Import };
   StoreCommand store = StoreCommand::None;
   std::string storeFile;
+  bool notifications = false;  // `olvarin notifications`: list the pending reminders
 };
 
 // Parses argv. On an error returns nullopt and sets error to one line naming the problem.

@@ -11,6 +11,12 @@
 #include "missions/register.h"
 #include "orders/register.h"
 #include "storage/register.h"
+#include "engagement/notifications_manager.h"
+#include "engagement/rate.h"
+#include "engagement/register.h"
+#include "host/notification_file.h"
+#include "host/sdl/sdl_link_opener.h"
+#include "host/store_review.h"
 #include "world/register.h"
 #include "core/app_state.h"
 #include "core/assets.h"
@@ -44,6 +50,7 @@ void registerBehaviours() {
   registerFarmBehaviours(r);
   registerOrderBehaviours(r);
   registerMissionBehaviours(r);
+  registerEngagementBehaviours(r);
 }
 
 // Instantiates a scene's template under its root; a broken template is a start-up error.
@@ -63,6 +70,9 @@ GameApp::~GameApp() {
   eng::Scheduler::setCurrent(nullptr);
   scheduler_.reset();
   host::services() = host::Services{};
+  host::setNotifications(nullptr);
+  host::setStoreReview(nullptr);
+  host::setLinkOpener(nullptr);
 }
 
 bool GameApp::init(std::string& error) {
@@ -98,6 +108,17 @@ bool GameApp::init(std::string& error) {
   s.device = device_.get();
   s.random = random_.get();
   s.dataDir = dataDir_;
+  // A desktop keeps reminders in a listable file and has no in-app review; headless runs never
+  // hand a link to the desktop.
+  notifications_ = std::make_unique<host::FileNotifications>(dataDir_ + "/" + host::kNotificationFile);
+  review_ = std::make_unique<host::NoStoreReview>();
+  if (options_.headless)
+    links_ = std::make_unique<host::LoggingLinkOpener>();
+  else
+    links_ = std::make_unique<host::sdl::SdlLinkOpener>();
+  host::setNotifications(notifications_.get());
+  host::setStoreReview(review_.get());
+  host::setLinkOpener(links_.get());
 
   host::sdl::RendererConfig rc;
   rc.assetRoots = {buildAssetDir(), assetDir()};
@@ -126,6 +147,7 @@ bool GameApp::init(std::string& error) {
     return false;
   }
   setContent(catalog_.get());
+  UIRate::storePage = readStorePageAddress(assetDir() + "/config/store.json");
   QenLanguage::mmmSetHost(LanguageHost{
       [] { return GameData::isPlayerLoads && GameData::mPlayer() != nullptr; },
       [] { return GameData::mPlayer() ? GameData::mPlayer()->mLanguage : std::string(); },
@@ -187,6 +209,7 @@ void GameApp::registerScenes() {
     buildFromTemplate(scene, "scenes/farm");
     // The building dialogs draw above the HUD.
     buildFromTemplate(scene, "dialogs/farm_dialogs");
+    buildFromTemplate(scene, "dialogs/engagement");
     if (auto* e = eng::Engine::current()) {
       // The farm, its town and the river stay in view; start over the main house and the
       // front of the farm.
@@ -205,6 +228,7 @@ void GameApp::createServices() {
   services->add<GameDataService>();
   services->add<QenSystemService>();
   services->add<QenLanguageService>();
+  services->add<NotificationsManager>();
 }
 
 bool GameApp::quitRequested() const { return engine_ && engine_->quitRequested(); }

@@ -9,6 +9,8 @@
 #include "engine/templates.h"
 #include "host/clock.h"
 #include "host/desktop_device.h"
+#include "host/notifications.h"
+#include "host/store_review.h"
 #include "base/random.h"
 #include "host/sqlite/sqlite_store.h"
 #include "content/catalog.h"
@@ -61,6 +63,9 @@ class GameApp {
   std::unique_ptr<host::VirtualClock> virtualClock_;
   std::unique_ptr<host::SqliteStore> store_;
   std::unique_ptr<host::DesktopDevice> device_;
+  std::unique_ptr<host::Notifications> notifications_;
+  std::unique_ptr<host::StoreReview> review_;
+  std::unique_ptr<host::LinkOpener> links_;
   std::unique_ptr<base::Random> random_;
   std::unique_ptr<host::sdl::SdlPlatform> window_;
   std::unique_ptr<host::sdl::HeadlessPlatform> headless_;

@@ -18,6 +18,7 @@
 #include "app/balance_report.h"
 #include "host/termination.h"
 #include "state/game_data.h"
+#include "host/notification_file.h"
 #include "app/content_check.h"
 #include "core/assets.h"
 
@@ -41,6 +42,14 @@ int storeCommand(const olv::CommandLine& cl) {
   } catch (const std::exception& e) {
     return fail(e.what());
   }
+  return 0;
+}
+
+// Lists the reminders the last run scheduled, earliest first.
+int notificationsCommand(const olv::CommandLine& cl) {
+  const std::string dir = cl.dataDir.empty() ? host::defaultDataDir() : cl.dataDir;
+  for (const auto& n : host::readNotificationFile(dir + "/" + host::kNotificationFile))
+    std::printf("%s\n", host::notificationLine(n).c_str());
   return 0;
 }
 
@@ -76,6 +85,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (cl->store != olv::CommandLine::StoreCommand::None) return storeCommand(*cl);
+  if (cl->notifications) return notificationsCommand(*cl);
   if (cl->checkContent) {
     auto problems = olv::checkContent(olv::assetDir());
     for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.c_str());

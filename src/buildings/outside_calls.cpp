@@ -33,6 +33,9 @@ OutsideCalls defaults() {
   c.truckFinishNow = [] {};
   c.checknvmodat = [] {};
   c.checknvSanXuat = [](int, int) {};
+  c.showInterstitial = [](std::function<void()> onClosed) {
+    if (onClosed) onClosed();
+  };
   return c;
 }
 

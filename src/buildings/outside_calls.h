@@ -44,6 +44,9 @@ struct OutsideCalls {
   std::function<void()> checknvmodat;
   // Missions: goods of a factory were produced (good id, amount). Default: nothing.
   std::function<void(int id, int amount)> checknvSanXuat;
+  // Interstitial advertisement (the online gift's claim); onClosed runs once it is gone.
+  // Default: no advertisement, onClosed at once.
+  std::function<void(std::function<void()> onClosed)> showInterstitial;
 };
 
 // The operations in use (defaults until a feature assigns its own).

@@ -1,5 +1,7 @@
 #include "core/qen_system.h"
 
+#include <limits>
+
 #include "core/formats.h"
 #include "base/log.h"
 #include "host/services.h"
@@ -9,6 +11,7 @@ namespace olv {
 QenSystem* QenSystem::mIns = nullptr;
 double QenSystem::mTimeSystem = 0;
 int QenSystem::mDayGet = -1;
+int QenSystem::mLocalDay = -1;
 
 namespace {
 std::function<double*()>& firstRunSource() {
@@ -134,6 +137,14 @@ eng::Routine QenSystem::mmmIE_Start(UtcTime now) {
   base::logLine("QenSystem Time=" + formatDouble(mTimeSystem));
   const std::chrono::year_month_day ymd{std::chrono::floor<std::chrono::days>(now)};
   mDayGet = static_cast<int>(static_cast<unsigned>(ymd.day()));
+  mLocalDay = localDayOf(mmmDataTimeToUnixTimeSeconds(now) + host::clock().localOffsetSeconds() * 1000);
+}
+
+int QenSystem::localDayOf(int64_t localMs) {
+  // A clock before 1970 or beyond what a day count can hold must not give a negative day.
+  if (localMs <= 0) return 0;
+  const int64_t day = localMs / 86400000;
+  return day > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(day);
 }
 
 int64_t QenSystem::mmmDataTimeToUnixTimeSeconds(UtcTime t) { return t.time_since_epoch().count(); }
@@ -169,6 +180,7 @@ void QenSystem::clearClassState() {
   eventDictionary().clear();
   mTimeSystem = 0;
   mDayGet = -1;
+  mLocalDay = -1;
   pointerSource() = nullptr;
 }
 

@@ -33,6 +33,11 @@ class QenSystem : public eng::RoutineOwner {
   static QenSystem* mIns;
   static double mTimeSystem;  // game time, seconds since the first run
   static int mDayGet;         // UTC day of the month at the last clock sync, -1 before
+  // Local calendar day at the last clock sync, as days since 1970-01-01 on the device's local
+  // clock (never negative, clamped to int); -1 before the first sync.
+  static int mLocalDay;
+  // The local calendar day of a local-clock moment, clamped to [0, INT_MAX].
+  static int localDayOf(int64_t localMs);
 
   // The first instance becomes mIns and keeps the screen awake; a later one is a duplicate that
   // does nothing (its owner destroys it at once).

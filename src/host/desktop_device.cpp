@@ -11,6 +11,7 @@
 #include <random>
 
 #include "host/app_config.h"
+#include "host/atomic_file.h"
 #include "base/log.h"
 
 namespace host {
@@ -104,20 +105,9 @@ std::string DesktopDevice::uniqueId() {
     }
   }
   id_ = newDeviceId();
-  // Write beside and rename, so a kill never leaves a half-written id.
-  const std::string tmp = path + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::trunc);
-    out << id_ << "\n";
-    out.close();
-    if (!out) {
-      base::logWarning("Device: cannot keep the device id in " + path);
-      return id_;
-    }
-  }
-  std::error_code ec;
-  fs::rename(tmp, path, ec);
-  if (ec) base::logWarning("Device: cannot keep the device id in " + path + ": " + ec.message());
+  std::string error;
+  if (!writeFileAtomically(path, id_ + "\n", error))
+    base::logWarning("Device: cannot keep the device id in " + path + ": " + error);
   return id_;
 }
 

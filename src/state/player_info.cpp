@@ -10,10 +10,18 @@
 namespace olv {
 
 bool DailyData::isReward() {
-  if (mDay != QenSystem::mDayGet) {
-    mDay = QenSystem::mDayGet;
+  // Only a later local calendar day counts: putting the clock back grants nothing, and before
+  // the first clock sync there is no day to count. A document of an older build holds a day of
+  // the month here (or -5), which is below every day number, so its next day counts once.
+  const int today = QenSystem::mLocalDay;
+  if (today >= 0 && today > mDay) {
+    mDay = today;
     mDayActive += 1;
   }
+  // A damaged document must not leave the cycle out of range.
+  if (mDayGet < 0) mDayGet = 0;
+  if (mDayActive < mDayGet) mDayActive = mDayGet;
+  if (mDayActive > 7) mDayActive = 7;
   if (mDayGet <= 6) return mDayGet < mDayActive;
   mDayGet = 0;
   mDayActive = 0;

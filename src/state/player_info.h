@@ -11,12 +11,13 @@ namespace olv {
 
 // The seven-day login calendar's state.
 struct DailyData {
-  int mDay = -5;       // day of the month activity was last counted
+  int mDay = -5;       // local calendar day (days since 1970) activity was last counted
   int mDayGet = 0;     // days of the cycle claimed
   int mDayActive = 0;  // days of the cycle played
 
-  // Counts today once (by day of the month of the last clock sync) and tells whether an active
-  // day is unclaimed; a completed seven-day cycle starts over.
+  // Counts today once (the local calendar day of the last clock sync, only when later than the
+  // last counted one) and tells whether an active day is unclaimed; a completed seven-day cycle
+  // starts over.
   bool isReward();
   // The badge test: false without a player document.
   static bool isNotice();

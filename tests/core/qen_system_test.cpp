@@ -116,6 +116,7 @@ TEST_F(ClockSync, ANewPlayerStartsAtZeroAndStoresTheFirstRunInMilliseconds) {
   EXPECT_EQ(GameData::mPlayer()->mTimeSystem, static_cast<double>(kStartMs));
   EXPECT_TRUE(logged("QenSystem Time=0"));
   EXPECT_EQ(QenSystem::mDayGet, 23);
+  EXPECT_EQ(QenSystem::mLocalDay, static_cast<int>(kStartMs / 86400000));  // offset 0
 }
 
 TEST_F(ClockSync, StoredFirstRunInEitherUnitGivesTheTimeSinceIt) {

@@ -143,7 +143,7 @@ TEST(OrderLoopScript, PierAtLevelTenDeliversAtTwiceThePriceAndStaysAway) {
   const std::string docKey = store["mus"];
   json doc = json::parse(store[docKey].get<std::string>());
   for (const char* inv : {"mBaseItemNongSan", "mBaseItemQua", "mBaseItemVatNuoi"})
-    for (auto& n : doc[inv]["arrItemNode"]) n["mAmount"] = 30;
+    for (auto& n : doc[inv]["arrItemNode"]) n["mAmount"] = 60;  // two requests of the same good fit
   json asDump{{"player", doc}};
   doc["succhua"] = stored(asDump);
   doc["succhuamax"] = 5000;
@@ -161,7 +161,7 @@ TEST(OrderLoopScript, PierAtLevelTenDeliversAtTwiceThePriceAndStaysAway) {
   std::ifstream(std::string(OLV_TEST_DIR) + "/../assets/content/" + kCatalog[loai] + ".json") >> catalog;
   const int price = catalog["data"][id]["giaban"];
   // The goods leave at once; twice their price arrives by flight.
-  EXPECT_EQ(goods(d1, inv, id), 30 - sl);
+  EXPECT_EQ(goods(d1, inv, id), 60 - sl);
   EXPECT_EQ(counter(d2, kUsd) - counter(d0, kUsd), 2 * price * sl);
   // 12 s later the boat is still away: the tap takes nothing, though its new request shows.
   EXPECT_EQ(stored(d2), stored(d1));

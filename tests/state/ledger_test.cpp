@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "state/player_info.h"
 #include "support/game_env.h"
 
@@ -104,22 +106,57 @@ TEST_F(Ledger, NewPlayerDefaults) {
 
 TEST_F(Ledger, DailyCalendarCountsEachDayOnceAndRestartsAfterSevenClaims) {
   olv::DailyData d;
-  olv::QenSystem::mDayGet = 1;
+  const int first = 20810;  // a local calendar day number
+  olv::QenSystem::mLocalDay = first;
   EXPECT_TRUE(d.isReward());
   EXPECT_TRUE(d.isReward());  // the same day counts once
   EXPECT_EQ(d.mDayActive, 1);
   d.mDayGet = d.mDayActive;  // claimed
   EXPECT_FALSE(d.isReward());
   for (int day = 2; day <= 7; ++day) {
-    olv::QenSystem::mDayGet = day;
+    olv::QenSystem::mLocalDay = first + day - 1;
     EXPECT_TRUE(d.isReward()) << day;
     d.mDayGet = d.mDayActive;
   }
   EXPECT_EQ(d.mDayGet, 7);
-  olv::QenSystem::mDayGet = 8;
+  olv::QenSystem::mLocalDay = first + 7;
   EXPECT_FALSE(d.isReward());  // the completed cycle starts over
-  EXPECT_EQ(d, (olv::DailyData{8, 0, 0}));
+  EXPECT_EQ(d, (olv::DailyData{first + 7, 0, 0}));
   EXPECT_FALSE(olv::DailyData::isNotice());  // no player document
+}
+
+// The calendar counts local calendar days: the same day of a later month counts, a clock put
+// back counts nothing, and no clock gives a negative or out-of-range day.
+TEST_F(Ledger, DailyCalendarFollowsLocalDaysAndIgnoresAClockPutBack) {
+  olv::DailyData d;
+  olv::QenSystem::mLocalDay = -1;  // before the first clock sync
+  EXPECT_FALSE(d.isReward());
+  EXPECT_EQ(d.mDayActive, 0);
+  olv::QenSystem::mLocalDay = 20810;
+  EXPECT_TRUE(d.isReward());
+  d.mDayGet = d.mDayActive;
+  olv::QenSystem::mLocalDay = 20810 + 31;  // a month later, maybe the same day of the month
+  EXPECT_TRUE(d.isReward());
+  d.mDayGet = d.mDayActive;
+  olv::QenSystem::mLocalDay = 20800;  // the clock put back
+  EXPECT_FALSE(d.isReward());
+  EXPECT_EQ(d.mDayActive, 2);
+  // A saved day of the month from an older build counts once on the next sync.
+  olv::DailyData old{23, 0, 0};
+  olv::QenSystem::mLocalDay = 20810;
+  EXPECT_TRUE(old.isReward());
+  EXPECT_EQ(old.mDayActive, 1);
+
+  struct Case { int64_t localMs; int day; };
+  const Case cases[] = {{0, 0}, {-86400000LL * 5, 0}, {86400000LL * 20810 + 5, 20810},
+                        {INT64_MAX / 2, std::numeric_limits<int>::max()}};
+  for (const auto& c : cases) EXPECT_EQ(olv::QenSystem::localDayOf(c.localMs), c.day) << c.localMs;
+  // A damaged document: counters out of range are brought back into the cycle.
+  olv::DailyData bad{20000, -4, 99};
+  olv::QenSystem::mLocalDay = 20810;
+  EXPECT_TRUE(bad.isReward());
+  EXPECT_EQ(bad.mDayGet, 0);
+  EXPECT_EQ(bad.mDayActive, 7);
 }
 
 TEST_F(Ledger, ScoreRanks) {

@@ -1,0 +1,175 @@
+#include "engagement/daily.h"
+
+#include <algorithm>
+
+#include "buildings/outside_calls.h"
+#include "content/catalog.h"
+#include "content/game_content.h"
+#include "core/localization.h"
+#include "core/qen_system.h"
+#include "engagement/popups.h"
+#include "state/game_data.h"
+#include "state/player_info.h"
+#include "ui/sound.h"
+#include "ui/widgets.h"
+#include "world/hud_actions.h"
+#include "world/manager.h"
+
+namespace olv {
+
+std::vector<PlayerItem> dailyClaim(const std::vector<DailyDay>& rewards, int mDayGet, int mDayActive) {
+  std::vector<PlayerItem> claim;
+  for (int d = mDayGet + 1; d <= mDayActive; ++d)
+    for (const auto& r : rewards) {
+      if (r.mDay != d) continue;
+      for (const auto& item : r.arrItems) {
+        auto it = std::find_if(claim.begin(), claim.end(),
+                               [&](const PlayerItem& e) { return e.mItems == item.mItems; });
+        if (it != claim.end())
+          it->mAmount += item.mAmount;
+        else
+          claim.push_back(item);
+      }
+      break;
+    }
+  return claim;
+}
+
+void UIDailyItem::awake() {
+  mTextDaily = ui::child(node(), "txtDay");
+  mRT_Parent = ui::child(node(), "items");
+  mGoClaim = ui::child(node(), "mGoClaim");
+  mGOClaimed = ui::child(node(), "mGOClaimed");
+}
+
+void UIDailyItem::onEnable() {
+  if (langHandle_ < 0) langHandle_ = QenLanguage::mmmEventAdd([this] { mmmUITextSet(); });
+}
+
+void UIDailyItem::onDisable() {
+  if (langHandle_ >= 0) QenLanguage::mmmEventSub(langHandle_);
+  langHandle_ = -1;
+}
+
+void UIDailyItem::mmmInit(const DailyDay& reward, int mDayGet, int mDayActive) {
+  mReward = reward;
+  mmmUITextSet();
+  fillItemViews(mRT_Parent, reward.arrItems, mUIItemInit, true);
+  const int d = reward.mDay;
+  ui::show(mGOClaimed, d <= mDayGet);
+  ui::show(mGoClaim, mDayGet < d && d <= mDayActive);
+}
+
+void UIDailyItem::mmmUITextSet() {
+  ui::setLabelText(mTextDaily, ui::tr("DAY") + " " + std::to_string(mReward.mDay));
+}
+
+UIDaily* UIDaily::instance = nullptr;
+
+void UIDaily::awake() {
+  instance = this;
+  mGoMain = ui::child(node(), "main");
+  mDim = ui::child(node(), "dim");
+  mGO_Claim = ui::child(node(), "btnClaim");
+  mGo_ClaimAd = ui::child(node(), "btnClaimAd");
+  arrUIDailyReward.clear();
+  if (const Catalog* c = content())
+    for (const auto& r : c->daily) {
+      DailyDay d{r.mDay, {}};
+      for (const auto& i : r.arrItems) d.arrItems.push_back({static_cast<Items>(i.mItems), i.mAmount});
+      arrUIDailyReward.push_back(std::move(d));
+    }
+  arrUIDailyItem.clear();
+  for (int i = 1; i <= 7; ++i)
+    if (eng::Node* t = ui::child(node(), ("day" + std::to_string(i)).c_str()))
+      if (auto* item = t->get<UIDailyItem>()) arrUIDailyItem.push_back(item);
+  ui::onClick(node(), "btnClaim", [this] {
+    ui::playSfx("click");
+    mmmClaim();
+  });
+  ui::onClick(node(), "btnClaimAd", [this] {
+    ui::playSfx("click");
+    mmmClaimAd();
+  });
+  ui::onClick(node(), "btnClose", [this] {
+    ui::playSfx("click");
+    mmmClose();
+  });
+  ui::show(mGoMain, false);
+  ui::show(mDim, false);
+}
+
+void UIDaily::start() {
+  setHudAction("btnDaily", [] {
+    if (instance) instance->mmmOpen();
+  });
+  if (Manager* m = Manager::instance)
+    m->openDailyPopup = [] {
+      if (instance) instance->mmmOpen();
+    };
+}
+
+void UIDaily::onDestroy() {
+  if (instance != this) return;
+  instance = nullptr;
+  clearHudAction("btnDaily");
+  if (Manager* m = Manager::instance) m->openDailyPopup = nullptr;
+}
+
+bool UIDaily::isOpen() const { return mGoMain && mGoMain->activeSelf(); }
+
+void UIDaily::mmmOpen() {
+  ui::show(mDim, true);
+  ui::show(mGoMain, true);
+  refresh();
+}
+
+void UIDaily::refresh() {
+  const bool waiting = DailyData::isNotice();  // counts today if it is a new day
+  PlayerInfo* p = GameData::mPlayer();
+  const int got = p ? p->mDailyData.mDayGet : 0;
+  const int active = p ? p->mDailyData.mDayActive : 0;
+  for (size_t i = 0; i < arrUIDailyItem.size() && i < arrUIDailyReward.size(); ++i)
+    arrUIDailyItem[i]->mmmInit(arrUIDailyReward[i], got, active);
+  ui::show(mGO_Claim, waiting);
+  // Whether a video is ready is the ad manager's to say; until it is there the button stays
+  // and a tap answers that no video is available.
+  ui::show(mGo_ClaimAd, waiting);
+  arrPL = dailyClaim(arrUIDailyReward, got, active);
+}
+
+void UIDaily::mmmClose() {
+  ui::show(mGoMain, false);
+  ui::show(mDim, false);
+}
+
+void UIDaily::mmmClaim() { mmmClaimBase(); }
+
+void UIDaily::mmmClaimBase() {
+  PlayerInfo* p = GameData::mPlayer();
+  if (p && !arrPL.empty()) {
+    p->mDailyData.mDayGet = p->mDailyData.mDayActive;
+    std::vector<PlayerItem> claim = std::move(arrPL);
+    arrPL.clear();
+    if (UIReward::mIns)
+      UIReward::mIns->mmmOpen(std::move(claim));
+    else
+      creditRewards(claim);
+  }
+  mmmClose();
+  QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT);
+}
+
+void UIDaily::mmmClaimAd() {
+  outside().showRewardAds(
+      [] {
+        if (Manager* m = Manager::instance) m->ThongBaoCanvas(ui::tr("tainrpta"));
+      },
+      [] {
+        if (!instance) return;
+        for (auto& e : instance->arrPL) e.mAmount *= 2;
+        instance->mmmClaimBase();
+      });
+}
+
+}  // namespace olv

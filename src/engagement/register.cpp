@@ -1,0 +1,26 @@
+#include "engagement/register.h"
+
+#include "engagement/daily.h"
+#include "engagement/notifications_manager.h"
+#include "engagement/online_gift.h"
+#include "engagement/popups.h"
+#include "engagement/rate.h"
+#include "engagement/settings.h"
+
+namespace olv {
+
+void registerEngagementBehaviours(eng::BehaviourRegistry& r) {
+  r.addOnce<UIItem>("UIItem");
+  r.addOnce<UIReward>("UIReward");
+  r.addOnce<UIRequest>("UIRequest");
+  r.addOnce<UIDailyItem>("UIDailyItem");
+  r.addOnce<UIDaily>("UIDaily");
+  r.addOnce<UIOnline>("UIOnline");
+  r.addOnce<UIOnlineButton>("UIOnlineButton");
+  r.addOnce<UIRate>("UIRate");
+  r.addOnce<btnSetting>("btnSetting");
+  r.addOnce<UISetting>("UISetting");
+  r.addOnce<NotificationsManager>("NotificationsManager");
+}
+
+}  // namespace olv

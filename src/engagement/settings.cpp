@@ -1,0 +1,258 @@
+#include "engagement/settings.h"
+
+#include "buildings/outside_calls.h"
+#include "content/catalog.h"
+#include "core/localization.h"
+#include "engagement/popups.h"
+#include "engine/engine.h"
+#include "host/kv_store.h"
+#include "host/services.h"
+#include "state/game_data.h"
+#include "state/player_info.h"
+#include "state/store_keys.h"
+#include "engine/templates.h"
+#include "ui/widgets.h"
+#include "world/game_context.h"
+#include "world/hud_actions.h"
+#include "world/manager.h"
+
+namespace olv {
+
+namespace {
+constexpr EffectClip kEffects[kEffectCount] = {
+    {"sfx/animal_0", 0.7f}, {"sfx/animal_1", 0.7f}, {"sfx/animal_2", 0.7f}, {"sfx/animal_3", 0.7f},
+    {"sfx/animal_4", 0.7f}, {"sfx/animal_5", 0.7f}, {"sfx/levelup", 1.0f},  {"sfx/truck_start", 1.0f},
+    {"sfx/truck_end", 1.0f}, {"sfx/harvest", 0.5f}, {"sfx/mission", 0.7f},  {"sfx/land", 0.7f},
+    {"sfx/build", 0.7f},    {"sfx/click", 0.7f},    {"sfx/new_building", 0.7f}, {"sfx/mill", 0.7f},
+    {"sfx/silo", 0.7f},     {"sfx/fire", 0.7f},     {"sfx/boat", 0.7f}};
+
+eng::AudioBackend* audio() {
+  auto* e = eng::Engine::current();
+  return e ? e->audio() : nullptr;
+}
+bool switchOn(const char* key) { return host::store().getInt(key) == 1; }
+}  // namespace
+
+const EffectClip& effectClip(int index) {
+  return kEffects[index < 0 || index >= kEffectCount ? 13 : index];
+}
+
+btnSetting* btnSetting::instance = nullptr;
+
+void btnSetting::configure(eng::TemplateArgs& args) {
+  musicClip = args.getString("musicBG", musicClip);
+  if (args.has("soundrandom")) soundrandom = args.getStringList("soundrandom");
+  On = args.getString("On", On);
+  Off = args.getString("Off", Off);
+}
+
+void btnSetting::awake() {
+  instance = this;
+  DialogSetting = ui::child(node(), "DialogSetting");
+  mDim = ui::child(node(), "dim");
+  btnMusic = ui::child(DialogSetting, "btnMusic");
+  btnSound = ui::child(DialogSetting, "btnSound");
+  txtMusic = ui::child(btnMusic, "txt");
+  txtSound = ui::child(btnSound, "txt");
+  flag = ui::child(DialogSetting, "flag");
+  ui::onClick(DialogSetting, "btnMusic", [this] { battatBgMusic(); });
+  ui::onClick(DialogSetting, "btnSound", [this] {
+    battatSound();
+    click();
+  });
+  ui::onClick(DialogSetting, "btnClose", [this] {
+    click();
+    close();
+  });
+  ui::onClick(DialogSetting, "btnNotify", [this] {
+    click();
+    close();
+    if (UIRequest::mIns) UIRequest::mIns->mmmShow();
+  });
+  ui::onClick(DialogSetting, "btnQuit", [this] {
+    click();
+    close();
+    modialogThoat();
+  });
+  ui::show(DialogSetting, false);
+  ui::show(mDim, false);
+}
+
+void btnSetting::start() {
+  setHudAction("btnSetting", [] {
+    if (instance) instance->Open();
+  });
+  outside().soundXayNha = [] {
+    if (instance) instance->xaynha();
+  };
+  outside().soundNhaMoi = [] {
+    if (instance) instance->nhamoi();
+  };
+  outside().soundClick = [] {
+    if (instance) instance->click();
+  };
+  outside().soundThuHoach = [] {
+    if (instance) instance->thuHoach();
+  };
+  // The exit panel the back key opens is this dialog: leaving shows the farewell and waits.
+  dialogthoatgame = ui::find("ExitPanel");
+  if (dialogthoatgame && dialogthoatgame->childCount() < 3)
+    ui::instantiateUnder(dialogthoatgame, "dialogs/leaving");
+  if (eng::Node* leaving = dialogthoatgame ? dialogthoatgame->child(2) : nullptr) leaving->setActive(false);
+  auto rebind = [](const char* path, std::function<void()> fn) {
+    if (eng::Node* n = ui::find(path); n && n->button()) {
+      n->button()->removeAllListeners();
+      n->button()->addListener(std::move(fn));
+    }
+  };
+  rebind("ExitPanel/dialog/btnYes", [this] {
+    click();
+    thoat();
+  });
+  rebind("ExitPanel/dialog/btnNo", [this] {
+    click();
+    dong();
+  });
+}
+
+void btnSetting::onEnable() {
+  if (auto* a = audio()) a->play(eng::AudioChannel::Music, musicClip, true);
+  mmmUIReloads();
+  if (langHandle_ < 0) langHandle_ = QenLanguage::mmmEventAdd([this] { mmmUIReloads(); });
+  if (!ambience_) ambience_ = startRoutine(ambienceLoop());
+}
+
+void btnSetting::onDisable() {
+  if (ambience_) stopRoutine(ambience_);
+  ambience_ = 0;
+  if (langHandle_ >= 0) QenLanguage::mmmEventSub(langHandle_);
+  langHandle_ = -1;
+}
+
+void btnSetting::onDestroy() {
+  if (instance != this) return;
+  instance = nullptr;
+  clearHudAction("btnSetting");
+  // The sound seams check the instance, so they fall silent with it.
+}
+
+bool btnSetting::isOpen() const { return DialogSetting && DialogSetting->activeSelf(); }
+
+void btnSetting::Open() {
+  if (ctx::tutorialRuns()) {
+    if (Manager* m = Manager::instance) m->ThongBaoCanvas(ui::tr("tutorial1"));
+    return;
+  }
+  ui::show(mDim, true);
+  ui::show(DialogSetting, true);
+  mmmUIReloads();
+  if (Manager* m = Manager::instance) m->LockCam();
+}
+
+void btnSetting::close() {
+  ui::show(DialogSetting, false);
+  ui::show(mDim, false);
+  if (Manager* m = Manager::instance) m->UnlockCam();
+}
+
+void btnSetting::showSwitch(eng::Node* sw, eng::Node* text, bool on) {
+  if (eng::Sprite* s = sw ? sw->sprite() : nullptr) s->setTexture(on ? On : Off);
+  ui::setTranslatedText(text, on ? "On" : "Off");
+}
+
+void btnSetting::mmmUIReloads() {
+  const bool music = switchOn(keys::kMusic);
+  const bool sound = switchOn(keys::kSound);
+  showSwitch(btnMusic, txtMusic, music);
+  showSwitch(btnSound, txtSound, sound);
+  if (auto* a = audio()) {
+    a->setMuted(eng::AudioChannel::Music, !music);
+    a->setMuted(eng::AudioChannel::Ambience, !music);
+    a->setMuted(eng::AudioChannel::Effects, !sound);
+  }
+}
+
+void btnSetting::battatBgMusic() {
+  const bool wasOn = switchOn(keys::kMusic);
+  host::store().setInt(keys::kMusic, wasOn ? 0 : 1);
+  showSwitch(btnMusic, txtMusic, !wasOn);
+  if (auto* a = audio()) {
+    a->setMuted(eng::AudioChannel::Music, wasOn);
+    a->setMuted(eng::AudioChannel::Ambience, wasOn);
+  }
+  click();
+}
+
+void btnSetting::battatSound() {
+  const bool wasOn = switchOn(keys::kSound);
+  host::store().setInt(keys::kSound, wasOn ? 0 : 1);
+  showSwitch(btnSound, txtSound, !wasOn);
+  if (auto* a = audio()) a->setMuted(eng::AudioChannel::Effects, wasOn);
+}
+
+eng::Routine btnSetting::ambienceLoop() {
+  while (true) {
+    co_await eng::wait(static_cast<double>(host::random().range(7, 14)));
+    if (soundrandom.empty()) continue;
+    if (auto* a = audio()) {
+      a->setVolume(eng::AudioChannel::Ambience, 1.0f);
+      a->play(eng::AudioChannel::Ambience,
+              soundrandom[static_cast<size_t>(host::random().range(0, static_cast<int>(soundrandom.size())))],
+              false);
+    }
+  }
+}
+
+void btnSetting::modialogThoat() {
+  if (dialogthoatgame) {
+    GameData::mmmSave();
+    dialogthoatgame->setActive(true);
+  }
+}
+
+void btnSetting::thoat() {
+  ui::show(ui::child(dialogthoatgame, "dialog"), false);  // the farewell replaces the question
+  if (eng::Node* leaving = dialogthoatgame ? dialogthoatgame->child(2) : nullptr) leaving->setActive(true);
+  startRoutine(leave());
+}
+
+eng::Routine btnSetting::leave() {
+  co_await eng::wait(1.5);
+  GameData::mmmSave();
+  if (auto* e = eng::Engine::current()) e->requestQuit();
+}
+
+void btnSetting::dong() { ui::show(dialogthoatgame, false); }
+
+void btnSetting::playEffect(int index) {
+  const EffectClip& c = effectClip(index);
+  if (auto* a = audio()) {
+    a->setVolume(eng::AudioChannel::Effects, c.volume);
+    a->play(eng::AudioChannel::Effects, c.clip, false);
+  }
+}
+
+void btnSetting::SoundVatnuoi(int i) { playEffect(i >= 0 && i <= 5 ? i : 0); }
+void btnSetting::quaLevel() { playEffect(6); }
+void btnSetting::Carstart() { playEffect(7); }
+void btnSetting::Carend() { playEffect(8); }
+void btnSetting::thuHoach() { playEffect(9); }
+void btnSetting::hoanthanhnv() { playEffect(10); }
+void btnSetting::morongdat() { playEffect(11); }
+void btnSetting::xaynha() { playEffect(12); }
+void btnSetting::click() { playEffect(13); }
+void btnSetting::nhamoi() { playEffect(14); }
+void btnSetting::nhamayxay() { playEffect(15); }
+void btnSetting::siloAndcomposer() { playEffect(16); }
+void btnSetting::Fire() { playEffect(17); }
+void btnSetting::napthuyen() { playEffect(18); }
+
+void UISetting::onEnable() {
+  PlayerInfo* p = GameData::mPlayer();
+  ItemAssets* a = GameData::AssetData();
+  if (!p || !a) return;
+  if (auto f = a->mmmArrFlagGet(p->mLanguage))
+    if (eng::Sprite* s = node()->sprite()) s->setTexture(*f);
+}
+
+}  // namespace olv

@@ -1,0 +1,82 @@
+#pragma once
+// Settings and audio: the background music, the ambience loop and the sound effects, the
+// settings dialog with its music and sound switches (kept in the store keys "music" and
+// "sound") and the language flag, the named sound effects every feature plays, and the exit
+// dialog.
+#include <string>
+
+#include "engine/audio.h"
+#include "engine/behaviour.h"
+
+namespace olv {
+
+// Clip id and volume of each named effect, by its index in the effect list.
+struct EffectClip {
+  const char* clip;
+  float volume;
+};
+inline constexpr int kEffectCount = 19;
+const EffectClip& effectClip(int index);
+
+class btnSetting : public eng::Behaviour {
+ public:
+  static btnSetting* instance;
+  std::string typeName() const override { return "btnSetting"; }
+  void configure(eng::TemplateArgs& args) override;
+  void awake() override;
+  void start() override;
+  void onEnable() override;
+  void onDisable() override;
+  void onDestroy() override;
+
+  void Open();
+  void close();
+  bool isOpen() const;
+  void battatBgMusic();
+  void battatSound();
+  void mmmUIReloads();
+  void modialogThoat();
+  void thoat();
+  void dong();
+
+  // The named effects.
+  void SoundVatnuoi(int i);
+  void quaLevel();
+  void Carstart();
+  void Carend();
+  void thuHoach();
+  void hoanthanhnv();
+  void morongdat();
+  void xaynha();
+  void click();
+  void nhamoi();
+  void nhamayxay();
+  void siloAndcomposer();
+  void Fire();
+  void napthuyen();
+  void playEffect(int index);
+
+  std::string musicClip = "music/farm";
+  std::vector<std::string> soundrandom{"amb/amb_0", "amb/amb_1", "amb/amb_2", "amb/amb_3"};
+  std::string On = "ui/btn_green";
+  std::string Off = "ui/btn_red";
+  eng::Node *DialogSetting = nullptr, *mDim = nullptr, *btnMusic = nullptr, *btnSound = nullptr;
+  eng::Node *txtMusic = nullptr, *txtSound = nullptr, *flag = nullptr;
+  eng::Node* dialogthoatgame = nullptr;
+
+ private:
+  eng::Routine ambienceLoop();
+  eng::Routine leave();
+  void showSwitch(eng::Node* sw, eng::Node* text, bool on);
+  eng::TaskId ambience_ = 0;
+  int langHandle_ = -1;
+};
+
+// Shows the player's language flag in the settings dialog.
+class UISetting : public eng::Behaviour {
+ public:
+  std::string typeName() const override { return "UISetting"; }
+  void onEnable() override;
+};
+
+}  // namespace olv
