@@ -9,6 +9,7 @@
 #include "engine/templates.h"
 #include "host/clock.h"
 #include "host/desktop_device.h"
+#include "host/house_ads.h"
 #include "base/random.h"
 #include "host/sqlite/sqlite_store.h"
 #include "content/catalog.h"
@@ -46,6 +47,8 @@ class GameApp {
   eng::AudioBackend& audio();
   host::KeyValueStore& store() { return *store_; }
   host::VirtualClock* virtualClock() { return virtualClock_.get(); }
+  // The desktop's own ad network (nullptr when another one is configured).
+  host::HouseAdNetwork* houseAds() { return houseAds_.get(); }
   eng::TemplateLibrary& templates() { return *templates_; }
   bool headless() const { return options_.headless; }
   bool quitRequested() const;
@@ -54,6 +57,7 @@ class GameApp {
  private:
   void registerScenes();
   void createServices();
+  bool createAdServices(std::string& error);
 
   CommandLine options_;
   std::string dataDir_;
@@ -62,6 +66,10 @@ class GameApp {
   std::unique_ptr<host::SqliteStore> store_;
   std::unique_ptr<host::DesktopDevice> device_;
   std::unique_ptr<base::Random> random_;
+  std::unique_ptr<host::DeferredCalls> hostCalls_;
+  std::unique_ptr<host::HouseAdNetwork> houseAds_;
+  std::unique_ptr<host::HouseConsent> houseConsent_;
+  std::unique_ptr<host::OfflineAnalytics> analytics_;
   std::unique_ptr<host::sdl::SdlPlatform> window_;
   std::unique_ptr<host::sdl::HeadlessPlatform> headless_;
   std::unique_ptr<Catalog> catalog_;

@@ -29,6 +29,9 @@ OutsideCalls defaults() {
   c.soundNhaMoi = [] { playEffect("sfx/new_building"); };
   c.soundClick = [] { playEffect("sfx/click"); };
   c.soundThuHoach = [] { playEffect("sfx/harvest"); };
+  c.showInterstitial = [](std::function<void()> onClosed) {
+    if (onClosed) onClosed();
+  };
   return c;
 }
 

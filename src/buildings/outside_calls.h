@@ -35,6 +35,9 @@ struct OutsideCalls {
   std::function<void()> soundNhaMoi;
   std::function<void()> soundClick;
   std::function<void()> soundThuHoach;  // harvest and sale
+  // Interstitial advertisement (the online gift): onClosed runs once, when the ad is gone or
+  // none could be shown. Default: none is shown (onClosed at once).
+  std::function<void(std::function<void()> onClosed)> showInterstitial;
 };
 
 // The operations in use (defaults until a feature assigns its own).
