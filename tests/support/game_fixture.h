@@ -29,6 +29,8 @@ class GameFixture : public ::testing::Test {
   std::unique_ptr<olv::GameApp> app;
   uint64_t seed = 7;
   bool testPanel = false;
+  std::string adsFill;     // the house ad network's answers (--ads); empty: "loaded"
+  std::string adsConsent;  // its consent form (--consent); empty: accepted, as headless runs
 
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -51,6 +53,8 @@ class GameFixture : public ::testing::Test {
     cl.seed = seed;
     cl.clockSeconds = kClockSeconds;
     cl.testPanel = testPanel;
+    cl.adsFill = adsFill;
+    cl.adsConsent = adsConsent;
     app = std::make_unique<olv::GameApp>(cl);
     std::string error;
     ASSERT_TRUE(app->init(error)) << error;

@@ -69,8 +69,8 @@ def consent_form():
 
 def house_ad():
     card = panel("card", [1000, 600], (0, 0), children=[
-        image("tag", "ui/badge", [96, 40], (-440, 262), children=[
-            label("txtTag", "", [90, 34], (0, 1), font=20, color=WHITE, key="adlabel", outline="#7a3b10")]),
+        image("tag", "ui/badge", [140, 40], (-410, 262), children=[
+            label("txtTag", "", [130, 34], (0, 1), font=20, color=WHITE, key="adlabel", outline="#7a3b10")]),
         image("logo", "ui/logo", [300, 120], (-200, 200)),
         inner("frame", [380, 380], (-250, -40), children=[
             image("imgPicture", CARDS[0][0], [320, 320], (0, 0))]),
@@ -96,13 +96,13 @@ def overlay():
 
 
 def currency_panel(name, icon, amount, title, text):
-    watch = ad_status(text_button("btnWatch", "blue", [300, 72], (0, -130), key="Watch video", icon="ui/icon_ad"),
+    watch = ad_status(text_button("btnWatch", "blue", [300, 72], (0, -150), key="Watch video", icon="ui/icon_ad"),
                       count=True)
     body = panel("bg", [580, 440], (0, 0), children=[
         header("txtTitle", [340, 60], (0, 196), key=title),
-        image("icon", icon, [120, 120], (0, 80)),
-        label("txtAmount", str(amount), [240, 50], (0, 0), font=40, color=GREEN_TXT),
-        label("txtText", "", [500, 60], (0, -52), font=24, key=text, wrap=True),
+        image("icon", icon, [120, 120], (0, 90)),
+        label("txtAmount", str(amount), [240, 50], (0, 10), font=40, color=GREEN_TXT),
+        label("txtText", "", [500, 70], (0, -58), font=24, key=text, wrap=True),
         watch,
         close_button((266, 196)),
     ])
