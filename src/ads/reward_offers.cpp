@@ -82,29 +82,12 @@ void FreeCurrencyPanel::mmmADShow() {
   });
 }
 
-UIShopMoney* UIShopMoney::instance = nullptr;
-UIShopCoin* UIShopCoin::instance = nullptr;
-
-void UIShopMoney::awake() {
-  instance = this;
-  FreeCurrencyPanel::awake();
-}
-void UIShopMoney::onDestroy() {
-  if (instance == this) instance = nullptr;
-}
 // Credited at once, so quitting right after the ad keeps it.
 void UIShopMoney::grant() {
   if (Manager* m = ctx::mgr()) m->TangUsd(kUsd);
   ui::playSfx("harvest");
 }
 
-void UIShopCoin::awake() {
-  instance = this;
-  FreeCurrencyPanel::awake();
-}
-void UIShopCoin::onDestroy() {
-  if (instance == this) instance = nullptr;
-}
 void UIShopCoin::grant() {
   if (Manager* m = ctx::mgr()) m->TangCoin(kCoin);
   ui::playSfx("harvest");

@@ -34,10 +34,7 @@ class FreeCurrencyPanel : public eng::Behaviour {
 class UIShopMoney final : public FreeCurrencyPanel {
  public:
   static constexpr int kUsd = 100;
-  static UIShopMoney* instance;
   std::string typeName() const override { return "UIShopMoney"; }
-  void awake() override;
-  void onDestroy() override;
 
  private:
   const char* hudButton() const override { return "btnShopMoney"; }
@@ -47,10 +44,7 @@ class UIShopMoney final : public FreeCurrencyPanel {
 class UIShopCoin final : public FreeCurrencyPanel {
  public:
   static constexpr int kCoin = 5;
-  static UIShopCoin* instance;
   std::string typeName() const override { return "UIShopCoin"; }
-  void awake() override;
-  void onDestroy() override;
 
  private:
   const char* hudButton() const override { return "btnShopCoin"; }

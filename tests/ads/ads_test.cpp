@@ -5,6 +5,7 @@
 #include "ads/ad_settings.h"
 #include "ads/qen_ads_manager.h"
 #include "buildings/outside_calls.h"
+#include "core/localization.h"
 #include "support/game_env.h"
 #include "support/game_fixture.h"
 
@@ -73,6 +74,48 @@ TEST_F(Ads, InterstitialClosesAfterThreeSecondsAndCallsBackOnce) {
   olv::outside().showInterstitial([&] { ++closed; });
   EXPECT_EQ(closed, 2);
   EXPECT_GT(QenAdsManager::mIns->isInterstitialReady(), 0);
+}
+
+TEST_F(Ads, VideoOfferClaimsOnceAfterItsVideoAndCountsDown) {
+  boot();
+  auto& store = app->store();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(store.getInt("xem" + std::to_string(i)), 5);
+  EXPECT_EQ(store.getInt("ngay"), QenAdsManager::localDayOfMonth());
+  const int usd = item(olv::Items::Usd);
+  tap("btnSkip");  // the tutorial keeps the dialog closed
+  tap("btnXemVideo");
+  tap("DialogXemVideo/dialog/bg/offers/btnxem0");
+  wait(1);
+  ASSERT_TRUE(shown("HouseAd"));
+  run("ad wait-out\nad close");
+  ASSERT_TRUE(shown("DialogXemVideo/confirm/bg/btnNhanqua"));
+  EXPECT_EQ(text("DialogXemVideo/confirm/bg/tb"), olv::QenLanguage::mmmTranslation("cononre200u"));
+  tap("DialogXemVideo/confirm/bg/btnNhanqua");
+  wait(8);  // the money flies to its counter
+  EXPECT_EQ(item(olv::Items::Usd), usd + 200);
+  EXPECT_EQ(store.getInt("xem0"), 4);
+  EXPECT_EQ(store.getInt("xem1"), 5);
+  EXPECT_FALSE(shown("DialogXemVideo/confirm/bg/btnNhanqua"));
+}
+
+TEST_F(Ads, AnOfferWithNoViewsLeftAsksForNoVideo) {
+  boot();
+  app->store().setInt("xem1", 0);
+  tap("btnSkip");
+  tap("btnXemVideo");
+  tap("DialogXemVideo/dialog/bg/offers/btnxem1");
+  wait(1);
+  EXPECT_FALSE(shown("HouseAd"));
+  EXPECT_FALSE(shown("DialogXemVideo/confirm/bg/btnNhanqua"));
+}
+
+TEST_F(Ads, TrackingIsGivenOnceThePlayerWasAsked) {
+  boot();
+  EXPECT_FALSE(player().isTrackingIos);
+  player().isTrackingIosRequest = true;
+  boot();  // again on the same farm
+  wait(2);
+  EXPECT_TRUE(player().isTrackingIos);
 }
 
 class InstallerDevice final : public host::Device {
