@@ -4,9 +4,15 @@
 file(REMOVE_RECURSE "${DATA_DIR}")
 string(REPLACE "|" ";" parts "${SCRIPT}")
 foreach(part ${parts})
+  # A first line "#!olvarin OPTIONS" adds options to that run (--ads, --consent, --clock, ...).
+  file(STRINGS "${part}" first LIMIT_COUNT 1)
+  set(extra "")
+  if(first MATCHES "^#!olvarin (.*)$")
+    separate_arguments(extra UNIX_COMMAND "${CMAKE_MATCH_1}")
+  endif()
   execute_process(
     COMMAND "${OLVARIN}" --headless --data-dir "${DATA_DIR}" --clock 1798000000 --seed 7
-            --script "${part}"
+            ${extra} --script "${part}"
     RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "script ${part} failed (exit ${status})")

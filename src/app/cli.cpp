@@ -31,7 +31,8 @@ bool validRegion(const std::string& r) {
 std::string usageText() {
   return "usage: olvarin [--data-dir DIR] [--headless] [--script FILE|-] [--seed N]\n"
          "               [--clock UNIX_SECONDS] [--region CC] [--device-id ID] [--size WxH]\n"
-         "               [--test-panel] [--check-content] [--balance-report] [--version] [--help]\n"
+         "               [--test-panel] [--ads loaded|fail|nofill] [--consent ask|accept|decline]\n"
+         "               [--check-content] [--balance-report] [--version] [--help]\n"
          "       olvarin store export FILE    every key of the store as a JSON object\n"
          "       olvarin store import FILE    replace the store's content with FILE's\n"
          "       olvarin notifications        the pending reminders: fire time and text\n";
@@ -105,6 +106,18 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       cl.testPanel = true;
     } else if (a == "notifications") {
       cl.notifications = true;
+    } else if (a == "--ads") {
+      if (!value(cl.adsFill)) return std::nullopt;
+      if (cl.adsFill != "loaded" && cl.adsFill != "fail" && cl.adsFill != "nofill") {
+        error = "olvarin: --ads wants loaded, fail or nofill, got '" + cl.adsFill + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--consent") {
+      if (!value(cl.adsConsent)) return std::nullopt;
+      if (cl.adsConsent != "ask" && cl.adsConsent != "accept" && cl.adsConsent != "decline") {
+        error = "olvarin: --consent wants ask, accept or decline, got '" + cl.adsConsent + "'";
+        return std::nullopt;
+      }
     } else if (a == "store" && cl.store == CommandLine::StoreCommand::None) {
       if (i + 2 >= args.size()) {
         error = "olvarin: store wants 'export FILE' or 'import FILE'";

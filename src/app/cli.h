@@ -21,6 +21,11 @@ struct CommandLine {
   bool version = false;
   bool help = false;
   bool testPanel = false;
+  // The house ad network's scripted answers: "loaded", "fail", "nofill" (empty: $OLV_ADS, else
+  // "loaded"), and its consent form: "ask", "accept", "decline" (empty: $OLV_CONSENT, else
+  // "ask" with a window and "accept" headless).
+  std::string adsFill;
+  std::string adsConsent;
 
   enum class StoreCommand { None, Export, Import };
   StoreCommand store = StoreCommand::None;

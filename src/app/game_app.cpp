@@ -1,10 +1,15 @@
 #include "app/game_app.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <thread>
 
+#include "ads/ad_services.h"
+#include "ads/ad_settings.h"
+#include "ads/register.h"
+#include "app/ads_wiring.h"
 #include "app/service_behaviours.h"
 #include "buildings/register.h"
 #include "farm/register.h"
@@ -51,6 +56,8 @@ void registerBehaviours() {
   registerOrderBehaviours(r);
   registerMissionBehaviours(r);
   registerEngagementBehaviours(r);
+  registerAdsBehaviours(r);
+  wireAdSeams();
 }
 
 // Instantiates a scene's template under its root; a broken template is a start-up error.
@@ -119,6 +126,7 @@ bool GameApp::init(std::string& error) {
   host::setNotifications(notifications_.get());
   host::setStoreReview(review_.get());
   host::setLinkOpener(links_.get());
+  if (!createAdServices(error)) return false;
 
   host::sdl::RendererConfig rc;
   rc.assetRoots = {buildAssetDir(), assetDir()};
@@ -229,6 +237,43 @@ void GameApp::createServices() {
   services->add<QenSystemService>();
   services->add<QenLanguageService>();
   services->add<NotificationsManager>();
+  services->add<AdsServices>();
+}
+
+bool GameApp::createAdServices(std::string& error) {
+  adSettings() = loadAdSettings();
+  auto pick = [](const std::string& option, const char* env, const std::string& fallback) {
+    if (!option.empty()) return option;
+    const char* e = std::getenv(env);
+    return e && *e ? std::string(e) : fallback;
+  };
+  host::HouseFill fill{};
+  const std::string fillText = pick(options_.adsFill, "OLV_ADS", "loaded");
+  if (!host::parseHouseFill(fillText, fill)) {
+    error = "olvarin: OLV_ADS wants loaded, fail or nofill, got '" + fillText + "'";
+    return false;
+  }
+  host::ConsentMode consent{};
+  const std::string consentText = pick(options_.adsConsent, "OLV_CONSENT", options_.headless ? "accept" : "ask");
+  if (!host::parseConsentMode(consentText, consent)) {
+    error = "olvarin: OLV_CONSENT wants ask, accept or decline, got '" + consentText + "'";
+    return false;
+  }
+  hostCalls_ = std::make_unique<host::DeferredCalls>();
+  auto& s = host::services();
+  // The house network is the only one a desktop has.
+  if (adSettings().network != "house")
+    base::logLine("settings.json: ads.network '" + adSettings().network + "' is not served here, house ads are used");
+  host::HouseAdTiming timing;
+  timing.rewardedSeconds = adSettings().houseRewardedSeconds;
+  timing.interstitialCloseAfter = adSettings().houseInterstitialCloseAfter;
+  houseAds_ = std::make_unique<host::HouseAdNetwork>(*hostCalls_, fill, timing);
+  houseConsent_ = std::make_unique<host::HouseConsent>(*hostCalls_, dataDir_, consent);
+  analytics_ = std::make_unique<host::OfflineAnalytics>(*hostCalls_);
+  s.ads = houseAds_.get();
+  s.consent = houseConsent_.get();
+  s.analytics = analytics_.get();
+  return true;
 }
 
 bool GameApp::quitRequested() const { return engine_ && engine_->quitRequested(); }
@@ -241,6 +286,9 @@ bool GameApp::step(double dt) {
     engine_->setRenderEnabled(!window_->isMinimized());
   }
   if (virtualClock_) virtualClock_->advanceSeconds(dt);
+  // The ad network's answers and its card's countdown come on the main loop, before the frame.
+  if (houseAds_) houseAds_->advance(dt);
+  if (hostCalls_) hostCalls_->pump(dt);
   return engine_->frame(dt);
 }
 

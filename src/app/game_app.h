@@ -11,6 +11,7 @@
 #include "host/desktop_device.h"
 #include "host/notifications.h"
 #include "host/store_review.h"
+#include "host/house_ads.h"
 #include "base/random.h"
 #include "host/sqlite/sqlite_store.h"
 #include "content/catalog.h"
@@ -48,6 +49,8 @@ class GameApp {
   eng::AudioBackend& audio();
   host::KeyValueStore& store() { return *store_; }
   host::VirtualClock* virtualClock() { return virtualClock_.get(); }
+  // The desktop's own ad network (nullptr when another one is configured).
+  host::HouseAdNetwork* houseAds() { return houseAds_.get(); }
   eng::TemplateLibrary& templates() { return *templates_; }
   bool headless() const { return options_.headless; }
   bool quitRequested() const;
@@ -56,6 +59,7 @@ class GameApp {
  private:
   void registerScenes();
   void createServices();
+  bool createAdServices(std::string& error);
 
   CommandLine options_;
   std::string dataDir_;
@@ -67,6 +71,10 @@ class GameApp {
   std::unique_ptr<host::StoreReview> review_;
   std::unique_ptr<host::LinkOpener> links_;
   std::unique_ptr<base::Random> random_;
+  std::unique_ptr<host::DeferredCalls> hostCalls_;
+  std::unique_ptr<host::HouseAdNetwork> houseAds_;
+  std::unique_ptr<host::HouseConsent> houseConsent_;
+  std::unique_ptr<host::OfflineAnalytics> analytics_;
   std::unique_ptr<host::sdl::SdlPlatform> window_;
   std::unique_ptr<host::sdl::HeadlessPlatform> headless_;
   std::unique_ptr<Catalog> catalog_;

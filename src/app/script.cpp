@@ -128,6 +128,10 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source,
       bool known = false;
       for (const char* e : kEvents) known = known || c.path == e;
       if (!known) return fail("unknown app event (pause, resume, focus-lost, focus-gained, quit)");
+    } else if (verb == "ad") {
+      c.verb = V::Ad;
+      if (!takeArg(rest, c.path) || (c.path != "close" && c.path != "wait-out") || !trim(rest).empty())
+        return fail("wants 'ad close' or 'ad wait-out'");
     } else if (verb == "expect-text") {
       c.verb = V::ExpectText;
       if (!takeArg(rest, c.path) || c.path.empty()) return fail("wants PATH TEXT");

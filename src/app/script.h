@@ -11,7 +11,7 @@ namespace olv {
 struct ScriptCommand {
   enum class Verb {
     Wait, Frames, Clock, Tap, Press, Drag, Release, LongPress, TapHand, Key, App,
-    ExpectText, ExpectVisible, ExpectHidden, ExpectItem, Screenshot, Dump,
+    ExpectText, ExpectVisible, ExpectHidden, ExpectItem, Screenshot, Dump, Ad,
   };
   Verb verb = Verb::Wait;
   int line = 0;          // 1-based line number in the script

@@ -276,6 +276,26 @@ bool ScriptDriver::execute(const ScriptCommand& c, std::string& why) {
       out["store"] = host::storeToJsonValue(app_.store());
       return writeFile(c.path, out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", why);
     }
+    case V::Ad: {
+      // The house ad on screen: close it as its close button would, or run until its countdown
+      // is over (the reward earned, or the interstitial closable).
+      host::HouseAdNetwork* ads = app_.houseAds();
+      if (!ads || !ads->showing()) {
+        why = "no ad is shown";
+        return false;
+      }
+      if (c.path == "close") {
+        if (!ads->closeShown()) {
+          why = "the ad cannot be closed yet";
+          return false;
+        }
+        frames(2);
+        return true;
+      }
+      for (int i = 0; i < 60 * 120 && ads->showing() && ads->showing()->secondsLeft() > 0; ++i) frames(1);
+      frames(1);
+      return true;
+    }
   }
   why = "unknown command";
   return false;

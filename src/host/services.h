@@ -1,6 +1,7 @@
 #pragma once
 // The host services the game runs on, chosen once at start (desktop, headless or a test fixture).
 // Game code reaches them through host::services(); nothing here owns them.
+#include "host/ad_network.h"
 #include "host/clock.h"
 #include "host/device.h"
 #include "host/kv_store.h"
@@ -14,6 +15,10 @@ struct Services {
   Device* device = nullptr;
   base::Random* random = nullptr;
   std::string dataDir;  // where the store, the device id and the log file live
+  // Ad network, its consent service and analytics; null where the platform has none.
+  AdNetwork* ads = nullptr;
+  ConsentService* consent = nullptr;
+  AnalyticsSdk* analytics = nullptr;
 };
 
 Services& services();

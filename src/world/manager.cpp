@@ -95,7 +95,7 @@ void Manager::findSceneParts() {
   buildingsRoot = ui::find("Buildings");
   mangButtonOff.clear();
   if (eng::Node* hud = hudRoot())
-    for (const char* name : {"level", "usd", "coin", "workers", "buttons", "side"})
+    for (const char* name : {"level", "usd", "coin", "workers", "buttons", "side", "video"})
       if (eng::Node* n = hud->findChild(name)) mangButtonOff.push_back(n);
 }
 

@@ -186,6 +186,10 @@ class LayoutCheck : public GameFixture, public ::testing::WithParamInterface<std
       }
       eng::Node* root = canvas->addChild(std::move(tree));
       translate(*root);
+      // A part hidden by a scale of 0 is checked as it shows, at its full size.
+      root->walk([](eng::Node& n) {
+        if (n.scale().x == 0 || n.scale().y == 0) n.setScale({1, 1});
+      });
       c.check(*root, id, lang, true);
     }
   }

@@ -40,13 +40,14 @@ class EngagementRuns : public ::testing::Test {
     status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     return out;
   }
-  // One launch of the game at the given device clock, running the script.
+  // One launch of the game at the given device clock, running the script. The ad network has
+  // no video to give, so every ad call answers "not available" at once.
   void launch(long long clock, const std::string& script) {
     const fs::path file = dir / "script.olv";
     std::ofstream(file) << script;
     int status = -1;
     const std::string out = shell(std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + OLV_BINARY +
-                                      " --headless --test-panel --data-dir " + (dir / "data").string() +
+                                      " --headless --test-panel --ads nofill --data-dir " + (dir / "data").string() +
                                       " --clock " + std::to_string(clock) + " --seed 3 --script " +
                                       file.string() + " 2>&1",
                                   status);

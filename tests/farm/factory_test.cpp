@@ -49,6 +49,7 @@ class FactoryGame : public olvtest::GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
+    adsFill = "nofill";  // no video to give: the video button answers "not available"
     boot();
     tap("btnSkip");
     wait(1.5);

@@ -159,14 +159,22 @@ TEST_F(Warehouse, VideoEndsTheLockOnlyWhenOneIsWatched) {
   openKho();
   tap("dialogKho/dialogDepot/detail/mGoSell/btnBan");
   wait(1.1);
-  tap("btnSpeedupAd");  // no ads yet: not available
-  EXPECT_EQ(notice(), tr("tainrpta"));
-  EXPECT_GT(player().mTimeKho, olv::QenSystem::mTimeSystem);
-
-  olv::outside().showRewardAds = [](std::function<void()>, std::function<void()> onReward) { onReward(); };
+  // Closed before its countdown ends: nothing is earned, and the next video waits for pacing.
   tap("btnSpeedupAd");
+  wait(0.5);
+  ASSERT_TRUE(shown("HouseAd"));
+  run("ad close");
+  EXPECT_GT(player().mTimeKho, olv::QenSystem::mTimeSystem);
+  tap("btnSpeedupAd");
+  EXPECT_EQ(notice(), tr("tainrpta"));
+  // After the pacing, a video watched to its end ends the lock.
+  wait(1);  // the next video loads
+  clockAhead(181);
+  tap("btnSpeedupAd");
+  wait(0.5);
+  run("ad wait-out\nad close");
   EXPECT_DOUBLE_EQ(player().mTimeKho, olv::QenSystem::mTimeSystem);
-  olv::resetOutsideCalls();
+  EXPECT_FALSE(shown("HouseAd"));
 }
 
 TEST_F(Warehouse, ProduceShopStopsAtTheFreeRoomAndStoresWhatIsBought) {

@@ -30,6 +30,8 @@ class GameFixture : public ::testing::Test {
   uint64_t seed = 7;
   bool testPanel = false;
   int width = 1280, height = 720;  // the headless surface
+  std::string adsFill;     // the house ad network's answers (--ads); empty: "loaded"
+  std::string adsConsent;  // its consent form (--consent); empty: accepted, as headless runs
 
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -54,6 +56,8 @@ class GameFixture : public ::testing::Test {
     cl.testPanel = testPanel;
     cl.width = width;
     cl.height = height;
+    cl.adsFill = adsFill;
+    cl.adsConsent = adsConsent;
     app = std::make_unique<olv::GameApp>(cl);
     std::string error;
     ASSERT_TRUE(app->init(error)) << error;

@@ -143,7 +143,7 @@ def kho():
             label("mTextTime", "10:00", [140, 36], (20, 0), font=28, color="#b34a14", align="left")]),
         text_button("btnSpeedup", "orange", [140, 62], (-100, -40), text=str(5), icon="ui/icon_coin",
                     label_name="txtCoin"),
-        text_button("btnSpeedupAd", "blue", [190, 62], (76, -40), key="Free", icon="ui/icon_ad", font=22),
+        g.ad_status(text_button("btnSpeedupAd", "blue", [190, 62], (76, -40), key="Free", icon="ui/icon_ad", font=22)),
     ])
     detail = inner("detail", [400, 470], (330, -34), children=[
         image("imgIcon", "goods/nongsan_0", [120, 120], (0, 150)),

@@ -109,6 +109,12 @@ def dim(name="dim"):
     return image(name, "ui/dim", [2600, 1600], raycast=True)
 
 
+def ad_status(btn):
+    # The ad buttons show the pacing countdown (tools/templates/gen_ads.py).
+    from gen_ads import ad_status as status
+    return status(btn)
+
+
 def close_button(pos):
     return button("btnClose", "ui/btn_close", [72, 72], pos, sliced=False)
 
@@ -146,8 +152,8 @@ def time_bubble():
             image("imgFill", "ui/bar_fill", [268, 24], (0, 0), [14, 14, 13, 13])]),
         text_button("btnXayNhanh", "green", [148, 60], (-76, -48), text="5", icon="ui/icon_coin",
                     label_name="txtCoin"),
-        text_button("btnXayNhanhAd", "blue", [148, 60], (76, -48), key="Free", icon="ui/icon_ad", font=20,
-                    min_size=13),
+        ad_status(text_button("btnXayNhanhAd", "blue", [148, 60], (76, -48), key="Free", icon="ui/icon_ad", font=20,
+                    min_size=13)),
     ])
     # The fill bar shortens from the right.
     bg["children"][2]["children"][0]["components"][0].update({"fillMethod": "horizontal"})
@@ -172,8 +178,8 @@ def xem_time():
     bgbg = inner("bg", [470, 200], (0, 10), children=timer_panel_body() + [
         image("imgIconCay", "goods/nongsan_0", [80, 80], (-180, -70)),
         text_button("btnDungVang", "green", [160, 64], (-40, -72), icon="ui/icon_coin", label_name="txtCoinSkip"),
-        text_button("btnSkipAd", "blue", [170, 64], (135, -72), key="Free", icon="ui/icon_ad", font=20,
-                    min_size=13),
+        ad_status(text_button("btnSkipAd", "blue", [170, 64], (135, -72), key="Free", icon="ui/icon_ad", font=20,
+                    min_size=13)),
     ])
     body = panel("bg", [520, 380], (0, 0), children=[
         header("txtTitle", [320, 56], (0, 172), key="Time"),
@@ -473,7 +479,8 @@ def main():
                            "mo_rong", "upgrade", "upgrade_hang_rao", "mission"]
     names.insert(names.index("dung_vang"), "nha_may")
     write("dialogs/farm_dialogs", {"name": "FarmDialogs", "canvas": True, "size": [1280, 720],
-                                   "children": [{"template": "dialogs/" + k} for k in names]})
+                                   "children": [{"template": "dialogs/" + k} for k in names]
+                                   + [{"template": "ads/offers"}]})
 
 
 if __name__ == "__main__":
