@@ -153,6 +153,11 @@ Vec2f BaseBuild::pictureMapPos() const {
   return {p.x, p.y};
 }
 
+Vec2f BaseBuild::groundMiddle() const {
+  const Placement p = placement();
+  return p.toMap({0, footprint().depthHeight({})});
+}
+
 Footprint BaseBuild::footprint() const { return Footprint{sizeX, sizeZ, GridMetrics{cellSize, W_H_RATE}}; }
 
 Placement BaseBuild::placement() const {
@@ -581,7 +586,7 @@ eng::Routine BaseBuild::xay() {
     applyBuildView();
     if (traits().tutorialBuiltStep && ctx::tutorialStep() == traits().tutorialBuiltStep)
       if (BaseBuild* built = findBuilding(traits().tutorialBuilt))
-        if (Manager* m = ctx::mgr()) m->SinhBanTay(built->pictureMapPos());
+        if (Manager* m = ctx::mgr()) m->SinhBanTay(built->groundMiddle());
     onConstructionEnded();
     co_return;
   }

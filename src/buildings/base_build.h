@@ -91,6 +91,9 @@ class BaseBuild : public eng::Behaviour, public BuildingRecordHolder {
   eng::Node* sign() const { return part(static_cast<size_t>(traits().sitePart) + 1); }
   eng::Node* completeIcon() const { return part(static_cast<size_t>(traits().sitePart) + 2); }
   Vec2f pictureMapPos() const;
+  // Where a pointing hand shows the building: the middle of its ground, which placement keeps
+  // in sight (a tall neighbour may hide the top of its picture).
+  Vec2f groundMiddle() const;
   Vec2f mapPos() const;
 
   // --- Footprint ------------------------------------------------------------------------------

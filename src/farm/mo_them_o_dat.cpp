@@ -234,7 +234,7 @@ eng::Routine MoThemODat::tutorialToPlot() {
   BaseBuild* plot = findBuilding("ct0i0");
   if (!m || !plot) co_return;
   m->MoveCam(plot->mapPos());
-  if (eng::Node* bed = plot->part(1)) m->SinhBanTay(worldOf(bed));
+  m->SinhBanTay(plot->groundMiddle());
 }
 
 // --- Timer bubble -----------------------------------------------------------------------------

@@ -305,7 +305,7 @@ void Odat::DungVangQuaNhanh() {
   // A loop waiting on its second sees the deadline; a plot without one gets it back.
   if (!growth_ && !sowing_) startGrowth();
   if (ctx::tutorialStep() == tut::kCropFinished && m)
-    if (eng::Node* box = cropContainer()) m->SinhBanTay(mapPosOf(box));
+    m->SinhBanTay(groundMiddle());
 }
 
 void Odat::nangCap() {
@@ -380,7 +380,7 @@ eng::Routine Odat::tutorialAfterConfirm() {
 eng::Routine Odat::tutorialHandOnCrop(double delay) {
   co_await eng::wait(delay);
   if (Manager* m = ctx::mgr())
-    if (eng::Node* box = cropContainer()) m->SinhBanTay(mapPosOf(box));
+    m->SinhBanTay(groundMiddle());
 }
 
 eng::Routine Odat::tutorialToMarket() {
