@@ -92,6 +92,26 @@ class QenLanguage : public eng::RoutineOwner {
   bool started_ = false;
 };
 
+// A view's hold on the language-change event: on() listens once, off() (or the end of the
+// holder) stops listening.
+class LanguageListener {
+ public:
+  LanguageListener() = default;
+  LanguageListener(const LanguageListener&) = delete;
+  LanguageListener& operator=(const LanguageListener&) = delete;
+  ~LanguageListener() { off(); }
+  void on(std::function<void()> callback) {
+    if (!handle_) handle_ = QenLanguage::mmmEventAdd(std::move(callback));
+  }
+  void off() {
+    if (handle_) QenLanguage::mmmEventSub(handle_);
+    handle_ = 0;
+  }
+
+ private:
+  int handle_ = 0;
+};
+
 // A label that shows the translation of its key and follows language changes.
 class QenUILanguage {
  public:

@@ -38,11 +38,6 @@ void setOrder(eng::Node* n, int order) {
   }
 }
 
-Vec2f mapPosOf(eng::Node* n) {
-  eng::Vec3 p = n->worldPosition();
-  return {p.x, p.y};
-}
-
 // The sprite of each look, by the animation the figures play.
 std::string lookOf(int animal, const std::string& anim) {
   const char* pose = anim == "an" ? "eating" : anim == "thuhoach" ? "ready" : "hungry";
@@ -208,7 +203,7 @@ void ChuongVatNuoi::choVatNuoiAn() {
   if (m) m->tangKho(-kFeedPerMeal);
   playAll("an");
   if (m)
-    for (eng::Node* s : animalSprites()) m->SinhAnimThuNho(r->iconThucAn, mapPosOf(s));
+    for (eng::Node* s : animalSprites()) m->SinhAnimThuNho(r->iconThucAn, ctx::mapPosOf(s));
   if (DialogChoVatNuoiAn* d = DialogChoVatNuoiAn::instance) {
     d->Close();
     if (ctx::tutorialStep() == tut::kPenFed) {
@@ -231,7 +226,7 @@ void ChuongVatNuoi::thuHoach() {
   if (buildState(*mBuildingID, ctx::now()) != BuildState::Complete) return;
   const PenCollection c = penCollection(r->sanluong, r->sanluongphan, mBuildingID->mLv);
   eng::Node* pen = body();
-  const Vec2f at = pen ? mapPosOf(pen) : mapPos();
+  const Vec2f at = pen ? ctx::mapPosOf(pen) : mapPos();
   if (warehouseFree(*p) < c.room(r->sanluongphan)) {
     if (m) m->ThongBao(ui::tr("nespaceindepot"), {at.x, at.y + 2.0f});
     return;

@@ -27,10 +27,6 @@ namespace {
 // What the upgrade dialog is told about a plot: more yield, priced from the construction table.
 constexpr int kLoaitangSanLuong = 0, kLoaiCongtrinh = 0;
 
-Vec2f mapPosOf(eng::Node* n) {
-  eng::Vec3 p = n->worldPosition();
-  return {p.x, p.y};
-}
 }  // namespace
 
 void Odat::configure(eng::TemplateArgs& args) {
@@ -229,7 +225,7 @@ eng::Routine Odat::gieo() {
   const cat::NongSan* c = crop();
   for (eng::Node* s : cropSprites()) {
     if (!c) break;
-    const Vec2f at = mapPosOf(s);
+    const Vec2f at = ctx::mapPosOf(s);
     if (Manager* m = ctx::mgr()) m->SinhAnimNongSan(c->iconsanpham, at);
     co_await eng::wait(0.2);
     if (!hieuunggieo.empty())
@@ -257,7 +253,7 @@ void Odat::ThuHoach() {
   if (!c || !p || !mBuildingID) return;
   const int amount = cropYield(c->sanluong, mBuildingID->mLv, mBuildingID->isPhanbon);
   eng::Node* box = cropContainer();
-  const Vec2f at = box ? mapPosOf(box) : mapPos();
+  const Vec2f at = box ? ctx::mapPosOf(box) : mapPos();
   if (!warehouseFits(*p, amount)) {
     if (m) m->ThongBao(ui::tr("nespaceindepot"), {at.x, at.y + 1.0f});
     return;
@@ -293,7 +289,7 @@ void Odat::DungPhanBon() {
   Manager* m = ctx::mgr();
   if (m && c && c->manager.mangSpNhaMay.size() > static_cast<size_t>(cat::kFertiliserIcon))
     if (eng::Node* box = cropContainer())
-      m->SinhAnimThuNho(c->manager.mangSpNhaMay[cat::kFertiliserIcon], mapPosOf(box));
+      m->SinhAnimThuNho(c->manager.mangSpNhaMay[cat::kFertiliserIcon], ctx::mapPosOf(box));
 }
 
 void Odat::DungVangQuaNhanh() {
@@ -388,8 +384,8 @@ eng::Routine Odat::tutorialToMarket() {
   Manager* m = ctx::mgr();
   eng::Node* market = ui::find("NhaCho");
   if (!m || !market) co_return;
-  m->MoveCam(mapPosOf(market));
-  m->SinhBanTay(mapPosOf(market));
+  m->MoveCam(ctx::mapPosOf(market));
+  m->SinhBanTay(ctx::mapPosOf(market));
 }
 
 // --- Taps -------------------------------------------------------------------------------------

@@ -55,21 +55,6 @@ constexpr TutorialCollect kTutorialCollects[] = {
     {tut::kMissionCollectLast, 3, "DialogLenLevel/dialog/btnClose"},
 };
 
-// The map position of an object: canvas objects through the screen, map objects as they are.
-Vec2f mapPosOf(eng::Node* n) {
-  auto* e = eng::Engine::current();
-  if (!n || !e) return {0, 0};
-  if (n->inCanvas()) {
-    if (auto r = e->tapRectPx(*n)) {
-      eng::Vec2 w = e->camera().screenToWorld(eng::center(*r));
-      return {w.x, w.y};
-    }
-    return {0, 0};
-  }
-  eng::Vec3 w = n->worldPosition();
-  return {w.x, w.y};
-}
-
 // The build-shop row of a go target (the building that makes or holds it).
 struct ShopRow {
   bool found = false;
@@ -159,12 +144,11 @@ void ItemNhiemVu::bind() {
 void ItemNhiemVu::awake() { bind(); }
 
 void ItemNhiemVu::onEnable() {
-  if (!languageHandle_) languageHandle_ = QenLanguage::mmmEventAdd([this] { mmmUIText(); });
+  language_.on([this] { mmmUIText(); });
 }
 
 void ItemNhiemVu::onDisable() {
-  if (languageHandle_) QenLanguage::mmmEventSub(languageHandle_);
-  languageHandle_ = 0;
+  language_.off();
 }
 
 void ItemNhiemVu::mmmUIText() { setDetail(); }
@@ -230,7 +214,7 @@ void ItemNhiemVu::BtnCollect() {
     // Only the step's own collection works while the tutorial runs.
     if (!tutorial) return;
   }
-  const Vec2f at = mapPosOf(btnCollect ? btnCollect : node());
+  const Vec2f at = ctx::mapPosOf(btnCollect ? btnCollect : node());
   {
     // The mark and the reward are one transaction: a mission pays once, whatever happens next.
     host::StoreBatch batch(host::store());
@@ -319,7 +303,7 @@ void DialogMission::awake() {
       if (instance) instance->sinhNhiemvutrongGame();
     };
   }
-  uiHandle_ = QenLanguage::mmmEventAdd([this] { setMoney(); });
+  totalsLanguage_.on([this] { setMoney(); });
 }
 
 void DialogMission::start() {
@@ -331,8 +315,7 @@ void DialogMission::start() {
 }
 
 void DialogMission::onDestroy() {
-  if (uiHandle_) QenLanguage::mmmEventSub(uiHandle_);
-  uiHandle_ = 0;
+  totalsLanguage_.off();
   if (instance != this) return;
   instance = nullptr;
   OutsideCalls& o = outside();
@@ -583,7 +566,7 @@ void DialogMission::pointAt(const std::string& objectName, bool atItself, const 
     return;
   }
   eng::Node* at = atItself ? target : (target->child(1) ? target->child(1) : target);
-  const Vec2f pos = mapPosOf(at);
+  const Vec2f pos = ctx::mapPosOf(at);
   if (m) m->MoveCam(pos);
   sinhbantay(ctx::toVec(pos), false);
 }
@@ -649,7 +632,7 @@ void DialogMission::goTo(const ItemNhiemVu& row) {
         if (auto* p = n.get<MoThemODat>(); p && p->unLock == 1) parcel = &n;
       });
     if (parcel) {
-      const Vec2f pos = mapPosOf(parcel);
+      const Vec2f pos = ctx::mapPosOf(parcel);
       if (Manager* m = ctx::mgr()) m->MoveCam(pos);
       sinhbantay(ctx::toVec(pos), false);
     }
@@ -659,7 +642,7 @@ void DialogMission::goTo(const ItemNhiemVu& row) {
     Close();
     if (loai == "kho") {
       eng::Node* barn = ui::find("NhaKho");
-      if (Manager* m = ctx::mgr(); m && barn) m->MoveCam(mapPosOf(barn));
+      if (Manager* m = ctx::mgr(); m && barn) m->MoveCam(ctx::mapPosOf(barn));
       startRoutine([](DialogMission* self) -> eng::Routine {
         co_await eng::wait(0.5);
         outside().openDialogKho();

@@ -11,6 +11,7 @@
 #include "content/catalog.h"
 #include "engine/behaviour.h"
 #include "engine/components.h"
+#include "core/localization.h"
 
 namespace olv {
 
@@ -43,7 +44,7 @@ class ItemNhiemVu : public eng::Behaviour {
  private:
   void bind();
   bool bound_ = false;
-  int languageHandle_ = 0;
+  LanguageListener language_;
 };
 
 class DialogMission : public eng::Behaviour {
@@ -110,7 +111,7 @@ class DialogMission : public eng::Behaviour {
   void pointAt(const std::string& objectName, bool atItself, const std::string& noticeWhenMissing);
   void openShopAt(cat::LoaiBuild loai, int id);
   eng::TaskId handTimer_ = 0;
-  int uiHandle_ = 0;
+  LanguageListener totalsLanguage_;
 };
 
 // The placed building a go-button name stands for: "congtrinh" + id + "0", "chuong" + id + "0"

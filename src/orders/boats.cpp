@@ -24,11 +24,6 @@ namespace {
 constexpr int kPierLevel = 10;
 const char* const kKinds[3] = {kLoaiNongSan, kLoaiCayLauNam, kLoaiVatNuoi};
 
-Vec2f mapPos(eng::Node* n) {
-  const eng::Vec3 p = n->worldPosition();
-  return {p.x, p.y};
-}
-
 // The unlock levels of the three raw-goods catalogs, by request kind.
 void unlockLevels(const Catalog& c, std::vector<int> (&out)[3]) {
   for (const auto& r : c.ns.data) out[0].push_back(r.capmo);
@@ -61,7 +56,7 @@ void BenTau::bat() {
 void BenTau::onClick(const eng::PointerEvent& e) {
   if (e.overUI || ctx::amount(Items::Level) >= kPierLevel) return;
   if (Manager* m = ctx::mgr())
-    m->ThongBao(ui::tr("Shipping port") + "\n" + ui::tr("unlockatlevel10"), mapPos(node()));
+    m->ThongBao(ui::tr("Shipping port") + "\n" + ui::tr("unlockatlevel10"), ctx::mapPosOf(node()));
 }
 
 // --- ControlTHuyen ----------------------------------------------------------------------------
@@ -108,12 +103,11 @@ void Thuyen::awake() {
 void Thuyen::start() { Show(); }
 
 void Thuyen::onEnable() {
-  if (!languageHandle_) languageHandle_ = QenLanguage::mmmEventAdd([this] { mmmUIText(); });
+  language_.on([this] { mmmUIText(); });
 }
 
 void Thuyen::onDisable() {
-  if (languageHandle_) QenLanguage::mmmEventSub(languageHandle_);
-  languageHandle_ = 0;
+  language_.off();
 }
 
 int Thuyen::held() const {
@@ -167,12 +161,12 @@ void Thuyen::giaoHang() {
   if (!m || !p || !c) return;
   if (checkgiaoHang()) {
     eng::Node* first = node()->child(0);
-    m->ThongBao(ui::tr("pleasewait"), mapPos(first ? first : node()));
+    m->ThongBao(ui::tr("pleasewait"), ctx::mapPosOf(first ? first : node()));
     return;
   }
   checkSL();
   if (!check) {
-    m->ThongBao(ui::tr("notenoughitem"), mapPos(node()));
+    m->ThongBao(ui::tr("notenoughitem"), ctx::mapPosOf(node()));
     return;
   }
   // Away for real seconds: a pause or a closed app counts too.
@@ -217,7 +211,7 @@ eng::Routine Thuyen::loading(std::string goodIconId) {
   for (int k = 0; k < amount; ++k) {
     scaX = -scaX;
     if (m) {
-      Vec2f p = mapPos(at);
+      Vec2f p = ctx::mapPosOf(at);
       p.x += 0.25f * scaX;
       m->SinhAnimThuNho(goodIconId, p);
     }
@@ -230,7 +224,7 @@ eng::Routine Thuyen::loading(std::string goodIconId) {
   if (btnok && btnok->sprite()) btnok->sprite()->setTexture(unok);
   co_await eng::wait(0.5);
   if (thung && thung->sprite()) thung->sprite()->setTexture(thungLock);
-  if ((m = ctx::mgr())) m->IconFlyUsd(pay, mapPos(node()));
+  if ((m = ctx::mgr())) m->IconFlyUsd(pay, ctx::mapPosOf(node()));
   ui::playSfx("harvest");
   co_await eng::wait(0.5);
   eng::playAnimation(node(), "ThuyenDi");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/behaviour.h"
+#include "core/localization.h"
 
 namespace olv {
 
@@ -66,7 +67,7 @@ class Thuyen : public eng::Behaviour {
   int held() const;
   std::string goodIcon() const;
   int64_t awayUntilMs_ = 0;
-  int languageHandle_ = 0;
+  LanguageListener language_;
 };
 
 // A boat's hull: a tap on it is a delivery with its boat.

@@ -156,12 +156,11 @@ void DonHang::onApplicationFocus(bool focused) {
 }
 
 void DonHang::onEnable() {
-  if (!languageHandle_) languageHandle_ = QenLanguage::mmmEventAdd([this] { mmmUITextUpdate(); });
+  language_.on([this] { mmmUITextUpdate(); });
 }
 
 void DonHang::onDisable() {
-  if (languageHandle_) QenLanguage::mmmEventSub(languageHandle_);
-  languageHandle_ = 0;
+  language_.off();
 }
 
 void DonHang::ganDonHang() {
@@ -389,12 +388,11 @@ void DialogDonHang::awake() {
 }
 
 void DialogDonHang::onEnable() {
-  if (!languageHandle_) languageHandle_ = QenLanguage::mmmEventAdd([this] { mmmUIUpdate(); });
+  language_.on([this] { mmmUIUpdate(); });
 }
 
 void DialogDonHang::onDisable() {
-  if (languageHandle_) QenLanguage::mmmEventSub(languageHandle_);
-  languageHandle_ = 0;
+  language_.off();
 }
 
 void DialogDonHang::onDestroy() {

@@ -8,6 +8,7 @@
 
 #include "content/catalog.h"
 #include "engine/behaviour.h"
+#include "core/localization.h"
 
 namespace olv {
 
@@ -77,7 +78,7 @@ class DonHang : public eng::Behaviour {
   void resyncWait();
   const cat::mangDonHang* order() const;
   eng::TaskId countdown_ = 0;
-  int languageHandle_ = 0;
+  LanguageListener language_;
 };
 
 class DialogDonHang : public eng::Behaviour {
@@ -120,7 +121,7 @@ class DialogDonHang : public eng::Behaviour {
                        eng::Node* coin);
   friend class DonHang;
   int selected_ = 0;
-  int languageHandle_ = 0;
+  LanguageListener language_;
 };
 
 // The category string of an order line's kind ("nongsan", "caylaunam", ...).

@@ -1,6 +1,7 @@
 #include "world/game_context.h"
 
 #include "content/game_content.h"
+#include "engine/engine.h"
 #include "core/qen_system.h"
 #include "state/game_data.h"
 #include "state/player_info.h"
@@ -19,5 +20,18 @@ int amount(Items kind) {
 }
 
 int tutorialStep() { return amount(Items::HuongDan); }
+
+Vec2f mapPosOf(const eng::Node* n) {
+  if (!n) return {0, 0};
+  if (n->inCanvas()) {
+    auto* e = eng::Engine::current();
+    auto r = e ? e->tapRectPx(*n) : std::nullopt;
+    if (!r) return {0, 0};
+    const eng::Vec2 w = e->camera().screenToWorld(eng::center(*r));
+    return {w.x, w.y};
+  }
+  const eng::Vec3 p = n->worldPosition();
+  return {p.x, p.y};
+}
 
 }  // namespace olv::ctx
