@@ -13,7 +13,9 @@
 #include "content/game_content.h"
 #include "core/localization.h"
 #include "core/qen_system.h"
+#include "farm/chuong_vat_nuoi.h"
 #include "farm/dialog_nha_may.h"
+#include "farm/yield_rules.h"
 #include "farm/factory_rules.h"
 #include "farm/nha_may.h"
 #include "support/game_fixture.h"
@@ -337,6 +339,46 @@ TEST_F(FactoryGame, EveryFactoryOfTheCatalogMakesItsGoods) {
     EXPECT_EQ(player().mBaseItemNhamay.mmmItemNodeAmount(vp.idvatpham), before + vp.sanluong) << id;
     EXPECT_EQ(player().succhua, stored()) << id;
   }
+}
+
+// The whole chain: wheat into the feed mill, its chicken feed (good 12) into the warehouse, the
+// feed into a chicken pen, eggs out of the pen.
+TEST_F(FactoryGame, TheFeedMillsFeedFeedsAPen) {
+  NhaMay* mill = factory(2, 0, 16);
+  ASSERT_NE(mill, nullptr);
+  const olv::Catalog& c = *olv::ctx::catalog();
+  const olv::cat::VatPham& feed = c.ct.data[2].vp[0];
+  ASSERT_EQ(feed.idvatpham, olv::feedOf(0));
+  for (const auto& n : feed.nl)
+    if (n.loai == olv::cat::LoaiNL::nongsan) give(n.id, n.sl);
+  open(mill);
+  produce(0);
+  dialog().btnDungVang();
+  wait(1.2);
+  mill->ThuHoach();
+  ASSERT_GE(player().mBaseItemNhamay.mmmItemNodeAmount(olv::feedOf(0)), 5);
+
+  auto* pen = dynamic_cast<olv::ChuongVatNuoi*>(olv::mmmInitBuilder(EmBuildType::Chuong, 0, {0, 28, -4}, true));
+  ASSERT_NE(pen, nullptr);
+  wait(0.6);
+  const olv::Vec2f at = manager().posStart({0, 28});
+  pen->node()->setPosition({at.x, at.y, -4});
+  pen->ButtonYes();
+  pen->mBuildingID->mTimeXayDung = now();
+  wait(1.2);
+  pen->HoanThanhXay();
+  wait(2.5);
+  ASSERT_TRUE(pen->hungry());
+  const int feedBefore = player().mBaseItemNhamay.mmmItemNodeAmount(olv::feedOf(0));
+  pen->choVatNuoiAn();
+  EXPECT_EQ(player().mBaseItemNhamay.mmmItemNodeAmount(olv::feedOf(0)), feedBefore - 5);
+  EXPECT_TRUE(pen->producing());
+  pen->mBuildingID->timeTrong = now();
+  wait(1.2);
+  const int eggs = player().mBaseItemVatNuoi.mmmItemNodeAmount(0);
+  pen->thuHoach();
+  EXPECT_GT(player().mBaseItemVatNuoi.mmmItemNodeAmount(0), eggs);
+  EXPECT_EQ(player().succhua, stored());
 }
 
 }  // namespace
