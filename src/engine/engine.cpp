@@ -190,9 +190,54 @@ void Engine::removeListener(int id) {
 
 // --- Draw list and render -------------------------------------------------------------------
 
+namespace {
+// The draw order: world before canvas, then layer, order, depth (farther first), tree order.
+template <typename Item>
+bool drawsBefore(const Item& a, const Item& b) {
+  if (a.canvas != b.canvas) return !a.canvas;
+  if (a.layer != b.layer) return a.layer < b.layer;
+  if (a.order != b.order) return a.order < b.order;
+  if (a.z != b.z) return a.z > b.z;
+  return a.seq < b.seq;
+}
+}  // namespace
+
+void Engine::moveInDrawList(size_t i) {
+  DrawItem& item = draw_[i];
+  item.layer = item.d->layerRank();
+  item.order = item.d->order();
+  const auto at = draw_.begin() + static_cast<std::ptrdiff_t>(i);
+  size_t lo = i, hi = i + 1;
+  if (i > 0 && drawsBefore(item, draw_[i - 1])) {
+    auto to = std::upper_bound(draw_.begin(), at, item, drawsBefore<DrawItem>);
+    lo = static_cast<size_t>(to - draw_.begin());
+    std::rotate(to, at, at + 1);
+  } else if (i + 1 < draw_.size() && drawsBefore(draw_[i + 1], item)) {
+    auto to = std::lower_bound(at + 1, draw_.end(), item, drawsBefore<DrawItem>);
+    hi = static_cast<size_t>(to - draw_.begin());
+    std::rotate(at, at + 1, to);
+  }
+  for (size_t k = lo; k < hi; ++k) draw_[k].d->drawIndex_ = static_cast<uint32_t>(k);
+}
+
 void Engine::prepareDrawList() {
   bool recollect = drawStructure_ != changes::structure();
-  if (!recollect && drawOrder_ == changes::order()) return;
+  std::vector<Drawable*>& moved = changes::reordered();
+  // A handful of changed orders (a walker, a dragged building) move just those items; many, a
+  // new tree or a depth change sort the whole list.
+  const bool fullSort = recollect || drawOrder_ != changes::order() ||
+                        moved.size() > 32 + draw_.size() / 16;
+  if (!fullSort) {
+    for (Drawable* d : moved) {
+      d->reorderPending_ = false;
+      if (d->drawIndex_ < draw_.size() && draw_[d->drawIndex_].d == d) moveInDrawList(d->drawIndex_);
+    }
+    moved.clear();
+    return;
+  }
+  for (Drawable* d : moved) d->reorderPending_ = false;
+  moved.clear();
+  ++fullSorts_;
   if (recollect) {
     draw_.clear();
     emitters_.clear();
@@ -230,13 +275,7 @@ void Engine::prepareDrawList() {
     it.layer = it.d->layerRank();
     it.order = it.d->order();
   }
-  std::sort(draw_.begin(), draw_.end(), [](const DrawItem& a, const DrawItem& b) {
-    if (a.canvas != b.canvas) return !a.canvas;
-    if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.order != b.order) return a.order < b.order;
-    if (a.z != b.z) return a.z > b.z;  // farther from the camera first
-    return a.seq < b.seq;
-  });
+  std::sort(draw_.begin(), draw_.end(), drawsBefore<DrawItem>);
   for (size_t i = 0; i < draw_.size(); ++i) draw_[i].d->drawIndex_ = static_cast<uint32_t>(i);
   drawStructure_ = changes::structure();
   drawOrder_ = changes::order();

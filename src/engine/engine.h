@@ -126,6 +126,8 @@ class Engine {
   // Counts for benchmarks and tests.
   size_t drawListSize() { prepareDrawList(); return draw_.size(); }
   size_t liveBehaviourCount() { collectBehaviours(); return behaviours_.size(); }
+  // How often the whole draw list was sorted (a moving walker must not cause one per frame).
+  uint64_t fullSortCount() const { return fullSorts_; }
 
  private:
   struct DrawItem {
@@ -164,6 +166,8 @@ class Engine {
   void forLiveBehaviours(const std::function<void(Behaviour&)>& fn);
   void collectBehaviours();
   void prepareDrawList();
+  // Moves one item whose layer or order changed to its place in the sorted list.
+  void moveInDrawList(size_t i);
   void syncOutputSize();
   float slopPx() const;
   bool subtreeBoundsPx(const Node& n, RectF& out);
@@ -199,7 +203,7 @@ class Engine {
   std::vector<ParticleEmitter*> emitters_;
   std::vector<NodeRef> canvasRoots_;
   std::vector<Node*> tapNodes_;
-  uint64_t drawStructure_ = 0, drawOrder_ = 0;
+  uint64_t drawStructure_ = 0, drawOrder_ = 0, fullSorts_ = 0;
   std::vector<Behaviour*> behaviours_;  // live ones, collected with the draw list
 
   bool renderEnabled_ = true, skipUnchanged_ = false;

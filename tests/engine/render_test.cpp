@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
+#include <random>
+
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine_fixture.h"
@@ -30,6 +33,47 @@ TEST_F(Render, WorldSortsByLayerOrderAndDepthThenCanvasInTreeOrder) {
   frames(1);
   EXPECT_EQ(renderer.spriteOrder(),
             (std::vector<std::string>{"far", "front", "back", "moving", "hud2", "hud1"}));
+}
+
+// A few changed orders per frame (a walker, a dragged building) move just those sprites: the
+// order drawn is the one a full sort gives, and no full sort runs.
+TEST_F(Render, AFewReorderedSpritesMoveWithoutAFullSort) {
+  constexpr int kSprites = 400;
+  load([](eng::Scene& s) {
+    for (int i = 0; i < kSprites; ++i)
+      addSprite(s.root(), "s" + std::to_string(i), "s" + std::to_string(i),
+                {static_cast<float>(i % 20) * 0.1f, 0}, {0.1f, 0.1f}, (i * 37) % 50,
+                i % 7 == 0 ? "canvas" : "Default");
+  });
+  frames(1);
+  const uint64_t sortsBefore = engine->fullSortCount();
+  std::mt19937 rng(3);
+  std::vector<int> orders(kSprites);
+  std::vector<bool> canvas(kSprites);
+  for (int i = 0; i < kSprites; ++i) orders[i] = (i * 37) % 50, canvas[i] = i % 7 == 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    for (int k = 0; k < 3; ++k) {
+      const int i = static_cast<int>(rng() % kSprites);
+      orders[i] = static_cast<int>(rng() % 60) - 5;  // ties with others keep tree order
+      engine->find("s" + std::to_string(i))->sprite()->setOrder(orders[i]);
+    }
+    frames(1);
+    std::vector<int> expect(kSprites);
+    std::iota(expect.begin(), expect.end(), 0);
+    std::stable_sort(expect.begin(), expect.end(), [&](int a, int b) {
+      if (canvas[a] != canvas[b]) return !canvas[a];
+      return orders[a] < orders[b];
+    });
+    std::vector<std::string> names;
+    for (int i : expect) names.push_back("s" + std::to_string(i));
+    ASSERT_EQ(renderer.spriteOrder(), names) << "frame " << frame;
+  }
+  EXPECT_EQ(engine->fullSortCount(), sortsBefore);
+  // A destroyed sprite with a pending reorder is forgotten, not touched.
+  engine->find("s5")->sprite()->setOrder(99);
+  engine->find("s5")->destroy();
+  frames(2);
+  EXPECT_EQ(renderer.spriteOrder().size(), static_cast<size_t>(kSprites - 1));
 }
 
 TEST_F(Render, QuadsFollowCameraMirroringFillAndCanvasScale) {
