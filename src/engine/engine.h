@@ -181,7 +181,6 @@ class Engine {
   AudioBackend* audio_;
   Camera camera_;
   TweenManager tweens_;
-  TweenManager* prevTweens_ = nullptr;
   InputConfig input_;
   SceneRegistry registry_;
   std::unique_ptr<Scene> scene_;

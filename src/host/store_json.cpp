@@ -29,7 +29,7 @@ bool storeFromJson(KeyValueStore& store, const std::string& text, std::string& e
   nlohmann::json doc;
   try {
     doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // syntax, numbers out of range, ...
     error = std::string("not valid JSON: ") + e.what();
     return false;
   }

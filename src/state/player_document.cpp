@@ -328,7 +328,8 @@ bool readPlayerDocument(const std::string& text, PlayerInfo& p, std::string& err
   json doc;
   try {
     doc = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
+    // Not only syntax: a number out of range (1e400) is an error of its own kind.
     error = e.what();
     return false;
   }
