@@ -126,7 +126,7 @@ class Engine {
   // Counts for benchmarks and tests.
   size_t drawListSize() { prepareDrawList(); return draw_.size(); }
   size_t liveBehaviourCount() { collectBehaviours(); return behaviours_.size(); }
-  // How often the whole draw list was sorted (a moving walker must not cause one per frame).
+  // How often the whole draw list was sorted (a moving walker or a new node must not cause one).
   uint64_t fullSortCount() const { return fullSorts_; }
 
  private:
@@ -168,6 +168,9 @@ class Engine {
   void prepareDrawList();
   // Moves one item whose layer or order changed to its place in the sorted list.
   void moveInDrawList(size_t i);
+  void collect(Node& n, bool canvas, Node* clip, uint32_t& seq);
+  // After a re-collection: the previous order reused, new items inserted; false to sort.
+  bool keepPreviousOrder();
   void syncOutputSize();
   float slopPx() const;
   bool subtreeBoundsPx(const Node& n, RectF& out);
@@ -199,6 +202,9 @@ class Engine {
   bool quit_ = false;
 
   std::vector<DrawItem> draw_;
+  std::vector<const Drawable*> previous_;  // the last list's drawables, in order (compared only)
+  std::vector<uint32_t> slots_, fresh_;
+  std::vector<DrawItem> kept_;
   std::vector<ParticleEmitter*> emitters_;
   std::vector<NodeRef> canvasRoots_;
   std::vector<Node*> tapNodes_;

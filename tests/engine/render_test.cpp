@@ -76,6 +76,49 @@ TEST_F(Render, AFewReorderedSpritesMoveWithoutAFullSort) {
   EXPECT_EQ(renderer.spriteOrder().size(), static_cast<size_t>(kSprites - 1));
 }
 
+// Nodes added, destroyed, hidden and re-ordered among their siblings: the order drawn is the
+// one a full sort gives, and adding or removing a few nodes keeps the sorted list instead of
+// sorting it again.
+TEST_F(Render, TreeChangesKeepTheDrawOrderWithoutAFullSort) {
+  load([](eng::Scene& s) {
+    for (int i = 0; i < 300; ++i)
+      addSprite(s.root(), "s" + std::to_string(i), "s" + std::to_string(i), {0, 0}, {0.1f, 0.1f},
+                (i * 53) % 40);
+  });
+  frames(1);
+  std::mt19937 rng(5);
+  int next = 300;
+  auto expected = [&] {
+    std::vector<std::pair<int, std::string>> v;  // (order, name) in tree order
+    Node& r = root();
+    for (size_t i = 0; i < r.childCount(); ++i) {
+      Node* n = r.child(i);
+      if (n->activeSelf() && !n->isDestroyed()) v.emplace_back(n->sprite()->order(), n->name());
+    }
+    std::stable_sort(v.begin(), v.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::vector<std::string> names;
+    for (auto& [o, name] : v) names.push_back(name);
+    return names;
+  };
+  const uint64_t sortsBefore = engine->fullSortCount();
+  for (int frame = 0; frame < 40; ++frame) {
+    Node& r = root();
+    addSprite(r, "s" + std::to_string(next), "s" + std::to_string(next), {0, 0}, {0.1f, 0.1f},
+              static_cast<int>(rng() % 40));
+    ++next;
+    r.child(rng() % r.childCount())->destroy();
+    r.child(rng() % r.childCount())->setActive(frame % 2 == 0);
+    r.child(rng() % r.childCount())->sprite()->setOrder(static_cast<int>(rng() % 40));
+    frames(1);
+    ASSERT_EQ(renderer.spriteOrder(), expected()) << "frame " << frame;
+  }
+  EXPECT_EQ(engine->fullSortCount(), sortsBefore);
+  // A node moved among its siblings changes the tree order: the list is sorted again, right.
+  root().child(10)->setSiblingIndex(200);
+  frames(1);
+  EXPECT_EQ(renderer.spriteOrder(), expected());
+}
+
 TEST_F(Render, QuadsFollowCameraMirroringFillAndCanvasScale) {
   renderer.size = {2560, 1440};  // twice the reference: the UI scales by 2
   load([](eng::Scene& s) {
