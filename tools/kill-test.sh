@@ -90,16 +90,26 @@ number() {  # number FILE: the mTimeOnline of the player document in a dump
 # One unkilled run: the script must pass as it stands, and its time sets the kill window.
 mkdir -p "$work/whole"
 t0=$(date +%s%N)
-(play "$work/whole" 1) || { echo "kill-test: the play script fails unkilled:"; tail -5 "$work/whole/play.log"; exit 1; }
+(play "$work/whole" 1) &
+whole=$!
+first_ms=""
+while kill -0 "$whole" 2>/dev/null; do  # when the first checkpoint (the first save) appears
+  if [ -z "$first_ms" ] && [ -e "$work/whole/ck/01.json" ]; then first_ms=$(( ($(date +%s%N) - t0) / 1000000 )); fi
+  sleep 0.005
+done
+wait "$whole" || { echo "kill-test: the play script fails unkilled:"; tail -5 "$work/whole/play.log"; exit 1; }
 window_ms=$(( ($(date +%s%N) - t0) / 1000000 ))
-echo "kill-test: one whole play takes ${window_ms} ms; $rounds rounds, each killed at a random moment in it"
+first_ms=${first_ms:-0}
+echo "kill-test: one whole play takes ${window_ms} ms, its first save after ${first_ms} ms; $rounds rounds," \
+  "each killed at a random moment (four in five after the first save)"
 
 failures=0 before_save=0 finished=0
 for ((r = 1; r <= rounds; r++)); do
   dir="$work/r$r"
   rm -rf "$dir" && mkdir -p "$dir"
+  from=$(( r % 5 == 0 ? 0 : first_ms ))
   delay=$(( RANDOM * 32768 + RANDOM ))
-  delay=$(( delay % (window_ms + 1) ))
+  delay=$(( from + delay % (window_ms - from + 1) ))
   (play "$dir" "$r") &
   pid=$!  # the game itself: play ends in exec
   sleep "$(printf '%d.%03d' $((delay / 1000)) $((delay % 1000)))"
