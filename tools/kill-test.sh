@@ -116,7 +116,9 @@ for ((r = 1; r <= rounds; r++)); do
   if kill -0 "$pid" 2>/dev/null; then
     kill -KILL "$pid" 2>/dev/null || true
   else
+    # A warm machine plays faster than the first whole run: narrow the window.
     finished=$((finished + 1))
+    window_ms=$(( window_ms * 9 / 10 > first_ms + 20 ? window_ms * 9 / 10 : first_ms + 20 ))
   fi
   wait "$pid" 2>/dev/null || true
 
