@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../tests/support/large_farm.h"
+#include "ratio_reporter.h"
 #include "core/app_state.h"
 #include "engine/routine.h"
 #include "host/clock.h"
@@ -67,11 +68,6 @@ struct Game {
     host::services() = host::Services{};
   }
 };
-
-std::map<std::string, double>& results() {
-  static std::map<std::string, double> r;
-  return r;
-}
 
 void BM_GameDataSave(benchmark::State& state) {
   Game g(benchDir() + "/save.sqlite");
@@ -139,32 +135,16 @@ BENCHMARK(BM_DocumentSerialize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DocumentParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainSqliteWrite)->Unit(benchmark::kMillisecond);
 
-// Keeps the fastest repetition of each benchmark for the ratio lines: the floor is what the
-// machine can do, and a slow repetition is noise from elsewhere (--benchmark_repetitions=N).
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& r : runs) {
-      if (r.run_type != Run::RT_Iteration || r.iterations <= 0) continue;
-      const double t = r.GetAdjustedRealTime();
-      auto [it, added] = results().emplace(r.run_name.function_name, t);
-      if (!added && t < it->second) it->second = t;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  olvbench::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  auto& r = results();
+  auto& r = olvbench::results();
   const double plain = r["BM_PlainSqliteWrite"];
   if (plain > 0) {
-    std::printf("fastest repetition of each:\n");
     std::printf("save / plain SQLite write = %.2f  (save %.3f ms, plain %.3f ms; budget 2 ms)\n",
                 r["BM_GameDataSave"] / plain, r["BM_GameDataSave"], plain);
     std::printf("load / plain SQLite write = %.2f  (load %.3f ms; budget 20 ms)\n",
