@@ -95,6 +95,14 @@ void BM_DrawFrame(benchmark::State& st) {
 }
 BENCHMARK(BM_DrawFrame)->Args({300, 300})->Args({500, 300})->Unit(benchmark::kMillisecond);
 
+// The same scene at the farm's own zoom (orthographic size 7): what is off screen is skipped.
+void BM_DrawFrameFarmZoom(benchmark::State& st) {
+  Scene s(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)), 7);
+  timed(st, [&] { s.engine->render(); });
+  st.counters["sprites"] = static_cast<double>(st.range(0) * 10);
+}
+BENCHMARK(BM_DrawFrameFarmZoom)->Args({300, 300})->Unit(benchmark::kMillisecond);
+
 void BM_UpdateOnly(benchmark::State& st) {
   Scene s(static_cast<int>(st.range(0)), static_cast<int>(st.range(1)), 11);
   s.engine->setRenderEnabled(false);

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package Olvarin needs to build, test and play. Safe to run again.
+# Extra packages named on the command line are installed too (the fuzzers and the instruction
+# counter ask for theirs: tools/fuzz.sh, tools/bench-instr.sh).
 set -euo pipefail
 
 PACKAGES=(
@@ -8,6 +10,7 @@ PACKAGES=(
   libsqlite3-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-droid-fallback fonts-noto-color-emoji
+  "$@"
 )
 
 missing=()

@@ -164,19 +164,12 @@ class Reader {
   }
 };
 
-// Reads <assetDir>/content/<file> as a JSON object; nullopt (with a problem) when it cannot be.
-std::optional<json> readFile(const std::string& assetDir, const std::string& file,
-                             std::vector<std::string>& problems) {
-  std::ifstream in(assetDir + "/content/" + file, std::ios::binary);
-  if (!in) {
-    problems.push_back(file + ": missing (looked in " + assetDir + "/content)");
-    return std::nullopt;
-  }
-  std::stringstream ss;
-  ss << in.rdbuf();
+// A file's text as a JSON object; nullopt (with a problem) when it is not one.
+std::optional<json> parseFile(const std::string& file, const std::string& text,
+                              std::vector<std::string>& problems) {
   json j;
   try {
-    j = json::parse(ss.str());
+    j = json::parse(text);
   } catch (const json::exception& e) {  // syntax, numbers out of range, ...
     std::string what = e.what();
     auto pos = what.find("] ");
@@ -189,6 +182,19 @@ std::optional<json> readFile(const std::string& assetDir, const std::string& fil
     return std::nullopt;
   }
   return j;
+}
+
+// Reads <assetDir>/content/<file> as a JSON object; nullopt (with a problem) when it cannot be.
+std::optional<json> readFile(const std::string& assetDir, const std::string& file,
+                             std::vector<std::string>& problems) {
+  std::ifstream in(assetDir + "/content/" + file, std::ios::binary);
+  if (!in) {
+    problems.push_back(file + ": missing (looked in " + assetDir + "/content)");
+    return std::nullopt;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return parseFile(file, ss.str(), problems);
 }
 
 }  // namespace
@@ -259,6 +265,20 @@ Catalog readCatalog(const std::string& assetDir, std::vector<std::string>& probl
   Catalog c;
   cat::forEachFile(c, [&](const char* file, auto& part, const auto& table) {
     if (auto j = readFile(assetDir, file, problems)) Reader(file, problems).file(*j, part, table);
+  });
+  return c;
+}
+
+Catalog readCatalogTexts(const std::map<std::string, std::string>& texts,
+                         std::vector<std::string>& problems) {
+  Catalog c;
+  cat::forEachFile(c, [&](const char* file, auto& part, const auto& table) {
+    auto it = texts.find(file);
+    if (it == texts.end()) {
+      problems.push_back(std::string(file) + ": missing");
+      return;
+    }
+    if (auto j = parseFile(file, it->second, problems)) Reader(file, problems).file(*j, part, table);
   });
   return c;
 }

@@ -5,6 +5,7 @@
 // assets/content/*.json and read-only afterwards; saved progress refers to rows by index.
 //
 // Field names follow the records the rules read, so code elsewhere can use them as they stand.
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -264,6 +265,10 @@ inline constexpr const char* kContentFiles[] = {
 // Reads every table. Shape problems (missing file, bad JSON, a missing or mistyped field) are
 // collected into `problems` as "file: row N: field: problem"; the catalog holds what could be read.
 Catalog readCatalog(const std::string& assetDir, std::vector<std::string>& problems);
+
+// The same from the files' texts by file name (one absent from `texts` is missing).
+Catalog readCatalogTexts(const std::map<std::string, std::string>& texts,
+                         std::vector<std::string>& problems);
 
 // Reads the tables and throws ContentError with the first problem if any.
 Catalog loadCatalog(const std::string& assetDir);

@@ -27,13 +27,19 @@ void addSortingLayer(std::string name) {
 
 // --- Drawable -------------------------------------------------------------------------------
 
+Drawable::~Drawable() {
+  if (!reorderPending_) return;
+  auto& list = changes::reordered();
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
 bool Drawable::setLayer(const std::string& name) {
   int r = sortingLayerRank(name);
   if (r < 0) return false;
   if (name != layer_) {
     layer_ = name;
     layerRank_ = r;
-    changes::markOrder();
+    changes::markReordered(*this);
   }
   return true;
 }
@@ -41,7 +47,7 @@ bool Drawable::setLayer(const std::string& name) {
 void Drawable::setOrder(int order) {
   if (order == order_) return;
   order_ = order;
-  changes::markOrder();
+  changes::markReordered(*this);
 }
 
 bool Drawable::screenBounds(RenderBackend& r, const Affine& toPx, RectF& out) const {

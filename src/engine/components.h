@@ -40,6 +40,7 @@ inline Color withAlpha(Color c, float alpha) {
 class Drawable : public Component {
  public:
   Drawable() { drawableSelf_ = this; }
+  ~Drawable() override;
   const std::string& layer() const { return layer_; }
   // Returns false (and keeps the layer) for an unknown layer name.
   bool setLayer(const std::string& name);
@@ -62,7 +63,9 @@ class Drawable : public Component {
 
  private:
   friend class Engine;
+  friend void changes::markReordered(Drawable&);
   uint32_t drawIndex_ = UINT32_MAX;  // position in the engine's draw order
+  bool reorderPending_ = false;      // listed in changes::reordered()
   std::string layer_ = "Default";
   int layerRank_ = 0;
   int order_ = 0;

@@ -190,53 +190,126 @@ void Engine::removeListener(int id) {
 
 // --- Draw list and render -------------------------------------------------------------------
 
+namespace {
+// The draw order: world before canvas, then layer, order, depth (farther first), tree order.
+template <typename Item>
+bool drawsBefore(const Item& a, const Item& b) {
+  if (a.canvas != b.canvas) return !a.canvas;
+  if (a.layer != b.layer) return a.layer < b.layer;
+  if (a.order != b.order) return a.order < b.order;
+  if (a.z != b.z) return a.z > b.z;
+  return a.seq < b.seq;
+}
+}  // namespace
+
+void Engine::moveInDrawList(size_t i) {
+  DrawItem& item = draw_[i];
+  item.layer = item.d->layerRank();
+  item.order = item.d->order();
+  const auto at = draw_.begin() + static_cast<std::ptrdiff_t>(i);
+  size_t lo = i, hi = i + 1;
+  if (i > 0 && drawsBefore(item, draw_[i - 1])) {
+    auto to = std::upper_bound(draw_.begin(), at, item, drawsBefore<DrawItem>);
+    lo = static_cast<size_t>(to - draw_.begin());
+    std::rotate(to, at, at + 1);
+  } else if (i + 1 < draw_.size() && drawsBefore(draw_[i + 1], item)) {
+    auto to = std::lower_bound(at + 1, draw_.end(), item, drawsBefore<DrawItem>);
+    hi = static_cast<size_t>(to - draw_.begin());
+    std::rotate(at, at + 1, to);
+  }
+  for (size_t k = lo; k < hi; ++k) draw_[k].d->drawIndex_ = static_cast<uint32_t>(k);
+}
+
+void Engine::collect(Node& n, bool canvas, Node* clip, uint32_t& seq) {
+  if (!n.live()) return;
+  if (n.isCanvasRoot()) {
+    canvas = true;
+    canvasRoots_.push_back(&n);
+  }
+  Node* childClip = clip;
+  for (auto& c : n.components()) {
+    if (auto* d = c->asDrawable()) {
+      bool isSprite = n.sprite() == d || dynamic_cast<Sprite*>(d) != nullptr;
+      draw_.push_back({d, &n, clip, canvas, isSprite, seq++, 0, 0, 0});
+      if (!isSprite && n.label() != d)
+        if (auto* e = dynamic_cast<ParticleEmitter*>(d)) emitters_.push_back(e);
+    } else if (auto* b = c->asBehaviour()) {
+      behaviours_.push_back(b);
+    } else if (auto* sv = dynamic_cast<ScrollView*>(c.get()); sv && sv->clip) {
+      childClip = &n;
+    }
+  }
+  if (n.tapArea()) tapNodes_.push_back(&n);
+  for (size_t i = 0; i < n.childCount(); ++i) collect(*n.child(i), canvas, childClip, seq);
+}
+
+bool Engine::keepPreviousOrder() {
+  // The drawables of the last list keep their sorted places (read from their draw index; only
+  // pointers are compared, so one destroyed since is never touched); the few new ones are
+  // inserted. If the kept ones are no longer in order (a reparented node, a depth change), or
+  // too many are new, the caller sorts.
+  const size_t oldN = previous_.size();
+  slots_.assign(oldN, UINT32_MAX);
+  fresh_.clear();
+  for (size_t i = 0; i < draw_.size(); ++i) {
+    const Drawable* d = draw_[i].d;
+    if (d->drawIndex_ < oldN && previous_[d->drawIndex_] == d)
+      slots_[d->drawIndex_] = static_cast<uint32_t>(i);
+    else
+      fresh_.push_back(static_cast<uint32_t>(i));
+  }
+  if (fresh_.size() > 32 + draw_.size() / 16) return false;
+  kept_.clear();
+  for (uint32_t i : slots_)
+    if (i != UINT32_MAX) kept_.push_back(draw_[i]);
+  if (!std::is_sorted(kept_.begin(), kept_.end(), drawsBefore<DrawItem>)) return false;
+  for (uint32_t i : fresh_)
+    kept_.insert(std::upper_bound(kept_.begin(), kept_.end(), draw_[i], drawsBefore<DrawItem>), draw_[i]);
+  draw_.swap(kept_);
+  return true;
+}
+
 void Engine::prepareDrawList() {
   bool recollect = drawStructure_ != changes::structure();
-  if (!recollect && drawOrder_ == changes::order()) return;
+  std::vector<Drawable*>& moved = changes::reordered();
+  // A handful of changed orders (a walker, a dragged building) move just those items; many, a
+  // new tree or a depth change sort the whole list.
+  const bool fullSort = recollect || drawOrder_ != changes::order() ||
+                        moved.size() > 32 + draw_.size() / 16;
+  if (!fullSort) {
+    for (Drawable* d : moved) {
+      d->reorderPending_ = false;
+      if (d->drawIndex_ < draw_.size() && draw_[d->drawIndex_].d == d) moveInDrawList(d->drawIndex_);
+    }
+    moved.clear();
+    return;
+  }
+  for (Drawable* d : moved) {
+    d->reorderPending_ = false;
+    d->drawIndex_ = UINT32_MAX;  // placed anew below, like a new drawable
+  }
+  moved.clear();
   if (recollect) {
+    previous_.resize(draw_.size());
+    for (size_t i = 0; i < draw_.size(); ++i) previous_[i] = draw_[i].d;
     draw_.clear();
     emitters_.clear();
     canvasRoots_.clear();
     tapNodes_.clear();
     behaviours_.clear();
     uint32_t seq = 0;
-    std::function<void(Node&, bool, Node*)> visit = [&](Node& n, bool canvas, Node* clip) {
-      if (!n.live()) return;
-      if (n.isCanvasRoot()) {
-        canvas = true;
-        canvasRoots_.push_back(&n);
-      }
-      Node* childClip = clip;
-      for (auto& c : n.components()) {
-        if (auto* d = c->asDrawable()) {
-          bool isSprite = n.sprite() == d || dynamic_cast<Sprite*>(d) != nullptr;
-          draw_.push_back({d, &n, clip, canvas, isSprite, seq++, 0, 0, 0});
-          if (!isSprite && n.label() != d)
-            if (auto* e = dynamic_cast<ParticleEmitter*>(d)) emitters_.push_back(e);
-        } else if (auto* b = c->asBehaviour()) {
-          behaviours_.push_back(b);
-        } else if (auto* sv = dynamic_cast<ScrollView*>(c.get()); sv && sv->clip) {
-          childClip = &n;
-        }
-      }
-      if (n.tapArea()) tapNodes_.push_back(&n);
-      for (size_t i = 0; i < n.childCount(); ++i) visit(*n.child(i), canvas, childClip);
-    };
-    if (scene_) visit(scene_->root(), false, nullptr);
-    visit(persistent_->root(), false, nullptr);
+    if (scene_) collect(scene_->root(), false, nullptr, seq);
+    collect(persistent_->root(), false, nullptr, seq);
   }
   for (DrawItem& it : draw_) {
     it.z = it.canvas ? 0 : it.n->worldZ();
     it.layer = it.d->layerRank();
     it.order = it.d->order();
   }
-  std::sort(draw_.begin(), draw_.end(), [](const DrawItem& a, const DrawItem& b) {
-    if (a.canvas != b.canvas) return !a.canvas;
-    if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.order != b.order) return a.order < b.order;
-    if (a.z != b.z) return a.z > b.z;  // farther from the camera first
-    return a.seq < b.seq;
-  });
+  if (!recollect || !keepPreviousOrder()) {
+    ++fullSorts_;
+    std::sort(draw_.begin(), draw_.end(), drawsBefore<DrawItem>);
+  }
   for (size_t i = 0; i < draw_.size(); ++i) draw_[i].d->drawIndex_ = static_cast<uint32_t>(i);
   drawStructure_ = changes::structure();
   drawOrder_ = changes::order();

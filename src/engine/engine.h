@@ -126,6 +126,8 @@ class Engine {
   // Counts for benchmarks and tests.
   size_t drawListSize() { prepareDrawList(); return draw_.size(); }
   size_t liveBehaviourCount() { collectBehaviours(); return behaviours_.size(); }
+  // How often the whole draw list was sorted (a moving walker or a new node must not cause one).
+  uint64_t fullSortCount() const { return fullSorts_; }
 
  private:
   struct DrawItem {
@@ -164,6 +166,11 @@ class Engine {
   void forLiveBehaviours(const std::function<void(Behaviour&)>& fn);
   void collectBehaviours();
   void prepareDrawList();
+  // Moves one item whose layer or order changed to its place in the sorted list.
+  void moveInDrawList(size_t i);
+  void collect(Node& n, bool canvas, Node* clip, uint32_t& seq);
+  // After a re-collection: the previous order reused, new items inserted; false to sort.
+  bool keepPreviousOrder();
   void syncOutputSize();
   float slopPx() const;
   bool subtreeBoundsPx(const Node& n, RectF& out);
@@ -177,7 +184,6 @@ class Engine {
   AudioBackend* audio_;
   Camera camera_;
   TweenManager tweens_;
-  TweenManager* prevTweens_ = nullptr;
   InputConfig input_;
   SceneRegistry registry_;
   std::unique_ptr<Scene> scene_;
@@ -196,10 +202,13 @@ class Engine {
   bool quit_ = false;
 
   std::vector<DrawItem> draw_;
+  std::vector<const Drawable*> previous_;  // the last list's drawables, in order (compared only)
+  std::vector<uint32_t> slots_, fresh_;
+  std::vector<DrawItem> kept_;
   std::vector<ParticleEmitter*> emitters_;
   std::vector<NodeRef> canvasRoots_;
   std::vector<Node*> tapNodes_;
-  uint64_t drawStructure_ = 0, drawOrder_ = 0;
+  uint64_t drawStructure_ = 0, drawOrder_ = 0, fullSorts_ = 0;
   std::vector<Behaviour*> behaviours_;  // live ones, collected with the draw list
 
   bool renderEnabled_ = true, skipUnchanged_ = false;

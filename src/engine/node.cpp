@@ -55,6 +55,16 @@ void markOrder() {
   ++g_visual;
 }
 void markVisual() { ++g_visual; }
+std::vector<Drawable*>& reordered() {
+  static std::vector<Drawable*> r;
+  return r;
+}
+void markReordered(Drawable& d) {
+  ++g_visual;
+  if (d.reorderPending_) return;
+  d.reorderPending_ = true;
+  reordered().push_back(&d);
+}
 void markStructure() {
   ++g_structure;
   ++g_visual;

@@ -37,6 +37,11 @@ uint64_t order();      // layers, orders, depths
 void markVisual();
 void markStructure();
 void markOrder();
+// One drawable's layer or order changed: the engine moves just it in the sorted list (a
+// walker re-sorting 3000 sprites every frame was most of a frame's cost).
+void markReordered(Drawable& d);
+// The drawables marked since the engine last sorted; the engine clears it.
+std::vector<Drawable*>& reordered();
 }  // namespace changes
 
 class Component {

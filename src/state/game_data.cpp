@@ -119,7 +119,8 @@ bool GameData::readable(const std::string& text) {
 
 void GameData::mmmPlayerInfoGet(const std::string& text) {
   mStringGet_ = mmmJsonStringGet(text);
-  base::logLine("LvData mStringGet=" + mStringGet_);
+  // A large farm's document runs to hundreds of kilobytes: the log names it, not quotes it.
+  base::logLine("LvData mStringGet " + base::textFingerprint(mStringGet_));
   std::unique_ptr<PlayerInfo> loaded;
   if (text.empty()) {
     base::logLine("mmmPlayerInfoGet Error ---- 3 ");

@@ -34,7 +34,32 @@ Vec2f GridMetrics::findNodeLocal(Vec2f local) const {
 
 MapGrid::MapGrid(int sizeX, int sizeZ, GridMetrics metrics, Placement placement)
     : sizeX_(sizeX), sizeZ_(sizeZ), metrics_(metrics), placement_(placement),
-      cells_(static_cast<size_t>(sizeX > 0 ? sizeX : 0) * (sizeZ > 0 ? sizeZ : 0), 0) {}
+      cells_(static_cast<size_t>(sizeX > 0 ? sizeX : 0) * (sizeZ > 0 ? sizeZ : 0), 0) {
+  listAllFree();
+}
+
+void MapGrid::listAllFree() {
+  free_.resize(cells_.size());
+  freeAt_.resize(cells_.size());
+  for (size_t i = 0; i < cells_.size(); ++i) free_[i] = freeAt_[i] = i;
+}
+
+void MapGrid::write(size_t i, int v) {
+  const bool wasFree = cells_[i] == 0, isFree = v == 0;
+  cells_[i] = v;
+  if (wasFree == isFree) return;
+  if (isFree) {
+    freeAt_[i] = free_.size();
+    free_.push_back(i);
+  } else {
+    // Swap-remove: the last free cell takes its place.
+    const size_t at = freeAt_[i], last = free_.back();
+    free_[at] = last;
+    freeAt_[last] = at;
+    free_.pop_back();
+    freeAt_[i] = kNotFree;
+  }
+}
 
 Vec2f MapGrid::findNodeInMaps(Vec2f mapPos) const {
   return metrics_.findNodeLocal(placement_.toLocal(mapPos));
@@ -65,7 +90,10 @@ Vec2f MapGrid::posStart(Vec2f mapPos) const {
   return nodeToMapPos(c.x, c.z);
 }
 
-void MapGrid::clear() { std::fill(cells_.begin(), cells_.end(), 0); }
+void MapGrid::clear() {
+  std::fill(cells_.begin(), cells_.end(), 0);
+  listAllFree();
+}
 
 std::vector<Vec2f> Footprint::cornerPoints(const Placement& placement) const {
   std::vector<Vec2f> out;

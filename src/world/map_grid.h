@@ -71,25 +71,38 @@ class MapGrid {
   int at(Cell c) const { return inside(c) ? cells_[index(c)] : 1; }
   bool taken(Cell c) const { return at(c) > 0; }
   void set(Cell c, int v) {
-    if (inside(c)) cells_[index(c)] = v;
+    if (inside(c)) write(index(c), v);
   }
   // One more / one fewer object on the cell.
   void take(Cell c) {
-    if (inside(c)) ++cells_[index(c)];
+    if (inside(c)) write(index(c), cells_[index(c)] + 1);
   }
   void release(Cell c) {
-    if (inside(c) && cells_[index(c)] > 0) --cells_[index(c)];
+    if (inside(c) && cells_[index(c)] > 0) write(index(c), cells_[index(c)] - 1);
   }
   void setArray(Vec2f mapPos) { take(cellAt(mapPos)); }
   void removeArray(Vec2f mapPos) { release(cellAt(mapPos)); }
   void clear();
 
+  // The free cells, kept up to date by every write, so a walker picks one at once instead of
+  // trying random cells. Their order is arbitrary; k < freeCount().
+  size_t freeCount() const { return free_.size(); }
+  Cell freeCell(size_t k) const {
+    const size_t i = free_[k];
+    return {static_cast<int>(i / static_cast<size_t>(sizeZ_)), static_cast<int>(i % static_cast<size_t>(sizeZ_))};
+  }
+
  private:
+  static constexpr size_t kNotFree = static_cast<size_t>(-1);
   size_t index(Cell c) const { return static_cast<size_t>(c.x) * sizeZ_ + c.z; }
+  void write(size_t i, int v);
+  void listAllFree();
   int sizeX_ = 0, sizeZ_ = 0;
   GridMetrics metrics_;
   Placement placement_;
   std::vector<int> cells_;
+  std::vector<size_t> free_;     // indices of the cells holding 0
+  std::vector<size_t> freeAt_;   // each cell's place in free_, kNotFree when taken
 };
 
 // The footprint of an object of sx x sz cells standing at `placement` (its own cs and W):

@@ -13,13 +13,12 @@ eng::Routine Manager::walkerRoutine() {
   while (true) {
     co_await eng::wait(host::random().range(5.0f, 7.0f));
     if (mangNhanVat.empty()) co_return;
-    // A free cell; the grid has free cells as long as the farm has open land.
-    int tries = 0;
-    do {
-      x = host::random().range(0, 60);
-      y = host::random().range(0, 60);
-    } while (grid_.at({x, y}) == 1 && ++tries < 10000);
-    if (tries >= 10000) continue;
+    // A free cell, picked from the grid's list of them; none on a full farm.
+    if (grid_.freeCount() == 0) continue;
+    const Cell start = grid_.freeCell(static_cast<size_t>(
+        host::random().range(0, static_cast<int>(grid_.freeCount()))));
+    x = start.x;
+    y = start.z;
     const std::string& pick = mangNhanVat[static_cast<size_t>(
         host::random().range(0, static_cast<int>(mangNhanVat.size())))];
     eng::Node* parent = buildingsRoot ? buildingsRoot : node()->parent();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
+#include <random>
+
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine_fixture.h"
@@ -30,6 +33,90 @@ TEST_F(Render, WorldSortsByLayerOrderAndDepthThenCanvasInTreeOrder) {
   frames(1);
   EXPECT_EQ(renderer.spriteOrder(),
             (std::vector<std::string>{"far", "front", "back", "moving", "hud2", "hud1"}));
+}
+
+// A few changed orders per frame (a walker, a dragged building) move just those sprites: the
+// order drawn is the one a full sort gives, and no full sort runs.
+TEST_F(Render, AFewReorderedSpritesMoveWithoutAFullSort) {
+  constexpr int kSprites = 400;
+  load([](eng::Scene& s) {
+    for (int i = 0; i < kSprites; ++i)
+      addSprite(s.root(), "s" + std::to_string(i), "s" + std::to_string(i),
+                {static_cast<float>(i % 20) * 0.1f, 0}, {0.1f, 0.1f}, (i * 37) % 50,
+                i % 7 == 0 ? "canvas" : "Default");
+  });
+  frames(1);
+  const uint64_t sortsBefore = engine->fullSortCount();
+  std::mt19937 rng(3);
+  std::vector<int> orders(kSprites);
+  std::vector<bool> canvas(kSprites);
+  for (int i = 0; i < kSprites; ++i) orders[i] = (i * 37) % 50, canvas[i] = i % 7 == 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    for (int k = 0; k < 3; ++k) {
+      const int i = static_cast<int>(rng() % kSprites);
+      orders[i] = static_cast<int>(rng() % 60) - 5;  // ties with others keep tree order
+      engine->find("s" + std::to_string(i))->sprite()->setOrder(orders[i]);
+    }
+    frames(1);
+    std::vector<int> expect(kSprites);
+    std::iota(expect.begin(), expect.end(), 0);
+    std::stable_sort(expect.begin(), expect.end(), [&](int a, int b) {
+      if (canvas[a] != canvas[b]) return !canvas[a];
+      return orders[a] < orders[b];
+    });
+    std::vector<std::string> names;
+    for (int i : expect) names.push_back("s" + std::to_string(i));
+    ASSERT_EQ(renderer.spriteOrder(), names) << "frame " << frame;
+  }
+  EXPECT_EQ(engine->fullSortCount(), sortsBefore);
+  // A destroyed sprite with a pending reorder is forgotten, not touched.
+  engine->find("s5")->sprite()->setOrder(99);
+  engine->find("s5")->destroy();
+  frames(2);
+  EXPECT_EQ(renderer.spriteOrder().size(), static_cast<size_t>(kSprites - 1));
+}
+
+// Nodes added, destroyed, hidden and re-ordered among their siblings: the order drawn is the
+// one a full sort gives, and adding or removing a few nodes keeps the sorted list instead of
+// sorting it again.
+TEST_F(Render, TreeChangesKeepTheDrawOrderWithoutAFullSort) {
+  load([](eng::Scene& s) {
+    for (int i = 0; i < 300; ++i)
+      addSprite(s.root(), "s" + std::to_string(i), "s" + std::to_string(i), {0, 0}, {0.1f, 0.1f},
+                (i * 53) % 40);
+  });
+  frames(1);
+  std::mt19937 rng(5);
+  int next = 300;
+  auto expected = [&] {
+    std::vector<std::pair<int, std::string>> v;  // (order, name) in tree order
+    Node& r = root();
+    for (size_t i = 0; i < r.childCount(); ++i) {
+      Node* n = r.child(i);
+      if (n->activeSelf() && !n->isDestroyed()) v.emplace_back(n->sprite()->order(), n->name());
+    }
+    std::stable_sort(v.begin(), v.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::vector<std::string> names;
+    for (auto& [o, name] : v) names.push_back(name);
+    return names;
+  };
+  const uint64_t sortsBefore = engine->fullSortCount();
+  for (int frame = 0; frame < 40; ++frame) {
+    Node& r = root();
+    addSprite(r, "s" + std::to_string(next), "s" + std::to_string(next), {0, 0}, {0.1f, 0.1f},
+              static_cast<int>(rng() % 40));
+    ++next;
+    r.child(rng() % r.childCount())->destroy();
+    r.child(rng() % r.childCount())->setActive(frame % 2 == 0);
+    r.child(rng() % r.childCount())->sprite()->setOrder(static_cast<int>(rng() % 40));
+    frames(1);
+    ASSERT_EQ(renderer.spriteOrder(), expected()) << "frame " << frame;
+  }
+  EXPECT_EQ(engine->fullSortCount(), sortsBefore);
+  // A node moved among its siblings changes the tree order: the list is sorted again, right.
+  root().child(10)->setSiblingIndex(200);
+  frames(1);
+  EXPECT_EQ(renderer.spriteOrder(), expected());
 }
 
 TEST_F(Render, QuadsFollowCameraMirroringFillAndCanvasScale) {

@@ -184,6 +184,9 @@ TEST_F(GameDataTest, ADocumentWrappedInQuotesLoads) {
   EXPECT_EQ(GameData::mPlayer()->mLanguage, "jp");
   EXPECT_EQ(data->mStringGet(), R"({"succhua":5,"mLanguage":"jp"})");
   EXPECT_TRUE(logged("Read File Success mmmPlayerInfoGet "));
+  // The start-up line names the document by length and checksum, it does not quote it.
+  EXPECT_TRUE(logged("LvData mStringGet " + base::textFingerprint(data->mStringGet())));
+  for (const auto& line : logs) EXPECT_EQ(line.find("succhua"), std::string::npos) << line;
   EXPECT_TRUE(backupKeys().empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 #include <utility>
 
@@ -75,6 +76,37 @@ std::set<std::pair<int, int>> markedCells(const MapGrid& g) {
     for (int z = 0; z < g.sizeZ(); ++z)
       if (g.at({x, z})) s.insert({x, z});
   return s;
+}
+
+// The list of free cells a walker picks from follows every write, shared cells included.
+TEST(MapGrid, FreeCellListFollowsEveryWrite) {
+  MapGrid grid(7, 5, kMetrics, {});
+  std::mt19937 rng(11);
+  auto check = [&] {
+    std::set<std::pair<int, int>> listed, expected;
+    for (size_t k = 0; k < grid.freeCount(); ++k) {
+      const Cell c = grid.freeCell(k);
+      ASSERT_TRUE(listed.insert({c.x, c.z}).second) << "listed twice";
+    }
+    for (int x = 0; x < 7; ++x)
+      for (int z = 0; z < 5; ++z)
+        if (grid.at({x, z}) == 0) expected.insert({x, z});
+    ASSERT_EQ(listed, expected);
+  };
+  check();
+  for (int step = 0; step < 2000; ++step) {
+    const Cell c{static_cast<int>(rng() % 9) - 1, static_cast<int>(rng() % 7) - 1};  // some off the grid
+    switch (rng() % 4) {
+      case 0: grid.take(c); break;
+      case 1: grid.release(c); break;
+      case 2: grid.set(c, static_cast<int>(rng() % 3)); break;
+      default: if (step % 500 == 0) grid.clear(); break;
+    }
+    check();
+  }
+  for (int x = 0; x < 7; ++x)
+    for (int z = 0; z < 5; ++z) grid.take({x, z});
+  EXPECT_EQ(grid.freeCount(), 0u);
 }
 
 TEST(Footprint, MirroredTwoByThreeCoversThreeByTwo) {

@@ -1,0 +1,13 @@
+#pragma once
+// A fuzz target's own checks: a broken promise aborts, so libFuzzer keeps the input and the
+// replayer fails its test.
+#include <cstdio>
+#include <cstdlib>
+
+#define FUZZ_CHECK(cond)                                                          \
+  do {                                                                            \
+    if (!(cond)) {                                                                \
+      std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #cond); \
+      std::abort();                                                               \
+    }                                                                             \
+  } while (0)

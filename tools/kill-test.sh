@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# The kill loop: plays the real game headless through a script that buys, builds, plants,
+# harvests and sells (saving often on the way), kills it with SIGKILL at a random moment,
+# starts it again on the same data folder and checks that
+#   - the store opens and the document loads whole (no read error, no member reset, no backup
+#     made, so nothing of the farm was found broken), and
+#   - the farm that loads is no older than the last save the killed game had finished (at most
+#     the progress since that save is lost, which the minute's autosave bounds).
+# Usage: tools/kill-test.sh [ROUNDS] [OLVARIN_BINARY]   (defaults: 20, build/olvarin)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+rounds=${1:-20}
+bin=${2:-build/olvarin}
+[ -x "$bin" ] || { echo "kill-test: no game binary at $bin" >&2; exit 2; }
+bin=$(realpath "$bin")
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+work=$(mktemp -d "${TMPDIR:-/tmp}/olv-kill-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+# Each "app focus-lost" saves; the dump right after it records that save's moment (mTimeOnline)
+# as a checkpoint the killed game is known to have finished.
+cat >"$work/play.olv" <<'SCRIPT'
+wait 5
+tap btnSkip
+wait 1.5
+app focus-lost
+dump ck/01.json
+app focus-gained
+tap btnShop
+tap odat
+tap btnBuyUsd
+wait 1
+press ct0i0
+drag -1 -6
+release
+tap DialogDiChuyen/btnYes
+wait 1
+expect-item Usd 750
+app focus-lost
+dump ck/02.json
+app focus-gained
+wait 10
+tap ct0i0
+wait 2.5
+expect-visible ct0i0/empty
+app focus-lost
+dump ck/03.json
+app focus-gained
+tap ct0i0
+tap DialogTrongNongSan/Detail/btnTrong
+wait 1
+expect-item Usd 748
+app focus-lost
+dump ck/04.json
+app focus-gained
+tap ct0i0
+wait 1.1
+tap DialogXemTime/bg/bg/btnDungVang
+wait 1.5
+app pause
+dump ck/05.json
+app resume
+tap ct0i0
+wait 1.5
+expect-visible ct0i0/empty
+app focus-lost
+dump ck/06.json
+app focus-gained
+tap NhaKho
+tap dialogKho/dialogDepot/detail/quantity/btnTru
+tap dialogKho/dialogDepot/detail/mGoSell/btnBan
+expect-item Usd 766
+app focus-lost
+dump ck/07.json
+app focus-gained
+# Two minutes of play: the autosave alone keeps the farm.
+wait 125
+dump ck/08.json
+SCRIPT
+printf 'wait 6\ndump after.json\n' >"$work/check.olv"
+
+play() {  # play DIR SEED: the play script on DIR's data folder, from DIR as working folder
+  cd "$1" && exec "$bin" --headless --data-dir data --clock 1798000000 --seed "$2" \
+      --script ../play.olv >play.log 2>&1
+}
+number() {  # number FILE: the mTimeOnline of the player document in a dump
+  { grep -o '"mTimeOnline": *[-0-9.eE+]*' "$1" || true; } | head -1 | sed 's/.*: *//'
+}
+
+# One unkilled run: the script must pass as it stands, and its time sets the kill window.
+mkdir -p "$work/whole"
+t0=$(date +%s%N)
+(play "$work/whole" 1) &
+whole=$!
+first_ms=""
+while kill -0 "$whole" 2>/dev/null; do  # when the first checkpoint (the first save) appears
+  if [ -z "$first_ms" ] && [ -e "$work/whole/ck/01.json" ]; then first_ms=$(( ($(date +%s%N) - t0) / 1000000 )); fi
+  sleep 0.005
+done
+wait "$whole" || { echo "kill-test: the play script fails unkilled:"; tail -5 "$work/whole/play.log"; exit 1; }
+window_ms=$(( ($(date +%s%N) - t0) / 1000000 ))
+first_ms=${first_ms:-0}
+echo "kill-test: one whole play takes ${window_ms} ms, its first save after ${first_ms} ms; $rounds rounds," \
+  "each killed at a random moment (four in five after the first save)"
+
+failures=0 before_save=0 finished=0
+for ((r = 1; r <= rounds; r++)); do
+  dir="$work/r$r"
+  rm -rf "$dir" && mkdir -p "$dir"
+  from=$(( r % 5 == 0 ? 0 : first_ms ))
+  delay=$(( RANDOM * 32768 + RANDOM ))
+  delay=$(( from + delay % (window_ms - from + 1) ))
+  (play "$dir" "$r") &
+  pid=$!  # the game itself: play ends in exec
+  sleep "$(printf '%d.%03d' $((delay / 1000)) $((delay % 1000)))"
+  if kill -0 "$pid" 2>/dev/null; then
+    kill -KILL "$pid" 2>/dev/null || true
+  else
+    # A warm machine plays faster than the first whole run: narrow the window.
+    finished=$((finished + 1))
+    window_ms=$(( window_ms * 9 / 10 > first_ms + 20 ? window_ms * 9 / 10 : first_ms + 20 ))
+  fi
+  wait "$pid" 2>/dev/null || true
+
+  fail() { echo "kill-test: round $r (killed after ${delay} ms): $*"; failures=$((failures + 1)); }
+  if ! (cd "$dir" && "$bin" --headless --data-dir data --clock 1798100000 --seed 99 \
+          --script ../check.olv >check.log 2>&1); then
+    fail "the game does not start again: $(tail -2 "$dir/check.log")"
+    continue
+  fi
+  grep -q "GameData mmmSave " "$dir/play.log" || before_save=$((before_save + 1))
+  if grep -q "Error mmmPlayerInfoGet\|GameData document member" "$dir/check.log"; then
+    fail "the saved farm did not load whole: $(grep -m1 'Error mmmPlayerInfoGet\|document member' "$dir/check.log")"
+  fi
+  if grep -q '\.backup\.' "$dir/after.json"; then fail "a backup was made: the saved text was found broken"; fi
+  last=$(ls "$dir/ck" 2>/dev/null | sort | tail -1 || true)
+  if [ -n "$last" ]; then
+    saved=$(number "$dir/ck/$last")
+    loaded=$(number "$dir/after.json")
+    if [ -z "$loaded" ] || awk -v a="$loaded" -v b="$saved" 'BEGIN { exit !(a + 0 < b + 0) }'; then
+      fail "the farm loaded is older (mTimeOnline ${loaded:-none}) than the finished save of checkpoint $last ($saved)"
+    fi
+  fi
+done
+echo "kill-test: $rounds rounds, $failures failed; $before_save killed before their first save, $finished ended before the kill"
+[ "$failures" -eq 0 ]
