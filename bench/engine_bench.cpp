@@ -14,15 +14,15 @@
 
 #include "app/game_app.h"
 #include "base/log.h"
+#include "base/random.h"
 #include "buildings/dialog_shop.h"
 #include "core/app_state.h"
 #include "core/qen_system.h"
 #include "engine/engine.h"
 #include "engine/routine.h"
-#include "base/random.h"
 #include "farm/nha_may.h"
-#include "state/game_data.h"
 #include "ratio_reporter.h"
+#include "state/game_data.h"
 #include "world/manager.h"
 
 namespace {
@@ -134,7 +134,6 @@ void BM_IdleFrameSkipsRender(benchmark::State& st) {
 }
 BENCHMARK(BM_IdleFrameSkipsRender)->Unit(benchmark::kMicrosecond);
 
-
 // The headless game with 10 factories of each of the six kinds, built; `working`: each runs a
 // full queue of three entries that do not end during the run.
 struct FactoryFarm {
@@ -159,13 +158,15 @@ struct FactoryFarm {
     std::string error;
     if (!app->init(error)) return;
     auto ready = [] {
-      return olv::activeSceneIndex() == olv::kSceneFarm && olv::Manager::instance && olv::Manager::instance->started();
+      return olv::activeSceneIndex() == olv::kSceneFarm && olv::Manager::instance &&
+             olv::Manager::instance->started();
     };
     for (int i = 0; i < 600 && !ready(); ++i) step(1);
     olv::GameData::mPlayer()->mmmItemSet(olv::Items::HuongDan, 0);
     std::vector<olv::NhaMay*> mills;
     for (int i = 0; i < 60; ++i) {
-      const float x = -24.0f + static_cast<float>(i % 10) * 5.0f, y = 2.0f + static_cast<float>(i / 10) * 5.0f;
+      const float x = -24.0f + static_cast<float>(i % 10) * 5.0f,
+                  y = 2.0f + static_cast<float>(i / 10) * 5.0f;
       auto* b = olv::mmmInitBuilder(olv::EmBuildType::Congtrinh, 2 + i % 6, {x, y, -4}, true);
       if (auto* f = dynamic_cast<olv::NhaMay*>(b)) mills.push_back(f);
     }
@@ -217,7 +218,8 @@ int main(int argc, char** argv) {
   auto& r = olvbench::results();
   const double idle = r["BM_FactoryFarmFrame/0"], working = r["BM_FactoryFarmFrame/1"];
   if (idle > 0)
-    std::printf("factories working / idle, per frame = %.2f  (working %.1f us, idle %.1f us; aim 1.1)\n",
-                working / idle, working, idle);
+    std::printf(
+        "factories working / idle, per frame = %.2f  (working %.1f us, idle %.1f us; aim 1.1)\n",
+        working / idle, working, idle);
   return 0;
 }

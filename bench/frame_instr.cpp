@@ -18,9 +18,12 @@ int main(int argc, char** argv) {
   int frames = 3600;  // a minute
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string a = argv[i];
-    if (a == "--data-dir") dataDir = argv[i + 1];
-    else if (a == "--frames") frames = std::stoi(argv[i + 1]);
-    else if (a == "--setup") setup = std::string(argv[i + 1]) + "\n";
+    if (a == "--data-dir")
+      dataDir = argv[i + 1];
+    else if (a == "--frames")
+      frames = std::stoi(argv[i + 1]);
+    else if (a == "--setup")
+      setup = std::string(argv[i + 1]) + "\n";
   }
   if (dataDir.empty()) {
     dataDir = (std::filesystem::temp_directory_path() / "olv-frame-instr").string();

@@ -78,17 +78,29 @@ struct Scene {
     int placed = 0;
     for (int rowi = 0; rowi < kH / 16 + 2 && placed < spriteCount / 4; ++rowi)
       for (int col = 0; col < kW / 64 + 2 && placed < spriteCount / 4; ++col, ++placed)
-        sprites.push_back({"bench/tile", col * 64.f - (rowi % 2) * 32.f - 32, rowi * 16.f - 16,
-                           64, 32, false, 0, {255, 255, 255, 255}});
+        sprites.push_back({"bench/tile",
+                           col * 64.f - (rowi % 2) * 32.f - 32,
+                           rowi * 16.f - 16,
+                           64,
+                           32,
+                           false,
+                           0,
+                           {255, 255, 255, 255}});
     for (int i = placed; i < spriteCount; ++i) {
       const int kind = i % 20;
       const char* id = kind < 14 ? "bench/crop" : kind < 19 ? "bench/icon" : "bench/house";
       const float size = kind < 14 ? 32 : kind < 19 ? 24 : 112;
-      sprites.push_back({id, ux(rng), uy(rng), size, size, (i % 3) == 0, 1,
+      sprites.push_back({id,
+                         ux(rng),
+                         uy(rng),
+                         size,
+                         size,
+                         (i % 3) == 0,
+                         1,
                          {255, 255, 255, static_cast<Uint8>(i % 7 == 0 ? 160 : 255)}});
     }
-    const char* texts[] = {"Lúa mì", "12:45", "Cấp 12", "x5", "Thu hoạch", "农场", "Ферма",
-                           "1.250", "Nhà máy bánh mì", "किसान"};
+    const char* texts[] = {"Lúa mì", "12:45", "Cấp 12",          "x5",   "Thu hoạch", "农场",
+                           "Ферма",  "1.250", "Nhà máy bánh mì", "किसान"};
     for (int i = 0; i < labelCount; ++i) {
       Label l;
       l.text = texts[i % 10];
@@ -145,8 +157,8 @@ void runFrames(benchmark::State& state, int sprites, int labels, int changing) {
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
     scene.frame(changing, n++);
-    totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                   .count();
+    totalMs +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   }
   report(state, totalMs);
 }

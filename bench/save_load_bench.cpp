@@ -10,13 +10,13 @@
 #include <string>
 
 #include "../tests/support/large_farm.h"
-#include "ratio_reporter.h"
+#include "base/log.h"
 #include "core/app_state.h"
 #include "engine/routine.h"
 #include "host/clock.h"
-#include "base/log.h"
 #include "host/services.h"
 #include "host/sqlite/sqlite_store.h"
+#include "ratio_reporter.h"
 #include "state/game_data.h"
 #include "state/player_document.h"
 
@@ -76,7 +76,8 @@ void BM_GameDataSave(benchmark::State& state) {
     olv::GameData::mPlayer()->succhua = ++i;  // a real change each time
     olv::GameData::mmmSave();
   }
-  state.counters["doc_bytes"] = static_cast<double>(olv::playerDocumentText(*olv::GameData::mPlayer()).size());
+  state.counters["doc_bytes"] =
+      static_cast<double>(olv::playerDocumentText(*olv::GameData::mPlayer()).size());
 }
 
 void BM_GameDataLoad(benchmark::State& state) {
@@ -112,8 +113,10 @@ void BM_PlainSqliteWrite(benchmark::State& state) {
   std::string text(bytes, 'x');
   sqlite3* db = nullptr;
   sqlite3_open(file.c_str(), &db);
-  sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; "
-                   "CREATE TABLE kv(k TEXT PRIMARY KEY NOT NULL, v) WITHOUT ROWID", nullptr, nullptr, nullptr);
+  sqlite3_exec(db,
+               "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; "
+               "CREATE TABLE kv(k TEXT PRIMARY KEY NOT NULL, v) WITHOUT ROWID",
+               nullptr, nullptr, nullptr);
   sqlite3_stmt* put = nullptr;
   sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv(k, v) VALUES('doc', ?1)", -1, &put, nullptr);
   int i = 0;

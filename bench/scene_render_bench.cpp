@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "base/random.h"
 #include "engine/engine.h"
 #include "engine/routine.h"
-#include "base/random.h"
 #include "host/sdl/sdl_renderer.h"
 
 namespace {
@@ -38,8 +38,9 @@ struct Scene {
     engine->scenes().add(1, "Farm", [=](eng::Scene& s) {
       base::Random rng(7);
       eng::Node* map = s.root().createChild("map");
-      const char* pictures[] = {"buildings/ct_0", "buildings/ct_1", "crops/0_2", "orchards/0_2",
-                                "deco/0", "scenery/tree_0", "animals/0_ready", "tiles/grass"};
+      const char* pictures[] = {"buildings/ct_0",  "buildings/ct_1", "crops/0_2",
+                                "orchards/0_2",    "deco/0",         "scenery/tree_0",
+                                "animals/0_ready", "tiles/grass"};
       for (int b = 0; b < buildings; ++b) {
         eng::Node* building = map->createChild("ct0i" + std::to_string(b));
         const float x = rng.range(-20.0f, 20.0f), y = rng.range(-10.0f, 10.0f);
@@ -74,7 +75,6 @@ struct Scene {
   }
 };
 
-
 // Wall time per iteration as a share of one 60 fps frame.
 template <typename F>
 void timed(benchmark::State& st, F&& body) {
@@ -82,9 +82,11 @@ void timed(benchmark::State& st, F&& body) {
   for (auto _ : st) {
     const auto t0 = std::chrono::steady_clock::now();
     body();
-    total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    total +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   }
-  if (st.iterations() > 0) st.counters["x_budget"] = total / static_cast<double>(st.iterations()) / kBudgetMs;
+  if (st.iterations() > 0)
+    st.counters["x_budget"] = total / static_cast<double>(st.iterations()) / kBudgetMs;
 }
 
 void BM_DrawFrame(benchmark::State& st) {

@@ -27,18 +27,30 @@ struct Shipped {
 
 // Moves the part of `from` that `file` fills into `to`.
 void takeTable(const std::string& file, olv::Catalog& from, olv::Catalog& to) {
-  if (file == "nongsan.json") to.ns = std::move(from.ns);
-  else if (file == "caylaunam.json") to.cln = std::move(from.cln);
-  else if (file == "congtrinh.json") to.ct = std::move(from.ct);
-  else if (file == "vatnuoi.json") to.vn = std::move(from.vn);
-  else if (file == "trangtri.json") to.tt = std::move(from.tt);
-  else if (file == "manager.json") to.manager = std::move(from.manager);
-  else if (file == "missions.json") to.missions = std::move(from.missions);
-  else if (file == "daily.json") to.daily = std::move(from.daily);
-  else if (file == "shop.json") to.shop = std::move(from.shop);
-  else if (file == "itemassets.json") to.assets = std::move(from.assets);
-  else if (file == "loading.json") to.mangTIP = std::move(from.mangTIP);
-  else FUZZ_CHECK(!"a content file this target does not know");
+  if (file == "nongsan.json")
+    to.ns = std::move(from.ns);
+  else if (file == "caylaunam.json")
+    to.cln = std::move(from.cln);
+  else if (file == "congtrinh.json")
+    to.ct = std::move(from.ct);
+  else if (file == "vatnuoi.json")
+    to.vn = std::move(from.vn);
+  else if (file == "trangtri.json")
+    to.tt = std::move(from.tt);
+  else if (file == "manager.json")
+    to.manager = std::move(from.manager);
+  else if (file == "missions.json")
+    to.missions = std::move(from.missions);
+  else if (file == "daily.json")
+    to.daily = std::move(from.daily);
+  else if (file == "shop.json")
+    to.shop = std::move(from.shop);
+  else if (file == "itemassets.json")
+    to.assets = std::move(from.assets);
+  else if (file == "loading.json")
+    to.mangTIP = std::move(from.mangTIP);
+  else
+    FUZZ_CHECK(!"a content file this target does not know");
 }
 }  // namespace
 

@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
          !directProblems.empty())) {
       bool backedUp = false;
       for (const auto& [k, v] : store.all())
-        if (k.rfind("device-1.backup.", 0) == 0 && std::get_if<std::string>(&v) && *std::get_if<std::string>(&v) == text)
+        if (k.rfind("device-1.backup.", 0) == 0 && std::get_if<std::string>(&v) &&
+            *std::get_if<std::string>(&v) == text)
           backedUp = true;
       FUZZ_CHECK(backedUp);
     }

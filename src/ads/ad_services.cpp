@@ -22,7 +22,8 @@ void AdsServices::awake() {
   if (dynamic_cast<host::HouseAdNetwork*>(host::services().ads) ||
       dynamic_cast<host::HouseConsent*>(host::services().consent)) {
     if (auto* lib = templates())
-      if (auto* e = eng::Engine::current()) e->persistentRoot().addChild(lib->instantiate("ads/overlay"));
+      if (auto* e = eng::Engine::current())
+        e->persistentRoot().addChild(lib->instantiate("ads/overlay"));
   }
 }
 

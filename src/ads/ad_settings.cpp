@@ -18,19 +18,24 @@ void complain(const std::string& field, const char* why) {
 
 void readString(const json& o, const char* key, const std::string& path, std::string& out) {
   if (!o.is_object() || !o.contains(key)) return;
-  if (o[key].is_string()) out = o[key].get<std::string>();
-  else complain(path + key, "not a string");
+  if (o[key].is_string())
+    out = o[key].get<std::string>();
+  else
+    complain(path + key, "not a string");
 }
 
 void readBool(const json& o, const char* key, bool& out) {
   if (!o.contains(key)) return;
-  if (o[key].is_boolean()) out = o[key].get<bool>();
-  else complain(key, "not true or false");
+  if (o[key].is_boolean())
+    out = o[key].get<bool>();
+  else
+    complain(key, "not true or false");
 }
 
 // Whole or fractional numbers within [lo, hi]; anything else keeps the default.
 template <class T>
-void readNumber(const json& o, const char* key, const std::string& path, double lo, double hi, T& out) {
+void readNumber(const json& o, const char* key, const std::string& path, double lo, double hi,
+                T& out) {
   if (!o.is_object() || !o.contains(key)) return;
   const json& v = o[key];
   if (!v.is_number()) return complain(path + key, "not a number");
@@ -78,7 +83,8 @@ AdSettings parseAdSettings(const std::string& text) {
   readNumber(a, "dailyRewardCap", "", 1, 1000, s.dailyRewardCap);
   if (a.contains("house")) {
     readNumber(a["house"], "rewardedSeconds", "house.", 1, 120, s.houseRewardedSeconds);
-    readNumber(a["house"], "interstitialCloseAfter", "house.", 0, 60, s.houseInterstitialCloseAfter);
+    readNumber(a["house"], "interstitialCloseAfter", "house.", 0, 60,
+               s.houseInterstitialCloseAfter);
   }
   return s;
 }

@@ -14,8 +14,12 @@
 namespace olv {
 namespace {
 
-host::HouseAdNetwork* houseNetwork() { return dynamic_cast<host::HouseAdNetwork*>(host::services().ads); }
-host::HouseConsent* houseConsent() { return dynamic_cast<host::HouseConsent*>(host::services().consent); }
+host::HouseAdNetwork* houseNetwork() {
+  return dynamic_cast<host::HouseAdNetwork*>(host::services().ads);
+}
+host::HouseConsent* houseConsent() {
+  return dynamic_cast<host::HouseConsent*>(host::services().consent);
+}
 
 }  // namespace
 
@@ -62,7 +66,8 @@ void HouseAdOverlay::refreshCard() {
     shownId_ = s->id;
     const size_t n = std::min(pictures_.size(), tips_.size());
     if (n > 0) {
-      if (next_ < 0) next_ = host::services().random ? host::random().range(0, static_cast<int>(n)) : 0;
+      if (next_ < 0)
+        next_ = host::services().random ? host::random().range(0, static_cast<int>(n)) : 0;
       const size_t i = static_cast<size_t>(next_) % n;
       next_ = static_cast<int>((i + 1) % n);
       if (eng::Sprite* pic = ui::sprite(card_, "imgPicture")) pic->setTexture(pictures_[i]);
@@ -76,7 +81,8 @@ void HouseAdOverlay::refreshCard() {
   ui::show(countdown, counting);
   ui::show(ui::child(card_, "earned"), rewarded && s->earned);
   if (counting) {
-    ui::setTranslatedText(ui::child(countdown, "txtCountdown"), rewarded ? "adrewardin" : "adclosein");
+    ui::setTranslatedText(ui::child(countdown, "txtCountdown"),
+                          rewarded ? "adrewardin" : "adclosein");
     ui::setLabelText(ui::child(countdown, "txtSeconds"),
                      std::to_string(static_cast<int>(std::ceil(s->secondsLeft() - 1e-6))));
   }
@@ -95,7 +101,9 @@ void QenAdBtn::configure(eng::TemplateArgs& args) {
 }
 
 void QenAdBtn::awake() {
-  auto at = [this](const std::string& path) { return path.empty() ? nullptr : node()->findPath(path); };
+  auto at = [this](const std::string& path) {
+    return path.empty() ? nullptr : node()->findPath(path);
+  };
   mRegionTime = at(regionTime_);
   mTextTime = at(textTime_);
   mRegionAdView = at(regionAdView_);

@@ -190,8 +190,10 @@ void QenAdmob::OnConsentInfoUpdated(const std::optional<std::string>& error) {
       return;
     }
     host::ConsentService* c = host::services().consent;
-    if (c && c->canRequestAds()) canInitAdmob = true;
-    else base::logLine("QenAdmob consent: ads may not be requested");
+    if (c && c->canRequestAds())
+      canInitAdmob = true;
+    else
+      base::logLine("QenAdmob consent: ads may not be requested");
   });
 }
 
@@ -222,29 +224,35 @@ void QenAdmob::load(host::AdFormat format) {
   host::AdNetwork* net = network();
   if (!net) return;
   using F = host::AdFormat;
-  const std::string& unit = format == F::Rewarded ? idRewardAdmob
-                            : format == F::Interstitial ? idFullAdmob : idOpenAdmob;
-  int& fails = format == F::Rewarded ? count_load_reward_admob_fail
+  const std::string& unit = format == F::Rewarded       ? idRewardAdmob
+                            : format == F::Interstitial ? idFullAdmob
+                                                        : idOpenAdmob;
+  int& fails = format == F::Rewarded       ? count_load_reward_admob_fail
                : format == F::Interstitial ? count_load_full_admob_fail
                                            : count_load_openads_admob_fail;
-  host::AdId& slot = format == F::Rewarded ? rewardedAd : format == F::Interstitial ? interstitialAd : openAd;
+  host::AdId& slot = format == F::Rewarded       ? rewardedAd
+                     : format == F::Interstitial ? interstitialAd
+                                                 : openAd;
   if (unit.empty() || fails > maxFailedRetryAds) return;
   if (slot) net->destroy(slot);
   slot = 0;
   std::weak_ptr<bool> alive = alive_;
-  net->load(format, unit, [this, alive, format, &fails, &slot](host::AdId ad, const std::string& error) {
-    if (alive.expired() || !*alive.lock()) return;
-    if (!ad) {
-      ++fails;
-      if (format == F::Rewarded) base::logLine("Rewarded ad failed to load an ad with error : " + error);
-      startRoutine(retryLater(format));
-      return;
-    }
-    fails = 0;
-    slot = ad;
-    if (format == F::Rewarded)
-      if (host::AdNetwork* n = network()) base::logLine("Rewarded ad loaded with response : " + n->responseInfo(ad));
-  });
+  net->load(format, unit,
+            [this, alive, format, &fails, &slot](host::AdId ad, const std::string& error) {
+              if (alive.expired() || !*alive.lock()) return;
+              if (!ad) {
+                ++fails;
+                if (format == F::Rewarded)
+                  base::logLine("Rewarded ad failed to load an ad with error : " + error);
+                startRoutine(retryLater(format));
+                return;
+              }
+              fails = 0;
+              slot = ad;
+              if (format == F::Rewarded)
+                if (host::AdNetwork* n = network())
+                  base::logLine("Rewarded ad loaded with response : " + n->responseInfo(ad));
+            });
 }
 
 eng::Routine QenAdmob::retryLater(host::AdFormat format) {
@@ -299,8 +307,9 @@ void QenAdmob::showInterstitialAds(AdCallback onShowAds, AdCallback onShowError,
   network()->show(interstitialAd, std::move(ev));
 }
 
-void QenAdmob::showRewardAds(AdCallback onAdShow, AdCallback onShowError, AdCallback onAdNotAvailable,
-                             AdCallback onReward, AdCallback onAdClose) {
+void QenAdmob::showRewardAds(AdCallback onAdShow, AdCallback onShowError,
+                             AdCallback onAdNotAvailable, AdCallback onReward,
+                             AdCallback onAdClose) {
   if (isRewardAdsReady() != 0) {
     if (onAdNotAvailable) onAdNotAvailable();
     return;

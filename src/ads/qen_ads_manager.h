@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "engine/routine.h"
 #include "host/ad_network.h"
@@ -88,8 +88,8 @@ class QenAdmob : public eng::RoutineOwner {
   void loadOpenAds();
   int isInterstitialAdsReady() const;
   int isRewardAdsReady() const;
-  void showInterstitialAds(AdCallback onShowAds, AdCallback onShowError, AdCallback onAdNotAvailable,
-                           AdCallback onAdClose);
+  void showInterstitialAds(AdCallback onShowAds, AdCallback onShowError,
+                           AdCallback onAdNotAvailable, AdCallback onAdClose);
   void showRewardAds(AdCallback onAdShow, AdCallback onShowError, AdCallback onAdNotAvailable,
                      AdCallback onReward, AdCallback onAdClose);
   void showOpenAds() {}

@@ -56,7 +56,8 @@ void FreeCurrencyPanel::awake() {
 // The HUD's button exists once the whole farm scene is built.
 void FreeCurrencyPanel::start() {
   if (eng::Node* hud = ui::find(hudButton()))
-    if (eng::Button* b = hud->button()) b->addListener([this] {
+    if (eng::Button* b = hud->button())
+      b->addListener([this] {
         ui::playSfx("click");
         mmmOpen();
       });
@@ -171,7 +172,8 @@ void DialogXemVideo::btnxem(int id) {
 }
 
 void DialogXemVideo::hiendialog() {
-  static const char* kKeys[kOffers] = {"cononre200u", "cononre10coin", "cononre10exp", "cononre10ener"};
+  static const char* kKeys[kOffers] = {"cononre200u", "cononre10coin", "cononre10exp",
+                                       "cononre10ener"};
   eng::Node* confirm = node()->child(1);
   ui::setTranslatedText(confirm ? confirm->find("tb") : nullptr, kKeys[ma]);
   if (confirm) confirm->setScale(1);
@@ -186,10 +188,18 @@ void DialogXemVideo::btnNhanqua() {
     if (auto* e = eng::Engine::current()) cam = e->camera().position();
     const Vec2f at{cam.x, cam.y};
     switch (ma) {
-      case 0: m->IconFlyUsd(200, at); break;
-      case 1: m->IconFlyCoin(10, at); break;
-      case 2: m->IconFlyExp(10, at); break;
-      default: m->IconFlyEnergy(10, at); break;
+      case 0:
+        m->IconFlyUsd(200, at);
+        break;
+      case 1:
+        m->IconFlyCoin(10, at);
+        break;
+      case 2:
+        m->IconFlyExp(10, at);
+        break;
+      default:
+        m->IconFlyEnergy(10, at);
+        break;
     }
   }
   for (size_t i = 0; i < 2; ++i)

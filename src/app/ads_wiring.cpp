@@ -9,7 +9,9 @@ void wireAdSeams() {
   outside().showRewardAds = [](std::function<void()> onFail, std::function<void()> onReward) {
     requestRewardedAd(std::move(onFail), std::move(onReward));
   };
-  outside().showInterstitial = [](std::function<void()> onClosed) { requestInterstitial(std::move(onClosed)); };
+  outside().showInterstitial = [](std::function<void()> onClosed) {
+    requestInterstitial(std::move(onClosed));
+  };
 }
 
 }  // namespace olv

@@ -15,8 +15,8 @@ bool parseNumber(const std::string& s, T& out) {
 bool parseSize(const std::string& s, int& w, int& h) {
   auto x = s.find('x');
   if (x == std::string::npos) return false;
-  return parseNumber(s.substr(0, x), w) && parseNumber(s.substr(x + 1), h) && w >= 64 &&
-         h >= 64 && w <= 16384 && h <= 16384;
+  return parseNumber(s.substr(0, x), w) && parseNumber(s.substr(x + 1), h) && w >= 64 && h >= 64 &&
+         w <= 16384 && h <= 16384;
 }
 
 bool validRegion(const std::string& r) {

@@ -8,16 +8,16 @@
 namespace olv {
 
 struct CommandLine {
-  std::string dataDir;            // empty: the per-user data folder
+  std::string dataDir;  // empty: the per-user data folder
   bool headless = false;
-  std::string script;             // empty: none; "-": standard input
+  std::string script;  // empty: none; "-": standard input
   std::optional<uint64_t> seed;
   std::optional<int64_t> clockSeconds;  // headless device clock start (Unix seconds)
-  std::string region;             // empty: from the locale
-  std::string deviceId;           // empty: the id kept in the data folder
+  std::string region;                   // empty: from the locale
+  std::string deviceId;                 // empty: the id kept in the data folder
   int width = 1280, height = 720;
   bool checkContent = false;
-  bool balanceReport = false;    // print the balance report of the content and stop
+  bool balanceReport = false;  // print the balance report of the content and stop
   bool version = false;
   bool help = false;
   bool testPanel = false;

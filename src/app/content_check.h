@@ -14,9 +14,11 @@ namespace olv {
 
 // What rows may refer to besides other rows.
 struct ContentRefs {
-  std::set<std::string> sprites;                  // assets/sprite-ids.txt
-  std::optional<std::set<std::string>> templates; // ids under assets/templates (nullopt: none authored yet)
-  std::map<std::string, std::map<std::string, std::string>> languages;  // code -> lower-case key -> text
+  std::set<std::string> sprites;  // assets/sprite-ids.txt
+  std::optional<std::set<std::string>>
+      templates;  // ids under assets/templates (nullopt: none authored yet)
+  std::map<std::string, std::map<std::string, std::string>>
+      languages;  // code -> lower-case key -> text
 };
 
 // Reads sprite ids, template ids and the twelve language files of `assetDir`; problems are added.

@@ -15,7 +15,9 @@ using cat::LoaiNL;
 constexpr int kNo = Reach::kUnreachable;
 
 std::string str(int v) { return std::to_string(v); }
-std::string rowOf(const std::string& table, size_t i) { return table + " row " + std::to_string(i); }
+std::string rowOf(const std::string& table, size_t i) {
+  return table + " row " + std::to_string(i);
+}
 
 class ReachChecker {
  public:
@@ -30,7 +32,8 @@ class ReachChecker {
   }
 
  private:
-  void add(const std::string& file, const std::string& where, const std::string& field, const std::string& what) {
+  void add(const std::string& file, const std::string& where, const std::string& field,
+           const std::string& what) {
     std::string m = file + ": ";
     if (!where.empty()) m += where + ": ";
     if (!field.empty()) m += field + ": ";
@@ -40,8 +43,10 @@ class ReachChecker {
   static std::string levelText(int l) { return l >= kNo ? "never" : "from level " + str(l); }
 
   int reachOf(Loai l, int id) const {
-    const std::vector<int>* v = l == Loai::nongsan ? &r_.crop : l == Loai::cayanqua ? &r_.fruit
-                              : l == Loai::spvatnuoi ? &r_.animal : &r_.good;
+    const std::vector<int>* v = l == Loai::nongsan     ? &r_.crop
+                                : l == Loai::cayanqua  ? &r_.fruit
+                                : l == Loai::spvatnuoi ? &r_.animal
+                                                       : &r_.good;
     return id >= 0 && id < static_cast<int>(v->size()) ? (*v)[static_cast<size_t>(id)] : kNo;
   }
   std::string nameOf(Loai l, int id) const {
@@ -50,10 +55,14 @@ class ReachChecker {
       return rows[static_cast<size_t>(id)].product + " (" + what + " " + str(id) + ")";
     };
     switch (l) {
-      case Loai::nongsan: return pick(c_.ns.data, "crop");
-      case Loai::cayanqua: return pick(c_.cln.data, "fruit");
-      case Loai::spvatnuoi: return pick(c_.vn.data, "animal product");
-      case Loai::spnhamay: break;
+      case Loai::nongsan:
+        return pick(c_.ns.data, "crop");
+      case Loai::cayanqua:
+        return pick(c_.cln.data, "fruit");
+      case Loai::spvatnuoi:
+        return pick(c_.vn.data, "animal product");
+      case Loai::spnhamay:
+        break;
     }
     const auto& g = c_.manager.mangTenSPNhaMay;
     if (id < 0 || id >= static_cast<int>(g.size())) return "factory good " + str(id);
@@ -78,17 +87,21 @@ class ReachChecker {
           if (it.icon.rfind(p, 0) != 0 || it.icon.size() < p.size() + s.size() + 1) return false;
           if (it.icon.compare(it.icon.size() - s.size(), s.size(), s) != 0) return false;
           const std::string digits = it.icon.substr(p.size(), it.icon.size() - p.size() - s.size());
-          if (digits.empty() || !std::all_of(digits.begin(), digits.end(), ::isdigit) || digits.size() > 6) return false;
+          if (digits.empty() || !std::all_of(digits.begin(), digits.end(), ::isdigit) ||
+              digits.size() > 6)
+            return false;
           id = std::stoi(digits);
           return true;
         };
         if (it.icon == "land/for_sale") continue;
         if (num("buildings/ct_", "")) {
           at = offerLevel(c_, LoaiBuild::Congtrinh, id);
-          what = id < static_cast<int>(c_.ct.data.size()) ? c_.ct.data[static_cast<size_t>(id)].name : "construction " + str(id);
+          what = id < static_cast<int>(c_.ct.data.size()) ? c_.ct.data[static_cast<size_t>(id)].name
+                                                          : "construction " + str(id);
         } else if (num("animals/", "_ready")) {
           at = offerLevel(c_, LoaiBuild::Chuong, id);
-          what = id < static_cast<int>(c_.vn.data.size()) ? c_.vn.data[static_cast<size_t>(id)].name : "animal " + str(id);
+          what = id < static_cast<int>(c_.vn.data.size()) ? c_.vn.data[static_cast<size_t>(id)].name
+                                                          : "animal " + str(id);
         } else if (num("goods/nongsan_", "")) {
           at = reachOf(Loai::nongsan, id), what = nameOf(Loai::nongsan, id);
         } else if (num("goods/qua_", "")) {
@@ -99,8 +112,10 @@ class ReachChecker {
           at = it.soluong > 0 && levelGift(level) == id ? level : reachOf(Loai::spnhamay, id);
           what = nameOf(Loai::spnhamay, id);
         } else if (num("deco/", "")) {
-          at = id < static_cast<int>(c_.tt.data.size()) ? c_.tt.data[static_cast<size_t>(id)].capmo : kNo;
-          what = id < static_cast<int>(c_.tt.data.size()) ? c_.tt.data[static_cast<size_t>(id)].name : "decoration " + str(id);
+          at = id < static_cast<int>(c_.tt.data.size()) ? c_.tt.data[static_cast<size_t>(id)].capmo
+                                                        : kNo;
+          what = id < static_cast<int>(c_.tt.data.size()) ? c_.tt.data[static_cast<size_t>(id)].name
+                                                          : "decoration " + str(id);
         } else {
           add(f, rowOf("mangLVNew", L), "items[" + str(int(i)) + "].icon",
               "\"" + it.icon + "\" names nothing a level unlocks");
@@ -120,7 +135,8 @@ class ReachChecker {
     used[2].assign(c_.vn.data.size(), false);
     used[3].assign(c_.manager.mangTenSPNhaMay.size(), false);
     auto mark = [&](int cat, int id) {
-      if (cat >= 0 && cat < 4 && id >= 0 && id < static_cast<int>(used[static_cast<size_t>(cat)].size()))
+      if (cat >= 0 && cat < 4 && id >= 0 &&
+          id < static_cast<int>(used[static_cast<size_t>(cat)].size()))
         used[static_cast<size_t>(cat)][static_cast<size_t>(id)] = true;
     };
     for (const auto& row : c_.ct.data)
@@ -143,16 +159,21 @@ class ReachChecker {
         if (k == 3 && id_ == cat::kFertiliserIcon) continue;
         const bool made = reachOf(l, id_) < kNo, isUsed = used[static_cast<size_t>(k)][id];
         const std::string where = k == 3 ? rowOf("mangTenSPNhaMay", id) : "row " + str(id_);
-        if (made && !isUsed) add(files[k], where, "", nameOf(l, id_) + " can be made but no recipe or order uses it");
-        if (!made && isUsed) add(files[k], where, "", nameOf(l, id_) + " is asked for but the player can never make it");
+        if (made && !isUsed)
+          add(files[k], where, "", nameOf(l, id_) + " can be made but no recipe or order uses it");
+        if (!made && isUsed)
+          add(files[k], where, "",
+              nameOf(l, id_) + " is asked for but the player can never make it");
         // A good with neither is retired: nothing may show it to the player.
         if (!made && !isUsed && shownSomewhere(l, id_))
-          add(files[k], where, "", nameOf(l, id_) + " cannot be made and has no use, yet a list shows it");
+          add(files[k], where, "",
+              nameOf(l, id_) + " cannot be made and has no use, yet a list shows it");
       }
   }
 
   bool shownSomewhere(Loai l, int id) const {
-    static const char* prefix[] = {"goods/nongsan_", "goods/qua_", "goods/vatnuoi_", "goods/nhamay_"};
+    static const char* prefix[] = {"goods/nongsan_", "goods/qua_", "goods/vatnuoi_",
+                                   "goods/nhamay_"};
     const std::string icon = prefix[static_cast<int>(l)] + str(id);
     for (const auto& row : c_.manager.mangLVNew)
       for (const auto& it : row.items)
@@ -177,7 +198,8 @@ class ReachChecker {
           const Loai l = static_cast<Loai>(static_cast<int>(ing.loai));
           const int at = reachOf(l, ing.id);
           if (at > need)
-            add("congtrinh.json", "row " + str(int(r)), "vp[" + str(int(k)) + "].nl[" + str(int(j)) + "]",
+            add("congtrinh.json", "row " + str(int(r)),
+                "vp[" + str(int(k)) + "].nl[" + str(int(j)) + "]",
                 nameOf(l, ing.id) + " can be had " + levelText(at) + " but " + row.vp[k].namevp +
                     " is made from level " + str(need));
         }
@@ -196,8 +218,12 @@ class ReachChecker {
     }
     for (size_t i = 0; i < c_.shop.shopNongSan.size(); ++i) {
       const auto& e = c_.shop.shopNongSan[i];
-      const auto* ns = e.nongSan && e.id >= 0 && e.id < static_cast<int>(c_.ns.data.size()) ? &c_.ns.data[static_cast<size_t>(e.id)] : nullptr;
-      const auto* cl = !e.nongSan && e.id >= 0 && e.id < static_cast<int>(c_.cln.data.size()) ? &c_.cln.data[static_cast<size_t>(e.id)] : nullptr;
+      const auto* ns = e.nongSan && e.id >= 0 && e.id < static_cast<int>(c_.ns.data.size())
+                           ? &c_.ns.data[static_cast<size_t>(e.id)]
+                           : nullptr;
+      const auto* cl = !e.nongSan && e.id >= 0 && e.id < static_cast<int>(c_.cln.data.size())
+                           ? &c_.cln.data[static_cast<size_t>(e.id)]
+                           : nullptr;
       if (ns) offer(f, rowOf("ShopNongSan", i), ns->product, ns->iconsanpham);
       if (cl) offer(f, rowOf("ShopNongSan", i), cl->product, cl->iconsanpham);
     }
@@ -213,20 +239,25 @@ class ReachChecker {
       return true;
     };
     switch (l) {
-      case LoaiBuild::Congtrinh: return take(c_.ct.data, [](const auto& r) { return r.iconshop; });
-      case LoaiBuild::Chuong: return take(c_.vn.data, [](const auto& r) { return r.iconshop; });
-      case LoaiBuild::CayLauNam: return take(c_.cln.data, [](const auto& r) { return r.iconshop; });
+      case LoaiBuild::Congtrinh:
+        return take(c_.ct.data, [](const auto& r) { return r.iconshop; });
+      case LoaiBuild::Chuong:
+        return take(c_.vn.data, [](const auto& r) { return r.iconshop; });
+      case LoaiBuild::CayLauNam:
+        return take(c_.cln.data, [](const auto& r) { return r.iconshop; });
     }
     return false;
   }
 
-  void offer(const std::string& f, const std::string& where, const std::string& name, const std::string& icon) {
+  void offer(const std::string& f, const std::string& where, const std::string& name,
+             const std::string& icon) {
     if (icon.empty() || !refs_.sprites.count(icon))
       add(f, where, "picture", "the offer shows no picture (\"" + icon + "\" is not a sprite)");
     std::string missing;
     for (const auto& [code, table] : refs_.languages)
       if (!table.count(languageKey(name))) missing += (missing.empty() ? "" : ", ") + code;
-    if (!missing.empty()) add(f, where, "name", "the offer's name \"" + name + "\" has no text in " + missing);
+    if (!missing.empty())
+      add(f, where, "name", "the offer's name \"" + name + "\" has no text in " + missing);
   }
 
   const Catalog& c_;
@@ -241,9 +272,15 @@ int offerLevel(const Catalog& c, LoaiBuild loai, int id) {
   for (const auto& b : c.shop.itemBuild) {
     if (b.loai != loai || b.id != id || id < 0) continue;
     switch (loai) {
-      case LoaiBuild::Congtrinh: return id < static_cast<int>(c.ct.data.size()) ? c.ct.data[static_cast<size_t>(id)].capmo : kNo;
-      case LoaiBuild::Chuong: return id < static_cast<int>(c.vn.data.size()) ? c.vn.data[static_cast<size_t>(id)].capmo : kNo;
-      case LoaiBuild::CayLauNam: return id < static_cast<int>(c.cln.data.size()) ? c.cln.data[static_cast<size_t>(id)].capmo : kNo;
+      case LoaiBuild::Congtrinh:
+        return id < static_cast<int>(c.ct.data.size()) ? c.ct.data[static_cast<size_t>(id)].capmo
+                                                       : kNo;
+      case LoaiBuild::Chuong:
+        return id < static_cast<int>(c.vn.data.size()) ? c.vn.data[static_cast<size_t>(id)].capmo
+                                                       : kNo;
+      case LoaiBuild::CayLauNam:
+        return id < static_cast<int>(c.cln.data.size()) ? c.cln.data[static_cast<size_t>(id)].capmo
+                                                        : kNo;
     }
   }
   return kNo;
@@ -253,20 +290,28 @@ Reach computeReach(const Catalog& c) {
   Reach r;
   const int plot = offerLevel(c, LoaiBuild::Congtrinh, 0);
   for (const auto& n : c.ns.data) r.crop.push_back(plot >= kNo ? kNo : std::max(plot, n.capmo));
-  for (size_t k = 0; k < c.cln.data.size(); ++k) r.fruit.push_back(offerLevel(c, LoaiBuild::CayLauNam, static_cast<int>(k)));
-  for (size_t k = 0; k < c.vn.data.size(); ++k) r.animal.push_back(offerLevel(c, LoaiBuild::Chuong, static_cast<int>(k)));
+  for (size_t k = 0; k < c.cln.data.size(); ++k)
+    r.fruit.push_back(offerLevel(c, LoaiBuild::CayLauNam, static_cast<int>(k)));
+  for (size_t k = 0; k < c.vn.data.size(); ++k)
+    r.animal.push_back(offerLevel(c, LoaiBuild::Chuong, static_cast<int>(k)));
   r.good.assign(c.manager.mangTenSPNhaMay.size(), kNo);
   auto lower = [&](int g, int at) {
-    if (g >= 0 && g < static_cast<int>(r.good.size())) r.good[static_cast<size_t>(g)] = std::min(r.good[static_cast<size_t>(g)], at);
+    if (g >= 0 && g < static_cast<int>(r.good.size()))
+      r.good[static_cast<size_t>(g)] = std::min(r.good[static_cast<size_t>(g)], at);
   };
   // By-products come with the first pen and the first orchard.
   lower(cat::kManure, r.animal.empty() ? kNo : *std::min_element(r.animal.begin(), r.animal.end()));
-  lower(cat::kOrchardLeaves, r.fruit.empty() ? kNo : *std::min_element(r.fruit.begin(), r.fruit.end()));
+  lower(cat::kOrchardLeaves,
+        r.fruit.empty() ? kNo : *std::min_element(r.fruit.begin(), r.fruit.end()));
   auto have = [&](const cat::NguyenLieu& ing) {
-    const std::vector<int>* v = ing.loai == LoaiNL::nongsan ? &r.crop : ing.loai == LoaiNL::qua ? &r.fruit
-                              : ing.loai == LoaiNL::spvatnuoi ? &r.animal : ing.loai == LoaiNL::spnhamay ? &r.good : nullptr;
+    const std::vector<int>* v = ing.loai == LoaiNL::nongsan     ? &r.crop
+                                : ing.loai == LoaiNL::qua       ? &r.fruit
+                                : ing.loai == LoaiNL::spvatnuoi ? &r.animal
+                                : ing.loai == LoaiNL::spnhamay  ? &r.good
+                                                                : nullptr;
     if (!v) return 0;  // money
-    return ing.id >= 0 && ing.id < static_cast<int>(v->size()) ? (*v)[static_cast<size_t>(ing.id)] : kNo;
+    return ing.id >= 0 && ing.id < static_cast<int>(v->size()) ? (*v)[static_cast<size_t>(ing.id)]
+                                                               : kNo;
   };
   // Recipes feed recipes: repeat until nothing comes earlier.
   for (bool changed = true; changed;) {
@@ -277,7 +322,8 @@ Reach computeReach(const Catalog& c) {
       for (const auto& vp : c.ct.data[f].vp) {
         int at = std::max(factory, vp.capmo);
         for (const auto& ing : vp.nl) at = std::max(at, have(ing));
-        if (vp.idvatpham >= 0 && vp.idvatpham < static_cast<int>(r.good.size()) && at < r.good[static_cast<size_t>(vp.idvatpham)]) {
+        if (vp.idvatpham >= 0 && vp.idvatpham < static_cast<int>(r.good.size()) &&
+            at < r.good[static_cast<size_t>(vp.idvatpham)]) {
           r.good[static_cast<size_t>(vp.idvatpham)] = at;
           changed = true;
         }

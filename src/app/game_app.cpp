@@ -10,34 +10,34 @@
 #include "ads/ad_settings.h"
 #include "ads/register.h"
 #include "app/ads_wiring.h"
+#include "app/content_check.h"
 #include "app/service_behaviours.h"
+#include "base/log.h"
 #include "buildings/register.h"
-#include "farm/register.h"
-#include "missions/register.h"
-#include "orders/register.h"
-#include "storage/register.h"
-#include "engagement/notifications_manager.h"
-#include "engagement/rate.h"
-#include "engagement/register.h"
-#include "host/notification_file.h"
-#include "host/sdl/sdl_link_opener.h"
-#include "host/store_review.h"
-#include "world/register.h"
+#include "content/game_content.h"
 #include "core/app_state.h"
 #include "core/assets.h"
 #include "core/effects.h"
+#include "core/localization.h"
+#include "engagement/notifications_manager.h"
+#include "engagement/rate.h"
+#include "engagement/register.h"
+#include "farm/register.h"
 #include "host/app_config.h"
-#include "base/log.h"
+#include "host/notification_file.h"
 #include "host/sdl/headless_platform.h"
+#include "host/sdl/sdl_link_opener.h"
 #include "host/sdl/sdl_platform.h"
 #include "host/services.h"
+#include "host/store_review.h"
 #include "host/termination.h"
+#include "missions/register.h"
+#include "orders/register.h"
 #include "state/game_data.h"
-#include "core/localization.h"
-#include "app/content_check.h"
-#include "content/game_content.h"
+#include "storage/register.h"
 #include "ui/animations.h"
 #include "world/manager.h"
+#include "world/register.h"
 #include "world/tutorial.h"
 
 namespace olv {
@@ -89,10 +89,10 @@ bool GameApp::init(std::string& error) {
   base::logToFile(dataDir_ + "/olvarin.log");
 
   if (options_.headless || options_.clockSeconds) {
-    const int64_t startMs = options_.clockSeconds ? *options_.clockSeconds * 1000
-                                                  : host::SystemClock().utcNowMs();
-    virtualClock_ = std::make_unique<host::VirtualClock>(
-        startMs, host::SystemClock().localOffsetSeconds());
+    const int64_t startMs =
+        options_.clockSeconds ? *options_.clockSeconds * 1000 : host::SystemClock().utcNowMs();
+    virtualClock_ =
+        std::make_unique<host::VirtualClock>(startMs, host::SystemClock().localOffsetSeconds());
   } else {
     systemClock_ = std::make_unique<host::SystemClock>();
   }
@@ -117,7 +117,8 @@ bool GameApp::init(std::string& error) {
   s.dataDir = dataDir_;
   // A desktop keeps reminders in a listable file and has no in-app review; headless runs never
   // hand a link to the desktop.
-  notifications_ = std::make_unique<host::FileNotifications>(dataDir_ + "/" + host::kNotificationFile);
+  notifications_ =
+      std::make_unique<host::FileNotifications>(dataDir_ + "/" + host::kNotificationFile);
   review_ = std::make_unique<host::NoStoreReview>();
   if (options_.headless)
     links_ = std::make_unique<host::LoggingLinkOpener>();
@@ -132,14 +133,18 @@ bool GameApp::init(std::string& error) {
   rc.assetRoots = {buildAssetDir(), assetDir()};
   try {
     if (options_.headless) {
-      headless_ = std::make_unique<host::sdl::HeadlessPlatform>(options_.width, options_.height, rc);
+      headless_ =
+          std::make_unique<host::sdl::HeadlessPlatform>(options_.width, options_.height, rc);
     } else {
       host::sdl::WindowConfig wc;
       wc.width = options_.width;
       wc.height = options_.height;
       window_ = std::make_unique<host::sdl::SdlPlatform>(wc, rc);
       device_->onKeepAwakeChanged([](bool on) {
-        if (on) SDL_DisableScreenSaver(); else SDL_EnableScreenSaver();
+        if (on)
+          SDL_DisableScreenSaver();
+        else
+          SDL_EnableScreenSaver();
       });
     }
   } catch (const std::exception& e) {
@@ -162,15 +167,15 @@ bool GameApp::init(std::string& error) {
       [](const std::string& code) {
         if (PlayerInfo* p = GameData::mPlayer()) p->mLanguage = code;
       },
-      [] { return host::device().regionCode(); },
-      languageFileReader(assetDir())});
+      [] { return host::device().regionCode(); }, languageFileReader(assetDir())});
 
   scheduler_ = std::make_unique<eng::Scheduler>();
   eng::Scheduler::setCurrent(scheduler_.get());
   templates_ = std::make_unique<eng::TemplateLibrary>(assetDir() + "/templates");
   const auto spriteIds = readIdList(assetDir() + "/sprite-ids.txt");
-  templates_->setKnownTextures(spriteIds ? std::set<std::string>(spriteIds->begin(), spriteIds->end())
-                                         : std::set<std::string>());
+  templates_->setKnownTextures(spriteIds
+                                   ? std::set<std::string>(spriteIds->begin(), spriteIds->end())
+                                   : std::set<std::string>());
   setTemplates(templates_.get());
   registerBehaviours();
   // Broken templates stop start-up with a message naming the file and node.
@@ -254,7 +259,8 @@ bool GameApp::createAdServices(std::string& error) {
     return false;
   }
   host::ConsentMode consent{};
-  const std::string consentText = pick(options_.adsConsent, "OLV_CONSENT", options_.headless ? "accept" : "ask");
+  const std::string consentText =
+      pick(options_.adsConsent, "OLV_CONSENT", options_.headless ? "accept" : "ask");
   if (!host::parseConsentMode(consentText, consent)) {
     error = "olvarin: OLV_CONSENT wants ask, accept or decline, got '" + consentText + "'";
     return false;
@@ -263,7 +269,8 @@ bool GameApp::createAdServices(std::string& error) {
   auto& s = host::services();
   // The house network is the only one a desktop has.
   if (adSettings().network != "house")
-    base::logLine("settings.json: ads.network '" + adSettings().network + "' is not served here, house ads are used");
+    base::logLine("settings.json: ads.network '" + adSettings().network +
+                  "' is not served here, house ads are used");
   host::HouseAdTiming timing;
   timing.rewardedSeconds = adSettings().houseRewardedSeconds;
   timing.interstitialCloseAfter = adSettings().houseInterstitialCloseAfter;

@@ -5,16 +5,16 @@
 #include <string>
 
 #include "app/cli.h"
+#include "base/random.h"
+#include "content/catalog.h"
 #include "engine/engine.h"
 #include "engine/templates.h"
 #include "host/clock.h"
 #include "host/desktop_device.h"
-#include "host/notifications.h"
-#include "host/store_review.h"
 #include "host/house_ads.h"
-#include "base/random.h"
+#include "host/notifications.h"
 #include "host/sqlite/sqlite_store.h"
-#include "content/catalog.h"
+#include "host/store_review.h"
 
 namespace host::sdl {
 class SdlPlatform;

@@ -6,21 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "app/balance_report.h"
 #include "app/cli.h"
+#include "app/content_check.h"
 #include "app/game_app.h"
 #include "app/script.h"
 #include "app/script_driver.h"
+#include "base/log.h"
+#include "core/assets.h"
 #include "core/version.h"
 #include "host/desktop_device.h"
+#include "host/notification_file.h"
 #include "host/sqlite/sqlite_store.h"
-#include "base/log.h"
 #include "host/store_json.h"
-#include "app/balance_report.h"
 #include "host/termination.h"
 #include "state/game_data.h"
-#include "host/notification_file.h"
-#include "app/content_check.h"
-#include "core/assets.h"
 
 namespace {
 
@@ -128,7 +128,8 @@ int main(int argc, char** argv) {
     }
     if (!ok) return fail("olvarin: script " + cl->script + ": " + error);
     driver.finish();
-    if (olv::GameData::lastSaveFailed()) return fail("olvarin: script " + cl->script + ": the farm could not be saved");
+    if (olv::GameData::lastSaveFailed())
+      return fail("olvarin: script " + cl->script + ": the farm could not be saved");
     return 0;
   }
   return app.run();

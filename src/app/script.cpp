@@ -130,7 +130,8 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source,
       if (!known) return fail("unknown app event (pause, resume, focus-lost, focus-gained, quit)");
     } else if (verb == "ad") {
       c.verb = V::Ad;
-      if (!takeArg(rest, c.path) || (c.path != "close" && c.path != "wait-out") || !trim(rest).empty())
+      if (!takeArg(rest, c.path) || (c.path != "close" && c.path != "wait-out") ||
+          !trim(rest).empty())
         return fail("wants 'ad close' or 'ad wait-out'");
     } else if (verb == "expect-text") {
       c.verb = V::ExpectText;

@@ -10,16 +10,32 @@ namespace olv {
 
 struct ScriptCommand {
   enum class Verb {
-    Wait, Frames, Clock, Tap, Press, Drag, Release, LongPress, TapHand, Key, App,
-    ExpectText, ExpectVisible, ExpectHidden, ExpectItem, Screenshot, Dump, Ad,
+    Wait,
+    Frames,
+    Clock,
+    Tap,
+    Press,
+    Drag,
+    Release,
+    LongPress,
+    TapHand,
+    Key,
+    App,
+    ExpectText,
+    ExpectVisible,
+    ExpectHidden,
+    ExpectItem,
+    Screenshot,
+    Dump,
+    Ad,
   };
   Verb verb = Verb::Wait;
-  int line = 0;          // 1-based line number in the script
-  std::string source;    // the line as written (trimmed), for error messages
-  std::string path;      // PATH, FILE, KIND, app event or key name
-  std::string text;      // TEXT of expect-text
-  double number = 0;     // S, N, DX
-  double number2 = 0;    // DY
+  int line = 0;        // 1-based line number in the script
+  std::string source;  // the line as written (trimmed), for error messages
+  std::string path;    // PATH, FILE, KIND, app event or key name
+  std::string text;    // TEXT of expect-text
+  double number = 0;   // S, N, DX
+  double number2 = 0;  // DY
 };
 
 // Parses a whole script. On the first bad line returns nullopt and sets error to

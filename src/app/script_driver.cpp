@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_app.h"
-#include "core/enum_names.h"
 #include "base/log.h"
+#include "core/enum_names.h"
 #include "host/store_json.h"
 #include "host/termination.h"
 #include "state/game_data.h"
@@ -121,8 +121,12 @@ bool ScriptDriver::execute(const ScriptCommand& c, std::string& why) {
   using V = ScriptCommand::Verb;
   auto& e = app_.engine();
   switch (c.verb) {
-    case V::Wait: seconds(c.number); return true;
-    case V::Frames: frames(static_cast<int>(c.number)); return true;
+    case V::Wait:
+      seconds(c.number);
+      return true;
+    case V::Frames:
+      frames(static_cast<int>(c.number));
+      return true;
     case V::Clock: {
       auto* vc = app_.virtualClock();
       if (!vc) {
@@ -160,7 +164,8 @@ bool ScriptDriver::execute(const ScriptCommand& c, std::string& why) {
       // World units to pixels; world y points up, the screen's down. Ten small moves, as a
       // finger would.
       const float ppu = e.camera().pixelsPerUnit();
-      const float dx = static_cast<float>(c.number) * ppu, dy = -static_cast<float>(c.number2) * ppu;
+      const float dx = static_cast<float>(c.number) * ppu,
+                  dy = -static_cast<float>(c.number2) * ppu;
       const float x0 = px_, y0 = py_;
       for (int i = 1; i <= 10; ++i) {
         px_ = x0 + dx * i / 10.0f;
@@ -198,7 +203,10 @@ bool ScriptDriver::execute(const ScriptCommand& c, std::string& why) {
       frames(1);
       return true;
     }
-    case V::Key: e.injectBack(); frames(1); return true;
+    case V::Key:
+      e.injectBack();
+      frames(1);
+      return true;
     case V::App: {
       using T = eng::HostEvent::Type;
       T t = c.path == "pause"          ? T::Pause
@@ -274,7 +282,8 @@ bool ScriptDriver::execute(const ScriptCommand& c, std::string& why) {
       PlayerInfo* p = GameData::mPlayer();
       out["player"] = p ? nlohmann::ordered_json::parse(playerDocumentText(*p)) : nullptr;
       out["store"] = host::storeToJsonValue(app_.store());
-      return writeFile(c.path, out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", why);
+      return writeFile(
+          c.path, out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", why);
     }
     case V::Ad: {
       // The house ad on screen: close it as its close button would, or run until its countdown
@@ -292,7 +301,8 @@ bool ScriptDriver::execute(const ScriptCommand& c, std::string& why) {
         frames(2);
         return true;
       }
-      for (int i = 0; i < 60 * 120 && ads->showing() && ads->showing()->secondsLeft() > 0; ++i) frames(1);
+      for (int i = 0; i < 60 * 120 && ads->showing() && ads->showing()->secondsLeft() > 0; ++i)
+        frames(1);
       frames(1);
       return true;
     }

@@ -1,8 +1,8 @@
 #include "app/service_behaviours.h"
 
+#include "content/game_content.h"
 #include "engine/components.h"
 #include "engine/templates.h"
-#include "content/game_content.h"
 
 namespace olv {
 
@@ -83,18 +83,18 @@ void QenUILanguageBehaviour::onEnable() {
     eng::Label* l = target ? target->get<eng::Label>() : nullptr;
     if (!l) return std::nullopt;
     eng::NodeRef ref(target);
-    return QenUILanguage::Label{
-        [ref] {
-          eng::Label* lab = ref ? ref->get<eng::Label>() : nullptr;
-          return lab ? lab->text() : std::string();
-        },
-        [ref](const std::string& text) {
-          eng::Label* lab = ref ? ref->get<eng::Label>() : nullptr;
-          if (!lab) return;
-          // The language picks the font chain and shaping (CJK, Devanagari).
-          lab->setLanguage(QenLanguage::mLanguagePath());
-          lab->setText(text);
-        }};
+    return QenUILanguage::Label{[ref] {
+                                  eng::Label* lab = ref ? ref->get<eng::Label>() : nullptr;
+                                  return lab ? lab->text() : std::string();
+                                },
+                                [ref](const std::string& text) {
+                                  eng::Label* lab = ref ? ref->get<eng::Label>() : nullptr;
+                                  if (!lab) return;
+                                  // The language picks the font chain and shaping (CJK,
+                                  // Devanagari).
+                                  lab->setLanguage(QenLanguage::mLanguagePath());
+                                  lab->setText(text);
+                                }};
   };
   logic_.OnEnable();
 }

@@ -3,24 +3,24 @@
 #include <chrono>
 #include <cmath>
 
-#include "ui/widgets.h"
-#include "world/game_context.h"
+#include "base/log.h"
 #include "buildings/dialog_move.h"
 #include "buildings/info_dialogs.h"
 #include "buildings/named_operations.h"
 #include "buildings/outside_calls.h"
 #include "buildings/timer_dialogs.h"
+#include "content/game_content.h"
 #include "core/assets.h"
+#include "core/effects.h"
 #include "core/formats.h"
 #include "engine/components.h"
-#include "core/effects.h"
 #include "engine/engine.h"
 #include "engine/templates.h"
 #include "host/kv_store.h"
-#include "base/log.h"
 #include "host/services.h"
 #include "state/game_data.h"
-#include "content/game_content.h"
+#include "ui/widgets.h"
+#include "world/game_context.h"
 #include "world/manager.h"
 
 namespace olv {
@@ -78,11 +78,16 @@ std::string timeText(double seconds) {
 }
 
 bool BaseBuild::invoke(const std::string& op) {
-  if (op == "xaynhanh") xaynhanh();
-  else if (op == "DestroyOb") DestroyOb();
-  else if (op == "BeginMove") BeginMove();
-  else if (op == "checkTrung") checkTrung();
-  else return false;
+  if (op == "xaynhanh")
+    xaynhanh();
+  else if (op == "DestroyOb")
+    DestroyOb();
+  else if (op == "BeginMove")
+    BeginMove();
+  else if (op == "checkTrung")
+    checkTrung();
+  else
+    return false;
   return true;
 }
 
@@ -158,7 +163,9 @@ Vec2f BaseBuild::groundMiddle() const {
   return p.toMap({0, footprint().depthHeight({})});
 }
 
-Footprint BaseBuild::footprint() const { return Footprint{sizeX, sizeZ, GridMetrics{cellSize, W_H_RATE}}; }
+Footprint BaseBuild::footprint() const {
+  return Footprint{sizeX, sizeZ, GridMetrics{cellSize, W_H_RATE}};
+}
 
 Placement BaseBuild::placement() const {
   eng::Vec3 p = node()->worldPosition();
@@ -202,19 +209,23 @@ bool BaseBuild::footprintTaken() const {
 }
 
 void BaseBuild::checkTrung() {
-  if (footprintTaken()) ChuyenMauDo();
-  else maubt();
+  if (footprintTaken())
+    ChuyenMauDo();
+  else
+    maubt();
 }
 
 void BaseBuild::ChuyenMauDo() {
   overlap_ = true;
-  if (DialogMove::instance && DialogMove::instance->btnYes) DialogMove::instance->btnYes->setInteractable(false);
+  if (DialogMove::instance && DialogMove::instance->btnYes)
+    DialogMove::instance->btnYes->setInteractable(false);
   tintTree(part(0), kRed);
 }
 
 void BaseBuild::maubt() {
   overlap_ = false;
-  if (DialogMove::instance && DialogMove::instance->btnYes) DialogMove::instance->btnYes->setInteractable(true);
+  if (DialogMove::instance && DialogMove::instance->btnYes)
+    DialogMove::instance->btnYes->setInteractable(true);
   tintTree(part(0), kWhite);
 }
 
@@ -269,7 +280,8 @@ void BaseBuild::setPictureLayer(const std::string& layer, int order) {
       s->setOrder(order);
     }
   };
-  if (pic->sprite()) set(pic);
+  if (pic->sprite())
+    set(pic);
   else
     for (size_t i = 0; i < pic->childCount(); ++i) set(pic->child(i));
 }
@@ -457,8 +469,10 @@ void BaseBuild::ButtonYes() {
   checkDiChuyen = false;
   markFootprint();
   const bool wasNew = mBuildingID && mBuildingID->checkXayDung;
-  if (wasNew) startConstruction();
-  else onPlacedAgain(false);
+  if (wasNew)
+    startConstruction();
+  else
+    onPlacedAgain(false);
   if (mBuildingID) {
     Vec2f at = mapPos();
     mBuildingID->mX = at.x;
@@ -581,7 +595,8 @@ eng::Routine BaseBuild::xay() {
       if (DialogTimeXay::isShowing(objectName())) mmmDialogTimeXay();
       continue;
     }
-    if (loopEndClosesBubble(kind_, DialogTimeXay::mStringNameOb, objectName())) DialogTimeXay::Close();
+    if (loopEndClosesBubble(kind_, DialogTimeXay::mStringNameOb, objectName()))
+      DialogTimeXay::Close();
     loop_ = 0;
     applyBuildView();
     if (traits().tutorialBuiltStep && ctx::tutorialStep() == traits().tutorialBuiltStep)

@@ -35,7 +35,9 @@ class BaseBuild : public eng::Behaviour, public BuildingRecordHolder {
   // Set before the object joins the scene (shops, restore); otherwise awake() finds the record
   // by the object's name.
   void attachRecord(std::shared_ptr<BuildingID> record);
-  void mmmSetBuildingID(std::shared_ptr<BuildingID> record) override { attachRecord(std::move(record)); }
+  void mmmSetBuildingID(std::shared_ptr<BuildingID> record) override {
+    attachRecord(std::move(record));
+  }
 
   // --- Placement fields -------------------------------------------------------------------------
   int sizeX = 1, sizeZ = 1, cellSize = 100;

@@ -1,9 +1,9 @@
 #include "buildings/building_rules.h"
-#include "world/tutorial_steps.h"
-
-#include "core/formats.h"
 
 #include <cmath>
+
+#include "core/formats.h"
+#include "world/tutorial_steps.h"
 
 namespace olv {
 
@@ -98,27 +98,42 @@ const KindTraits& traitsOf(BuildKind kind) {
     return t;
   }();
   switch (kind) {
-    case BuildKind::Odat: return odat;
-    case BuildKind::NhaMay: return nhaMay;
-    case BuildKind::ManuFactory: return manu;
-    case BuildKind::SmallHouse: return house;
-    case BuildKind::ChuongVatNuoi: return pen;
-    case BuildKind::CayLauNam: return orchard;
-    case BuildKind::VatTrangTri: return deco;
-    case BuildKind::MainHouse: return mainHouse;
-    case BuildKind::Barn: return barn;
+    case BuildKind::Odat:
+      return odat;
+    case BuildKind::NhaMay:
+      return nhaMay;
+    case BuildKind::ManuFactory:
+      return manu;
+    case BuildKind::SmallHouse:
+      return house;
+    case BuildKind::ChuongVatNuoi:
+      return pen;
+    case BuildKind::CayLauNam:
+      return orchard;
+    case BuildKind::VatTrangTri:
+      return deco;
+    case BuildKind::MainHouse:
+      return mainHouse;
+    case BuildKind::Barn:
+      return barn;
   }
   return odat;
 }
 
 EmBuildType recordTypeOf(BuildKind kind) {
   switch (kind) {
-    case BuildKind::ChuongVatNuoi: return EmBuildType::Chuong;
-    case BuildKind::CayLauNam: return EmBuildType::CayLauNam;
-    case BuildKind::VatTrangTri: return EmBuildType::Trangtri;
-    case BuildKind::MainHouse: return EmBuildType::MainHouse;
-    case BuildKind::Barn: return EmBuildType::Barn;
-    default: return EmBuildType::Congtrinh;
+    case BuildKind::ChuongVatNuoi:
+      return EmBuildType::Chuong;
+    case BuildKind::CayLauNam:
+      return EmBuildType::CayLauNam;
+    case BuildKind::VatTrangTri:
+      return EmBuildType::Trangtri;
+    case BuildKind::MainHouse:
+      return EmBuildType::MainHouse;
+    case BuildKind::Barn:
+      return EmBuildType::Barn;
+    default:
+      return EmBuildType::Congtrinh;
   }
 }
 
@@ -137,38 +152,44 @@ BuildCosts costsOf(const Catalog& c, BuildKind kind, int row) {
     case EmBuildType::Congtrinh:
       if (at < c.ct.data.size()) {
         const auto& r = c.ct.data[at];
-        k = {true, r.name, r.iconshop, r.capmo, r.timexay, r.giamuausd, r.giamuacoin, r.congnhan, 5, row};
+        k = {true,        r.name,       r.iconshop, r.capmo, r.timexay,
+             r.giamuausd, r.giamuacoin, r.congnhan, 5,       row};
         if (kind == BuildKind::SmallHouse) k.congnhan = 0;
       }
       break;
     case EmBuildType::Chuong:
       if (at < c.vn.data.size()) {
         const auto& r = c.vn.data[at];
-        k = {true, r.name, r.iconshop, r.capmo, r.timexay, r.giamuausd, r.giamuacoin, r.congnhan, 5, row};
+        k = {true,        r.name,       r.iconshop, r.capmo, r.timexay,
+             r.giamuausd, r.giamuacoin, r.congnhan, 5,       row};
       }
       break;
     case EmBuildType::CayLauNam:
       if (at < c.cln.data.size()) {
         const auto& r = c.cln.data[at];
-        k = {true, r.name, r.iconshop, r.capmo, r.timexay, r.giamuavuonusd, r.giamuavuoncoin,
-             r.congnhan, 5, row};
+        k = {true,       r.name, r.iconshop, r.capmo, r.timexay, r.giamuavuonusd, r.giamuavuoncoin,
+             r.congnhan, 5,      row};
       }
       break;
     case EmBuildType::Trangtri:
       if (at < c.tt.data.size()) {
         const auto& r = c.tt.data[at];
-        k = {true, r.name, r.iconshop, r.capmo, r.timexay, r.giamuausd, r.giamuacoin, 0, r.exp, row};
+        k = {true,        r.name,       r.iconshop, r.capmo, r.timexay,
+             r.giamuausd, r.giamuacoin, 0,          r.exp,   row};
       }
       break;
-    default: break;
+    default:
+      break;
   }
   return k;
 }
 
 StartEffect constructionStart(BuildKind kind, const BuildCosts& costs, bool paidInUsd) {
   StartEffect e;
-  if (paidInUsd) e.usd = -costs.usd;
-  else e.coin = -costs.coin;
+  if (paidInUsd)
+    e.usd = -costs.usd;
+  else
+    e.coin = -costs.coin;
   if (kind == BuildKind::SmallHouse) {
     e.workers = 8;  // a new house brings its people; no experience for it
     e.energyRefresh = true;
@@ -185,9 +206,14 @@ Refund demolitionRefund(BuildKind kind, const BuildCosts& costs, int mLv) {
   switch (kind) {
     case BuildKind::Odat:
     case BuildKind::NhaMay:
-    case BuildKind::ManuFactory: r.workers = costs.congnhan + mLv - 1; break;
-    case BuildKind::SmallHouse: r.workers = -houseDemolitionWorkers(mLv); break;
-    default: break;
+    case BuildKind::ManuFactory:
+      r.workers = costs.congnhan + mLv - 1;
+      break;
+    case BuildKind::SmallHouse:
+      r.workers = -houseDemolitionWorkers(mLv);
+      break;
+    default:
+      break;
   }
   return r;
 }
@@ -202,9 +228,12 @@ float bubbleFill(BuildKind kind, int r, int total) {
 bool loopEndClosesBubble(BuildKind kind, const std::string& shown, const std::string& self) {
   const bool open = !shown.empty() && shown != "a";
   switch (traitsOf(kind).loopEndBubble) {
-    case LoopEndBubble::Always: return true;
-    case LoopEndBubble::IfOwn: return open && shown == self;
-    case LoopEndBubble::IfOther: return open && shown != self;
+    case LoopEndBubble::Always:
+      return true;
+    case LoopEndBubble::IfOwn:
+      return open && shown == self;
+    case LoopEndBubble::IfOther:
+      return open && shown != self;
   }
   return true;
 }

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <string>
 
-#include "state/building_records.h"
 #include "content/catalog.h"
+#include "state/building_records.h"
 
 namespace olv {
 
@@ -33,15 +33,15 @@ enum class PhaHuyLoai { congtrinh = 0, chuong = 1, caylaunam = 2, trangtri = 3 }
 enum class LoopEndBubble { Always, IfOwn, IfOther };
 
 struct KindTraits {
-  double startDelay = 0;          // seconds before the start-up restore runs
-  bool writesSnappedPos = true;   // an unconfirmed building writes its snapped mX, mY
-  bool tapTest = true;            // presses are recorded and releases run the tap test
-  double tapSeconds = 0.2;        // longest press that still counts as a tap
+  double startDelay = 0;         // seconds before the start-up restore runs
+  bool writesSnappedPos = true;  // an unconfirmed building writes its snapped mX, mY
+  bool tapTest = true;           // presses are recorded and releases run the tap test
+  double tapSeconds = 0.2;       // longest press that still counts as a tap
   // An unconfirmed building recentres the camera after a drag: the finger travelled more than
   // 0.2 and the press lasted longer than this (the decoration: either condition).
   double recentreSeconds = 0.2;
   bool recentreOnEither = false;
-  bool bought = true;             // has a price (not MainHouse / Barn)
+  bool bought = true;  // has a price (not MainHouse / Barn)
   bool hasConstruction = true;
   bool canDelete = true;
   bool tutorialBlocksCancel = false;  // Cancel ignored while the tutorial runs
@@ -109,7 +109,9 @@ inline int houseWorkers(int mLv) { return 8 + 4 * (std::clamp(mLv, 1, 100000) - 
 // the house added on balance, so building and demolishing never makes workers: it supplied
 // houseWorkers, and each upgrade took one worker back (as a plot's does, which its demolition
 // returns).
-inline int houseDemolitionWorkers(int mLv) { return houseWorkers(mLv) - (std::clamp(mLv, 1, 100000) - 1); }
+inline int houseDemolitionWorkers(int mLv) {
+  return houseWorkers(mLv) - (std::clamp(mLv, 1, 100000) - 1);
+}
 
 // The bubble's bar for r whole seconds left of T.
 float bubbleFill(BuildKind kind, int secondsLeft, int total);

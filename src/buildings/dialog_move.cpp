@@ -1,7 +1,7 @@
 #include "buildings/dialog_move.h"
 
-#include "ui/widgets.h"
 #include "engine/node.h"
+#include "ui/widgets.h"
 
 namespace olv {
 

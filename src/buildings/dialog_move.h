@@ -9,8 +9,8 @@ namespace olv {
 class DialogMove : public eng::Behaviour {
  public:
   static DialogMove* instance;
-  static bool isOpen;        // a move is in progress: no other long press starts
-  static eng::Vec3 posOld;   // where the moved building stood when its move began
+  static bool isOpen;       // a move is in progress: no other long press starts
+  static eng::Vec3 posOld;  // where the moved building stood when its move began
 
   std::string typeName() const override { return "DialogMove"; }
   void awake() override;

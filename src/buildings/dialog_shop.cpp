@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "buildings/base_build.h"
-#include "world/hud_actions.h"
+#include "buildings/outside_calls.h"
+#include "content/game_content.h"
+#include "core/assets.h"
+#include "core/effects.h"
+#include "core/formats.h"
+#include "engine/engine.h"
+#include "engine/templates.h"
+#include "state/game_data.h"
 #include "ui/card_grid.h"
 #include "ui/widgets.h"
 #include "world/game_context.h"
-#include "buildings/outside_calls.h"
-#include "core/assets.h"
-#include "core/formats.h"
-#include "core/effects.h"
-#include "engine/engine.h"
-#include "engine/templates.h"
-#include "base/log.h"
-#include "state/game_data.h"
-#include "content/game_content.h"
+#include "world/hud_actions.h"
 #include "world/manager.h"
 #include "world/tutorial_steps.h"
 
@@ -51,10 +51,14 @@ eng::Vec3 cameraSpawn(float depth) {
 
 BuildKind kindOf(EmBuildType type, int mID) {
   switch (type) {
-    case EmBuildType::Chuong: return BuildKind::ChuongVatNuoi;
-    case EmBuildType::CayLauNam: return BuildKind::CayLauNam;
-    case EmBuildType::Trangtri: return BuildKind::VatTrangTri;
-    default: return congtrinhKind(mID);
+    case EmBuildType::Chuong:
+      return BuildKind::ChuongVatNuoi;
+    case EmBuildType::CayLauNam:
+      return BuildKind::CayLauNam;
+    case EmBuildType::Trangtri:
+      return BuildKind::VatTrangTri;
+    default:
+      return congtrinhKind(mID);
   }
 }
 
@@ -82,11 +86,16 @@ std::string buildingTemplate(EmBuildType type, int mID) {
   if (!c || mID < 0) return {};
   const auto at = static_cast<size_t>(mID);
   switch (type) {
-    case EmBuildType::Congtrinh: return at < c->ct.data.size() ? c->ct.data[at].congtrinh : "";
-    case EmBuildType::Chuong: return at < c->vn.data.size() ? c->vn.data[at].chuong : "";
-    case EmBuildType::CayLauNam: return at < c->cln.data.size() ? c->cln.data[at].vuon : "";
-    case EmBuildType::Trangtri: return at < c->tt.data.size() ? c->tt.data[at].trangtri : "";
-    default: return {};
+    case EmBuildType::Congtrinh:
+      return at < c->ct.data.size() ? c->ct.data[at].congtrinh : "";
+    case EmBuildType::Chuong:
+      return at < c->vn.data.size() ? c->vn.data[at].chuong : "";
+    case EmBuildType::CayLauNam:
+      return at < c->cln.data.size() ? c->cln.data[at].vuon : "";
+    case EmBuildType::Trangtri:
+      return at < c->tt.data.size() ? c->tt.data[at].trangtri : "";
+    default:
+      return {};
   }
 }
 
@@ -146,11 +155,13 @@ eng::Vec3 freeSpotNear(const BaseBuild& b, eng::Vec3 pos) {
   const eng::RectF body = ta && ta->hasRect() ? ta->rect() : eng::RectF{-1, 0, 2, 2};
   const std::vector<Vec2f> outline = fp.outline();
   auto visible = [&](Vec2f at) {
-    const eng::Vec2 corners[2] = {{at.x + body.x * scale.x, at.y + body.y * scale.y},
-                                  {at.x + (body.x + body.w) * scale.x, at.y + (body.y + body.h) * scale.y}};
+    const eng::Vec2 corners[2] = {
+        {at.x + body.x * scale.x, at.y + body.y * scale.y},
+        {at.x + (body.x + body.w) * scale.x, at.y + (body.y + body.h) * scale.y}};
     for (const eng::Vec2& c : corners) {
       const eng::Vec2 px = e->camera().worldToScreen(c);
-      if (px.x < seen.x || px.x > seen.x + seen.w || px.y < seen.y || px.y > seen.y + seen.h) return false;
+      if (px.x < seen.x || px.x > seen.x + seen.w || px.y < seen.y || px.y > seen.y + seen.h)
+        return false;
     }
     // Not behind another object: its ground (the middle and near each corner) is in sight.
     const Placement place{at.x, at.y, scale.x, scale.y};
@@ -176,11 +187,12 @@ eng::Vec3 freeSpotNear(const BaseBuild& b, eng::Vec3 pos) {
     for (int dj = -kReach; dj <= kReach; ++dj) {
       const Vec2f at = grid.nodeToMapPos(centre.x + di, centre.z + dj);
       // Measured from the footprint's middle, which is what the eye takes as its place.
-      const Vec2f mid = Placement{at.x, at.y, scale.x, scale.y}.toMap({0, fp.depthHeight({}) });
+      const Vec2f mid = Placement{at.x, at.y, scale.x, scale.y}.toMap({0, fp.depthHeight({})});
       const float dx = mid.x - pos.x, dy = mid.y - pos.y;
       spots.push_back({dx * dx + dy * dy, at});
     }
-  std::stable_sort(spots.begin(), spots.end(), [](const Spot& a, const Spot& c) { return a.dist < c.dist; });
+  std::stable_sort(spots.begin(), spots.end(),
+                   [](const Spot& a, const Spot& c) { return a.dist < c.dist; });
   for (const Spot& s : spots)
     if (!fp.taken(grid, Placement{s.at.x, s.at.y, scale.x, scale.y}) && visible(s.at))
       return {s.at.x, s.at.y, pos.z};
@@ -200,7 +212,8 @@ void DialogShop::awake() {
   instance = this;
   titleShop = ui::label(node(), "titleShop");
   if (const Catalog* c = ctx::catalog()) nameENG = c->shop.nameENG;
-  for (const char* n : {"ShopBuild", "ShopNongSan", "ShopDeco", "ShopBank"}) mangshop.push_back(ui::child(node(), n));
+  for (const char* n : {"ShopBuild", "ShopNongSan", "ShopDeco", "ShopBank"})
+    mangshop.push_back(ui::child(node(), n));
   for (int i = 0; i < 4; ++i) {
     eng::Node* b = ui::child(node(), ("tab" + std::to_string(i)).c_str());
     mangButton.push_back(b);
@@ -492,8 +505,10 @@ void ItemBuild::MuaBangUsd() {
     }
   } else if (step == tut::kPlotBought || step == tut::kMillDragged) {
     mmmInitBuilder(type, id, cameraSpawn(-4), true);
-    if (step == tut::kPlotBought) tutorialHand("DialogDiChuyen/btnYes");
-    else dragHint("ct2i0");
+    if (step == tut::kPlotBought)
+      tutorialHand("DialogDiChuyen/btnYes");
+    else
+      dragHint("ct2i0");
   }
   if (DialogShop::instance) DialogShop::instance->Close();
 }
@@ -567,7 +582,8 @@ void ShopDeco::selectDeco(int id) {
   ui::show(tickLevel, amount(Items::Level) >= r.capmo);
   if (icon && icon->sprite()) icon->sprite()->setTexture(r.iconshop);
   for (size_t k = 0; k < mangTrangTri.size(); ++k)
-    if (auto* s = mangTrangTri[k]->sprite()) s->setTint(static_cast<int>(k) == id ? kSelected : kUnselected);
+    if (auto* s = mangTrangTri[k]->sprite())
+      s->setTint(static_cast<int>(k) == id ? kSelected : kUnselected);
   outside().soundClick();
 }
 
@@ -597,7 +613,8 @@ void ShopBank::awake() {
   if (const Catalog* c = ctx::catalog())
     for (size_t i = 0; i < c->shop.shopBank.size(); ++i) {
       const int usdAmount = c->shop.shopBank[i].usd;
-      ui::onClick(n, ("offer" + std::to_string(i)).c_str(), [this, usdAmount] { SelectUSD(usdAmount); });
+      ui::onClick(n, ("offer" + std::to_string(i)).c_str(),
+                  [this, usdAmount] { SelectUSD(usdAmount); });
     }
   ui::onClick(n, "btnBuy", [this] { btnBuy(); });
 }

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "content/catalog.h"
 #include "engine/behaviour.h"
 #include "engine/components.h"
 #include "state/building_records.h"
-#include "content/catalog.h"
 
 namespace olv {
 

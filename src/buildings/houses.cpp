@@ -1,7 +1,5 @@
 #include "buildings/houses.h"
 
-#include "ui/widgets.h"
-#include "world/game_context.h"
 #include "buildings/dialog_move.h"
 #include "buildings/info_dialogs.h"
 #include "buildings/outside_calls.h"
@@ -10,6 +8,8 @@
 #include "engine/components.h"
 #include "engine/templates.h"
 #include "state/game_data.h"
+#include "ui/widgets.h"
+#include "world/game_context.h"
 #include "world/manager.h"
 #include "world/tutorial_steps.h"
 
@@ -35,7 +35,8 @@ void SmallHouse::onTapBuilt() {
   eng::playAnimation(picture(), "ClickOb");
   outside().upgradeChon(objectName(), kTangCongNhan, 1, kLoaiCongtrinh);
   DialogInfo::SelectOB(objectName(), DialogInfo::Loai::nhadan, 1);
-  if (Detail::instance) Detail::instance->Open(ui::tr("Simple house"), true, mBuildingID->mLv, mBuildingID);
+  if (Detail::instance)
+    Detail::instance->Open(ui::tr("Simple house"), true, mBuildingID->mLv, mBuildingID);
 }
 
 void SmallHouse::onViewState(BuildState) {
@@ -124,8 +125,10 @@ void Barn::awake() {
 void Barn::onBuildingClick() {
   if (DialogMove::isOpen || ctx::tutorialRuns() || checkDiChuyen || !mBuildingID) return;
   if (mBuildingID->mTimeXayDung > 0) {
-    if (mBuildingID->mTimeXayDung > ctx::now()) openBubble();
-    else HoanThanhXay();
+    if (mBuildingID->mTimeXayDung > ctx::now())
+      openBubble();
+    else
+      HoanThanhXay();
     return;
   }
   eng::playAnimation(picture(), "ClickOb");
@@ -170,11 +173,14 @@ int ManuFactory::catalogRow() const {
 void ManuFactory::onBuildingClick() {
   if (!mBuildingID) return;
   switch (buildState(*mBuildingID, ctx::now())) {
-    case BuildState::Finished: HoanThanhXay(); break;
+    case BuildState::Finished:
+      HoanThanhXay();
+      break;
     case BuildState::Complete:
       if (Manager* m = ctx::mgr()) m->ThongBaoCanvas(ui::tr("comingsoon"));
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

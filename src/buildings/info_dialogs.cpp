@@ -1,13 +1,13 @@
 #include "buildings/info_dialogs.h"
 
 #include "buildings/base_build.h"
-#include "ui/widgets.h"
-#include "world/game_context.h"
 #include "buildings/dialog_move.h"
 #include "buildings/outside_calls.h"
+#include "content/game_content.h"
 #include "state/building_records.h"
 #include "state/player_info.h"
-#include "content/game_content.h"
+#include "ui/widgets.h"
+#include "world/game_context.h"
 #include "world/manager.h"
 
 namespace olv {
@@ -66,7 +66,8 @@ void Detail::onDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void Detail::Open(const std::string& eng, bool checkUpgrade, int level, std::shared_ptr<BuildingID> record) {
+void Detail::Open(const std::string& eng, bool checkUpgrade, int level,
+                  std::shared_ptr<BuildingID> record) {
   buildingID = std::move(record);
   ui::setText(txtName, eng);
   ui::setText(txtLevel, ui::tr("level") + " " + std::to_string(level));
@@ -118,7 +119,7 @@ void DialogInfo::SelectOB(const std::string& name, Loai select, int idchon) {
 }
 
 eng::Node* DialogInfo::section(Loai l) const {
-  static const char* names[] = {"infoField", "infoNhaKho", "infoNhaDan", "infoNhaMay",
+  static const char* names[] = {"infoField",  "infoNhaKho",    "infoNhaDan",  "infoNhaMay",
                                 "infochuong", "infoCayLauNam", "infotrangtri"};
   return ui::child(node(), names[static_cast<int>(l)]);
 }
@@ -128,7 +129,8 @@ void DialogInfo::Open(std::shared_ptr<BuildingID> record) {
   idspNhaMay = 0;
   ui::show(node()->child(0), true);
   ui::show(node()->child(1), true);
-  for (int l = 0; l <= 6; ++l) ui::show(section(static_cast<Loai>(l)), static_cast<Loai>(l) == loai);
+  for (int l = 0; l <= 6; ++l)
+    ui::show(section(static_cast<Loai>(l)), static_cast<Loai>(l) == loai);
   fill();
   if (Manager* m = ctx::mgr()) m->LockCam();
 }
@@ -213,10 +215,12 @@ void DialogInfo::fill() {
       const auto& r = c->tt.data[at];
       ui::setText(txtName, ui::tr(r.name));
       if (eng::Node* first = s ? s->child(1) : nullptr)
-        if (auto* l = first->getInChildren<eng::Label>()) l->setText("+" + std::to_string(r.energy));
+        if (auto* l = first->getInChildren<eng::Label>())
+          l->setText("+" + std::to_string(r.energy));
       return;
     }
-    case Loai::nhakho: return;
+    case Loai::nhakho:
+      return;
   }
   highlightRows(s, mLv);
 }
@@ -231,12 +235,14 @@ bool DialogInfo::stepPlaced(int delta) {
   for (const auto& r : p->mBuildingData.arrBuildingID) {
     if (!r || r->checkXayDung) continue;
     const bool house = r->emBuildType == EmBuildType::Congtrinh && r->mID == 1;
-    if ((loai == Loai::nhadan && house) || (loai == Loai::trangtri && r->emBuildType == EmBuildType::Trangtri))
+    if ((loai == Loai::nhadan && house) ||
+        (loai == Loai::trangtri && r->emBuildType == EmBuildType::Trangtri))
       placed.push_back(r);
   }
   int at = -1;
   for (size_t i = 0; i < placed.size(); ++i)
-    if (BuildingData::mmmNameBuilding(placed[i]->emBuildType, placed[i]->mID, placed[i]->mIndex) == tenOB)
+    if (BuildingData::mmmNameBuilding(placed[i]->emBuildType, placed[i]->mID, placed[i]->mIndex) ==
+        tenOB)
       at = static_cast<int>(i);
   const int to = at + delta;
   if (at < 0 || to < 0 || to >= static_cast<int>(placed.size())) return true;
@@ -306,8 +312,8 @@ void DialogPhaHuy::HienThongTin(PhaHuyLoai loai, int id, const std::string& tenO
   tendoiTuong = tenOB;
   const Catalog* c = ctx::catalog();
   if (!c) return;
-  static const BuildKind kinds[] = {BuildKind::NhaMay, BuildKind::ChuongVatNuoi, BuildKind::CayLauNam,
-                                    BuildKind::VatTrangTri};
+  static const BuildKind kinds[] = {BuildKind::NhaMay, BuildKind::ChuongVatNuoi,
+                                    BuildKind::CayLauNam, BuildKind::VatTrangTri};
   // The house shows what its demolition takes; other constructions what they give back.
   BuildKind kind = kinds[static_cast<int>(loai)];
   if (loai == PhaHuyLoai::congtrinh && id == 1) kind = BuildKind::SmallHouse;
@@ -319,7 +325,8 @@ void DialogPhaHuy::HienThongTin(PhaHuyLoai loai, int id, const std::string& tenO
   ui::show(workerLine, loai == PhaHuyLoai::congtrinh);
   if (loai == PhaHuyLoai::congtrinh) {
     const Refund r = demolitionRefund(kind, k, mLv);
-    ui::setText(txtcongNhan, (r.workers < 0 ? "-" : "+") + std::to_string(r.workers < 0 ? -r.workers : r.workers));
+    ui::setText(txtcongNhan, (r.workers < 0 ? "-" : "+") +
+                                 std::to_string(r.workers < 0 ? -r.workers : r.workers));
   }
 }
 

@@ -20,7 +20,8 @@ class Detail : public eng::Behaviour {
   void onDestroy() override;
 
   // eng: the name, already translated.
-  void Open(const std::string& eng, bool checkUpgrade, int level, std::shared_ptr<BuildingID> record);
+  void Open(const std::string& eng, bool checkUpgrade, int level,
+            std::shared_ptr<BuildingID> record);
   void Close();
   void mmmBtnUpgrade();
   void mmmBtnInfo();
@@ -32,7 +33,15 @@ class Detail : public eng::Behaviour {
 
 class DialogInfo : public eng::Behaviour {
  public:
-  enum class Loai { odat = 0, nhakho = 1, nhadan = 2, nhamay = 3, chuongvatnuoi = 4, caylaunam = 5, trangtri = 6 };
+  enum class Loai {
+    odat = 0,
+    nhakho = 1,
+    nhadan = 2,
+    nhamay = 3,
+    chuongvatnuoi = 4,
+    caylaunam = 5,
+    trangtri = 6
+  };
   static DialogInfo* instance;
   std::string typeName() const override { return "DialogInfo"; }
   void awake() override;
@@ -70,7 +79,8 @@ class DialogPhaHuy : public eng::Behaviour {
   void awake() override;
   void onDestroy() override;
 
-  void HienThongTin(PhaHuyLoai loai, int id, const std::string& tenOB, std::shared_ptr<BuildingID> record);
+  void HienThongTin(PhaHuyLoai loai, int id, const std::string& tenOB,
+                    std::shared_ptr<BuildingID> record);
   void phahuy();
   void cancel();
   static void Close();

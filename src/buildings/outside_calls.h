@@ -30,7 +30,8 @@ struct OutsideCalls {
   // Rewarded advertisement: exactly one of the two handlers runs, later on the main loop.
   // Default: no advertisement is available (onFail at once).
   std::function<void(std::function<void()> onFail, std::function<void()> onReward)> showRewardAds;
-  // Sounds of the sound buttons: construction, new building, click, harvest. Default: the effect clip.
+  // Sounds of the sound buttons: construction, new building, click, harvest. Default: the effect
+  // clip.
   std::function<void()> soundXayNha;
   std::function<void()> soundNhaMoi;
   std::function<void()> soundClick;

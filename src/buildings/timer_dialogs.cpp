@@ -1,14 +1,14 @@
 #include "buildings/timer_dialogs.h"
 
-#include "core/formats.h"
+#include "base/log.h"
 #include "buildings/base_build.h"
-#include "ui/widgets.h"
-#include "world/game_context.h"
 #include "buildings/info_dialogs.h"
 #include "buildings/outside_calls.h"
-#include "base/log.h"
-#include "state/game_data.h"
 #include "content/game_content.h"
+#include "core/formats.h"
+#include "state/game_data.h"
+#include "ui/widgets.h"
+#include "world/game_context.h"
 #include "world/manager.h"
 #include "world/tutorial_steps.h"
 
@@ -165,7 +165,8 @@ void DialogXemTime::ChonPhanBon() {
   if (IconSanPham && c && idcaytrong >= 0 && static_cast<size_t>(idcaytrong) < c->ns.data.size())
     IconSanPham->setTexture(c->ns.data[static_cast<size_t>(idcaytrong)].iconsanpham);
   int have = 0;
-  if (PlayerInfo* p = ctx::player()) have = p->mBaseItemNhamay.mmmItemNodeAmount(cat::kCropFertiliser);
+  if (PlayerInfo* p = ctx::player())
+    have = p->mBaseItemNhamay.mmmItemNodeAmount(cat::kCropFertiliser);
   ui::setText(txtSlPhanBon, std::to_string(have) + "/1");
 }
 
@@ -182,9 +183,7 @@ void DialogXemTime::btnDungPhanBon() {
   if (Manager* m = ctx::mgr()) m->tangKho(-1);
 }
 
-bool DialogXemTime::ripeNow() const {
-  return !mBuildingID || mBuildingID->timeTrong <= ctx::now();
-}
+bool DialogXemTime::ripeNow() const { return !mBuildingID || mBuildingID->timeTrong <= ctx::now(); }
 
 void DialogXemTime::update(double) {
   // A crop that ripened while the dialog stood open (or the game was away) has no countdown
@@ -245,7 +244,8 @@ void DialogHienTime::onDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void DialogHienTime::hienTime(Loai loai, int id, const std::string& name, std::shared_ptr<BuildingID> record) {
+void DialogHienTime::hienTime(Loai loai, int id, const std::string& name,
+                              std::shared_ptr<BuildingID> record) {
   tenOB = name;
   buildingID = std::move(record);
   ui::show(node()->child(0), true);

@@ -1,7 +1,7 @@
 #include "buildings/vat_trang_tri.h"
 
-#include "ui/widgets.h"
 #include "buildings/info_dialogs.h"
+#include "ui/widgets.h"
 
 namespace olv {
 

@@ -39,7 +39,8 @@ class Reader {
 
   template <class R>
   void record(const json& o, R& out, const std::string& where, const std::string& path) {
-    ft::forEach(ft::Fields<R>::table, [&](const auto& f) { member(o, f.of(out), f, where, path, false); });
+    ft::forEach(ft::Fields<R>::table,
+                [&](const auto& f) { member(o, f.of(out), f, where, path, false); });
   }
 
  private:
@@ -62,8 +63,9 @@ class Reader {
       problem(where, field, "must be a whole number");
       return 0;
     }
-    const bool fits = v->is_number_unsigned() ? v->get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX)
-                                              : v->get<int64_t>() >= INT32_MIN && v->get<int64_t>() <= INT32_MAX;
+    const bool fits = v->is_number_unsigned()
+                          ? v->get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX)
+                          : v->get<int64_t>() >= INT32_MIN && v->get<int64_t>() <= INT32_MAX;
     if (!fits) {
       problem(where, field, "out of range");
       return 0;
@@ -109,14 +111,16 @@ class Reader {
   }
 
   template <class M, class F>
-  void value(const json* v, M& out, const F& f, const std::string& where, const std::string& field) {
+  void value(const json* v, M& out, const F& f, const std::string& where,
+             const std::string& field) {
     if constexpr (ft::isWhole<M>) {
       const int n = integer(v, where, field);
       if constexpr (F::template has<cat::check::OneOf>) {
         const auto& e = f.template get<cat::check::OneOf>();
         if (n < e.lo || n > e.hi)
           problem(where, field,
-                  "must be " + std::to_string(e.lo) + " to " + std::to_string(e.hi) + " (" + e.names + ")");
+                  "must be " + std::to_string(e.lo) + " to " + std::to_string(e.hi) + " (" +
+                      e.names + ")");
       }
       out = static_cast<M>(n);
     } else if constexpr (std::is_same_v<M, bool>) {
@@ -132,7 +136,8 @@ class Reader {
   // reported, and a row of plain values is its "value". A list inside a row is named by its path
   // ("vp[2].nl[0]") and leaves out what is not an object.
   template <class M, class F>
-  void member(const json& o, M& out, const F& f, const std::string& where, const std::string& path, bool root) {
+  void member(const json& o, M& out, const F& f, const std::string& where, const std::string& path,
+              bool root) {
     const std::string name(f.name);
     auto it = o.find(name);
     const json* v = it == o.end() ? nullptr : &*it;
@@ -145,7 +150,8 @@ class Reader {
       for (size_t k = 0; k < items->size(); ++k) {
         const json& x = (*items)[k];
         const std::string row = !root ? where
-                                : (F::template has<cat::check::PlainRows> ? "" : name + " ") + "row " + std::to_string(k);
+                                      : (F::template has<cat::check::PlainRows> ? "" : name + " ") +
+                                            "row " + std::to_string(k);
         const std::string at = root ? "" : path + name + "[" + std::to_string(k) + "]";
         E e{};
         if constexpr (ft::Described<E>) {
@@ -278,7 +284,8 @@ Catalog readCatalogTexts(const std::map<std::string, std::string>& texts,
       problems.push_back(std::string(file) + ": missing");
       return;
     }
-    if (auto j = parseFile(file, it->second, problems)) Reader(file, problems).file(*j, part, table);
+    if (auto j = parseFile(file, it->second, problems))
+      Reader(file, problems).file(*j, part, table);
   });
   return c;
 }

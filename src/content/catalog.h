@@ -26,13 +26,13 @@ enum class Loai { nongsan = 0, cayanqua = 1, spvatnuoi = 2, spnhamay = 3 };
 enum class LoaiBuild { Congtrinh = 0, Chuong = 1, CayLauNam = 2 };
 
 // Factory-good ids that rules use directly.
-inline constexpr int kFeedBase = 12;          // feed of animal k is good k + 12
+inline constexpr int kFeedBase = 12;  // feed of animal k is good k + 12
 inline constexpr int kOrchardFertiliser = 18;
 inline constexpr int kFertiliserIcon = 19;
 inline constexpr int kCropFertiliser = 22;
 inline constexpr int kManure = 25;
 inline constexpr int kOrchardLeaves = 26;
-inline constexpr int kFixedGoodsCount = 27;   // ids 0..26 must exist
+inline constexpr int kFixedGoodsCount = 27;  // ids 0..26 must exist
 
 struct NongSan {
   std::string name, product;
@@ -155,7 +155,8 @@ struct mangNhiemVu {
   int id = 0, soluong = 0, capmo = 0, exp = 0, usd = 0, coin = 0;
   std::string icon;
   std::string loainv;  // nvxaydung, nvthuhoach, nvmorongdat, nvnangcap, nvsanxuat
-  std::string loai;    // nongsan, cayanqua, vatnuoi, trangtri, modat, congtrinh, spnhamay, spvatnuoi, spcayanqua, kho
+  std::string loai;  // nongsan, cayanqua, vatnuoi, trangtri, modat, congtrinh, spnhamay, spvatnuoi,
+                     // spcayanqua, kho
 };
 
 struct DataMission {
@@ -191,10 +192,10 @@ struct ShopBankOffer {
 };
 
 struct ShopTables {
-  std::vector<std::string> nameENG;      // tab title keys, tab order
-  std::vector<ItemBuild> itemBuild;             // "ItemBuild": the 22 build offers
-  std::vector<ShopNongSanEntry> shopNongSan;    // "ShopNongSan": the 19 produce-shop entries
-  std::vector<ShopBankOffer> shopBank;          // "ShopBank": exchange amounts
+  std::vector<std::string> nameENG;           // tab title keys, tab order
+  std::vector<ItemBuild> itemBuild;           // "ItemBuild": the 22 build offers
+  std::vector<ShopNongSanEntry> shopNongSan;  // "ShopNongSan": the 19 produce-shop entries
+  std::vector<ShopBankOffer> shopBank;        // "ShopBank": exchange amounts
 };
 
 // Asset catalog.
@@ -204,7 +205,7 @@ struct ItemUser {
 };
 
 struct Flag {
-  std::string name;    // two-letter code
+  std::string name;  // two-letter code
   std::string sprite;
 };
 
@@ -212,7 +213,6 @@ struct PlayerVirtual {
   std::string mName;
   int mIDFlag = 0;
 };
-
 
 }  // namespace cat
 
@@ -258,9 +258,9 @@ class ContentError : public std::runtime_error {
 
 // Content files under <assetDir>/content.
 inline constexpr const char* kContentFiles[] = {
-    "nongsan.json", "caylaunam.json", "congtrinh.json", "vatnuoi.json", "trangtri.json",
-    "manager.json", "missions.json",  "daily.json",     "shop.json",    "itemassets.json",
-    "loading.json"};
+    "nongsan.json",  "caylaunam.json",  "congtrinh.json", "vatnuoi.json",
+    "trangtri.json", "manager.json",    "missions.json",  "daily.json",
+    "shop.json",     "itemassets.json", "loading.json"};
 
 // Reads every table. Shape problems (missing file, bad JSON, a missing or mistyped field) are
 // collected into `problems` as "file: row N: field: problem"; the catalog holds what could be read.

@@ -105,7 +105,8 @@ struct Fields<cat::CayLauNam> {
 
 template <>
 struct Fields<cat::DataCayLauNam> {
-  static constexpr auto table = std::tuple{field("data", &cat::DataCayLauNam::data, cc::PlainRows{})};
+  static constexpr auto table =
+      std::tuple{field("data", &cat::DataCayLauNam::data, cc::PlainRows{})};
 };
 
 template <>
@@ -123,7 +124,8 @@ struct Fields<cat::VatPham> {
   using R = cat::VatPham;
   static constexpr auto table = std::tuple{
       field("namevp", &R::namevp, cc::Key{}),
-      field("idvatpham", &R::idvatpham, cc::Ref{cc::Target::factoryGood}, cc::Unique{"factory good", "listed twice"}),
+      field("idvatpham", &R::idvatpham, cc::Ref{cc::Target::factoryGood},
+            cc::Unique{"factory good", "listed twice"}),
       field("capmo", &R::capmo, cc::Level{}),
       field("timesanxuat", &R::timesanxuat, cc::oneOrMore),
       field("giamua", &R::giamua),
@@ -154,7 +156,8 @@ struct Fields<cat::CongTrinh> {
 
 template <>
 struct Fields<cat::DataCongTrinh> {
-  static constexpr auto table = std::tuple{field("data", &cat::DataCongTrinh::data, cc::PlainRows{})};
+  static constexpr auto table =
+      std::tuple{field("data", &cat::DataCongTrinh::data, cc::PlainRows{})};
 };
 
 template <>
@@ -206,13 +209,15 @@ struct Fields<cat::Trangtri> {
 
 template <>
 struct Fields<cat::DataTrangTri> {
-  static constexpr auto table = std::tuple{field("data", &cat::DataTrangTri::data, cc::PlainRows{})};
+  static constexpr auto table =
+      std::tuple{field("data", &cat::DataTrangTri::data, cc::PlainRows{})};
 };
 
 template <>
 struct Fields<cat::tenSPNhaMAY> {
   using R = cat::tenSPNhaMAY;
-  static constexpr auto table = std::tuple{field("eng", &R::eng, cc::Key{}), field("giaban", &R::giaban, cc::zeroOrMore)};
+  static constexpr auto table =
+      std::tuple{field("eng", &R::eng, cc::Key{}), field("giaban", &R::giaban, cc::zeroOrMore)};
 };
 
 template <>
@@ -229,15 +234,19 @@ template <>
 struct Fields<cat::mangDonHang> {
   using R = cat::mangDonHang;
   static constexpr auto table = std::tuple{
-      field("name", &R::name, cc::Key{}), field("usd", &R::usd, cc::zeroOrMore), field("coin", &R::coin, cc::zeroOrMore),
-      field("exp", &R::exp, cc::zeroOrMore),       field("item", &R::item),
+      field("name", &R::name, cc::Key{}),
+      field("usd", &R::usd, cc::zeroOrMore),
+      field("coin", &R::coin, cc::zeroOrMore),
+      field("exp", &R::exp, cc::zeroOrMore),
+      field("item", &R::item),
   };
 };
 
 template <>
 struct Fields<cat::ItemLv> {
   using R = cat::ItemLv;
-  static constexpr auto table = std::tuple{field("icon", &R::icon, cc::Sprite{}), field("soluong", &R::soluong, cc::zeroOrMore)};
+  static constexpr auto table = std::tuple{field("icon", &R::icon, cc::Sprite{}),
+                                           field("soluong", &R::soluong, cc::zeroOrMore)};
 };
 
 template <>
@@ -277,7 +286,8 @@ struct Fields<cat::mangNhiemVu> {
 
 template <>
 struct Fields<cat::DataMission> {
-  static constexpr auto table = std::tuple{field("listNV", &cat::DataMission::listNV, cc::PlainRows{})};
+  static constexpr auto table =
+      std::tuple{field("listNV", &cat::DataMission::listNV, cc::PlainRows{})};
 };
 
 template <>
@@ -303,7 +313,7 @@ struct Fields<cat::ItemBuild> {
   using R = cat::ItemBuild;
   static constexpr auto table = std::tuple{
       field("loai", &R::loai, cc::OneOf{0, 2, "Congtrinh, Chuong, CayLauNam"}),
-      field("id", &R::id),  // checked by its catalog
+      field("id", &R::id),    // checked by its catalog
       field("STT", &R::STT),  // checked against the number of rows
   };
 };
@@ -318,7 +328,8 @@ struct Fields<cat::ShopNongSanEntry> {  // each entry is checked against its pos
 template <>
 struct Fields<cat::ShopBankOffer> {
   using R = cat::ShopBankOffer;
-  static constexpr auto table = std::tuple{field("usd", &R::usd, cc::oneOrMore), field("coin", &R::coin, cc::oneOrMore)};
+  static constexpr auto table =
+      std::tuple{field("usd", &R::usd, cc::oneOrMore), field("coin", &R::coin, cc::oneOrMore)};
 };
 
 template <>
@@ -336,14 +347,15 @@ template <>
 struct Fields<cat::ItemUser> {
   using R = cat::ItemUser;
   static constexpr auto table =
-      std::tuple{field("mItems", &R::mItems, cc::Ref{cc::Target::counterKind}), field("mIcon", &R::mIcon, cc::Sprite{})};
+      std::tuple{field("mItems", &R::mItems, cc::Ref{cc::Target::counterKind}),
+                 field("mIcon", &R::mIcon, cc::Sprite{})};
 };
 
 template <>
 struct Fields<cat::Flag> {
   using R = cat::Flag;
-  static constexpr auto table =
-      std::tuple{field("name", &R::name, cc::TwoLetters{}), field("sprite", &R::sprite, cc::Sprite{})};
+  static constexpr auto table = std::tuple{field("name", &R::name, cc::TwoLetters{}),
+                                           field("sprite", &R::sprite, cc::Sprite{})};
 };
 
 template <>
@@ -376,7 +388,8 @@ namespace olv::cat {
 // The two files whose lists sit directly in the catalog.
 inline constexpr auto kDailyFile =
     std::tuple{ft::field("arrUIDailyReward", &Catalog::daily, check::PlainRows{})};
-inline constexpr auto kLoadingFile = std::tuple{ft::field("mangTIP", &Catalog::mangTIP, check::Key{})};
+inline constexpr auto kLoadingFile =
+    std::tuple{ft::field("mangTIP", &Catalog::mangTIP, check::Key{})};
 
 // fn(file name, the part of `c` it fills, the table of its root object) for every content file, in
 // reading order. `C` is Catalog or const Catalog.

@@ -64,7 +64,8 @@ bool isTouchSpam(Vec2 p, const TouchEdgeBand& b) {
 }
 
 bool isTouchSpam(Vec2 p, Vec2 screen) {
-  return isTouchSpam(p, TouchEdgeBand::forScreen(static_cast<int>(screen.x), static_cast<int>(screen.y)));
+  return isTouchSpam(
+      p, TouchEdgeBand::forScreen(static_cast<int>(screen.x), static_cast<int>(screen.y)));
 }
 
 void EffRotation::configure(TemplateArgs& a) { mType = a.getInt("mType", mType); }

@@ -12,12 +12,15 @@ template <class T>
 struct EnumNames;  // static constexpr std::array<std::pair<T, std::string_view>, N> entries
 
 template <class T>
-concept NamedEnum = requires { EnumNames<T>::entries; };
+concept NamedEnum = requires {
+  EnumNames<T>::entries;
+};
 
 inline bool equalsIgnoreCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
       return false;
   return true;
 }

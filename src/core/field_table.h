@@ -26,7 +26,9 @@ struct Field {
   template <class T>
   static constexpr bool has = (std::is_same_v<T, A> || ...);
   template <class T>
-  constexpr const T& get() const { return std::get<T>(attrs); }
+  constexpr const T& get() const {
+    return std::get<T>(attrs);
+  }
   // fn(attribute) for each attribute, in the order the table writes them.
   template <class Fn>
   void eachAttr(Fn&& fn) const {
@@ -39,12 +41,15 @@ constexpr Field<R, M, A...> field(std::string_view name, M R::*member, A... attr
   return {name, member, {attrs...}};
 }
 
-// Specialised for each described record: `static constexpr auto table = std::tuple{field(...), ...};`
+// Specialised for each described record: `static constexpr auto table = std::tuple{field(...),
+// ...};`
 template <class R>
 struct Fields;
 
 template <class R>
-concept Described = requires { Fields<R>::table; };
+concept Described = requires {
+  Fields<R>::table;
+};
 
 // fn(field) for each field of a table, in order.
 template <class Table, class Fn>
@@ -85,7 +90,8 @@ struct Pointee<std::shared_ptr<T>> {
 
 // Whole numbers: int and the enumerations stored as their integer values.
 template <class T>
-inline constexpr bool isWhole = std::is_enum_v<T> || (std::is_integral_v<T> && !std::is_same_v<T, bool>);
+inline constexpr bool isWhole = std::is_enum_v<T> ||
+                                (std::is_integral_v<T> && !std::is_same_v<T, bool>);
 template <class T>
 inline constexpr bool isReal = std::is_floating_point_v<T>;
 template <class T>

@@ -28,7 +28,8 @@ std::string mmmTimeDisplay(std::chrono::milliseconds span) {
   const int64_t minutes = totalSeconds / 60 % 60;
   const int64_t seconds = totalSeconds % 60;
   if (days > 0)
-    return twoDigits(days) + ":" + twoDigits(hours) + ":" + twoDigits(minutes) + ":" + twoDigits(seconds);
+    return twoDigits(days) + ":" + twoDigits(hours) + ":" + twoDigits(minutes) + ":" +
+           twoDigits(seconds);
   if (hours > 0) return twoDigits(hours) + ":" + twoDigits(minutes) + ":" + twoDigits(seconds);
   return twoDigits(minutes) + ":" + twoDigits(seconds);
 }
@@ -87,10 +88,17 @@ std::string mmmConvertNumberToOrdinalString(int number) {
   const char* suffix = "th";
   if (number > 0 && !(lastTwo >= 11 && lastTwo <= 13)) {
     switch (number % 10) {
-      case 1: suffix = "st"; break;
-      case 2: suffix = "nd"; break;
-      case 3: suffix = "rd"; break;
-      default: break;
+      case 1:
+        suffix = "st";
+        break;
+      case 2:
+        suffix = "nd";
+        break;
+      case 3:
+        suffix = "rd";
+        break;
+      default:
+        break;
     }
   }
   return std::to_string(number) + suffix;
@@ -161,7 +169,8 @@ std::string formatDouble(double v) {
       if (static_cast<int>(digits.size()) <= exp + 1) {
         out += digits + std::string(static_cast<size_t>(exp + 1) - digits.size(), '0');
       } else {
-        out += digits.substr(0, static_cast<size_t>(exp + 1)) + "." + digits.substr(static_cast<size_t>(exp + 1));
+        out += digits.substr(0, static_cast<size_t>(exp + 1)) + "." +
+               digits.substr(static_cast<size_t>(exp + 1));
       }
     } else {
       out += "0." + std::string(static_cast<size_t>(-exp - 1), '0') + digits;

@@ -8,7 +8,9 @@
 namespace olv {
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool isSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 std::string trim(const std::string& s) {
   size_t b = 0, e = s.size();
@@ -56,10 +58,12 @@ void parseLanguageText(const std::string& text, std::map<std::string, std::strin
   }
 }
 
-std::function<std::optional<std::string>(const std::string&)> languageFileReader(std::string assetDir) {
+std::function<std::optional<std::string>(const std::string&)> languageFileReader(
+    std::string assetDir) {
   return [dir = std::move(assetDir)](const std::string& path) -> std::optional<std::string> {
     const std::string prefix = "lg/";
-    if (path.rfind(prefix, 0) != 0 || !isLanguageCode(path.substr(prefix.size()))) return std::nullopt;
+    if (path.rfind(prefix, 0) != 0 || !isLanguageCode(path.substr(prefix.size())))
+      return std::nullopt;
     std::ifstream f(dir + "/" + path, std::ios::binary);
     if (!f) return std::nullopt;
     std::stringstream ss;
@@ -216,7 +220,8 @@ void UILanguage::mmmImgLoads() {
   if (!setButtonImage) return;
   const auto& h = hostRef();
   std::string current = lower(hasPlayer() && h.playerLanguage ? h.playerLanguage() : std::string());
-  for (size_t i = 0; i < arrLanguegeCode.size(); ++i) setButtonImage(i, lower(arrLanguegeCode[i]) == current);
+  for (size_t i = 0; i < arrLanguegeCode.size(); ++i)
+    setButtonImage(i, lower(arrLanguegeCode[i]) == current);
 }
 
 }  // namespace olv

@@ -44,7 +44,8 @@ struct LanguageHost {
 
 // Reads "lg/<code>" from <assetDir>/lg/<code>. Only the twelve accepted codes are files: any other
 // path (a code from a tampered save, a path with "/" or "..") reads as missing.
-std::function<std::optional<std::string>(const std::string&)> languageFileReader(std::string assetDir);
+std::function<std::optional<std::string>(const std::string&)> languageFileReader(
+    std::string assetDir);
 
 class QenLanguage : public eng::RoutineOwner {
  public:
@@ -88,7 +89,8 @@ class QenLanguage : public eng::RoutineOwner {
   void raiseEvents();
 
   std::map<int, std::function<void()>> events_;
-  static int nextEvent_;  // shared, so a handle from an earlier service never names a later listener
+  static int
+      nextEvent_;  // shared, so a handle from an earlier service never names a later listener
   bool started_ = false;
 };
 
@@ -138,7 +140,8 @@ class QenUILanguage {
 class UILanguage {
  public:
   std::vector<std::string> arrLanguegeCode;  // one code per button
-  // Shows the selected (true) or unselected image on button i (arrSpriLanguage[i] = mSpr_On / mSpr_Off).
+  // Shows the selected (true) or unselected image on button i (arrSpriLanguage[i] = mSpr_On /
+  // mSpr_Off).
   std::function<void(size_t i, bool selected)> setButtonImage;
 
   void mmmBtn(int i);

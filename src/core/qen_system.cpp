@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "core/formats.h"
 #include "base/log.h"
+#include "core/formats.h"
 #include "host/services.h"
 
 namespace olv {
@@ -121,7 +121,8 @@ void QenSystem::mmmUpdate3SRemove(const TickCallback& cb) {
 
 void QenSystem::mmmTimeUpdate() {
   if (!mIns) return;
-  mIns->startRoutine(mIns->mmmIE_Start(UtcTime(std::chrono::milliseconds(host::clock().utcNowMs()))));
+  mIns->startRoutine(
+      mIns->mmmIE_Start(UtcTime(std::chrono::milliseconds(host::clock().utcNowMs()))));
 }
 
 eng::Routine QenSystem::mmmIE_Start(UtcTime now) {
@@ -137,14 +138,16 @@ eng::Routine QenSystem::mmmIE_Start(UtcTime now) {
   base::logLine("QenSystem Time=" + formatDouble(mTimeSystem));
   const std::chrono::year_month_day ymd{std::chrono::floor<std::chrono::days>(now)};
   mDayGet = static_cast<int>(static_cast<unsigned>(ymd.day()));
-  mLocalDay = localDayOf(mmmDataTimeToUnixTimeSeconds(now) + host::clock().localOffsetSeconds() * 1000);
+  mLocalDay =
+      localDayOf(mmmDataTimeToUnixTimeSeconds(now) + host::clock().localOffsetSeconds() * 1000);
 }
 
 int QenSystem::localDayOf(int64_t localMs) {
   // A clock before 1970 or beyond what a day count can hold must not give a negative day.
   if (localMs <= 0) return 0;
   const int64_t day = localMs / 86400000;
-  return day > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(day);
+  return day > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                               : static_cast<int>(day);
 }
 
 int64_t QenSystem::mmmDataTimeToUnixTimeSeconds(UtcTime t) { return t.time_since_epoch().count(); }

@@ -17,7 +17,8 @@
 
 namespace olv {
 
-std::vector<PlayerItem> dailyClaim(const std::vector<DailyDay>& rewards, int mDayGet, int mDayActive) {
+std::vector<PlayerItem> dailyClaim(const std::vector<DailyDay>& rewards, int mDayGet,
+                                   int mDayActive) {
   std::vector<PlayerItem> claim;
   for (int d = mDayGet + 1; d <= mDayActive; ++d)
     for (const auto& r : rewards) {
@@ -76,7 +77,8 @@ void UIDaily::awake() {
   if (const Catalog* c = content())
     for (const auto& r : c->daily) {
       DailyDay d{r.mDay, {}};
-      for (const auto& i : r.arrItems) d.arrItems.push_back({static_cast<Items>(i.mItems), i.mAmount});
+      for (const auto& i : r.arrItems)
+        d.arrItems.push_back({static_cast<Items>(i.mItems), i.mAmount});
       arrUIDailyReward.push_back(std::move(d));
     }
   arrUIDailyItem.clear();

@@ -13,7 +13,8 @@ struct DailyDay {
   int mDay = 0;
   std::vector<PlayerItem> arrItems;
 };
-std::vector<PlayerItem> dailyClaim(const std::vector<DailyDay>& rewards, int mDayGet, int mDayActive);
+std::vector<PlayerItem> dailyClaim(const std::vector<DailyDay>& rewards, int mDayGet,
+                                   int mDayActive);
 
 class UIDailyItem : public eng::Behaviour {
  public:
@@ -24,7 +25,8 @@ class UIDailyItem : public eng::Behaviour {
   void mmmInit(const DailyDay& reward, int mDayGet, int mDayActive);
   void mmmUITextSet();
 
-  eng::Node *mTextDaily = nullptr, *mRT_Parent = nullptr, *mGoClaim = nullptr, *mGOClaimed = nullptr;
+  eng::Node *mTextDaily = nullptr, *mRT_Parent = nullptr, *mGoClaim = nullptr,
+            *mGOClaimed = nullptr;
   std::string mUIItemInit = "dialogs/ui_item";
   DailyDay mReward;
 

@@ -5,10 +5,10 @@
 #include "buildings/outside_calls.h"
 #include "core/formats.h"
 #include "engagement/popups.h"
+#include "engine/templates.h"
 #include "state/game_data.h"
 #include "state/player_info.h"
 #include "ui/sound.h"
-#include "engine/templates.h"
 #include "ui/widgets.h"
 #include "world/hud_actions.h"
 #include "world/manager.h"
@@ -95,7 +95,8 @@ void UIOnline::mmmClaim() {
 
 UIOnlineButton* UIOnlineButton::instance = nullptr;
 
-UIOnlineButton::UIOnlineButton() : tick_(QenSystem::TickCallback::of(this, &UIOnlineButton::mmmUpdate1S)) {}
+UIOnlineButton::UIOnlineButton()
+    : tick_(QenSystem::TickCallback::of(this, &UIOnlineButton::mmmUpdate1S)) {}
 
 void UIOnlineButton::start() {
   instance = this;

@@ -5,10 +5,10 @@
 #include "core/effects.h"
 #include "core/qen_system.h"
 #include "engagement/notifications_manager.h"
+#include "engine/templates.h"
 #include "state/game_data.h"
 #include "state/player_info.h"
 #include "ui/sound.h"
-#include "engine/templates.h"
 #include "ui/widgets.h"
 
 namespace olv {
@@ -23,7 +23,8 @@ void UIItem::mmmInit(const PlayerItem& item) {
   mPlayerItem = item;
   ui::setText(mText, std::to_string(item.mAmount));
   if (ItemAssets* a = GameData::AssetData())
-    if (auto icon = a->mmmItemIcon(static_cast<int>(item.mItems)); icon && mImg) mImg->setTexture(*icon);
+    if (auto icon = a->mmmItemIcon(static_cast<int>(item.mItems)); icon && mImg)
+      mImg->setTexture(*icon);
 }
 
 void fillItemViews(eng::Node* region, const std::vector<PlayerItem>& items,

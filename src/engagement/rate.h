@@ -32,8 +32,8 @@ class UIRate : public eng::Behaviour {
   void DirectlyOpen();
 
   eng::Node *mGoMain = nullptr, *mDim = nullptr;
-  eng::Node *mText5Star = nullptr, *mText4Star = nullptr, *mText3Star = nullptr, *mText2Star = nullptr,
-            *mText1Star = nullptr;
+  eng::Node *mText5Star = nullptr, *mText4Star = nullptr, *mText3Star = nullptr,
+            *mText2Star = nullptr, *mText1Star = nullptr;
 
  private:
   void prepare(bool withFallback, bool thenLaunch);

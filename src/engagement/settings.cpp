@@ -5,12 +5,12 @@
 #include "core/localization.h"
 #include "engagement/popups.h"
 #include "engine/engine.h"
+#include "engine/templates.h"
 #include "host/kv_store.h"
 #include "host/services.h"
 #include "state/game_data.h"
 #include "state/player_info.h"
 #include "state/store_keys.h"
-#include "engine/templates.h"
 #include "ui/widgets.h"
 #include "world/game_context.h"
 #include "world/hud_actions.h"
@@ -20,11 +20,13 @@ namespace olv {
 
 namespace {
 constexpr EffectClip kEffects[kEffectCount] = {
-    {"sfx/animal_0", 0.7f}, {"sfx/animal_1", 0.7f}, {"sfx/animal_2", 0.7f}, {"sfx/animal_3", 0.7f},
-    {"sfx/animal_4", 0.7f}, {"sfx/animal_5", 0.7f}, {"sfx/levelup", 1.0f},  {"sfx/truck_start", 1.0f},
-    {"sfx/truck_end", 1.0f}, {"sfx/harvest", 0.5f}, {"sfx/mission", 0.7f},  {"sfx/land", 0.7f},
-    {"sfx/build", 0.7f},    {"sfx/click", 0.7f},    {"sfx/new_building", 0.7f}, {"sfx/mill", 0.7f},
-    {"sfx/silo", 0.7f},     {"sfx/fire", 0.7f},     {"sfx/boat", 0.7f}};
+    {"sfx/animal_0", 0.7f}, {"sfx/animal_1", 0.7f},    {"sfx/animal_2", 0.7f},
+    {"sfx/animal_3", 0.7f}, {"sfx/animal_4", 0.7f},    {"sfx/animal_5", 0.7f},
+    {"sfx/levelup", 1.0f},  {"sfx/truck_start", 1.0f}, {"sfx/truck_end", 1.0f},
+    {"sfx/harvest", 0.5f},  {"sfx/mission", 0.7f},     {"sfx/land", 0.7f},
+    {"sfx/build", 0.7f},    {"sfx/click", 0.7f},       {"sfx/new_building", 0.7f},
+    {"sfx/mill", 0.7f},     {"sfx/silo", 0.7f},        {"sfx/fire", 0.7f},
+    {"sfx/boat", 0.7f}};
 
 eng::AudioBackend* audio() {
   auto* e = eng::Engine::current();
@@ -98,7 +100,8 @@ void btnSetting::start() {
   dialogthoatgame = ui::find("ExitPanel");
   if (dialogthoatgame && dialogthoatgame->childCount() < 3)
     ui::instantiateUnder(dialogthoatgame, "dialogs/leaving");
-  if (eng::Node* leaving = dialogthoatgame ? dialogthoatgame->child(2) : nullptr) leaving->setActive(false);
+  if (eng::Node* leaving = dialogthoatgame ? dialogthoatgame->child(2) : nullptr)
+    leaving->setActive(false);
   auto rebind = [](const char* path, std::function<void()> fn) {
     if (eng::Node* n = ui::find(path); n && n->button()) {
       n->button()->removeAllListeners();
@@ -197,7 +200,8 @@ eng::Routine btnSetting::ambienceLoop() {
     if (auto* a = audio()) {
       a->setVolume(eng::AudioChannel::Ambience, 1.0f);
       a->play(eng::AudioChannel::Ambience,
-              soundrandom[static_cast<size_t>(host::random().range(0, static_cast<int>(soundrandom.size())))],
+              soundrandom[static_cast<size_t>(
+                  host::random().range(0, static_cast<int>(soundrandom.size())))],
               false);
     }
   }
@@ -212,7 +216,8 @@ void btnSetting::modialogThoat() {
 
 void btnSetting::thoat() {
   ui::show(ui::child(dialogthoatgame, "dialog"), false);  // the farewell replaces the question
-  if (eng::Node* leaving = dialogthoatgame ? dialogthoatgame->child(2) : nullptr) leaving->setActive(true);
+  if (eng::Node* leaving = dialogthoatgame ? dialogthoatgame->child(2) : nullptr)
+    leaving->setActive(true);
   startRoutine(leave());
 }
 

@@ -13,7 +13,7 @@ class TemplateArgs;
 // What a pointer did, as delivered to behaviours. Positions in output pixels and world units.
 struct PointerEvent {
   int pointerId = 0;
-  Vec2 screen{};       // now
+  Vec2 screen{};  // now
   Vec2 world{};
   Vec2 pressScreen{};  // where the press began
   Vec2 pressWorld{};

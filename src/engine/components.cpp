@@ -231,7 +231,8 @@ void Image::setNativeSize() {
 Vec2 Image::resolveSize(RenderBackend& r) const {
   if (!native_) {
     if (size_.x != 0 || size_.y != 0) return size_;
-    if (node() && (node()->rectSize().x != 0 || node()->rectSize().y != 0)) return node()->rectSize();
+    if (node() && (node()->rectSize().x != 0 || node()->rectSize().y != 0))
+      return node()->rectSize();
   }
   return texturePixels(r);
 }
@@ -383,8 +384,8 @@ TextFit fitText(RenderBackend& r, const std::string& utf8, TextStyle style, Vec2
   if (!inside(m) && box.x > 0 && box.y > 0 && m.x > 0 && m.y > 0) {
     // One line scales with the size; a wrapped block roughly with its area. Start from that
     // guess (never above the size that failed), then step down a pixel at a time.
-    const float ratio = style.wrap ? std::sqrt(box.x * box.y / (m.x * m.y))
-                                   : std::min(box.x / m.x, box.y / m.y);
+    const float ratio =
+        style.wrap ? std::sqrt(box.x * box.y / (m.x * m.y)) : std::min(box.x / m.x, box.y / m.y);
     float guess = std::floor(px * std::min(ratio, 1.0f));
     if (guess >= px) guess = px - 1;
     px = std::max(1.0f, guess);

@@ -22,9 +22,9 @@ void addSortingLayer(std::string name);
 struct DrawContext {
   RenderBackend& renderer;
   Affine toPx;
-  float alpha = 1;  // the node's effective group alpha
+  float alpha = 1;                    // the node's effective group alpha
   Color tintMul{255, 255, 255, 255};  // button state
-  const RectF* cull = nullptr;  // skip what falls outside (output pixels)
+  const RectF* cull = nullptr;        // skip what falls outside (output pixels)
 };
 
 inline Color multiply(Color a, Color b) {
@@ -80,7 +80,8 @@ enum class FillMethod { None, Horizontal, Vertical };
 class Sprite : public Drawable {
  public:
   Sprite() = default;
-  explicit Sprite(std::string texture, Vec2 size = {}) : texture_(std::move(texture)), size_(size) {}
+  explicit Sprite(std::string texture, Vec2 size = {})
+      : texture_(std::move(texture)), size_(size) {}
 
   const std::string& texture() const { return texture_; }
   void setTexture(std::string id);
@@ -158,7 +159,8 @@ enum class TextMode { Shrink, Wrap };
 class Label : public Drawable {
  public:
   Label() { setRaycastTarget(false); }
-  explicit Label(std::string text, float fontSize = 28) : text_(std::move(text)), fontSize_(fontSize) {
+  explicit Label(std::string text, float fontSize = 28)
+      : text_(std::move(text)), fontSize_(fontSize) {
     setRaycastTarget(false);
   }
   const std::string& text() const { return text_; }
@@ -177,7 +179,9 @@ class Label : public Drawable {
   void setWrap(bool w) { setMode(w ? TextMode::Wrap : TextMode::Shrink); }
   float minFontSize() const { return minFontSize_; }
   void setMinFontSize(float s);
-  float effectiveMinFontSize() const { return minFontSize_ > 0 ? minFontSize_ : fontSize_ * kDefaultMinScale; }
+  float effectiveMinFontSize() const {
+    return minFontSize_ > 0 ? minFontSize_ : fontSize_ * kDefaultMinScale;
+  }
   bool bold() const { return bold_; }
   void setBold(bool b);
   void setOutline(Color c, float widthUnits);

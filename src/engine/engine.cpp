@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/routine.h"
 #include "base/log.h"
+#include "engine/routine.h"
 
 namespace eng {
 
@@ -134,7 +134,8 @@ bool Engine::needsRedraw() const {
 
 void Engine::syncOutputSize() {
   Vec2 out = renderer_.outputSize();
-  if (out.x != camera_.outputSize().x || out.y != camera_.outputSize().y) camera_.setOutputSize(out);
+  if (out.x != camera_.outputSize().x || out.y != camera_.outputSize().y)
+    camera_.setOutputSize(out);
   float s = canvasScale();
   RectF c = canvasRectPx();
   Vec2 ref = s > 0 ? Vec2{c.w / s, c.h / s} : Vec2{kReferenceWidth, kReferenceHeight};
@@ -264,7 +265,8 @@ bool Engine::keepPreviousOrder() {
     if (i != UINT32_MAX) kept_.push_back(draw_[i]);
   if (!std::is_sorted(kept_.begin(), kept_.end(), drawsBefore<DrawItem>)) return false;
   for (uint32_t i : fresh_)
-    kept_.insert(std::upper_bound(kept_.begin(), kept_.end(), draw_[i], drawsBefore<DrawItem>), draw_[i]);
+    kept_.insert(std::upper_bound(kept_.begin(), kept_.end(), draw_[i], drawsBefore<DrawItem>),
+                 draw_[i]);
   draw_.swap(kept_);
   return true;
 }
@@ -274,12 +276,13 @@ void Engine::prepareDrawList() {
   std::vector<Drawable*>& moved = changes::reordered();
   // A handful of changed orders (a walker, a dragged building) move just those items; many, a
   // new tree or a depth change sort the whole list.
-  const bool fullSort = recollect || drawOrder_ != changes::order() ||
-                        moved.size() > 32 + draw_.size() / 16;
+  const bool fullSort =
+      recollect || drawOrder_ != changes::order() || moved.size() > 32 + draw_.size() / 16;
   if (!fullSort) {
     for (Drawable* d : moved) {
       d->reorderPending_ = false;
-      if (d->drawIndex_ < draw_.size() && draw_[d->drawIndex_].d == d) moveInDrawList(d->drawIndex_);
+      if (d->drawIndex_ < draw_.size() && draw_[d->drawIndex_].d == d)
+        moveInDrawList(d->drawIndex_);
     }
     moved.clear();
     return;
@@ -324,7 +327,8 @@ void Engine::render() {
   Vec2 out = camera_.outputSize();
   bool letterbox = vp.x > 0.5f || vp.y > 0.5f || vp.w < out.x - 0.5f || vp.h < out.y - 0.5f;
   if (camera_.background.a > 0) {
-    Vec2 q[4] = {{vp.x, vp.y}, {vp.x + vp.w, vp.y}, {vp.x + vp.w, vp.y + vp.h}, {vp.x, vp.y + vp.h}};
+    Vec2 q[4] = {
+        {vp.x, vp.y}, {vp.x + vp.w, vp.y}, {vp.x + vp.w, vp.y + vp.h}, {vp.x, vp.y + vp.h}};
     renderer_.drawQuad(q, camera_.background);
   }
   if (letterbox) renderer_.setClip(&vp);
@@ -449,7 +453,8 @@ Node* Engine::uiHit(Vec2 p) {
     if (!it->d->visible() || !it->d->raycastTarget()) continue;
     if (it->n->effectiveAlpha() <= 0 || !it->n->live()) continue;
     RectF b;
-    if (!it->d->screenBounds(renderer_, canvas * it->n->worldMatrix(), b) || !contains(b, p)) continue;
+    if (!it->d->screenBounds(renderer_, canvas * it->n->worldMatrix(), b) || !contains(b, p))
+      continue;
     if (it->clip) {
       RectF c = transformRect(canvas * it->clip->worldMatrix(), it->clip->localRect());
       if (!contains(c, p)) continue;
@@ -543,8 +548,12 @@ void Engine::injectPointer(HostEvent::Type type, Vec2 px, int id, float wheel) {
   e.x = px.x, e.y = px.y, e.pointerId = id, e.wheel = wheel;
   pushEvent(e);
 }
-void Engine::injectPointerDown(Vec2 px, int id) { injectPointer(HostEvent::Type::PointerDown, px, id); }
-void Engine::injectPointerMove(Vec2 px, int id) { injectPointer(HostEvent::Type::PointerMove, px, id); }
+void Engine::injectPointerDown(Vec2 px, int id) {
+  injectPointer(HostEvent::Type::PointerDown, px, id);
+}
+void Engine::injectPointerMove(Vec2 px, int id) {
+  injectPointer(HostEvent::Type::PointerMove, px, id);
+}
 void Engine::injectPointerUp(Vec2 px, int id) { injectPointer(HostEvent::Type::PointerUp, px, id); }
 void Engine::injectWheel(Vec2 px, float notches) {
   injectPointer(HostEvent::Type::Wheel, px, 0, notches);
@@ -581,11 +590,21 @@ void Engine::handleEvent(const HostEvent& e) {
   // Pressed looks, drags and dialogs follow input; a hovering mouse alone changes nothing.
   if (e.type != T::PointerMove || presses_.count(e.pointerId)) changes::markVisual();
   switch (e.type) {
-    case T::PointerDown: pointerDown(e); break;
-    case T::PointerMove: pointerMove(e); break;
-    case T::PointerUp: pointerUp(e); break;
-    case T::Wheel: wheel(e); break;
-    default: lifecycle(e); break;
+    case T::PointerDown:
+      pointerDown(e);
+      break;
+    case T::PointerMove:
+      pointerMove(e);
+      break;
+    case T::PointerUp:
+      pointerUp(e);
+      break;
+    case T::Wheel:
+      wheel(e);
+      break;
+    default:
+      lifecycle(e);
+      break;
   }
 }
 
@@ -697,9 +716,11 @@ void Engine::pointerUp(const HostEvent& e) {
     Node* under = uiHit(p);
     if (b && b->button()) {
       b->button()->setPressed(false);
-      click = !pr.cancelled && b->button()->interactable() && b->live() && under && isAncestorOrSelf(b, under);
+      click = !pr.cancelled && b->button()->interactable() && b->live() && under &&
+              isAncestorOrSelf(b, under);
     } else if (!pr.button) {
-      click = !pr.cancelled && pr.maxMoved <= slopPx() && target && under && isAncestorOrSelf(target, under);
+      click = !pr.cancelled && pr.maxMoved <= slopPx() && target && under &&
+              isAncestorOrSelf(target, under);
     }
     deliver(target, [&](Behaviour& x) { x.onPointerUp(ev); });
     if (click) {
@@ -759,17 +780,30 @@ void Engine::lifecycle(const HostEvent& e) {
     pinching_ = false;
   }
   switch (e.type) {
-    case T::Back: forLiveBehaviours([](Behaviour& b) { b.onBack(); }); break;
-    case T::FocusLost: forLiveBehaviours([](Behaviour& b) { b.onApplicationFocus(false); }); break;
-    case T::FocusGained: forLiveBehaviours([](Behaviour& b) { b.onApplicationFocus(true); }); break;
-    case T::Pause: forLiveBehaviours([](Behaviour& b) { b.onApplicationPause(true); }); break;
-    case T::Resume: forLiveBehaviours([](Behaviour& b) { b.onApplicationPause(false); }); break;
+    case T::Back:
+      forLiveBehaviours([](Behaviour& b) { b.onBack(); });
+      break;
+    case T::FocusLost:
+      forLiveBehaviours([](Behaviour& b) { b.onApplicationFocus(false); });
+      break;
+    case T::FocusGained:
+      forLiveBehaviours([](Behaviour& b) { b.onApplicationFocus(true); });
+      break;
+    case T::Pause:
+      forLiveBehaviours([](Behaviour& b) { b.onApplicationPause(true); });
+      break;
+    case T::Resume:
+      forLiveBehaviours([](Behaviour& b) { b.onApplicationPause(false); });
+      break;
     case T::Quit:
       forLiveBehaviours([](Behaviour& b) { b.onApplicationQuit(); });
       quit_ = true;
       break;
-    case T::Resized: syncOutputSize(); break;
-    default: break;
+    case T::Resized:
+      syncOutputSize();
+      break;
+    default:
+      break;
   }
   auto copy = listeners_;
   for (auto& [id, fn] : copy)

@@ -29,12 +29,12 @@
 namespace eng {
 
 struct InputConfig {
-  float clickSlopPx = 12;         // in canvas reference pixels (scaled with the UI)
-  double clickMaxSeconds = 0.5;   // map objects; UI buttons click however long they are held
+  float clickSlopPx = 12;        // in canvas reference pixels (scaled with the UI)
+  double clickMaxSeconds = 0.5;  // map objects; UI buttons click however long they are held
   double longPressSeconds = 1.0;
-  float wheelZoomStep = 1.1f;     // zoom factor per wheel notch
-  float wheelScrollUnits = 60;    // UI scroll per notch, canvas units
-  bool panFromObjects = true;     // a drag that starts on a map object pans too (unless locked)
+  float wheelZoomStep = 1.1f;   // zoom factor per wheel notch
+  float wheelScrollUnits = 60;  // UI scroll per notch, canvas units
+  bool panFromObjects = true;   // a drag that starts on a map object pans too (unless locked)
 };
 
 class Engine {
@@ -124,8 +124,14 @@ class Engine {
   void injectBack();
 
   // Counts for benchmarks and tests.
-  size_t drawListSize() { prepareDrawList(); return draw_.size(); }
-  size_t liveBehaviourCount() { collectBehaviours(); return behaviours_.size(); }
+  size_t drawListSize() {
+    prepareDrawList();
+    return draw_.size();
+  }
+  size_t liveBehaviourCount() {
+    collectBehaviours();
+    return behaviours_.size();
+  }
   // How often the whole draw list was sorted (a moving walker or a new node must not cause one).
   uint64_t fullSortCount() const { return fullSorts_; }
 
@@ -148,7 +154,7 @@ class Engine {
     float maxMoved = 0;
     NodeRef target;  // behaviours get pointer events here
     NodeRef button;
-    NodeRef drag;    // node of the DragReceiver
+    NodeRef drag;  // node of the DragReceiver
     bool ui = false, dragging = false, panning = false, cancelled = false, longFired = false;
   };
 

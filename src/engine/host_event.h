@@ -6,18 +6,18 @@ namespace eng {
 
 struct HostEvent {
   enum class Type {
-    PointerDown,   // x, y: output pixels; pointerId: 0 mouse, else a finger
+    PointerDown,  // x, y: output pixels; pointerId: 0 mouse, else a finger
     PointerMove,
     PointerUp,
-    Wheel,         // x, y: pointer position; wheel: +1 per notch away from the user (zoom in)
-    Back,          // Escape or the Android back key
+    Wheel,  // x, y: pointer position; wheel: +1 per notch away from the user (zoom in)
+    Back,   // Escape or the Android back key
     FocusLost,
     FocusGained,
-    Pause,         // minimised / sent to the background
+    Pause,  // minimised / sent to the background
     Resume,
     Quit,
-    Resized,       // x, y: new output size in pixels
-    TextInput,     // text: UTF-8
+    Resized,    // x, y: new output size in pixels
+    TextInput,  // text: UTF-8
   };
   Type type = Type::PointerMove;
   float x = 0, y = 0;

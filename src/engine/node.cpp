@@ -4,11 +4,11 @@
 #include <map>
 #include <unordered_map>
 
+#include "base/log.h"
 #include "engine/behaviour.h"
 #include "engine/components.h"
 #include "engine/routine.h"
 #include "engine/scene.h"
-#include "base/log.h"
 
 namespace eng {
 
@@ -153,7 +153,8 @@ Node* Node::createChild(std::string name, int index) {
 
 void Node::attachChild(std::unique_ptr<Node> child, int index) {
   Node* raw = child.get();
-  if (index < 0 || static_cast<size_t>(index) > children_.size()) index = static_cast<int>(children_.size());
+  if (index < 0 || static_cast<size_t>(index) > children_.size())
+    index = static_cast<int>(children_.size());
   children_.insert(children_.begin() + index, std::move(child));
   raw->parent_ = this;
   raw->worldDirty_ = false;  // force the recursive mark below

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/components.h"
 #include "base/random.h"
+#include "engine/components.h"
 
 namespace eng {
 
 struct ParticleSettings {
-  std::string texture;      // empty: flat-coloured squares
-  float rate = 0;           // particles per second while emitting
-  int burst = 0;            // emitted at once when play() starts
-  double duration = 1;      // emission time; loop repeats it (bursts too)
+  std::string texture;  // empty: flat-coloured squares
+  float rate = 0;       // particles per second while emitting
+  int burst = 0;        // emitted at once when play() starts
+  double duration = 1;  // emission time; loop repeats it (bursts too)
   bool loop = false;
   bool playOnAwake = true;
   float lifetimeMin = 0.6f, lifetimeMax = 1.0f;
@@ -25,7 +25,7 @@ struct ParticleSettings {
   float sizeStart = 0.2f, sizeEnd = 0.05f;
   Color colorStart{255, 255, 255, 255};
   Color colorEnd{255, 255, 255, 0};  // alpha 0: fades out
-  float spinMin = 0, spinMax = 0;       // degrees per second
+  float spinMin = 0, spinMax = 0;    // degrees per second
   int maxParticles = 256;
 };
 

@@ -26,15 +26,15 @@ enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 
 struct TextStyle {
-  float sizePx = 24;       // font size in output pixels
+  float sizePx = 24;  // font size in output pixels
   Color color{};
   HAlign halign = HAlign::Center;
   VAlign valign = VAlign::Middle;
-  bool wrap = false;       // wrap at word (or CJK character) boundaries to the box width
+  bool wrap = false;  // wrap at word (or CJK character) boundaries to the box width
   bool bold = false;
   Color outline{0, 0, 0, 0};  // alpha 0: no outline
   float outlinePx = 0;
-  std::string language;    // language code of the text ("jp", "in"...), picks fonts and shaping
+  std::string language;  // language code of the text ("jp", "in"...), picks fonts and shaping
 };
 
 class RenderBackend {
@@ -53,8 +53,7 @@ class RenderBackend {
   // Text laid out inside box (output pixels). The backend splits it into runs per font.
   virtual void drawText(const std::string& utf8, const TextStyle& style, RectF box) = 0;
   // Size of the laid-out text; maxWidth <= 0 means one line per explicit line break.
-  virtual Vec2 measureText(const std::string& utf8, const TextStyle& style,
-                           float maxWidth) = 0;
+  virtual Vec2 measureText(const std::string& utf8, const TextStyle& style, float maxWidth) = 0;
   // Pixel size of a texture; (0, 0) when the id has no asset.
   virtual Vec2 textureSize(const std::string& textureId) = 0;
   virtual bool hasTexture(const std::string& textureId) = 0;
@@ -78,7 +77,7 @@ class RenderBackend {
 // reports. Sizes are whole pixels, as the backends render them.
 struct TextFit {
   float sizePx = 0;
-  Vec2 extent{};        // the laid-out text at sizePx
+  Vec2 extent{};         // the laid-out text at sizePx
   bool readable = true;  // sizePx >= minPx
 };
 TextFit fitText(RenderBackend& r, const std::string& utf8, TextStyle style, Vec2 box, float minPx);

@@ -28,7 +28,7 @@ class Routine {
  public:
   struct promise_type {
     std::coroutine_handle<> continuation;  // the routine awaiting this one, if any
-    TaskId task = 0;                        // the top-level task this frame runs under
+    TaskId task = 0;                       // the top-level task this frame runs under
 
     Routine get_return_object() {
       return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

@@ -28,7 +28,9 @@ const json* TemplateArgs::get(std::string_view key) const {
 
 bool TemplateArgs::has(std::string_view key) const { return obj_.contains(std::string(key)); }
 
-void TemplateArgs::fail(const std::string& message) const { throw TemplateError(where_ + ": " + message); }
+void TemplateArgs::fail(const std::string& message) const {
+  throw TemplateError(where_ + ": " + message);
+}
 
 std::string TemplateArgs::getString(std::string_view key, const std::string& def) const {
   const json* v = get(key);
@@ -95,7 +97,8 @@ bool parseHex(const std::string& s, Color& c) {
   unsigned v[4] = {0, 0, 0, 255};
   for (size_t i = 0; i * 2 + 1 < s.size(); ++i) {
     std::string byte = s.substr(1 + i * 2, 2);
-    if (!std::all_of(byte.begin(), byte.end(), [](char ch) { return std::isxdigit(static_cast<unsigned char>(ch)); }))
+    if (!std::all_of(byte.begin(), byte.end(),
+                     [](char ch) { return std::isxdigit(static_cast<unsigned char>(ch)); }))
       return false;
     v[i] = static_cast<unsigned>(std::stoul(byte, nullptr, 16));
   }
@@ -108,7 +111,8 @@ bool parseHex(const std::string& s, Color& c) {
 Color TemplateArgs::getColor(std::string_view key, Color def) const {
   const json* v = get(key);
   if (!v) return def;
-  std::string msg = "field '" + std::string(key) + "' must be \"#rrggbb\", \"#rrggbbaa\" or [r, g, b(, a)] of 0..255";
+  std::string msg = "field '" + std::string(key) +
+                    "' must be \"#rrggbb\", \"#rrggbbaa\" or [r, g, b(, a)] of 0..255";
   Color c;
   if (v->is_string()) {
     if (!parseHex(v->get<std::string>(), c)) fail(msg);
@@ -158,11 +162,11 @@ BehaviourRegistry& BehaviourRegistry::global() {
   return r;
 }
 
-BehaviourRegistry::BehaviourRegistry() {
-  add<Animator>("Animator");
-}
+BehaviourRegistry::BehaviourRegistry() { add<Animator>("Animator"); }
 
-void BehaviourRegistry::add(std::string type, Factory factory) { factories_[std::move(type)] = std::move(factory); }
+void BehaviourRegistry::add(std::string type, Factory factory) {
+  factories_[std::move(type)] = std::move(factory);
+}
 
 bool BehaviourRegistry::has(std::string_view type) const { return factories_.count(type) != 0; }
 
@@ -200,7 +204,8 @@ VAlign readVAlign(TemplateArgs& a) {
   a.fail("field 'valign' must be top, middle or bottom");
 }
 
-std::pair<float, float> readRange(TemplateArgs& a, std::string_view key, std::pair<float, float> def) {
+std::pair<float, float> readRange(TemplateArgs& a, std::string_view key,
+                                  std::pair<float, float> def) {
   if (!a.has(key)) return def;
   if (a.raw(key).is_number()) {
     float f = a.getFloat(key, 0);
@@ -234,10 +239,14 @@ struct TemplateLibrary::Build {
     s.setPixelsPerUnit(a.getFloat("pixelsPerUnit", s.pixelsPerUnit()));
     s.setFillAmount(a.getFloat("fill", 1));
     std::string fm = a.getString("fillMethod", "none");
-    if (fm == "none") s.setFillMethod(FillMethod::None);
-    else if (fm == "horizontal") s.setFillMethod(FillMethod::Horizontal);
-    else if (fm == "vertical") s.setFillMethod(FillMethod::Vertical);
-    else a.fail("field 'fillMethod' must be none, horizontal or vertical");
+    if (fm == "none")
+      s.setFillMethod(FillMethod::None);
+    else if (fm == "horizontal")
+      s.setFillMethod(FillMethod::Horizontal);
+    else if (fm == "vertical")
+      s.setFillMethod(FillMethod::Vertical);
+    else
+      a.fail("field 'fillMethod' must be none, horizontal or vertical");
     if (a.has("slice")) {
       auto v = a.getFloatList("slice");
       if (v.size() != 4) a.fail("field 'slice' must be [left, right, top, bottom]");
@@ -270,9 +279,12 @@ struct TemplateLibrary::Build {
       l->setWrap(a.getBool("wrap", false));
       if (a.has("fit")) {
         const std::string fit = a.getString("fit", "shrink");
-        if (fit == "shrink") l->setMode(TextMode::Shrink);
-        else if (fit == "wrap") l->setMode(TextMode::Wrap);
-        else a.fail("field 'fit' must be shrink or wrap");
+        if (fit == "shrink")
+          l->setMode(TextMode::Shrink);
+        else if (fit == "wrap")
+          l->setMode(TextMode::Wrap);
+        else
+          a.fail("field 'fit' must be shrink or wrap");
       }
       l->setMinFontSize(a.getFloat("minFontSize", 0));
       l->setBold(a.getBool("bold", false));
@@ -288,8 +300,10 @@ struct TemplateLibrary::Build {
       auto* ta = n.add<TapArea>();
       if (a.has("rect")) ta->setRect(a.getRect("rect", {}));
       const std::string hit = a.getString("hit", "bounds");
-      if (hit == "shape") ta->hit = TapArea::Hit::Shape;
-      else if (hit != "bounds") a.fail("hit must be 'bounds' or 'shape'");
+      if (hit == "shape")
+        ta->hit = TapArea::Hit::Shape;
+      else if (hit != "bounds")
+        a.fail("hit must be 'bounds' or 'shape'");
       if (a.has("outline")) {
         const std::vector<float> xy = a.getFloatList("outline");
         if (xy.size() % 2 != 0 || xy.size() < 6) a.fail("outline needs three or more x, y pairs");
@@ -317,7 +331,8 @@ struct TemplateLibrary::Build {
       s.duration = a.getFloat("duration", static_cast<float>(s.duration));
       s.loop = a.getBool("loop", s.loop);
       s.playOnAwake = a.getBool("playOnAwake", s.playOnAwake);
-      std::tie(s.lifetimeMin, s.lifetimeMax) = readRange(a, "lifetime", {s.lifetimeMin, s.lifetimeMax});
+      std::tie(s.lifetimeMin, s.lifetimeMax) =
+          readRange(a, "lifetime", {s.lifetimeMin, s.lifetimeMax});
       std::tie(s.speedMin, s.speedMax) = readRange(a, "speed", {s.speedMin, s.speedMax});
       std::tie(s.angleMin, s.angleMax) = readRange(a, "angle", {s.angleMin, s.angleMax});
       std::tie(s.sizeStart, s.sizeEnd) = readRange(a, "size", {s.sizeStart, s.sizeEnd});
@@ -343,7 +358,8 @@ struct TemplateLibrary::Build {
     a.checkAllRead();
   }
 
-  std::unique_ptr<Node> node(const json& j, const std::string& parentPath, const std::string& defaultName) {
+  std::unique_ptr<Node> node(const json& j, const std::string& parentPath,
+                             const std::string& defaultName) {
     std::string where0 = file + ": " + (parentPath.empty() ? defaultName : parentPath + "/?");
     if (!j.is_object()) throw TemplateError(where0 + ": a node must be a JSON object");
     std::string name = defaultName;
@@ -394,7 +410,9 @@ struct TemplateLibrary::Build {
 
 TemplateLibrary::TemplateLibrary(std::string rootDir) : root_(std::move(rootDir)) {}
 
-std::string TemplateLibrary::fileOf(const std::string& id) const { return root_ + "/" + id + ".json"; }
+std::string TemplateLibrary::fileOf(const std::string& id) const {
+  return root_ + "/" + id + ".json";
+}
 
 bool TemplateLibrary::has(const std::string& id) const {
   std::error_code ec;
@@ -407,7 +425,8 @@ const json& TemplateLibrary::load(const std::string& id, const std::string& from
   std::string file = fileOf(id);
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    throw TemplateError((fromWhere.empty() ? file : fromWhere) + ": no template '" + id + "' (" + file + ")");
+    throw TemplateError((fromWhere.empty() ? file : fromWhere) + ": no template '" + id + "' (" +
+                        file + ")");
   }
   std::stringstream ss;
   ss << in.rdbuf();
@@ -420,7 +439,8 @@ const json& TemplateLibrary::load(const std::string& id, const std::string& from
   return *cache_.emplace(id, std::move(j)).first->second;
 }
 
-std::unique_ptr<Node> TemplateLibrary::instantiateNested(const std::string& id, const std::string& fromWhere) {
+std::unique_ptr<Node> TemplateLibrary::instantiateNested(const std::string& id,
+                                                         const std::string& fromWhere) {
   if (std::find(stack_.begin(), stack_.end(), id) != stack_.end())
     throw TemplateError(fromWhere + ": template '" + id + "' includes itself");
   const json& j = load(id, fromWhere);
@@ -439,7 +459,8 @@ std::unique_ptr<Node> TemplateLibrary::instantiate(const std::string& id) {
   return instantiateNested(id, "");
 }
 
-std::unique_ptr<Node> TemplateLibrary::instantiateText(const std::string& text, const std::string& sourceName) {
+std::unique_ptr<Node> TemplateLibrary::instantiateText(const std::string& text,
+                                                       const std::string& sourceName) {
   json j;
   try {
     j = json::parse(text);

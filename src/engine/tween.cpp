@@ -8,11 +8,16 @@ namespace eng {
 float applyEase(Ease e, float t) {
   t = std::clamp(t, 0.0f, 1.0f);
   switch (e) {
-    case Ease::Linear: return t;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return t * (2 - t);
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
-    case Ease::InCubic: return t * t * t;
+    case Ease::Linear:
+      return t;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return t * (2 - t);
+    case Ease::InOutQuad:
+      return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+    case Ease::InCubic:
+      return t * t * t;
     case Ease::OutCubic: {
       float u = t - 1;
       return u * u * u + 1;
@@ -24,7 +29,8 @@ float applyEase(Ease e, float t) {
       float u = t - 1;
       return 1 + c3 * u * u * u + c1 * u * u;
     }
-    case Ease::InOutSine: return -(std::cos(3.14159265f * t) - 1) / 2;
+    case Ease::InOutSine:
+      return -(std::cos(3.14159265f * t) - 1) / 2;
   }
   return t;
 }
@@ -108,9 +114,14 @@ void TweenManager::begin(Tween& t) {
     case Kind::Scale:
       t.from[0] = n->scale().x, t.from[1] = n->scale().y;
       break;
-    case Kind::Fade: t.from[0] = n->alpha(); break;
-    case Kind::Rotate: t.from[0] = n->rotation(); break;
-    case Kind::Value: break;
+    case Kind::Fade:
+      t.from[0] = n->alpha();
+      break;
+    case Kind::Rotate:
+      t.from[0] = n->rotation();
+      break;
+    case Kind::Value:
+      break;
   }
 }
 
@@ -119,11 +130,21 @@ void TweenManager::step(Tween& t, float p) {
   auto lerp = [&](int i) { return t.from[i] + (t.to[i] - t.from[i]) * e; };
   Node* n = t.node.get();
   switch (t.kind) {
-    case Kind::Move: n->setPosition({lerp(0), lerp(1), lerp(2)}); break;
-    case Kind::MoveWorld: n->setWorldPosition({lerp(0), lerp(1), lerp(2)}); break;
-    case Kind::Scale: n->setScale({lerp(0), lerp(1)}); break;
-    case Kind::Fade: n->setAlpha(lerp(0)); break;
-    case Kind::Rotate: n->setRotation(lerp(0)); break;
+    case Kind::Move:
+      n->setPosition({lerp(0), lerp(1), lerp(2)});
+      break;
+    case Kind::MoveWorld:
+      n->setWorldPosition({lerp(0), lerp(1), lerp(2)});
+      break;
+    case Kind::Scale:
+      n->setScale({lerp(0), lerp(1)});
+      break;
+    case Kind::Fade:
+      n->setAlpha(lerp(0));
+      break;
+    case Kind::Rotate:
+      n->setRotation(lerp(0));
+      break;
     case Kind::Value:
       if (t.apply) t.apply(lerp(0));
       break;

@@ -10,7 +10,17 @@
 
 namespace eng {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, OutBack, InOutSine };
+enum class Ease {
+  Linear,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  OutBack,
+  InOutSine
+};
 float applyEase(Ease e, float t);
 
 using TweenId = uint64_t;

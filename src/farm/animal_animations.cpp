@@ -26,7 +26,9 @@ void registerAnimalAnimations() {
     const float bob = 0.04f * std::fabs(std::sin(t * kTau * 6));
     n.setPosition({b.position.x + x, b.position.y + bob, b.position.z});
     // The art faces left: walking right mirrors it. Near the turn it pauses, looking about.
-    const float face = heading > 0.15f ? -1.0f : heading < -0.15f ? 1.0f : (n.scale().x < 0 ? -1.0f : 1.0f);
+    const float face = heading > 0.15f    ? -1.0f
+                       : heading < -0.15f ? 1.0f
+                                          : (n.scale().x < 0 ? -1.0f : 1.0f);
     n.setScale({std::fabs(b.scale.x) * face, b.scale.y});
     n.setRotation(b.rotation + 2.0f * std::sin(t * kTau * 6));
   });

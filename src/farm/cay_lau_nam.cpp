@@ -157,7 +157,8 @@ void CayLauNam::thuhoach() {
   Manager* m = ctx::mgr();
   if (!r || !p || !mBuildingID || !ripe()) return;
   if (buildState(*mBuildingID, ctx::now()) != BuildState::Complete) return;
-  const OrchardHarvest h = orchardHarvest(r->sanluong, r->slLaKho, mBuildingID->mLv, mBuildingID->isPhanbon);
+  const OrchardHarvest h =
+      orchardHarvest(r->sanluong, r->slLaKho, mBuildingID->mLv, mBuildingID->isPhanbon);
   const Vec2f at = pictureMapPos();
   if (!warehouseFits(*p, h.amount())) {
     if (m) m->ThongBao(ui::tr("nespaceindepot"), {at.x, at.y + 1.5f});
@@ -177,8 +178,9 @@ void CayLauNam::thuhoach() {
     m->IconFlyExp(r->exp, at);
     // Fruit and leaves fly to the barn, as a crop harvest's goods do.
     m->IconFlyGoods(r->iconsanpham, h.fruit, at);
-    if (const Catalog* c = ctx::catalog(); c && h.leaves > 0 &&
-                                           static_cast<size_t>(cat::kOrchardLeaves) < c->manager.mangSpNhaMay.size())
+    if (const Catalog* c = ctx::catalog();
+        c && h.leaves > 0 &&
+        static_cast<size_t>(cat::kOrchardLeaves) < c->manager.mangSpNhaMay.size())
       m->IconFlyGoods(c->manager.mangSpNhaMay[cat::kOrchardLeaves], h.leaves, {at.x + 0.4f, at.y});
   }
   setTree(r->gd1);
@@ -201,7 +203,8 @@ void CayLauNam::DungPhanBon() {
     return;
   }
   // Only a growing tree takes it: on a ripe or rebuilding one it would be lost.
-  if (!growing() || mBuildingID->isPhanbon || buildState(*mBuildingID, ctx::now()) != BuildState::Complete) {
+  if (!growing() || mBuildingID->isPhanbon ||
+      buildState(*mBuildingID, ctx::now()) != BuildState::Complete) {
     closeDialog();
     return;
   }
@@ -249,12 +252,18 @@ void CayLauNam::DestroyOb() {
 }
 
 bool CayLauNam::invoke(const std::string& op) {
-  if (op == "thuhoach") thuhoach();
-  else if (op == "trongcay") trongcay();
-  else if (op == "DungPhanBon") DungPhanBon();
-  else if (op == "Skip") Skip();
-  else if (op == "nangCap") nangCap();
-  else return BaseBuild::invoke(op);
+  if (op == "thuhoach")
+    thuhoach();
+  else if (op == "trongcay")
+    trongcay();
+  else if (op == "DungPhanBon")
+    DungPhanBon();
+  else if (op == "Skip")
+    Skip();
+  else if (op == "nangCap")
+    nangCap();
+  else
+    return BaseBuild::invoke(op);
   return true;
 }
 

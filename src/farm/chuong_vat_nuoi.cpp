@@ -154,7 +154,8 @@ void ChuongVatNuoi::onViewState(BuildState st) {
 }
 
 void ChuongVatNuoi::onRestored() {
-  if (mBuildingID && buildState(*mBuildingID, ctx::now()) == BuildState::Complete) mmmChuongAniLoad();
+  if (mBuildingID && buildState(*mBuildingID, ctx::now()) == BuildState::Complete)
+    mmmChuongAniLoad();
 }
 
 // --- Production -------------------------------------------------------------------------------
@@ -172,10 +173,12 @@ eng::Routine ChuongVatNuoi::ChoAn() {
       if (DialogHienTime::mKey == objectName()) mmmDialogHienTime();
       continue;
     }
-    if (DialogHienTime::mKey == objectName() && DialogHienTime::instance) DialogHienTime::instance->Close();
+    if (DialogHienTime::mKey == objectName() && DialogHienTime::instance)
+      DialogHienTime::instance->Close();
     loop_ = 0;
     // Through a rebuild the cycle runs on; the pen shows it ready once it is built again.
-    if (buildState(*mBuildingID, ctx::now()) == BuildState::Complete && !completing()) mmmChuongAniLoad();
+    if (buildState(*mBuildingID, ctx::now()) == BuildState::Complete && !completing())
+      mmmChuongAniLoad();
     co_return;
   }
   loop_ = 0;
@@ -281,7 +284,8 @@ eng::Routine ChuongVatNuoi::soundRoutine() {
 void ChuongVatNuoi::nangCap() {
   if (!mBuildingID) return;
   mBuildingID->mTimeXayDung = ctx::now() + costs().timexay;
-  if (DialogChoVatNuoiAn* d = DialogChoVatNuoiAn::instance; d && d->tenChuong == objectName()) d->Close();
+  if (DialogChoVatNuoiAn* d = DialogChoVatNuoiAn::instance; d && d->tenChuong == objectName())
+    d->Close();
   mBuildingID->mLv += 1;
   mBuildingID->mLvupgrade += 1;
   xayDung();
@@ -292,18 +296,25 @@ void ChuongVatNuoi::nangCap() {
 }
 
 void ChuongVatNuoi::DestroyOb() {
-  if (DialogHienTime::mKey == objectName() && DialogHienTime::instance) DialogHienTime::instance->Close();
-  if (DialogChoVatNuoiAn* d = DialogChoVatNuoiAn::instance; d && d->isOpen() && d->tenChuong == objectName())
+  if (DialogHienTime::mKey == objectName() && DialogHienTime::instance)
+    DialogHienTime::instance->Close();
+  if (DialogChoVatNuoiAn* d = DialogChoVatNuoiAn::instance;
+      d && d->isOpen() && d->tenChuong == objectName())
     d->dong();
   BaseBuild::DestroyOb();
 }
 
 bool ChuongVatNuoi::invoke(const std::string& op) {
-  if (op == "choVatNuoiAn") choVatNuoiAn();
-  else if (op == "thuHoach") thuHoach();
-  else if (op == "Skip") Skip();
-  else if (op == "nangCap") nangCap();
-  else return BaseBuild::invoke(op);
+  if (op == "choVatNuoiAn")
+    choVatNuoiAn();
+  else if (op == "thuHoach")
+    thuHoach();
+  else if (op == "Skip")
+    Skip();
+  else if (op == "nangCap")
+    nangCap();
+  else
+    return BaseBuild::invoke(op);
   return true;
 }
 
@@ -382,7 +393,8 @@ void ChuongVatNuoi::tutorialRelease(const eng::PointerEvent& e) {
   moveCamHere();
   const Vec2f at = ctx::toGrid(e.world);
   const float dx = at.x - posOld.x, dy = at.y - posOld.y;
-  const bool tap = std::sqrt(dx * dx + dy * dy) <= 0.2f && ui::frameTime() - downTime <= traits().tapSeconds;
+  const bool tap =
+      std::sqrt(dx * dx + dy * dy) <= 0.2f && ui::frameTime() - downTime <= traits().tapSeconds;
   if (DialogMove::isOpen || !tap) return;
   if (mBuildingID->mTimeXayDung > 0) {
     if (mBuildingID->mTimeXayDung > ctx::now()) {
@@ -415,7 +427,8 @@ eng::Routine RandomAnim::loop() {
     co_await eng::wait(host::random().range(1.0f, 3.0f));
     const size_t n = node()->childCount();
     if (n == 0) continue;
-    eng::Node* figure = node()->child(static_cast<size_t>(host::random().range(0, static_cast<int>(n))));
+    eng::Node* figure =
+        node()->child(static_cast<size_t>(host::random().range(0, static_cast<int>(n))));
     eng::playAnimation(figure, "1");
     co_await eng::wait(kPlaySeconds);
     if (auto* a = figure->get<eng::Animator>()) a->stop();

@@ -8,14 +8,18 @@ namespace olv {
 // Units a harvest brings in: the crop's base yield plus the plot's level, one more when the
 // crop was fertilised and one fewer when not (a level-1 plot yields exactly `sanluong`, or
 // `sanluong` + 2 fertilised).
-inline int cropYield(int sanluong, int mLv, bool isPhanbon) { return sanluong + mLv + (isPhanbon ? 1 : -1); }
+inline int cropYield(int sanluong, int mLv, bool isPhanbon) {
+  return sanluong + mLv + (isPhanbon ? 1 : -1);
+}
 
 // The yield the planting dialog shows for a plot: the unfertilised one.
 inline int cropYieldShown(int sanluong, int mLv) { return sanluong + mLv - 1; }
 
 // Growth stage while the crop grows, from whole seconds left of the total: young (0) while
 // more than half (integer half) remains, half-grown (1) from then on.
-inline int growingStage(int timeTrongXong, int secondsLeft) { return timeTrongXong / 2 < secondsLeft ? 0 : 1; }
+inline int growingStage(int timeTrongXong, int secondsLeft) {
+  return timeTrongXong / 2 < secondsLeft ? 0 : 1;
+}
 
 // Share of the growth done, for the growing-crop dialog's bar.
 inline float growthFill(int timeTrongXong, int secondsLeft) {

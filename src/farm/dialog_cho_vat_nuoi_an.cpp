@@ -86,14 +86,16 @@ void DialogChoVatNuoiAn::chonThucAn(int id) {
   if (!a) return;
   if (ctx::amount(Items::Level) < a->capmo) {
     if (Manager* m = ctx::mgr())
-      m->ThongBaoCanvas(ui::tr(a->nameThucan) + " " + ui::tr("unlockwhenrealevel") + " " + std::to_string(a->capmo));
+      m->ThongBaoCanvas(ui::tr(a->nameThucan) + " " + ui::tr("unlockwhenrealevel") + " " +
+                        std::to_string(a->capmo));
     return;
   }
   idthucan = id;
   PlayerInfo* p = ctx::player();
   const int held = p ? p->mBaseItemNhamay.mmmItemNodeAmount(feedOf(id)) : 0;
   const int cap = p ? p->succhuamax : 0;
-  ui::setText(txtName, ui::tr(a->nameThucan) + " ( " + std::to_string(held) + "/" + std::to_string(cap) + " )");
+  ui::setText(txtName, ui::tr(a->nameThucan) + " ( " + std::to_string(held) + "/" +
+                           std::to_string(cap) + " )");
   ui::setText(txttime, plantingTimeText(a->time));
   ui::setText(txtslNl, std::to_string(kFeedPerMeal));
   const int lv = buildingID ? buildingID->mLv : 1;

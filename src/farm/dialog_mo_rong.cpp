@@ -66,7 +66,9 @@ void DialogMoROng::showDetail() {
   const bool allowed = storeValue(keys::kMothemdat) < storeValue(keys::kMothemdatmax);
   ui::show(obLock, !allowed);
   if (imgIcon && imgIcon->sprite()) imgIcon->sprite()->setTexture(allowed ? iconUnLock : iconLock);
-  if (!allowed) ui::setText(txtUnLockLV, ui::tr("Unlock level") + " " + std::to_string(storeValue(keys::kLevelmodat)));
+  if (!allowed)
+    ui::setText(txtUnLockLV,
+                ui::tr("Unlock level") + " " + std::to_string(storeValue(keys::kLevelmodat)));
 }
 
 void DialogMoROng::Close() {
@@ -94,7 +96,8 @@ void DialogMoROng::buy(bool withUsd) {
     return;
   }
   const int usd = storeValue(keys::kGiamothemdatusd), coin = storeValue(keys::kGiamothemdatcoin);
-  if (withUsd ? !p->isItemEnough(Items::Usd, usd, false, true) : !p->isItemEnough(Items::Coin, coin, false, true))
+  if (withUsd ? !p->isItemEnough(Items::Usd, usd, false, true)
+              : !p->isItemEnough(Items::Coin, coin, false, true))
     return;
   MoThemODat* parcel = parcelNamed(tenOdat);
   // The parcel may have changed since the dialog opened: nothing is paid for a parcel that
@@ -107,8 +110,10 @@ void DialogMoROng::buy(bool withUsd) {
     // The price, the new prices, the countdown's first values and the document: one transaction.
     host::StoreBatch batch(s);
     s.setInt(keys::kMothemdat, storeValue(keys::kMothemdat) + 1);
-    if (withUsd) m->TangUsd(-usd);
-    else m->TangCoin(-coin);
+    if (withUsd)
+      m->TangUsd(-usd);
+    else
+      m->TangCoin(-coin);
     s.setInt(keys::kGiamothemdatusd, usd + kParcelUsdStep);
     s.setInt(keys::kGiamothemdatcoin, coin + kParcelCoinStep);
     parcel->invoke("MoXayDung");

@@ -31,23 +31,32 @@ constexpr double kShownSecondsMax = 99.0 * 24 * 3600;
 std::string ingredientIcon(const Catalog& c, const cat::NguyenLieu& n) {
   const auto at = static_cast<size_t>(n.id < 0 ? 0 : n.id);
   switch (n.loai) {
-    case cat::LoaiNL::nongsan: return at < c.ns.data.size() ? c.ns.data[at].iconsanpham : "";
-    case cat::LoaiNL::qua: return at < c.cln.data.size() ? c.cln.data[at].iconsanpham : "";
-    case cat::LoaiNL::spvatnuoi: return at < c.vn.data.size() ? c.vn.data[at].iconsanpham : "";
+    case cat::LoaiNL::nongsan:
+      return at < c.ns.data.size() ? c.ns.data[at].iconsanpham : "";
+    case cat::LoaiNL::qua:
+      return at < c.cln.data.size() ? c.cln.data[at].iconsanpham : "";
+    case cat::LoaiNL::spvatnuoi:
+      return at < c.vn.data.size() ? c.vn.data[at].iconsanpham : "";
     case cat::LoaiNL::spnhamay:
       return at < c.manager.mangSpNhaMay.size() ? c.manager.mangSpNhaMay[at] : "";
-    case cat::LoaiNL::tien: return "ui/icon_usd";
+    case cat::LoaiNL::tien:
+      return "ui/icon_usd";
   }
   return "";
 }
 
 BaseItem* goodsOf(PlayerInfo& p, cat::LoaiNL loai) {
   switch (loai) {
-    case cat::LoaiNL::nongsan: return &p.mBaseItemNongSan;
-    case cat::LoaiNL::qua: return &p.mBaseItemQua;
-    case cat::LoaiNL::spvatnuoi: return &p.mBaseItemVatNuoi;
-    case cat::LoaiNL::spnhamay: return &p.mBaseItemNhamay;
-    case cat::LoaiNL::tien: return nullptr;
+    case cat::LoaiNL::nongsan:
+      return &p.mBaseItemNongSan;
+    case cat::LoaiNL::qua:
+      return &p.mBaseItemQua;
+    case cat::LoaiNL::spvatnuoi:
+      return &p.mBaseItemVatNuoi;
+    case cat::LoaiNL::spnhamay:
+      return &p.mBaseItemNhamay;
+    case cat::LoaiNL::tien:
+      return nullptr;
   }
   return nullptr;
 }
@@ -121,7 +130,8 @@ void DialogNhaMay::OpenDialog(int id, const std::string& name, std::shared_ptr<B
   ui::show(btnMo2, openSlots(*mBuildingID) < 2);
   ui::show(btnMo3, openSlots(*mBuildingID) < 3);
   if (const Catalog* c = content(); c && id >= 0 && static_cast<size_t>(id) < c->ct.data.size())
-    ui::setTranslatedText(ui::child(node()->child(1), "txtTitle"), c->ct.data[static_cast<size_t>(id)].name);
+    ui::setTranslatedText(ui::child(node()->child(1), "txtTitle"),
+                          c->ct.data[static_cast<size_t>(id)].name);
   mIDPos = -1;
   ShowInfo();
   showDetail();
@@ -156,11 +166,13 @@ void DialogNhaMay::ShowInfo() {
       ui::show(lv, locked);
       ui::setLabelText(lv, "Lv " + std::to_string(v.capmo));
     }
-    ui::setLabelText(ui::child(b, "txtCount"), std::to_string(p->mBaseItemNhamay.mmmItemNodeAmount(v.idvatpham)));
+    ui::setLabelText(ui::child(b, "txtCount"),
+                     std::to_string(p->mBaseItemNhamay.mmmItemNodeAmount(v.idvatpham)));
     if (eng::Sprite* bg = b->sprite()) ui::setSlotBackground(*bg, false);
     const int k = static_cast<int>(j);
     if (eng::Button* btn = b->button()) btn->addListener([this, k] { btnChonSanPham(k); });
-    if (eng::Button* info = ui::button(b, "btnInfo")) info->addListener([this, k] { ShowThongTin(k); });
+    if (eng::Button* info = ui::button(b, "btnInfo"))
+      info->addListener([this, k] { ShowThongTin(k); });
   }
 }
 
@@ -180,7 +192,8 @@ void DialogNhaMay::btnChonSanPham(int j) {
   if (p->mmmItemGetAmount(Items::Level) < v->capmo) return;
   mIDPos = queued;
   idtrongNM = j;
-  if (spImage && static_cast<size_t>(v->idvatpham) < c->manager.mangSpNhaMay.size() && v->idvatpham >= 0)
+  if (spImage && static_cast<size_t>(v->idvatpham) < c->manager.mangSpNhaMay.size() &&
+      v->idvatpham >= 0)
     spImage->setTexture(c->manager.mangSpNhaMay[static_cast<size_t>(v->idvatpham)]);
   ui::setLabelText(arrSpAmount[0], std::to_string(v->sanluong));
   ui::setLabelText(arrSpAmount[1], std::to_string(v->exp));
@@ -201,9 +214,11 @@ void DialogNhaMay::btnChonSanPham(int j) {
       icon->setAlpha(0.45f);
       if (eng::Sprite* s = icon->sprite()) s->setTexture(v->iconOpen);
     }
-  if (eng::Sprite* s = ui::sprite(ui::child(node()->child(2), "amount"), "icon")) s->setTexture(v->iconOpen);
+  if (eng::Sprite* s = ui::sprite(ui::child(node()->child(2), "amount"), "icon"))
+    s->setTexture(v->iconOpen);
   for (size_t k = 0; k < mangItemSx.size(); ++k)
-    if (eng::Sprite* bg = mangItemSx[k]->sprite()) ui::setSlotBackground(*bg, static_cast<int>(k) == j);
+    if (eng::Sprite* bg = mangItemSx[k]->sprite())
+      ui::setSlotBackground(*bg, static_cast<int>(k) == j);
   isEnoughMaterial = ingredientsAtHand(*p, *v);
   fillIngredients(recipeRows, j, true);
   ui::show(btnTatSx, false);
@@ -222,11 +237,13 @@ void DialogNhaMay::fillIngredients(const std::vector<eng::Node*>& rows, int j, b
     if (eng::Sprite* s = ui::sprite(row, "icon")) s->setTexture(ingredientIcon(*c, n));
     const int held = ingredientHeld(*p, n);
     // Money shows only what it takes; goods show what is held against what it takes.
-    const std::string text = n.loai == cat::LoaiNL::tien ? std::to_string(n.sl)
-                                                         : std::to_string(held) + "/" + std::to_string(n.sl);
+    const std::string text = n.loai == cat::LoaiNL::tien
+                                 ? std::to_string(n.sl)
+                                 : std::to_string(held) + "/" + std::to_string(n.sl);
     eng::Node* amount = ui::child(row, "txtAmount");
     ui::setLabelText(amount, text);
-    if (eng::Label* l = amount ? amount->label() : nullptr) l->setColor(markShort && held < n.sl ? kShort : kHeld);
+    if (eng::Label* l = amount ? amount->label() : nullptr)
+      l->setColor(markShort && held < n.sl ? kShort : kHeld);
   }
 }
 
@@ -255,7 +272,8 @@ void DialogNhaMay::SanXuat() {
   }
   auto& queue = mBuildingID->arrNhamaySX;
   const cat::VatPham* v = factoryProduct(*c, idNhaMay, idtrongNM);
-  if (mIDPos != static_cast<int>(queue.size()) || static_cast<int>(queue.size()) >= openSlots(*mBuildingID) || !v) {
+  if (mIDPos != static_cast<int>(queue.size()) ||
+      static_cast<int>(queue.size()) >= openSlots(*mBuildingID) || !v) {
     m->ThongBaoCanvas(ui::tr("notenoughprocell"));
     return;
   }
@@ -303,9 +321,12 @@ void DialogNhaMay::truNguyenLieu() {
 }
 
 void DialogNhaMay::playWorkSound() const {
-  if (idNhaMay == 2) ui::playSfx("mill");
-  else if (idNhaMay == 3 || idNhaMay == 4) ui::playSfx("silo");
-  else if (idNhaMay >= 5 && idNhaMay <= 7) ui::playSfx("fire");
+  if (idNhaMay == 2)
+    ui::playSfx("mill");
+  else if (idNhaMay == 3 || idNhaMay == 4)
+    ui::playSfx("silo");
+  else if (idNhaMay >= 5 && idNhaMay <= 7)
+    ui::playSfx("fire");
 }
 
 eng::Routine DialogNhaMay::tutorialFollowUp() {
@@ -329,12 +350,15 @@ void DialogNhaMay::showDetail() {
   const auto& queue = mBuildingID->arrNhamaySX;
   for (size_t i = 0; i < arrSxImage.size(); ++i) {
     eng::Node* icon = ui::child(arrSxImage[i], "icon");
-    const cat::VatPham* v = c && i < queue.size() ? factoryProduct(*c, idNhaMay, queue[i].idVp) : nullptr;
-    const bool shown = v && v->idvatpham >= 0 && static_cast<size_t>(v->idvatpham) < c->manager.mangSpNhaMay.size();
+    const cat::VatPham* v =
+        c && i < queue.size() ? factoryProduct(*c, idNhaMay, queue[i].idVp) : nullptr;
+    const bool shown = v && v->idvatpham >= 0 &&
+                       static_cast<size_t>(v->idvatpham) < c->manager.mangSpNhaMay.size();
     ui::show(icon, shown);
     if (icon) icon->setAlpha(1);
     if (shown)
-      if (eng::Sprite* s = icon->sprite()) s->setTexture(c->manager.mangSpNhaMay[static_cast<size_t>(v->idvatpham)]);
+      if (eng::Sprite* s = icon->sprite())
+        s->setTexture(c->manager.mangSpNhaMay[static_cast<size_t>(v->idvatpham)]);
   }
   const bool running = !queue.empty();
   ui::show(txtTime, running);
@@ -345,7 +369,9 @@ void DialogNhaMay::showDetail() {
 }
 
 void DialogNhaMay::setTime(double secondsLeft) {
-  const double s = secondsLeft < 0 ? 0 : secondsLeft > kShownSecondsMax ? kShownSecondsMax : secondsLeft;
+  const double s = secondsLeft < 0                  ? 0
+                   : secondsLeft > kShownSecondsMax ? kShownSecondsMax
+                                                    : secondsLeft;
   ui::setLabelText(ui::child(txtTime, "txtTime"), timeText(s));
 }
 

@@ -52,7 +52,8 @@ void DialogTrongCayLauNam::onDestroy() {
   mKey = closedName();
 }
 
-void DialogTrongCayLauNam::Open(const std::string& name, int id, std::shared_ptr<BuildingID> buildingIDX) {
+void DialogTrongCayLauNam::Open(const std::string& name, int id,
+                                std::shared_ptr<BuildingID> buildingIDX) {
   buildingID = std::move(buildingIDX);
   idCay = id;
   mKey = name;
@@ -134,8 +135,10 @@ void IconThuHoach::onClick(const eng::PointerEvent& e) {
   for (eng::Node* n = node()->parent(); n; n = n->parent())
     if (auto* tree = n->get<CayLauNam>()) {
       // The icon also stands over a tree that never started: there it starts the first cycle.
-      if (tree->ripe()) tree->thuhoach();
-      else if (!tree->growing() && tree->mBuildingID && tree->mBuildingID->mTimeXayDung <= 0) tree->trongcay();
+      if (tree->ripe())
+        tree->thuhoach();
+      else if (!tree->growing() && tree->mBuildingID && tree->mBuildingID->mTimeXayDung <= 0)
+        tree->trongcay();
       return;
     }
 }

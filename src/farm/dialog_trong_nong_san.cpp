@@ -1,16 +1,16 @@
 #include "farm/dialog_trong_nong_san.h"
 
+#include "base/log.h"
 #include "buildings/base_build.h"
-#include "ui/widgets.h"
-#include "ui/slot_style.h"
-#include "world/game_context.h"
 #include "buildings/info_dialogs.h"
 #include "buildings/outside_calls.h"
+#include "content/game_content.h"
 #include "farm/crop_rules.h"
 #include "farm/odat.h"
-#include "base/log.h"
 #include "state/game_data.h"
-#include "content/game_content.h"
+#include "ui/slot_style.h"
+#include "ui/widgets.h"
+#include "world/game_context.h"
 #include "world/manager.h"
 
 namespace olv {
@@ -31,7 +31,8 @@ void DialogTrongNongSan::awake() {
     for (size_t k = 0; k < seeds->childCount(); ++k) {
       eng::Node* b = seeds->child(k);
       mangIconUnlockHatGiong.push_back(b);
-      if (eng::Button* btn = b->button()) btn->addListener([this, k] { ChonHatGiong(static_cast<int>(k)); });
+      if (eng::Button* btn = b->button())
+        btn->addListener([this, k] { ChonHatGiong(static_cast<int>(k)); });
     }
   ui::onClick(node(), "btnClose", [this] { Close(); });
   ui::onClick(node(), "btnUpgrade", [this] { mmmBtnUpgrade(); });
@@ -50,7 +51,9 @@ void DialogTrongNongSan::showParts(bool on) {
   for (size_t i = 0; i < 3; ++i) ui::show(node()->child(i), on);
 }
 
-bool DialogTrongNongSan::isOpen() const { return node()->child(1) && node()->child(1)->activeSelf(); }
+bool DialogTrongNongSan::isOpen() const {
+  return node()->child(1) && node()->child(1)->activeSelf();
+}
 
 void DialogTrongNongSan::checkCapDohatGiong() {
   const Catalog* c = ctx::catalog();
@@ -61,7 +64,8 @@ void DialogTrongNongSan::checkCapDohatGiong() {
     const cat::NongSan& crop = c->ns.data[k];
     const bool locked = level < crop.capmo;
     eng::Node* b = mangIconUnlockHatGiong[k];
-    if (eng::Sprite* s = ui::sprite(b, "icon")) s->setTexture(locked ? crop.iconShopLock : crop.iconShop);
+    if (eng::Sprite* s = ui::sprite(b, "icon"))
+      s->setTexture(locked ? crop.iconShopLock : crop.iconShop);
     // A locked seed names the level that opens it.
     if (eng::Node* lv = ui::child(b, "lv")) {
       ui::show(lv, locked);
@@ -77,8 +81,8 @@ void DialogTrongNongSan::ChonHatGiong(int id) {
   const cat::NongSan& crop = c->ns.data[static_cast<size_t>(id)];
   if (p && p->mmmItemGetAmount(Items::Level) < crop.capmo) {
     if (Manager* m = ctx::mgr())
-      m->ThongBaoCanvas(ui::tr("youneedtoreachlv") + " " + std::to_string(crop.capmo) + " " + ui::tr("togrow") +
-                        " " + ui::tr(crop.name));
+      m->ThongBaoCanvas(ui::tr("youneedtoreachlv") + " " + std::to_string(crop.capmo) + " " +
+                        ui::tr("togrow") + " " + ui::tr(crop.name));
     return;
   }
   idCayTrong = id;
@@ -86,11 +90,13 @@ void DialogTrongNongSan::ChonHatGiong(int id) {
   const int cap = p ? p->succhuamax : 0;
   if (txtNameandAmount) {
     ui::setTranslatedText(txtNameandAmount, crop.name);
-    ui::setLabelText(txtNameandAmount, ui::tr(crop.name) + " ( " + std::to_string(have) + "/" + std::to_string(cap) + " )");
+    ui::setLabelText(txtNameandAmount, ui::tr(crop.name) + " ( " + std::to_string(have) + "/" +
+                                           std::to_string(cap) + " )");
   }
   ui::setLabelText(txtPrice, std::to_string(crop.giamua));
   ui::setLabelText(txtTime, plantingTimeText(crop.time));
-  ui::setLabelText(txtSanLuong, std::to_string(cropYieldShown(crop.sanluong, buildingID ? buildingID->mLv : 1)));
+  ui::setLabelText(txtSanLuong,
+                   std::to_string(cropYieldShown(crop.sanluong, buildingID ? buildingID->mLv : 1)));
   ui::setLabelText(txtExp, std::to_string(crop.exp));
   if (icon) icon->setTexture(crop.iconsanpham);
   for (size_t k = 0; k < mangIconUnlockHatGiong.size(); ++k)
@@ -98,7 +104,8 @@ void DialogTrongNongSan::ChonHatGiong(int id) {
       ui::setSlotBackground(*bg, static_cast<int>(k) == id);
 }
 
-void DialogTrongNongSan::HienDialogTrongNongSan(const std::string& nameOdat, std::shared_ptr<BuildingID> record) {
+void DialogTrongNongSan::HienDialogTrongNongSan(const std::string& nameOdat,
+                                                std::shared_ptr<BuildingID> record) {
   base::logLine("HienDialogTrongNongSan = " + nameOdat);
   tenOB = nameOdat;
   Open(std::move(record));

@@ -46,11 +46,16 @@ void repairQueue(BuildingID& b, double now) {
 
 int ingredientHeld(PlayerInfo& p, const cat::NguyenLieu& n) {
   switch (n.loai) {
-    case cat::LoaiNL::nongsan: return p.mBaseItemNongSan.mmmItemNodeAmount(n.id);
-    case cat::LoaiNL::qua: return p.mBaseItemQua.mmmItemNodeAmount(n.id);
-    case cat::LoaiNL::spvatnuoi: return p.mBaseItemVatNuoi.mmmItemNodeAmount(n.id);
-    case cat::LoaiNL::spnhamay: return p.mBaseItemNhamay.mmmItemNodeAmount(n.id);
-    case cat::LoaiNL::tien: return p.mmmItemGetAmount(Items::Usd);
+    case cat::LoaiNL::nongsan:
+      return p.mBaseItemNongSan.mmmItemNodeAmount(n.id);
+    case cat::LoaiNL::qua:
+      return p.mBaseItemQua.mmmItemNodeAmount(n.id);
+    case cat::LoaiNL::spvatnuoi:
+      return p.mBaseItemVatNuoi.mmmItemNodeAmount(n.id);
+    case cat::LoaiNL::spnhamay:
+      return p.mBaseItemNhamay.mmmItemNodeAmount(n.id);
+    case cat::LoaiNL::tien:
+      return p.mmmItemGetAmount(Items::Usd);
   }
   return 0;
 }

@@ -26,8 +26,10 @@ int storedInt(const host::KeyValueStore& s, const std::string& key, int lo, int 
   return static_cast<int>(std::clamp<int64_t>(storedNumber(s, key).value_or(0), lo, hi));
 }
 
-ClearingRestore restoreClearing(std::optional<int64_t> time, std::optional<int64_t> stamp, int64_t localNowMs) {
-  if (!time || *time <= 0 || *time > kClearingSeconds || !stamp || !validYearStamp(*stamp)) return {true, 0};
+ClearingRestore restoreClearing(std::optional<int64_t> time, std::optional<int64_t> stamp,
+                                int64_t localNowMs) {
+  if (!time || *time <= 0 || *time > kClearingSeconds || !stamp || !validYearStamp(*stamp))
+    return {true, 0};
   const int64_t elapsed = secondsSinceYearStamp(*stamp, localNowMs);
   if (elapsed >= *time) return {true, 0};
   return {false, static_cast<int>(*time - elapsed)};

@@ -39,6 +39,7 @@ struct ClearingRestore {
 // ("timethoat" + name); localNowMs: the device's local clock now. A value that is no number,
 // negative or beyond the countdown, or a stamp that is no moment of a year, opens the parcel:
 // it was paid for.
-ClearingRestore restoreClearing(std::optional<int64_t> time, std::optional<int64_t> stamp, int64_t localNowMs);
+ClearingRestore restoreClearing(std::optional<int64_t> time, std::optional<int64_t> stamp,
+                                int64_t localNowMs);
 
 }  // namespace olv

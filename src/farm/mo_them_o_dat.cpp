@@ -54,22 +54,25 @@ std::vector<MoThemODat*> allParcels() {
 void MoThemODat::configure(eng::TemplateArgs& args) {
   readFootprint(args, sizeX, sizeZ, cellSize, W_H_RATE);
   unLock = args.getInt("unLock", unLock);
-  if (unLock < 0 || unLock > static_cast<int>(ParcelState::Open)) args.fail("field 'unLock' must be 0 to 4");
+  if (unLock < 0 || unLock > static_cast<int>(ParcelState::Open))
+    args.fail("field 'unLock' must be 0 to 4");
   hangRaoNangCap1 = args.getString("hangRaoNangCap1", hangRaoNangCap1);
   haangRaoNangCap2 = args.getString("haangRaoNangCap2", haangRaoNangCap2);
   if (args.has("tg")) {
     const auto& list = args.raw("tg");
     if (!list.is_array()) args.fail("field 'tg' must be a list of {vitri, ob}");
     for (const auto& e : list) {
-      if (!e.is_object() || !e.contains("vitri") || !e.contains("ob") || !e["vitri"].is_number_integer() ||
-          !e["ob"].is_string())
+      if (!e.is_object() || !e.contains("vitri") || !e.contains("ob") ||
+          !e["vitri"].is_number_integer() || !e["ob"].is_string())
         args.fail("field 'tg' entries need an integer 'vitri' and a string 'ob'");
       tg.push_back({e["vitri"].get<int>(), e["ob"].get<std::string>()});
     }
   }
 }
 
-std::string MoThemODat::key(const char* prefix) const { return keys::withName(prefix, node()->name()); }
+std::string MoThemODat::key(const char* prefix) const {
+  return keys::withName(prefix, node()->name());
+}
 
 eng::Node* MoThemODat::fence(int vitri) const {
   eng::Node* open = node()->child(kOpenPart);
@@ -109,7 +112,8 @@ void MoThemODat::restore() {
   }
   if (!s.hasKey(key(keys::kTimePrefix))) return;
   const ClearingRestore r =
-      restoreClearing(storedNumber(s, key(keys::kTimePrefix)), storedNumber(s, key(keys::kTimethoatPrefix)), localNowMs());
+      restoreClearing(storedNumber(s, key(keys::kTimePrefix)),
+                      storedNumber(s, key(keys::kTimethoatPrefix)), localNowMs());
   if (r.opens) {
     unLock = static_cast<int>(ParcelState::Cleared);
     hoanthanh();
@@ -193,7 +197,8 @@ void MoThemODat::resyncCountdown() {
   if (state() != ParcelState::Clearing || !haveStore()) return;
   host::KeyValueStore& s = host::store();
   const ClearingRestore r =
-      restoreClearing(storedNumber(s, key(keys::kTimePrefix)), storedNumber(s, key(keys::kTimethoatPrefix)), localNowMs());
+      restoreClearing(storedNumber(s, key(keys::kTimePrefix)),
+                      storedNumber(s, key(keys::kTimethoatPrefix)), localNowMs());
   time = r.opens ? 0 : std::min(time, r.time);
   if (time > 0) storeCountdown();
 }
@@ -299,11 +304,17 @@ void MoThemODat::onTap() {
       break;
     case ParcelState::Purchasable:
       if (DialogMoROng::instance) DialogMoROng::instance->Open(node()->name());
-      if (step == tut::kParcelTapped && m) m->SinhBanTayCanvas(ui::find("DialogMoROng/dialog/btnUSD"));
+      if (step == tut::kParcelTapped && m)
+        m->SinhBanTayCanvas(ui::find("DialogMoROng/dialog/btnUSD"));
       break;
-    case ParcelState::Clearing: openBubble(); break;
-    case ParcelState::Cleared: hoanthanh(); break;
-    case ParcelState::Open: break;
+    case ParcelState::Clearing:
+      openBubble();
+      break;
+    case ParcelState::Cleared:
+      hoanthanh();
+      break;
+    case ParcelState::Open:
+      break;
   }
 }
 
@@ -312,10 +323,14 @@ bool MoThemODat::invoke(const std::string& op) {
     if (state() != ParcelState::Purchasable) return false;
     time = timeGoc;
     MoXayDung();
-  } else if (op == "xaynhanh") xaynhanh();
-  else if (op == "hoanthanh") hoanthanh();
-  else if (op == "nangcap") nangcap();
-  else return false;
+  } else if (op == "xaynhanh")
+    xaynhanh();
+  else if (op == "hoanthanh")
+    hoanthanh();
+  else if (op == "nangcap")
+    nangcap();
+  else
+    return false;
   return true;
 }
 

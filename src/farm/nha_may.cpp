@@ -118,8 +118,10 @@ void NhaMay::mmmUIXayCheck() {
   show(mGo_Sleep, complete && !queued);
   show(mGo_Active, complete && queued);
   // The finished goods show on a standing factory; a rebuild hides them until it is done.
-  if (complete) mmmUINhamayHT();
-  else show(part(kSlotsPart), false);
+  if (complete)
+    mmmUINhamayHT();
+  else
+    show(part(kSlotsPart), false);
 }
 
 void NhaMay::mmmUIUpdate() {
@@ -173,8 +175,10 @@ eng::Routine NhaMay::sx() {
     if (!mBuildingID || constructionPending() || mBuildingID->arrNhamaySX.empty()) break;
     const double left = mBuildingID->arrNhamaySX.front().mTimeEnd - ctx::now();
     if (DialogNhaMay* d = DialogNhaMay::instance; d && d->shows(objectName())) {
-      if (left > 0) d->setTime(left);
-      else d->Close();
+      if (left > 0)
+        d->setTime(left);
+      else
+        d->Close();
     }
     // One entry per pass: after a long absence overdue entries finish one a second.
     if (left <= 0) finishFront();
@@ -261,9 +265,12 @@ void NhaMay::DestroyOb() {
 }
 
 bool NhaMay::invoke(const std::string& op) {
-  if (op == "ThuHoach") ThuHoach();
-  else if (op == "nangCap") nangCap();
-  else return BaseBuild::invoke(op);
+  if (op == "ThuHoach")
+    ThuHoach();
+  else if (op == "nangCap")
+    nangCap();
+  else
+    return BaseBuild::invoke(op);
   return true;
 }
 
@@ -271,7 +278,8 @@ bool NhaMay::invoke(const std::string& op) {
 
 void NhaMay::onConstructionStart() {
   // Kept in the store as it always was; nothing reads it back.
-  if (host::services().store) host::store().setInt(keys::withName(keys::kQuayPrefix, objectName()), 1);
+  if (host::services().store)
+    host::store().setInt(keys::withName(keys::kQuayPrefix, objectName()), 1);
 }
 
 std::vector<std::string> NhaMay::storeKeys() const {

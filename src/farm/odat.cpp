@@ -2,23 +2,23 @@
 
 #include <algorithm>
 
-#include "core/formats.h"
-#include "ui/widgets.h"
-#include "world/game_context.h"
+#include "base/log.h"
 #include "buildings/dialog_move.h"
 #include "buildings/info_dialogs.h"
 #include "buildings/outside_calls.h"
 #include "buildings/timer_dialogs.h"
+#include "content/game_content.h"
+#include "core/formats.h"
 #include "engine/animation.h"
-#include "engine/templates.h"
 #include "engine/components.h"
+#include "engine/templates.h"
 #include "farm/crop_rules.h"
 #include "farm/dialog_trong_nong_san.h"
 #include "farm/tutorial_hand.h"
-#include "base/log.h"
 #include "state/game_data.h"
 #include "storage/warehouse.h"
-#include "content/game_content.h"
+#include "ui/widgets.h"
+#include "world/game_context.h"
 #include "world/manager.h"
 #include "world/tutorial_steps.h"
 
@@ -166,7 +166,8 @@ eng::Routine Odat::cayLon() {
     co_await eng::wait(1.0);
     if (!mBuildingID || mBuildingID->timeTrong <= 0) continue;
     const int r = saturatedInt(mBuildingID->timeTrong - ctx::now());
-    if (c) setCropTexture(growingStage(mBuildingID->timeTrongXong, r) == 0 ? c->gd1 : c->gd2, false);
+    if (c)
+      setCropTexture(growingStage(mBuildingID->timeTrongXong, r) == 0 ? c->gd1 : c->gd2, false);
   }
   growth_ = 0;
 }
@@ -203,8 +204,10 @@ void Odat::trongCay(int j) {
   showMarker(kEmptyPart, false);
   if (Manager* m = ctx::mgr()) m->TangUsd(-c.giamua);
   if (dialog) {
-    if (step == tut::kCropPlanted) dialog->dong();
-    else dialog->Close();
+    if (step == tut::kCropPlanted)
+      dialog->dong();
+    else
+      dialog->Close();
   }
   mBuildingID->timeTrongXong = c.time;
   mBuildingID->timeTrong = ctx::now() + c.time;
@@ -300,14 +303,14 @@ void Odat::DungVangQuaNhanh() {
   if (m) m->buff(node());
   // A loop waiting on its second sees the deadline; a plot without one gets it back.
   if (!growth_ && !sowing_) startGrowth();
-  if (ctx::tutorialStep() == tut::kCropFinished && m)
-    m->SinhBanTay(groundMiddle());
+  if (ctx::tutorialStep() == tut::kCropFinished && m) m->SinhBanTay(groundMiddle());
 }
 
 void Odat::nangCap() {
   if (!mBuildingID) return;
   mBuildingID->mTimeXayDung = ctx::now() + costs().timexay;
-  if (DialogTrongNongSan* d = DialogTrongNongSan::instance; d && d->tenOB == objectName()) d->Close();
+  if (DialogTrongNongSan* d = DialogTrongNongSan::instance; d && d->tenOB == objectName())
+    d->Close();
   mBuildingID->mLv += 1;
   mBuildingID->mLvupgrade += 5;
   xayDung();
@@ -318,16 +321,22 @@ void Odat::nangCap() {
 }
 
 void Odat::DestroyOb() {
-  if (DialogXemTime::chonodat == objectName() && DialogXemTime::instance) DialogXemTime::instance->Close();
+  if (DialogXemTime::chonodat == objectName() && DialogXemTime::instance)
+    DialogXemTime::instance->Close();
   BaseBuild::DestroyOb();
 }
 
 bool Odat::invoke(const std::string& op) {
-  if (op == "ThuHoach") ThuHoach();
-  else if (op == "DungPhanBon") DungPhanBon();
-  else if (op == "DungVangQuaNhanh") DungVangQuaNhanh();
-  else if (op == "nangCap") nangCap();
-  else return BaseBuild::invoke(op);
+  if (op == "ThuHoach")
+    ThuHoach();
+  else if (op == "DungPhanBon")
+    DungPhanBon();
+  else if (op == "DungVangQuaNhanh")
+    DungVangQuaNhanh();
+  else if (op == "nangCap")
+    nangCap();
+  else
+    return BaseBuild::invoke(op);
   return true;
 }
 
@@ -346,7 +355,8 @@ void Odat::onConstructionStart() {
 
 void Odat::onCompleted() {
   // The plot's own view: the bed, and the crop again when one was growing through an upgrade.
-  if (mBuildingID && mBuildingID->timeTrong > 0) LuuGame();
+  if (mBuildingID && mBuildingID->timeTrong > 0)
+    LuuGame();
   else {
     mmmCanhdongNull();
     showMarker(kEmptyPart, true);
@@ -375,8 +385,7 @@ eng::Routine Odat::tutorialAfterConfirm() {
 
 eng::Routine Odat::tutorialHandOnCrop(double delay) {
   co_await eng::wait(delay);
-  if (Manager* m = ctx::mgr())
-    m->SinhBanTay(groundMiddle());
+  if (Manager* m = ctx::mgr()) m->SinhBanTay(groundMiddle());
 }
 
 eng::Routine Odat::tutorialToMarket() {
@@ -400,7 +409,8 @@ void Odat::onTapBuilt() {
   if (!mBuildingID) return;
   selectForDialogs();
   if (growing()) {
-    if (DialogXemTime::instance) DialogXemTime::instance->Open(mBuildingID->idCay, objectName(), mBuildingID);
+    if (DialogXemTime::instance)
+      DialogXemTime::instance->Open(mBuildingID->idCay, objectName(), mBuildingID);
     mmmCayDangLon();
   } else if (ripe()) {
     ThuHoach();
@@ -439,9 +449,11 @@ void Odat::tutorialRelease(const eng::PointerEvent& e) {
   if (checkDiChuyen) return;
   selectForDialogs();
   if (growing()) {
-    if (DialogXemTime::instance) DialogXemTime::instance->Open(mBuildingID->idCay, objectName(), mBuildingID);
+    if (DialogXemTime::instance)
+      DialogXemTime::instance->Open(mBuildingID->idCay, objectName(), mBuildingID);
     mmmCayDangLon();
-    if (step == tut::kGrowingPlotTapped && m) m->SinhBanTayCanvas(ui::find("DialogXemTime/bg/bg/btnDungVang"));
+    if (step == tut::kGrowingPlotTapped && m)
+      m->SinhBanTayCanvas(ui::find("DialogXemTime/bg/bg/btnDungVang"));
   } else if (ripe()) {
     if (step == tut::kRipePlotTapped) startRoutine(tutorialToMarket());
     // The crop goes only when it is stored: a full warehouse keeps it ripe on the plot.

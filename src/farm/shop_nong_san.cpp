@@ -1,13 +1,13 @@
 #include "farm/shop_nong_san.h"
 
-#include "ui/widgets.h"
-#include "ui/slot_style.h"
-#include "world/game_context.h"
-#include "buildings/outside_calls.h"
 #include "base/log.h"
+#include "buildings/outside_calls.h"
+#include "content/game_content.h"
 #include "state/game_data.h"
 #include "storage/warehouse.h"
-#include "content/game_content.h"
+#include "ui/slot_style.h"
+#include "ui/widgets.h"
+#include "world/game_context.h"
 #include "world/manager.h"
 
 namespace olv {
@@ -16,7 +16,8 @@ int produceShopLimit(const PlayerInfo& p) { return std::max(0, warehouseFree(p))
 
 ShopNongSan* ShopNongSan::instance = nullptr;
 
-ShopNongSan::ShopNongSan() : uiListener_(QenSystem::Listener::of(this, &ShopNongSan::refreshCurrencies)) {}
+ShopNongSan::ShopNongSan()
+    : uiListener_(QenSystem::Listener::of(this, &ShopNongSan::refreshCurrencies)) {}
 
 void ShopNongSan::awake() {
   instance = this;
@@ -69,7 +70,9 @@ void ShopNongSan::onDisable() {
 
 eng::Node* ShopNongSan::entry(int index) const {
   if (index < 0) return nullptr;
-  if (index < kCrops) return static_cast<size_t>(index) < mangNongSan.size() ? mangNongSan[static_cast<size_t>(index)] : nullptr;
+  if (index < kCrops)
+    return static_cast<size_t>(index) < mangNongSan.size() ? mangNongSan[static_cast<size_t>(index)]
+                                                           : nullptr;
   const auto f = static_cast<size_t>(index - kCrops);
   return f < mangQua.size() ? mangQua[f] : nullptr;
 }
@@ -84,9 +87,12 @@ void ShopNongSan::refreshCounts() {
     const bool crop = k < kCrops;
     const int id = crop ? k : k - kCrops;
     std::string name;
-    if (crop && static_cast<size_t>(id) < c->ns.data.size()) name = c->ns.data[static_cast<size_t>(id)].name;
-    if (!crop && static_cast<size_t>(id) < c->cln.data.size()) name = c->cln.data[static_cast<size_t>(id)].name;
-    const int held = crop ? p->mBaseItemNongSan.mmmItemNodeAmount(id) : p->mBaseItemQua.mmmItemNodeAmount(id);
+    if (crop && static_cast<size_t>(id) < c->ns.data.size())
+      name = c->ns.data[static_cast<size_t>(id)].name;
+    if (!crop && static_cast<size_t>(id) < c->cln.data.size())
+      name = c->cln.data[static_cast<size_t>(id)].name;
+    const int held =
+        crop ? p->mBaseItemNongSan.mmmItemNodeAmount(id) : p->mBaseItemQua.mmmItemNodeAmount(id);
     ui::setTranslatedText(e->child(0), name);
     if (eng::Node* count = e->child(2)) ui::setLabelText(count, std::to_string(held));
   }

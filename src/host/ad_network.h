@@ -16,11 +16,11 @@ using AdId = int;
 
 // An ad's events while it is shown. Any may be empty.
 struct AdEvents {
-  std::function<void()> opened;                        // full-screen content opened
-  std::function<void()> closed;                        // full-screen content closed
-  std::function<void(const std::string&)> failed;      // it could not be shown
-  std::function<void()> paid;                          // rewarded: a paid event
-  std::function<void()> earned;                        // rewarded: the viewer earned the reward
+  std::function<void()> opened;                    // full-screen content opened
+  std::function<void()> closed;                    // full-screen content closed
+  std::function<void(const std::string&)> failed;  // it could not be shown
+  std::function<void()> paid;                      // rewarded: a paid event
+  std::function<void()> earned;                    // rewarded: the viewer earned the reward
 };
 
 class AdNetwork {

@@ -10,9 +10,9 @@
 #include <fstream>
 #include <random>
 
+#include "base/log.h"
 #include "host/app_config.h"
 #include "host/atomic_file.h"
-#include "base/log.h"
 
 namespace host {
 
@@ -47,7 +47,8 @@ std::string regionFromLocale(const std::string& locale) {
   size_t us = locale.find('_');
   if (us == std::string::npos) return {};
   size_t end = locale.find_first_of(".@", us + 1);
-  std::string territory = locale.substr(us + 1, end == std::string::npos ? std::string::npos : end - us - 1);
+  std::string territory =
+      locale.substr(us + 1, end == std::string::npos ? std::string::npos : end - us - 1);
   if (territory.size() != 2) return {};
   for (char& c : territory) {
     if (!std::isalpha(static_cast<unsigned char>(c))) return {};
@@ -90,7 +91,8 @@ std::string newDeviceId() {
 }
 
 DesktopDevice::DesktopDevice(std::string dataDir, std::string packageId)
-    : dataDir_(std::move(dataDir)), packageId_(packageId.empty() ? kPackageId : std::move(packageId)) {}
+    : dataDir_(std::move(dataDir)),
+      packageId_(packageId.empty() ? kPackageId : std::move(packageId)) {}
 
 std::string DesktopDevice::uniqueId() {
   if (idOverride_) return *idOverride_;
@@ -100,7 +102,8 @@ std::string DesktopDevice::uniqueId() {
     std::ifstream in(path);
     std::string line;
     if (in && std::getline(in, line)) {
-      while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+      while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back())))
+        line.pop_back();
       if (!line.empty()) return id_ = line;
     }
   }

@@ -26,18 +26,26 @@ void DeferredCalls::pump(double dt) {
 }
 
 bool parseHouseFill(const std::string& text, HouseFill& out) {
-  if (text == "loaded") out = HouseFill::Loaded;
-  else if (text == "fail") out = HouseFill::LoadFails;
-  else if (text == "nofill") out = HouseFill::NoFill;
-  else return false;
+  if (text == "loaded")
+    out = HouseFill::Loaded;
+  else if (text == "fail")
+    out = HouseFill::LoadFails;
+  else if (text == "nofill")
+    out = HouseFill::NoFill;
+  else
+    return false;
   return true;
 }
 
 bool parseConsentMode(const std::string& text, ConsentMode& out) {
-  if (text == "ask") out = ConsentMode::Ask;
-  else if (text == "accept") out = ConsentMode::Accept;
-  else if (text == "decline") out = ConsentMode::Decline;
-  else return false;
+  if (text == "ask")
+    out = ConsentMode::Ask;
+  else if (text == "accept")
+    out = ConsentMode::Accept;
+  else if (text == "decline")
+    out = ConsentMode::Decline;
+  else
+    return false;
   return true;
 }
 
@@ -64,9 +72,12 @@ void HouseAdNetwork::load(AdFormat format, const std::string& unitId,
   }
   calls_.post(timing_.loadSeconds, [fill, id, answer = std::move(answer)] {
     if (!answer) return;
-    if (fill == HouseFill::Loaded) answer(id, "");
-    else if (fill == HouseFill::NoFill) answer(0, "No fill.");
-    else answer(0, "Internal error: the house network did not answer.");
+    if (fill == HouseFill::Loaded)
+      answer(id, "");
+    else if (fill == HouseFill::NoFill)
+      answer(0, "No fill.");
+    else
+      answer(0, "Internal error: the house network did not answer.");
   });
 }
 
@@ -89,7 +100,8 @@ void HouseAdNetwork::show(AdId ad, AdEvents events) {
   Showing s;
   s.id = ad;
   s.format = it->format;
-  s.length = it->format == AdFormat::Rewarded ? timing_.rewardedSeconds : timing_.interstitialCloseAfter;
+  s.length =
+      it->format == AdFormat::Rewarded ? timing_.rewardedSeconds : timing_.interstitialCloseAfter;
   showing_ = s;
   events_ = std::move(events);
   auto opened = events_.opened;
@@ -106,7 +118,9 @@ void HouseAdNetwork::destroy(AdId ad) {
 
 std::string HouseAdNetwork::responseInfo(AdId ad) const {
   for (const auto& a : ads_)
-    if (a.id == ad) return "{\"network\":\"house\",\"unit\":\"" + a.unitId + "\",\"ad\":" + std::to_string(ad) + "}";
+    if (a.id == ad)
+      return "{\"network\":\"house\",\"unit\":\"" + a.unitId + "\",\"ad\":" + std::to_string(ad) +
+             "}";
   return "{}";
 }
 
@@ -155,7 +169,8 @@ void HouseConsent::requestInfoUpdate(const ConsentRequest&,
   });
 }
 
-void HouseConsent::loadAndShowFormIfRequired(std::function<void(std::optional<std::string>)> answer) {
+void HouseConsent::loadAndShowFormIfRequired(
+    std::function<void(std::optional<std::string>)> answer) {
   if (!updated_) {
     calls_.post(0, [answer = std::move(answer)] {
       if (answer) answer(std::string("Consent information is not updated yet."));

@@ -5,8 +5,8 @@
 // their timing here (countdown, when they may be closed, when the reward is earned).
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,9 +38,9 @@ enum class HouseFill { Loaded, LoadFails, NoFill };
 bool parseHouseFill(const std::string& text, HouseFill& out);
 
 struct HouseAdTiming {
-  double rewardedSeconds = 15;         // the reward is earned when this countdown ends
-  double interstitialCloseAfter = 3;   // an interstitial can be closed after this
-  double loadSeconds = 0.5;            // how long a load takes to answer
+  double rewardedSeconds = 15;        // the reward is earned when this countdown ends
+  double interstitialCloseAfter = 3;  // an interstitial can be closed after this
+  double loadSeconds = 0.5;           // how long a load takes to answer
 };
 
 class HouseAdNetwork final : public AdNetwork {
@@ -50,7 +50,7 @@ class HouseAdNetwork final : public AdNetwork {
     AdId id = 0;
     AdFormat format = AdFormat::Rewarded;
     double elapsed = 0;
-    double length = 0;   // rewarded: until the reward; interstitial: until it can be closed
+    double length = 0;  // rewarded: until the reward; interstitial: until it can be closed
     bool earned = false;
     bool closable() const { return format == AdFormat::Rewarded || elapsed >= length; }
     double secondsLeft() const { return elapsed >= length ? 0 : length - elapsed; }

@@ -54,7 +54,9 @@ class MemoryStore final : public KeyValueStore {
   int64_t getInt(const std::string& key) const override;
   std::string getString(const std::string& key) const override;
   void setInt(const std::string& key, int64_t value) override { values_[key] = value; }
-  void setString(const std::string& key, const std::string& value) override { values_[key] = value; }
+  void setString(const std::string& key, const std::string& value) override {
+    values_[key] = value;
+  }
   bool hasKey(const std::string& key) const override { return values_.count(key) != 0; }
   void deleteKey(const std::string& key) override { values_.erase(key); }
   void deleteAll() override { values_.clear(); }

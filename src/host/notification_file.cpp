@@ -19,8 +19,9 @@ Notifications*& current() {
 }
 
 void sortByFireTime(std::vector<Notification>& list) {
-  std::stable_sort(list.begin(), list.end(),
-                   [](const Notification& a, const Notification& b) { return a.fireLocalMs < b.fireLocalMs; });
+  std::stable_sort(list.begin(), list.end(), [](const Notification& a, const Notification& b) {
+    return a.fireLocalMs < b.fireLocalMs;
+  });
 }
 }  // namespace
 
@@ -70,11 +71,16 @@ void FileNotifications::write() {
   if (batch_) return;
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const auto& n : scheduled_)
-    list.push_back({{"channel", n.channel}, {"title", n.title}, {"text", n.text},
-                    {"smallIcon", n.smallIcon}, {"largeIcon", n.largeIcon}, {"fireLocalMs", n.fireLocalMs}});
+    list.push_back({{"channel", n.channel},
+                    {"title", n.title},
+                    {"text", n.text},
+                    {"smallIcon", n.smallIcon},
+                    {"largeIcon", n.largeIcon},
+                    {"fireLocalMs", n.fireLocalMs}});
   nlohmann::ordered_json doc = {{"notifications", list}};
   std::string error;
-  if (!writeFileAtomically(path_, doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", error))
+  if (!writeFileAtomically(
+          path_, doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", error))
     base::logWarning("Notifications: cannot keep the schedule in " + path_ + ": " + error);
 }
 
@@ -93,14 +99,16 @@ std::vector<Notification> readNotificationFile(const std::string& path) {
     return o.contains(k) && o[k].is_string() ? o[k].get<std::string>() : std::string();
   };
   for (const auto& e : doc["notifications"]) {
-    if (!e.is_object() || !e.contains("fireLocalMs") || !e["fireLocalMs"].is_number_integer()) continue;
+    if (!e.is_object() || !e.contains("fireLocalMs") || !e["fireLocalMs"].is_number_integer())
+      continue;
     Notification n;
     n.channel = str(e, "channel");
     n.title = str(e, "title");
     n.text = str(e, "text");
     n.smallIcon = str(e, "smallIcon");
     n.largeIcon = str(e, "largeIcon");
-    n.fireLocalMs = e["fireLocalMs"].is_number_unsigned() && e["fireLocalMs"].get<uint64_t>() > uint64_t(INT64_MAX)
+    n.fireLocalMs = e["fireLocalMs"].is_number_unsigned() &&
+                            e["fireLocalMs"].get<uint64_t>() > uint64_t(INT64_MAX)
                         ? INT64_MAX
                         : e["fireLocalMs"].get<int64_t>();
     out.push_back(std::move(n));

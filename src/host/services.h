@@ -1,11 +1,11 @@
 #pragma once
 // The host services the game runs on, chosen once at start (desktop, headless or a test fixture).
 // Game code reaches them through host::services(); nothing here owns them.
+#include "base/random.h"
 #include "host/ad_network.h"
 #include "host/clock.h"
 #include "host/device.h"
 #include "host/kv_store.h"
-#include "base/random.h"
 
 namespace host {
 

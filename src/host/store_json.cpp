@@ -42,9 +42,9 @@ bool storeFromJson(KeyValueStore& store, const std::string& text, std::string& e
   values.reserve(doc.size());
   for (auto it = doc.begin(); it != doc.end(); ++it) {
     const auto& v = it.value();
-    if (v.is_number_integer() && !(v.is_number_unsigned() &&
-                                   v.get<uint64_t>() > static_cast<uint64_t>(
-                                                           std::numeric_limits<int64_t>::max()))) {
+    if (v.is_number_integer() &&
+        !(v.is_number_unsigned() &&
+          v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))) {
       values.emplace_back(it.key(), v.get<int64_t>());
     } else if (v.is_string()) {
       values.emplace_back(it.key(), v.get<std::string>());

@@ -102,9 +102,12 @@ eng::Node* findMissionTarget(const std::string& name) {
   PlayerInfo* p = ctx::player();
   for (const Alias& a : kAliases) {
     const std::string prefix = a.prefix;
-    if (name.rfind(prefix, 0) != 0 || name.size() < prefix.size() + 2 || name.back() != '0') continue;
+    if (name.rfind(prefix, 0) != 0 || name.size() < prefix.size() + 2 || name.back() != '0')
+      continue;
     const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - 1);
-    if (digits.empty() || digits.size() > 6 || !std::all_of(digits.begin(), digits.end(), ::isdigit)) continue;
+    if (digits.empty() || digits.size() > 6 ||
+        !std::all_of(digits.begin(), digits.end(), ::isdigit))
+      continue;
     const int id = std::stoi(digits);
     if (!p) return nullptr;
     // The first placed building of that kind and id: the lowest index on the map.
@@ -112,7 +115,8 @@ eng::Node* findMissionTarget(const std::string& name) {
     int bestIndex = 0;
     for (const auto& rec : p->mBuildingData.arrBuildingID) {
       if (!rec || rec->emBuildType != a.type || rec->mID != id) continue;
-      eng::Node* n = ui::find(BuildingData::mmmNameBuilding(rec->emBuildType, rec->mID, rec->mIndex));
+      eng::Node* n =
+          ui::find(BuildingData::mmmNameBuilding(rec->emBuildType, rec->mID, rec->mIndex));
       if (n && (!best || rec->mIndex < bestIndex)) {
         best = n;
         bestIndex = rec->mIndex;
@@ -147,9 +151,7 @@ void ItemNhiemVu::onEnable() {
   language_.on([this] { mmmUIText(); });
 }
 
-void ItemNhiemVu::onDisable() {
-  language_.off();
-}
+void ItemNhiemVu::onDisable() { language_.off(); }
 
 void ItemNhiemVu::mmmUIText() { setDetail(); }
 
@@ -342,7 +344,8 @@ std::vector<ItemNhiemVu*>* DialogMission::listOf(const std::string& loainv) {
 
 std::vector<ItemNhiemVu*> DialogMission::allRows() const {
   std::vector<ItemNhiemVu*> rows;
-  for (const auto* list : {&listnvXaydung, &listnvthuhoach, &listnvmodat, &listnvnangcap, &listnvsanxuat})
+  for (const auto* list :
+       {&listnvXaydung, &listnvthuhoach, &listnvmodat, &listnvnangcap, &listnvsanxuat})
     rows.insert(rows.end(), list->begin(), list->end());
   std::sort(rows.begin(), rows.end(),
             [](const ItemNhiemVu* a, const ItemNhiemVu* b) { return a->idNhiemVu < b->idNhiemVu; });
@@ -353,7 +356,9 @@ void DialogMission::addRow(int n, bool writeZero) {
   const cat::mangNhiemVu* m = mission(n);
   std::vector<ItemNhiemVu*>* list = m ? listOf(m->loainv) : nullptr;
   if (!list) {
-    if (m) base::logWarning("DialogMission: mission " + std::to_string(n) + " has kind '" + m->loainv + "'");
+    if (m)
+      base::logWarning("DialogMission: mission " + std::to_string(n) + " has kind '" + m->loainv +
+                       "'");
     return;
   }
   eng::Node* row = ui::instantiateUnder(content, rowTemplate);
@@ -402,7 +407,8 @@ void DialogMission::layoutRows() {
   if (!content) return;
   std::vector<ItemNhiemVu*> rows = allRows();
   if (!ctx::tutorialRuns())
-    std::stable_partition(rows.begin(), rows.end(), [](const ItemNhiemVu* r) { return r->checkhoanthanh; });
+    std::stable_partition(rows.begin(), rows.end(),
+                          [](const ItemNhiemVu* r) { return r->checkhoanthanh; });
   float y = -rowHeight / 2 - 6;
   for (ItemNhiemVu* r : rows) {
     if (!r->node()) continue;
@@ -509,13 +515,15 @@ void DialogMission::sinhbantay(eng::Vec2 pos, bool canvas, eng::Node* target) {
 template <typename Match>
 void DialogMission::count(std::vector<ItemNhiemVu*>& list, int amount, Match match) {
   // Rows that went away are dropped first; collected missions never count again.
-  list.erase(std::remove_if(list.begin(), list.end(), [](ItemNhiemVu* r) { return !r || !r->node(); }),
-             list.end());
+  list.erase(
+      std::remove_if(list.begin(), list.end(), [](ItemNhiemVu* r) { return !r || !r->node(); }),
+      list.end());
   if (!hasStore() || amount <= 0) return;
   for (ItemNhiemVu* r : list) {
     const cat::mangNhiemVu* m = mission(r->idNhiemVu);
     if (!m || collected(r->idNhiemVu) || !match(*m)) continue;
-    const int64_t next = std::min<int64_t>(static_cast<int64_t>(progressOf(r->idNhiemVu)) + amount, 1'000'000'000);
+    const int64_t next =
+        std::min<int64_t>(static_cast<int64_t>(progressOf(r->idNhiemVu)) + amount, 1'000'000'000);
     host::store().setInt(progressKey(r->idNhiemVu), next);
     r->setDetail();
   }
@@ -523,7 +531,8 @@ void DialogMission::count(std::vector<ItemNhiemVu*>& list, int amount, Match mat
 }
 
 void DialogMission::checknvXaydung(int idcongtrinh, const std::string& loaiCongtrinh) {
-  count(listnvXaydung, 1, [&](const cat::mangNhiemVu& m) { return m.loai == loaiCongtrinh && m.id == idcongtrinh; });
+  count(listnvXaydung, 1,
+        [&](const cat::mangNhiemVu& m) { return m.loai == loaiCongtrinh && m.id == idcongtrinh; });
 }
 
 void DialogMission::checknvThuHoach(int idvatpham, const std::string& loaivatpham, int soluong) {
@@ -536,7 +545,8 @@ void DialogMission::checknvmodat() {
 }
 
 void DialogMission::checknvnangcap(int idcongtrinh, const std::string& loaicongtrinh) {
-  count(listnvnangcap, 1, [&](const cat::mangNhiemVu& m) { return m.loai == loaicongtrinh && m.id == idcongtrinh; });
+  count(listnvnangcap, 1,
+        [&](const cat::mangNhiemVu& m) { return m.loai == loaicongtrinh && m.id == idcongtrinh; });
 }
 
 void DialogMission::checknvSanXuat(int idvatpham, int soluong) {
@@ -558,7 +568,8 @@ void DialogMission::openShopAt(cat::LoaiBuild loai, int id) {
     }
 }
 
-void DialogMission::pointAt(const std::string& objectName, bool atItself, const std::string& noticeWhenMissing) {
+void DialogMission::pointAt(const std::string& objectName, bool atItself,
+                            const std::string& noticeWhenMissing) {
   Manager* m = ctx::mgr();
   eng::Node* target = findMissionTarget(objectName);
   if (!target) {
@@ -584,7 +595,8 @@ void DialogMission::goTo(const ItemNhiemVu& row) {
       if (shop.found) openShopAt(shop.loai, shop.id);
     };
   };
-  auto pointOrShop = [&](const std::string& name, bool itself, const std::string& notice, ShopRow shop) {
+  auto pointOrShop = [&](const std::string& name, bool itself, const std::string& notice,
+                         ShopRow shop) {
     if (findMissionTarget(name)) {
       pointAt(name, itself, notice);
     } else {
@@ -613,12 +625,14 @@ void DialogMission::goTo(const ItemNhiemVu& row) {
   if (kind == "nvthuhoach") {
     Close();
     if (loai == "nongsan")
-      pointOrShop("congtrinh00", true, ui::tr("youneedbuildfield"), {true, cat::LoaiBuild::Congtrinh, 0});
+      pointOrShop("congtrinh00", true, ui::tr("youneedbuildfield"),
+                  {true, cat::LoaiBuild::Congtrinh, 0});
     else if (loai == "spvatnuoi")
-      pointOrShop("chuong" + std::to_string(id) + "0", false, need + " " + translatedName("vatnuoi", id),
-                  {true, cat::LoaiBuild::Chuong, id});
+      pointOrShop("chuong" + std::to_string(id) + "0", false,
+                  need + " " + translatedName("vatnuoi", id), {true, cat::LoaiBuild::Chuong, id});
     else if (loai == "spcayanqua")
-      pointOrShop("caylaunam" + std::to_string(id) + "0", false, need + " " + translatedName("cayanqua", id),
+      pointOrShop("caylaunam" + std::to_string(id) + "0", false,
+                  need + " " + translatedName("cayanqua", id),
                   {true, cat::LoaiBuild::CayLauNam, id});
     return;
   }
@@ -646,7 +660,8 @@ void DialogMission::goTo(const ItemNhiemVu& row) {
       startRoutine([](DialogMission* self) -> eng::Routine {
         co_await eng::wait(0.5);
         outside().openDialogKho();
-        if (eng::Node* up = ui::find("dialogKho/dialogDepot/btnKho")) self->sinhbantay({0, 0}, true, up);
+        if (eng::Node* up = ui::find("dialogKho/dialogDepot/btnKho"))
+          self->sinhbantay({0, 0}, true, up);
       }(this));
     } else {
       const cat::LoaiBuild lb = loai == "vatnuoi"    ? cat::LoaiBuild::Chuong

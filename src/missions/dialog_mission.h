@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "content/catalog.h"
+#include "core/localization.h"
 #include "engine/behaviour.h"
 #include "engine/components.h"
-#include "core/localization.h"
 
 namespace olv {
 
@@ -86,7 +86,8 @@ class DialogMission : public eng::Behaviour {
   // Where the go button of a row takes the player.
   void goTo(const ItemNhiemVu& row);
 
-  std::vector<ItemNhiemVu*> listnvXaydung, listnvthuhoach, listnvmodat, listnvnangcap, listnvsanxuat;
+  std::vector<ItemNhiemVu*> listnvXaydung, listnvthuhoach, listnvmodat, listnvnangcap,
+      listnvsanxuat;
   eng::Node* content = nullptr;  // the list container
   eng::Node* mPanel = nullptr;   // the dialog window
   eng::Node* mDim = nullptr;

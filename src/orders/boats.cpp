@@ -41,8 +41,7 @@ void BenTau::start() {
     // Found even while hidden: it is a sibling in the scene.
     if (eng::Node* p = node()->parent()) controlThuyen = p->findChild("ControlThuyen");
   }
-  if (Manager* m = ctx::mgr())
-    m->enablePier = [this] { bat(); };
+  if (Manager* m = ctx::mgr()) m->enablePier = [this] { bat(); };
   bat();
 }
 
@@ -78,7 +77,8 @@ void ControlTHuyen::checkSanPham() {
 }
 
 void ControlTHuyen::giaoHang(int i) {
-  if (i >= 0 && static_cast<size_t>(i) < mangThuyen.size()) mangThuyen[static_cast<size_t>(i)]->giaoHang();
+  if (i >= 0 && static_cast<size_t>(i) < mangThuyen.size())
+    mangThuyen[static_cast<size_t>(i)]->giaoHang();
 }
 
 // --- Thuyen -----------------------------------------------------------------------------------
@@ -106,9 +106,7 @@ void Thuyen::onEnable() {
   language_.on([this] { mmmUIText(); });
 }
 
-void Thuyen::onDisable() {
-  language_.off();
-}
+void Thuyen::onDisable() { language_.off(); }
 
 int Thuyen::held() const {
   PlayerInfo* p = ctx::player();
@@ -149,7 +147,8 @@ void Thuyen::checkSL() {
 void Thuyen::mmmUIText() {
   if (ctx::amount(Items::Level) < kPierLevel) return;
   const Catalog* c = ctx::catalog();
-  if (c && loai >= 0 && loai < 3) ui::setTranslatedText(txtName, goodInfo(*c, kKinds[loai], idvp).nameKey);
+  if (c && loai >= 0 && loai < 3)
+    ui::setTranslatedText(txtName, goodInfo(*c, kKinds[loai], idvp).nameKey);
 }
 
 bool Thuyen::checkgiaoHang() const { return host::clock().utcNowMs() < awayUntilMs_; }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/behaviour.h"
 #include "core/localization.h"
+#include "engine/behaviour.h"
 
 namespace olv {
 
@@ -59,8 +59,8 @@ class Thuyen : public eng::Behaviour {
   float scaX = 1;
   std::string ok = "ui/btn_green", unok = "ui/btn_disabled";
   std::string thungOpen = "boats/crate", thungLock = "ui/lock";
-  eng::Node *icon = nullptr, *txtName = nullptr, *txtSL = nullptr, *btnok = nullptr, *thung = nullptr,
-            *posHieuUng = nullptr;
+  eng::Node *icon = nullptr, *txtName = nullptr, *txtSL = nullptr, *btnok = nullptr,
+            *thung = nullptr, *posHieuUng = nullptr;
 
  private:
   eng::Routine loading(std::string goodIcon);

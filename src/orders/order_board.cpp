@@ -24,10 +24,14 @@ namespace olv {
 
 const char* loaiString(cat::Loai loai) {
   switch (loai) {
-    case cat::Loai::nongsan: return kLoaiNongSan;
-    case cat::Loai::cayanqua: return kLoaiCayLauNam;
-    case cat::Loai::spvatnuoi: return kLoaiVatNuoi;
-    case cat::Loai::spnhamay: return kLoaiNhaMay;
+    case cat::Loai::nongsan:
+      return kLoaiNongSan;
+    case cat::Loai::cayanqua:
+      return kLoaiCayLauNam;
+    case cat::Loai::spvatnuoi:
+      return kLoaiVatNuoi;
+    case cat::Loai::spnhamay:
+      return kLoaiNhaMay;
   }
   return kLoaiNongSan;
 }
@@ -139,7 +143,8 @@ void DonHang::resyncWait() {
     checkXoa = true;
     time = static_cast<int>(std::min<int64_t>(left, kDiscardWaitSeconds));
     showFace(true);
-    if (DialogDonHang* d = DialogDonHang::instance; d && d->selected_ == id) d->showSelectedPanel(true);
+    if (DialogDonHang* d = DialogDonHang::instance; d && d->selected_ == id)
+      d->showSelectedPanel(true);
     startCountdown();
   } else {
     endWait();
@@ -159,9 +164,7 @@ void DonHang::onEnable() {
   language_.on([this] { mmmUITextUpdate(); });
 }
 
-void DonHang::onDisable() {
-  language_.off();
-}
+void DonHang::onDisable() { language_.off(); }
 
 void DonHang::ganDonHang() {
   if (const cat::mangDonHang* o = order())
@@ -174,8 +177,10 @@ void DonHang::mmmUITextUpdate() {
 
 void DonHang::checkHoanThanh() {
   DialogDonHang* d = DialogDonHang::instance;
-  if (!d) base::logLine("Du Don Hang ----- ");
-  else if (!d->iconComplete) base::logLine("Du Don Hang  iconComplete null ----- ");
+  if (!d)
+    base::logLine("Du Don Hang ----- ");
+  else if (!d->iconComplete)
+    base::logLine("Du Don Hang  iconComplete null ----- ");
   const cat::mangDonHang* o = order();
   if (!o) return;
   dem = 0;
@@ -211,7 +216,8 @@ void DonHang::loadDhMoi() {
   const int limit = c->manager.ordersDrawable(ctx::amount(Items::Level));
   const int active = static_cast<int>(store().getInt(keys::kSodonhang));
   std::vector<int> shown;
-  for (int s = 0; s < active && s < 8; ++s) shown.push_back(static_cast<int>(store().getInt(dhKey(s))));
+  for (int s = 0; s < active && s < 8; ++s)
+    shown.push_back(static_cast<int>(store().getInt(dhKey(s))));
   iddh = drawOrder(limit, shown, iddh, host::random());
   store().setInt(dhKey(id), iddh);
   ganDonHang();
@@ -299,7 +305,8 @@ void DonHang::Xoa() {
     store().flush();
   }
   showFace(true);
-  if (DialogDonHang* d = DialogDonHang::instance; d && d->selected_ == id) d->showSelectedPanel(true);
+  if (DialogDonHang* d = DialogDonHang::instance; d && d->selected_ == id)
+    d->showSelectedPanel(true);
   ui::setLabelText(txtTimeCho, ui::tr("nextorderin") + " " + std::to_string(time / 60) + ":" +
                                    std::to_string(time % 60));
   startCountdown();
@@ -391,9 +398,7 @@ void DialogDonHang::onEnable() {
   language_.on([this] { mmmUIUpdate(); });
 }
 
-void DialogDonHang::onDisable() {
-  language_.off();
-}
+void DialogDonHang::onDisable() { language_.off(); }
 
 void DialogDonHang::onDestroy() {
   onDisable();
@@ -403,8 +408,9 @@ void DialogDonHang::onDestroy() {
 bool DialogDonHang::isOpen() const { return panel && panel->scale().x > 0; }
 
 DonHang* DialogDonHang::selected() const {
-  return selected_ >= 0 && static_cast<size_t>(selected_) < dsDH.size() ? dsDH[static_cast<size_t>(selected_)]
-                                                                         : nullptr;
+  return selected_ >= 0 && static_cast<size_t>(selected_) < dsDH.size()
+             ? dsDH[static_cast<size_t>(selected_)]
+             : nullptr;
 }
 
 void DialogDonHang::showOrderFields(const cat::mangDonHang& o, eng::Node* nameN, eng::Node* usdN,
@@ -419,7 +425,8 @@ void DialogDonHang::showOrderFields(const cat::mangDonHang& o, eng::Node* nameN,
 int DialogDonHang::checkSoDh() {
   const int n = orderSlots(ctx::amount(Items::Level));
   store().setInt(keys::kSodonhang, n);
-  for (int k = 0; k < n && static_cast<size_t>(k) < dsDH.size(); ++k) ui::show(dsDH[static_cast<size_t>(k)]->node(), true);
+  for (int k = 0; k < n && static_cast<size_t>(k) < dsDH.size(); ++k)
+    ui::show(dsDH[static_cast<size_t>(k)]->node(), true);
   return n;
 }
 
@@ -433,7 +440,8 @@ void DialogDonHang::CheckDonHang() {
   }
   ui::show(iconComplete, any);
   if (isOpen()) HienDetail(mIndex);
-  if (ctx::amount(Items::Level) >= 10 && ControlTHuyen::instance) ControlTHuyen::instance->checkSanPham();
+  if (ctx::amount(Items::Level) >= 10 && ControlTHuyen::instance)
+    ControlTHuyen::instance->checkSanPham();
 }
 
 void DialogDonHang::HienDetail(int i) {
@@ -449,8 +457,8 @@ void DialogDonHang::HienDetail(int i) {
     const int have = held(line);
     UIOrderItem* row = arrUIOrderItem[k];
     ui::show(row->node(), true);
-    row->mmmInit(g.icon, std::to_string(have) + "/" + std::to_string(line.soluong), have >= line.soluong,
-                 line.loai, line.idItem);
+    row->mmmInit(g.icon, std::to_string(have) + "/" + std::to_string(line.soluong),
+                 have >= line.soluong, line.loai, line.idItem);
   }
 }
 
@@ -479,7 +487,9 @@ void DialogDonHang::showSelectedPanel(bool waiting) {
     }
 }
 
-void DialogDonHang::setWaitText(const std::string& text) { ui::setLabelText(ui::child(wait, "txtWait"), text); }
+void DialogDonHang::setWaitText(const std::string& text) {
+  ui::setLabelText(ui::child(wait, "txtWait"), text);
+}
 
 void DialogDonHang::select(int slot) {
   if (slot < 0 || static_cast<size_t>(slot) >= dsDH.size()) return;

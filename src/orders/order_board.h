@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "content/catalog.h"
-#include "engine/behaviour.h"
 #include "core/localization.h"
+#include "engine/behaviour.h"
 
 namespace olv {
 

@@ -22,11 +22,12 @@ void registerOrderAnimations() {
                    }});
   // A loaded boat rocks out from the pier and back.
   if (!r.find("ThuyenDi"))
-    r.add("ThuyenDi", {3.0, false, [](eng::Node& n, const eng::Pose& b, float t) {
-                         const float s = std::sin(t * 3.14159265f);
-                         n.setPosition({b.position.x + 0.8f * s, b.position.y - 0.3f * s, b.position.z});
-                         n.setRotation(b.rotation + 4.0f * std::sin(t * 6 * 3.14159265f));
-                       }});
+    r.add("ThuyenDi",
+          {3.0, false, [](eng::Node& n, const eng::Pose& b, float t) {
+             const float s = std::sin(t * 3.14159265f);
+             n.setPosition({b.position.x + 0.8f * s, b.position.y - 0.3f * s, b.position.z});
+             n.setRotation(b.rotation + 4.0f * std::sin(t * 6 * 3.14159265f));
+           }});
 }
 
 }  // namespace

@@ -13,11 +13,16 @@ namespace olv {
 
 const char* RecieveCoin::targetName(int kind) {
   switch (kind) {
-    case 0: return "ImgExp";
-    case 1: return "ImgUsdGoc";
-    case 2: return "ImgCoinGoc";
-    case 3: return "imgEnergy";
-    default: return "NhaKho";
+    case 0:
+      return "ImgExp";
+    case 1:
+      return "ImgUsdGoc";
+    case 2:
+      return "ImgCoinGoc";
+    case 3:
+      return "imgEnergy";
+    default:
+      return "NhaKho";
   }
 }
 

@@ -23,7 +23,8 @@ class RecieveCoin final : public FlyingReward {
   // The curve's control point, relative to the start.
   eng::Vec2 pointerRight{2.5f, 2.0f};
   // Icons by kind.
-  std::string exp = "ui/icon_exp", money = "ui/icon_usd", coin = "ui/icon_coin", energy = "ui/icon_energy";
+  std::string exp = "ui/icon_exp", money = "ui/icon_usd", coin = "ui/icon_coin",
+              energy = "ui/icon_energy";
 
   std::string typeName() const override { return "RecieveCoin"; }
   void configure(eng::TemplateArgs& args) override;

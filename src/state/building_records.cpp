@@ -21,11 +21,20 @@ int BaseItem::mmmItemNodeAmount(int id) { return entry(id).mAmount; }
 std::string BuildingData::mmmNameBuilding(EmBuildType type, int mID, int mIndex) {
   const char* prefix = nullptr;
   switch (type) {
-    case EmBuildType::Congtrinh: prefix = "ct"; break;
-    case EmBuildType::Chuong: prefix = "ch"; break;
-    case EmBuildType::CayLauNam: prefix = "cln"; break;
-    case EmBuildType::Trangtri: prefix = "tratr"; break;
-    default: return {};
+    case EmBuildType::Congtrinh:
+      prefix = "ct";
+      break;
+    case EmBuildType::Chuong:
+      prefix = "ch";
+      break;
+    case EmBuildType::CayLauNam:
+      prefix = "cln";
+      break;
+    case EmBuildType::Trangtri:
+      prefix = "tratr";
+      break;
+    default:
+      return {};
   }
   return prefix + std::to_string(mID) + "i" + std::to_string(mIndex);
 }
@@ -82,9 +91,9 @@ MapPoint BuildingData::mmmBasePosGet(EmBuildType type, int mID, int mIndex) cons
 }
 
 int BuildingData::mmmSoluong(EmBuildType type, int mID) const {
-  return static_cast<int>(std::count_if(arrBuildingID.begin(), arrBuildingID.end(), [&](const auto& b) {
-    return b && b->emBuildType == type && b->mID == mID;
-  }));
+  return static_cast<int>(
+      std::count_if(arrBuildingID.begin(), arrBuildingID.end(),
+                    [&](const auto& b) { return b && b->emBuildType == type && b->mID == mID; }));
 }
 
 BuildingData BuildingData::clone() const {

@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "base/log.h"
 #include "core/app_state.h"
 #include "core/formats.h"
 #include "core/notice.h"
 #include "core/qen_system.h"
-#include "base/log.h"
 #include "host/services.h"
 #include "host/store_json.h"
 #include "state/store_keys.h"
@@ -26,9 +26,8 @@ GameData::GameData() {
   }
   mIns = this;
   // The game clock counts from the first-run moment kept in the document.
-  QenSystem::setFirstRunSource([]() -> double* {
-    return isPlayerLoads && mPlayer() ? &mPlayer()->mTimeSystem : nullptr;
-  });
+  QenSystem::setFirstRunSource(
+      []() -> double* { return isPlayerLoads && mPlayer() ? &mPlayer()->mTimeSystem : nullptr; });
 }
 
 GameData::~GameData() { destroy(); }
@@ -54,7 +53,8 @@ ItemAssets* GameData::AssetData() { return mIns ? mIns->mItemAssets : nullptr; }
 void GameData::start() {
   if (duplicate_) return;
   host::KeyValueStore& store = host::store();
-  if (USER_ID().empty()) USER_ID(host::services().device ? host::device().uniqueId() : std::string());
+  if (USER_ID().empty())
+    USER_ID(host::services().device ? host::device().uniqueId() : std::string());
   if (!store.hasKey(keys::kFirstRun)) {
     host::StoreBatch batch(store);
     if (holdsDocument()) {
@@ -81,7 +81,9 @@ std::vector<std::string>& GameData::pendingNotices() {
   return notices;
 }
 
-std::vector<std::string> GameData::takePendingNotices() { return std::exchange(pendingNotices(), {}); }
+std::vector<std::string> GameData::takePendingNotices() {
+  return std::exchange(pendingNotices(), {});
+}
 
 bool GameData::holdsDocument() {
   const host::KeyValueStore& store = host::store();
@@ -131,7 +133,8 @@ void GameData::mmmPlayerInfoGet(const std::string& text) {
     if (readPlayerDocument(mStringGet_, *p, error, &problems)) {
       base::logLine("Read File Success mmmPlayerInfoGet ");
       if (!problems.empty()) {
-        for (const auto& pr : problems) base::logWarning("GameData document member " + pr + "; default kept");
+        for (const auto& pr : problems)
+          base::logWarning("GameData document member " + pr + "; default kept");
         keepBackup(documentKey(), text);
       }
       loaded = std::move(p);
@@ -158,7 +161,8 @@ void GameData::keepBackup(const std::string& documentKey, const std::string& tex
     }
   }
   std::string key = prefix + std::to_string(host::clock().utcNowMs());
-  for (int n = 2; store.hasKey(key); ++n) key = prefix + std::to_string(host::clock().utcNowMs()) + "-" + std::to_string(n);
+  for (int n = 2; store.hasKey(key); ++n)
+    key = prefix + std::to_string(host::clock().utcNowMs()) + "-" + std::to_string(n);
   host::StoreBatch batch(store);
   store.setString(key, text);
   store.flush();
@@ -174,8 +178,10 @@ std::unique_ptr<PlayerInfo> GameData::mmmPlayerInfoNew() {
 eng::Routine GameData::mmmStartPlayerLoads_IE() {
   isPlayerLoads = true;
   while (!(mItemAssets && mPI_ && isPlayerLoads)) co_await eng::wait(0.5);
-  if (mPI_->mDeviceID.empty() && host::services().device) mPI_->mDeviceID = host::device().uniqueId();
-  if (mPI_->mName.empty()) mPI_->mName = "Player " + std::to_string(host::random().range(100, 1000));
+  if (mPI_->mDeviceID.empty() && host::services().device)
+    mPI_->mDeviceID = host::device().uniqueId();
+  if (mPI_->mName.empty())
+    mPI_->mName = "Player " + std::to_string(host::random().range(100, 1000));
 }
 
 eng::Routine GameData::waitForDocument() {
@@ -204,7 +210,8 @@ bool GameData::mmmSave() {
   saveFailed_ = store.writeFailed();
   if (saveFailed_) {
     // The game plays on from memory; the player must know the farm is not on disk.
-    base::logWarning("GameData mmmSave failed: the farm could not be written to the store; retrying");
+    base::logWarning(
+        "GameData mmmSave failed: the farm could not be written to the store; retrying");
     showTranslatedNotice(kNoticeSaveFailed);
   }
   return !saveFailed_;
@@ -218,8 +225,7 @@ void GameData::writeDocument() {
   const std::string key = p.mmmUserIDGet();
   // Never write over a document this run did not read or write itself without keeping it.
   const std::string existing = store.getString(key);
-  if (!existing.empty() && (key != savedKey_ || existing != savedText_))
-    keepBackup(key, existing);
+  if (!existing.empty() && (key != savedKey_ || existing != savedText_)) keepBackup(key, existing);
   USER_ID(key);
   std::string text = playerDocumentText(p);
   store.setString(key, text);
@@ -245,7 +251,8 @@ void GameData::mmmIDUserSaveServerSave() {
 }
 
 void GameData::mmmIDUserSaveServerAdd(const std::string& key) {
-  if (!idUserSaveServer_.isListIDServerContains(key)) idUserSaveServer_.arrListIDServer.push_back(key);
+  if (!idUserSaveServer_.isListIDServerContains(key))
+    idUserSaveServer_.arrListIDServer.push_back(key);
   idUserSaveServer_.mKeyUsing = key;
   mmmIDUserSaveServerSave();
 }

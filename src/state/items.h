@@ -14,12 +14,12 @@ enum class Items : int {
   Level = 2,
   Gem = 3,
   Spin = 4,
-  Congnhan = 6,       // free workers
-  Usd = 7,            // everyday money
-  Coin = 8,           // scarce currency
-  KinhNghiem = 9,     // experience within the level
-  KinhNghiemMax = 10, // experience needed for the level
-  HuongDan = 11,      // tutorial step, 0 when none runs
+  Congnhan = 6,        // free workers
+  Usd = 7,             // everyday money
+  Coin = 8,            // scarce currency
+  KinhNghiem = 9,      // experience within the level
+  KinhNghiemMax = 10,  // experience needed for the level
+  HuongDan = 11,       // tutorial step, 0 when none runs
 };
 
 template <>

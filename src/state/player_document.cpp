@@ -29,8 +29,9 @@ struct Fields<PlayerItem> {
 
 template <>
 struct Fields<DailyData> {
-  static constexpr auto table = std::tuple{field("mDay", &DailyData::mDay), field("mDayGet", &DailyData::mDayGet),
-                                           field("mDayActive", &DailyData::mDayActive)};
+  static constexpr auto table =
+      std::tuple{field("mDay", &DailyData::mDay), field("mDayGet", &DailyData::mDayGet),
+                 field("mDayActive", &DailyData::mDayActive)};
 };
 
 template <>
@@ -40,7 +41,8 @@ struct Fields<OnlineGift> {
 
 template <>
 struct Fields<ItemNode> {
-  static constexpr auto table = std::tuple{field("id", &ItemNode::id), field("mAmount", &ItemNode::mAmount)};
+  static constexpr auto table =
+      std::tuple{field("id", &ItemNode::id), field("mAmount", &ItemNode::mAmount)};
 };
 
 template <>
@@ -50,8 +52,9 @@ struct Fields<BaseItem> {
 
 template <>
 struct Fields<NhamaySX> {
-  static constexpr auto table = std::tuple{field("idVp", &NhamaySX::idVp), field("mAmount", &NhamaySX::mAmount),
-                                           field("mTimeEnd", &NhamaySX::mTimeEnd)};
+  static constexpr auto table =
+      std::tuple{field("idVp", &NhamaySX::idVp), field("mAmount", &NhamaySX::mAmount),
+                 field("mTimeEnd", &NhamaySX::mTimeEnd)};
 };
 
 template <>
@@ -273,7 +276,8 @@ class Reader {
   static std::optional<int> whole(const json& v) {
     constexpr int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
     if (v.is_number_unsigned()) {
-      if (v.get<uint64_t>() <= static_cast<uint64_t>(hi)) return static_cast<int>(v.get<uint64_t>());
+      if (v.get<uint64_t>() <= static_cast<uint64_t>(hi))
+        return static_cast<int>(v.get<uint64_t>());
     } else if (v.is_number_integer()) {
       const int64_t i = v.get<int64_t>();
       if (i >= lo && i <= hi) return static_cast<int>(i);
@@ -343,8 +347,9 @@ bool readPlayerDocument(const std::string& text, PlayerInfo& p, std::string& err
     PlayerItem& item = p.arrItem[i];
     if (item.mAmount >= 0 && item.mAmount <= PlayerInfo::kItemCeiling) continue;
     if (problems)
-      problems->push_back("arrItem[" + std::to_string(i) + "].mAmount " + std::to_string(item.mAmount) +
-                          " is out of range, " + (item.mAmount < 0 ? "0" : "the ceiling") + " kept");
+      problems->push_back("arrItem[" + std::to_string(i) + "].mAmount " +
+                          std::to_string(item.mAmount) + " is out of range, " +
+                          (item.mAmount < 0 ? "0" : "the ceiling") + " kept");
     item.mAmount = std::clamp(item.mAmount, 0, PlayerInfo::kItemCeiling);
   }
   return true;

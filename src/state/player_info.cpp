@@ -84,7 +84,8 @@ void PlayerInfo::mmmItemAdd(Items kind, int delta) {
   for (auto& e : arrItem) {
     if (e.mItems != kind) continue;
     e.mAmount = saturatingAdd(e.mAmount, delta);
-    if (e.mAmount <= 0) std::erase_if(arrItem, [kind](const PlayerItem& x) { return x.mItems == kind; });
+    if (e.mAmount <= 0)
+      std::erase_if(arrItem, [kind](const PlayerItem& x) { return x.mItems == kind; });
     return;
   }
   arrItem.emplace_back(kind, std::clamp(delta, 0, kItemCeiling));
@@ -105,11 +106,20 @@ bool PlayerInfo::isItemEnough(Items kind, int need, bool isSub, bool isNotice) {
   }
   if (enough || !isNotice) return enough;
   switch (kind) {
-    case Items::Level: showTranslatedNotice("Notenoughlevel"); break;
-    case Items::Congnhan: showTranslatedNotice("Notenoughworker"); break;
-    case Items::Usd: showTranslatedNotice("Notenoughmoney"); break;
-    case Items::Coin: showTranslatedNotice("Notenoughcoin"); break;
-    default: break;
+    case Items::Level:
+      showTranslatedNotice("Notenoughlevel");
+      break;
+    case Items::Congnhan:
+      showTranslatedNotice("Notenoughworker");
+      break;
+    case Items::Usd:
+      showTranslatedNotice("Notenoughmoney");
+      break;
+    case Items::Coin:
+      showTranslatedNotice("Notenoughcoin");
+      break;
+    default:
+      break;
   }
   return false;
 }

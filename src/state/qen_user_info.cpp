@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "content/catalog.h"
 #include "host/services.h"
 #include "state/game_data.h"
 #include "state/player_info.h"
-#include "content/catalog.h"
 
 namespace olv {
 
@@ -70,8 +70,9 @@ QenUserInfoScore QenUserInfoScore::mmmCopy() const {
 }
 
 void QenUserInfoScore::SortListByScore(std::vector<QenUserInfoScore>& list) {
-  std::stable_sort(list.begin(), list.end(),
-                   [](const QenUserInfoScore& a, const QenUserInfoScore& b) { return a.mScore > b.mScore; });
+  std::stable_sort(
+      list.begin(), list.end(),
+      [](const QenUserInfoScore& a, const QenUserInfoScore& b) { return a.mScore > b.mScore; });
 }
 
 int QenUserInfoScore::mmmSTTGet(int score, const std::vector<QenUserInfoScore>* list) {

@@ -49,7 +49,8 @@ class QenUserInfo {
 
 class QenUserInfoScore : public QenUserInfo {
  public:
-  explicit QenUserInfoScore(int score = 0, bool isUser = false) : QenUserInfo(isUser), mScore(score) {}
+  explicit QenUserInfoScore(int score = 0, bool isUser = false)
+      : QenUserInfo(isUser), mScore(score) {}
   int mScore = 0;
   std::string mNote;
 

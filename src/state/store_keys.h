@@ -21,14 +21,14 @@ inline constexpr const char* kMothemdatmax = "mothemdatmax";
 inline constexpr const char* kLevelmodat = "levelmodat";
 inline constexpr const char* kGiamothemdatcoin = "giamothemdatcoin";
 inline constexpr const char* kGiamothemdatusd = "giamothemdatusd";
-inline constexpr const char* kDamoodatPrefix = "damoodat";        // + <name>
-inline constexpr const char* kTimePrefix = "time";                // + <name>
-inline constexpr const char* kTimethoatPrefix = "timethoat";      // + <name>
-inline constexpr const char* kQuayPrefix = "quay";                // + <name>
-inline constexpr const char* kLoaihangPrefix = "loaihang";        // + <i>
-inline constexpr const char* kIdhangPrefix = "idhang";            // + <i>
-inline constexpr const char* kSlhangPrefix = "slhang";            // + <i>
-inline constexpr const char* kDhPrefix = "dh";                    // + 0..7
+inline constexpr const char* kDamoodatPrefix = "damoodat";    // + <name>
+inline constexpr const char* kTimePrefix = "time";            // + <name>
+inline constexpr const char* kTimethoatPrefix = "timethoat";  // + <name>
+inline constexpr const char* kQuayPrefix = "quay";            // + <name>
+inline constexpr const char* kLoaihangPrefix = "loaihang";    // + <i>
+inline constexpr const char* kIdhangPrefix = "idhang";        // + <i>
+inline constexpr const char* kSlhangPrefix = "slhang";        // + <i>
+inline constexpr const char* kDhPrefix = "dh";                // + 0..7
 inline constexpr const char* kSodonhang = "sodonhang";
 inline constexpr const char* kTimedhPrefix = "timedh";            // + <i>
 inline constexpr const char* kTimethoatdhPrefix = "timethoatdh";  // + <i>
@@ -38,10 +38,10 @@ inline constexpr const char* kXechuyen = "xechuyen";
 inline constexpr const char* kXeusd = "xeusd";
 inline constexpr const char* kXecoin = "xecoin";
 inline constexpr const char* kXeexp = "xeexp";
-inline constexpr const char* kNhiemvuPrefix = "nhiemvu";          // + <id>
+inline constexpr const char* kNhiemvuPrefix = "nhiemvu";                    // + <id>
 inline constexpr const char* kHoanthanhnhiemvuPrefix = "hoanthanhnhiemvu";  // + <id>
 inline constexpr const char* kNgay = "ngay";
-inline constexpr const char* kXemPrefix = "xem";                  // + <i>
+inline constexpr const char* kXemPrefix = "xem";  // + <i>
 
 // A document the game could not fully read is kept at <document key> + ".backup." + Unix ms.
 inline std::string backupPrefix(const std::string& documentKey) { return documentKey + ".backup."; }

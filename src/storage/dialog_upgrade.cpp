@@ -145,7 +145,8 @@ void DialogUpgrade::pay(bool withCoin) {
   BaseBuild* b = findBuilding(tenOb);
   if (!m || !p || !isOpen()) return;
   // What Open showed must still hold: the same building, below the top level, level reached.
-  if (!r || !b || b->mBuildingID != r || r->mLv >= kMaxUpgradeLevel || ctx::amount(Items::Level) < r->mLvupgrade) {
+  if (!r || !b || b->mBuildingID != r || r->mLv >= kMaxUpgradeLevel ||
+      ctx::amount(Items::Level) < r->mLvupgrade) {
     CLose();
     return;
   }
@@ -157,8 +158,10 @@ void DialogUpgrade::pay(bool withCoin) {
   const int before = r->mLv;
   // Paid only when the building took the order (a kind without an upgrade ignores it).
   if (!b->invoke("nangCap") || r->mLv == before) return;
-  if (withCoin) m->TangCoin(-price);
-  else m->TangUsd(-price);
+  if (withCoin)
+    m->TangCoin(-price);
+  else
+    m->TangUsd(-price);
   m->tangCongNhan(-1);
   eng::Node* at = b->part(1) ? b->part(1) : b->node();
   eng::Vec3 w = at->worldPosition();
@@ -213,8 +216,10 @@ void UpgradeHangRao::pay(bool withCoin) {
   {
     // The price and the key of the new fence: one transaction with the document.
     host::StoreBatch batch(host::store());
-    if (withCoin) m->TangCoin(-price);
-    else m->TangUsd(-price);
+    if (withCoin)
+      m->TangCoin(-price);
+    else
+      m->TangUsd(-price);
     host::store().setInt(keys::kHangrao, 1);
     GameData::mmmSave();
   }
@@ -229,7 +234,9 @@ void UpgradeHangRao::thayhangRao() {
 
 // --- NangCapHangRao ---------------------------------------------------------------------------
 
-void NangCapHangRao::configure(eng::TemplateArgs& args) { congNew = args.getString("congNew", congNew); }
+void NangCapHangRao::configure(eng::TemplateArgs& args) {
+  congNew = args.getString("congNew", congNew);
+}
 
 void NangCapHangRao::start() {
   if (fenceUpgraded()) nangcap();
@@ -258,9 +265,12 @@ void NangCapHangRao::nangcap() {
     eng::Sprite* s = n.sprite();
     if (!s) return;
     const std::string& t = s->texture();
-    if (t == "fence/old_nw") s->setTexture("fence/new_nw");
-    else if (t == "fence/old_ne") s->setTexture("fence/new_ne");
-    else if (t == "fence/gate") s->setTexture(congNew);
+    if (t == "fence/old_nw")
+      s->setTexture("fence/new_nw");
+    else if (t == "fence/old_ne")
+      s->setTexture("fence/new_ne");
+    else if (t == "fence/gate")
+      s->setTexture(congNew);
   });
 }
 

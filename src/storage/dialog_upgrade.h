@@ -45,8 +45,8 @@ class DialogUpgrade final : public eng::Behaviour {
 
   std::weak_ptr<BuildingID> record_;
   eng::Label *txtLevel1 = nullptr, *txtLevel2 = nullptr, *txtTime = nullptr, *txtExp = nullptr,
-             *txtLevelNeed = nullptr, *txtWorker = nullptr, *txtTotalUsd = nullptr, *txtTotalCoin = nullptr,
-             *txtUsd = nullptr, *txtCoin = nullptr;
+             *txtLevelNeed = nullptr, *txtWorker = nullptr, *txtTotalUsd = nullptr,
+             *txtTotalCoin = nullptr, *txtUsd = nullptr, *txtCoin = nullptr;
   eng::Node *icon1 = nullptr, *icon2 = nullptr, *available = nullptr, *Kho = nullptr;
   eng::Button *btnCoin = nullptr, *btnUsd = nullptr;
 };

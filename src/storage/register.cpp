@@ -15,7 +15,8 @@ void registerStorageBehaviours(eng::BehaviourRegistry& r) {
   // Every building's upgrade button reaches the one upgrade dialog.
   outside().upgradeChon = [](const std::string& name, int loaitang, int id, int loai) {
     if (DialogUpgrade::instance)
-      DialogUpgrade::instance->Chon(name, static_cast<Loaitang>(loaitang), id, static_cast<UpgradeLoai>(loai));
+      DialogUpgrade::instance->Chon(name, static_cast<Loaitang>(loaitang), id,
+                                    static_cast<UpgradeLoai>(loai));
   };
   outside().upgradeOpen = [](BuildingID& record) {
     if (DialogUpgrade::instance) DialogUpgrade::instance->Open(record);

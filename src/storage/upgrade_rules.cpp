@@ -36,7 +36,8 @@ UpgradeOffer upgradeOffer(const Catalog& c, int loai, int id, int mLv) {
     case UpgradeLoai::congtrinh:
       return fromRow(c.ct.data, id, L, &cat::CongTrinh::giamuacoin, &cat::CongTrinh::giamuausd);
     case UpgradeLoai::vuonanqua:
-      return fromRow(c.cln.data, id, L, &cat::CayLauNam::giamuavuoncoin, &cat::CayLauNam::giamuavuonusd);
+      return fromRow(c.cln.data, id, L, &cat::CayLauNam::giamuavuoncoin,
+                     &cat::CayLauNam::giamuavuonusd);
     case UpgradeLoai::chuongvatnuoi:
       return fromRow(c.vn.data, id, L, &cat::VatNuoi::giamuacoin, &cat::VatNuoi::giamuausd);
     case UpgradeLoai::kho: {

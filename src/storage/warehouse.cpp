@@ -1,19 +1,19 @@
 #include "storage/warehouse.h"
 
-#include "world/hud_actions.h"
-#include "ui/card_grid.h"
-#include "ui/widgets.h"
-#include "ui/slot_style.h"
-#include "world/game_context.h"
+#include "base/log.h"
 #include "buildings/dialog_shop.h"
 #include "buildings/houses.h"
 #include "buildings/outside_calls.h"
 #include "buildings/timer_dialogs.h"
+#include "content/game_content.h"
 #include "core/localization.h"
 #include "engine/templates.h"
-#include "base/log.h"
 #include "state/game_data.h"
-#include "content/game_content.h"
+#include "ui/card_grid.h"
+#include "ui/slot_style.h"
+#include "ui/widgets.h"
+#include "world/game_context.h"
+#include "world/hud_actions.h"
 #include "world/manager.h"
 
 namespace olv {
@@ -52,9 +52,12 @@ GoodInfo goodInfo(const Catalog& c, const std::string& loai, int id) {
     g.giaban = row.giaban;
   };
   const auto at = static_cast<size_t>(id);
-  if (loai == kLoaiNongSan && inRange(c.ns.data, id)) fill(c.ns.data[at]);
-  else if (loai == kLoaiCayLauNam && inRange(c.cln.data, id)) fill(c.cln.data[at]);
-  else if (loai == kLoaiVatNuoi && inRange(c.vn.data, id)) fill(c.vn.data[at]);
+  if (loai == kLoaiNongSan && inRange(c.ns.data, id))
+    fill(c.ns.data[at]);
+  else if (loai == kLoaiCayLauNam && inRange(c.cln.data, id))
+    fill(c.cln.data[at]);
+  else if (loai == kLoaiVatNuoi && inRange(c.vn.data, id))
+    fill(c.vn.data[at]);
   else if (loai == kLoaiNhaMay && inRange(c.manager.mangTenSPNhaMay, id)) {
     g.found = true;
     g.nameKey = c.manager.mangTenSPNhaMay[at].eng;
@@ -99,8 +102,9 @@ void DialogKhoItem::bind() {
 
 void DialogKhoItem::awake() { bind(); }
 
-void DialogKhoItem::mmmInit(int mIDX, const std::string& mLoaiX, int mSTTX, const std::string& mName,
-                            const std::string& mSpriIcon, const std::string& mItemAmount) {
+void DialogKhoItem::mmmInit(int mIDX, const std::string& mLoaiX, int mSTTX,
+                            const std::string& mName, const std::string& mSpriIcon,
+                            const std::string& mItemAmount) {
   // A row is filled as soon as it is built, which can be before it wakes.
   bind();
   mID = mIDX;
@@ -277,10 +281,13 @@ void DialogKho::SetItem() {
     arrDialogKhoItem.push_back(row);
   }
   // Rows flow left to right, top to bottom, as many a row as the scrolled view is wide.
-  const eng::Vec2 cell = arrDialogKhoItem.empty() ? eng::Vec2{} : arrDialogKhoItem.front()->node()->rectSize();
+  const eng::Vec2 cell =
+      arrDialogKhoItem.empty() ? eng::Vec2{} : arrDialogKhoItem.front()->node()->rectSize();
   const eng::Vec2 gap{10, 10};
-  const float viewW = mContent->rectSize().x, viewH = mContent->parent() ? mContent->parent()->rectSize().y : 0.0f;
-  const ui::CardGrid grid = ui::planCards(arrDialogKhoItem.size(), {cell.x + gap.x, cell.y + gap.y}, {viewW, viewH}, false);
+  const float viewW = mContent->rectSize().x,
+              viewH = mContent->parent() ? mContent->parent()->rectSize().y : 0.0f;
+  const ui::CardGrid grid = ui::planCards(arrDialogKhoItem.size(), {cell.x + gap.x, cell.y + gap.y},
+                                          {viewW, viewH}, false);
   const float h = std::max(static_cast<float>(grid.rows) * grid.step.y + 12, viewH);
   mContent->setRectSize({mContent->rectSize().x, h});
   std::vector<eng::Node*> cards;

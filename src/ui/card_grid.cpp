@@ -39,8 +39,9 @@ void placeCards(const std::vector<eng::Node*>& cards, const CardGrid& g, eng::Ve
     if (!c) continue;
     const int r = i / g.columns, col = i % g.columns;
     const int inRow = std::min(g.columns, n - r * g.columns);  // the last row is centred too
-    c->setPosition(centre.x + (static_cast<float>(col) - (static_cast<float>(inRow) - 1) / 2) * g.step.x,
-                   centre.y + ((static_cast<float>(g.rows) - 1) / 2 - static_cast<float>(r)) * g.step.y);
+    c->setPosition(
+        centre.x + (static_cast<float>(col) - (static_cast<float>(inRow) - 1) / 2) * g.step.x,
+        centre.y + ((static_cast<float>(g.rows) - 1) / 2 - static_cast<float>(r)) * g.step.y);
     c->setScale(g.scale);
   }
 }

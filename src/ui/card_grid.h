@@ -9,7 +9,7 @@ namespace olv::ui {
 
 struct CardGrid {
   int columns = 1, rows = 0;
-  float scale = 1;  // applied to every card
+  float scale = 1;   // applied to every card
   eng::Vec2 step{};  // distance between card centres (scaled)
 };
 

@@ -16,7 +16,9 @@ namespace olv::ui {
 eng::Node* find(std::string_view path);
 
 // The named object under root, and its label, sprite or button (nullptr when absent).
-inline eng::Node* child(eng::Node* root, const char* name) { return root ? root->find(name) : nullptr; }
+inline eng::Node* child(eng::Node* root, const char* name) {
+  return root ? root->find(name) : nullptr;
+}
 inline eng::Label* label(eng::Node* root, const char* name) {
   eng::Node* n = child(root, name);
   return n ? n->getInChildren<eng::Label>() : nullptr;

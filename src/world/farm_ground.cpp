@@ -1,8 +1,8 @@
 #include "world/farm_ground.h"
 
-#include "engine/components.h"
 #include <nlohmann/json.hpp>
 
+#include "engine/components.h"
 #include "engine/templates.h"
 
 namespace olv {
@@ -60,7 +60,7 @@ void FarmGround::awake() {
       if (area && area->flip) cell->setScale({-1, 1});
       s->setPixelsPerUnit(tilePixelsPerUnit);
       s->setPivot({0.5f, 0.0f});  // the cell's corner node is the diamond's bottom corner
-      s->setOrder(-100000);  // below every depth-ordered map sprite
+      s->setOrder(-100000);       // below every depth-ordered map sprite
       s->setRaycastTarget(false);
     }
 }

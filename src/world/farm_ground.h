@@ -18,7 +18,7 @@ class FarmGround final : public eng::Behaviour {
   int sizeX = 60, sizeZ = 60;
   GridMetrics metrics;
   std::vector<std::string> tiles{"tiles/grass"};  // weighted by repetition
-  float tilePixelsPerUnit = 128;                   // a 256 px tile spans one 2-unit cell
+  float tilePixelsPerUnit = 128;                  // a 256 px tile spans one 2-unit cell
   // Painted areas over the base tiles, in order (later ones win): water, shores, roads, soil.
   struct Area {
     std::string tile;

@@ -1,8 +1,8 @@
 #include "world/game_context.h"
 
 #include "content/game_content.h"
-#include "engine/engine.h"
 #include "core/qen_system.h"
+#include "engine/engine.h"
 #include "state/game_data.h"
 #include "state/player_info.h"
 #include "world/manager.h"

@@ -1,17 +1,17 @@
 // Experience, level-up and the level-up dialog.
+#include "base/log.h"
+#include "base/random.h"
+#include "content/game_content.h"
 #include "core/localization.h"
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "host/kv_store.h"
-#include "base/log.h"
-#include "base/random.h"
 #include "host/services.h"
 #include "state/game_data.h"
 #include "state/store_keys.h"
 #include "ui/card_grid.h"
-#include "ui/widgets.h"
 #include "ui/sound.h"
-#include "content/game_content.h"
+#include "ui/widgets.h"
 #include "world/level_gifts.h"
 #include "world/manager.h"
 #include "world/tutorial_steps.h"
@@ -118,7 +118,8 @@ void Manager::dongDialogLenLv() {
   if (DialogLenLV) DialogLenLV->setActive(false);
   PlayerInfo* p = GameData::mPlayer();
   if (!p) return;
-  if (p->mmmItemGetAmount(Items::HuongDan) == tut::kLevelUpClosed) SinhBanTayCanvas(ui::find("btnShop"));
+  if (p->mmmItemGetAmount(Items::HuongDan) == tut::kLevelUpClosed)
+    SinhBanTayCanvas(ui::find("btnShop"));
   const int level = p->mmmItemGetAmount(Items::Level);
   if (level == 5) {
     if (showRatePanel)

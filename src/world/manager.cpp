@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/log.h"
+#include "content/game_content.h"
 #include "core/formats.h"
 #include "core/localization.h"
 #include "core/notice.h"
@@ -12,18 +14,16 @@
 #include "engine/engine.h"
 #include "engine/templates.h"
 #include "host/kv_store.h"
-#include "base/log.h"
 #include "host/services.h"
 #include "state/game_data.h"
 #include "state/store_keys.h"
+#include "ui/sound.h"
+#include "ui/widgets.h"
 #include "world/building_record_holder.h"
 #include "world/flying_reward.h"
 #include "world/game_context.h"
-#include "world/tutorial_steps.h"
 #include "world/hud_actions.h"
-#include "ui/widgets.h"
-#include "ui/sound.h"
-#include "content/game_content.h"
+#include "world/tutorial_steps.h"
 
 namespace olv {
 
@@ -105,12 +105,14 @@ void Manager::wireHud() {
     if (n && n->button()) n->button()->addListener(std::move(fn));
   };
   // Buttons whose feature registers an action open it; until then they say so.
-  for (const char* name : {"btnShop", "btnMisssion", "btnKho", "btnDaily", "btnOnline", "btnSetting"}) {
+  for (const char* name :
+       {"btnShop", "btnMisssion", "btnKho", "btnDaily", "btnOnline", "btnSetting"}) {
     std::string button = name;
     bind(name, [button] {
       ui::playSfx("click");
       if (runHudAction(button)) return;
-      if (Manager::instance) Manager::instance->ThongBaoCanvas(QenLanguage::mmmTranslation("comingsoon"));
+      if (Manager::instance)
+        Manager::instance->ThongBaoCanvas(QenLanguage::mmmTranslation("comingsoon"));
     });
   }
   bind("btnHome", [this] {
@@ -195,10 +197,13 @@ void Manager::newPlayerValues() {
   s.setInt(keys::kHangrao, 0);
   s.setString(keys::kName, "Nhập tên");
   if (c) {
-    for (size_t i = 1; i < c->ns.data.size(); ++i) p->mBaseItemNongSan.mmmItemNodeSet(static_cast<int>(i), 0);
+    for (size_t i = 1; i < c->ns.data.size(); ++i)
+      p->mBaseItemNongSan.mmmItemNodeSet(static_cast<int>(i), 0);
     p->mBaseItemNongSan.mmmItemNodeSet(0, 5);
-    for (size_t i = 0; i < c->cln.data.size(); ++i) p->mBaseItemQua.mmmItemNodeSet(static_cast<int>(i), 0);
-    for (size_t i = 0; i < c->vn.data.size(); ++i) p->mBaseItemVatNuoi.mmmItemNodeSet(static_cast<int>(i), 0);
+    for (size_t i = 0; i < c->cln.data.size(); ++i)
+      p->mBaseItemQua.mmmItemNodeSet(static_cast<int>(i), 0);
+    for (size_t i = 0; i < c->vn.data.size(); ++i)
+      p->mBaseItemVatNuoi.mmmItemNodeSet(static_cast<int>(i), 0);
     for (size_t i = 0; i < c->manager.mangSpNhaMay.size(); ++i)
       p->mBaseItemNhamay.mmmItemNodeSet(static_cast<int>(i), 0);
   } else {
@@ -233,16 +238,26 @@ void Manager::restoreBuildings() {
     std::string templ;
     const int id = rec->mID;
     auto pick = [&](const auto& rows, auto field) {
-      if (id >= 0 && static_cast<size_t>(id) < rows.size()) templ = rows[static_cast<size_t>(id)].*field;
+      if (id >= 0 && static_cast<size_t>(id) < rows.size())
+        templ = rows[static_cast<size_t>(id)].*field;
       return id >= 0 && static_cast<size_t>(id) < rows.size();
     };
     bool known = true;
     switch (rec->emBuildType) {
-      case EmBuildType::Congtrinh: known = pick(c->ct.data, &cat::CongTrinh::congtrinh); break;
-      case EmBuildType::Chuong: known = pick(c->vn.data, &cat::VatNuoi::chuong); break;
-      case EmBuildType::CayLauNam: known = pick(c->cln.data, &cat::CayLauNam::vuon); break;
-      case EmBuildType::Trangtri: known = pick(c->tt.data, &cat::Trangtri::trangtri); break;
-      default: continue;  // the main house and the barn stand in the scene
+      case EmBuildType::Congtrinh:
+        known = pick(c->ct.data, &cat::CongTrinh::congtrinh);
+        break;
+      case EmBuildType::Chuong:
+        known = pick(c->vn.data, &cat::VatNuoi::chuong);
+        break;
+      case EmBuildType::CayLauNam:
+        known = pick(c->cln.data, &cat::CayLauNam::vuon);
+        break;
+      case EmBuildType::Trangtri:
+        known = pick(c->tt.data, &cat::Trangtri::trangtri);
+        break;
+      default:
+        continue;  // the main house and the barn stand in the scene
     }
     const std::string name = BuildingData::mmmNameBuilding(rec->emBuildType, id, rec->mIndex);
     if (!known || templ.empty()) {
@@ -284,15 +299,30 @@ void Manager::dropOffMapBuilding(const std::shared_ptr<BuildingID>& rec, const s
   const auto row = static_cast<size_t>(rec->mID);
   int usd = 0, coin = 0;
   switch (rec->emBuildType) {
-    case EmBuildType::Congtrinh: usd = c->ct.data[row].giamuausd; coin = c->ct.data[row].giamuacoin; break;
-    case EmBuildType::Chuong: usd = c->vn.data[row].giamuausd; coin = c->vn.data[row].giamuacoin; break;
-    case EmBuildType::CayLauNam: usd = c->cln.data[row].giamuavuonusd; coin = c->cln.data[row].giamuavuoncoin; break;
-    case EmBuildType::Trangtri: usd = c->tt.data[row].giamuausd; coin = c->tt.data[row].giamuacoin; break;
-    default: return;
+    case EmBuildType::Congtrinh:
+      usd = c->ct.data[row].giamuausd;
+      coin = c->ct.data[row].giamuacoin;
+      break;
+    case EmBuildType::Chuong:
+      usd = c->vn.data[row].giamuausd;
+      coin = c->vn.data[row].giamuacoin;
+      break;
+    case EmBuildType::CayLauNam:
+      usd = c->cln.data[row].giamuavuonusd;
+      coin = c->cln.data[row].giamuavuoncoin;
+      break;
+    case EmBuildType::Trangtri:
+      usd = c->tt.data[row].giamuausd;
+      coin = c->tt.data[row].giamuacoin;
+      break;
+    default:
+      return;
   }
   std::erase(p->mBuildingData.arrBuildingID, rec);
-  if (rec->usd) TangUsd(usd);
-  else TangCoin(coin);
+  if (rec->usd)
+    TangUsd(usd);
+  else
+    TangCoin(coin);
   base::logWarning("Manager dropped building " + name + ": its position (" + formatDouble(rec->mX) +
                    ", " + formatDouble(rec->mY) + ") is off the map; refunded " +
                    (rec->usd ? std::to_string(usd) + " Usd" : std::to_string(coin) + " Coin"));
@@ -345,7 +375,8 @@ void Manager::tangEnergy(int) { QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT)
 
 void Manager::tangKho(int i) {
   if (PlayerInfo* p = player())
-    p->succhua = static_cast<int>(std::clamp<int64_t>(int64_t{p->succhua} + i, INT32_MIN, INT32_MAX));
+    p->succhua =
+        static_cast<int>(std::clamp<int64_t>(int64_t{p->succhua} + i, INT32_MIN, INT32_MAX));
 }
 
 // --- HUD --------------------------------------------------------------------------------------
@@ -491,13 +522,22 @@ void Manager::mmmFind(cat::Loai loai, int mIDSp) {
     if (!rec) continue;
     bool match = false;
     switch (loai) {
-      case cat::Loai::nongsan: match = rec->emBuildType == EmBuildType::Congtrinh && rec->mID == 0; break;
-      case cat::Loai::cayanqua: match = rec->emBuildType == EmBuildType::CayLauNam && rec->mID == mIDSp; break;
-      case cat::Loai::spvatnuoi: match = rec->emBuildType == EmBuildType::Chuong && rec->mID == mIDSp; break;
-      case cat::Loai::spnhamay: match = rec->emBuildType == EmBuildType::Congtrinh && rec->mID == mIDSp; break;
+      case cat::Loai::nongsan:
+        match = rec->emBuildType == EmBuildType::Congtrinh && rec->mID == 0;
+        break;
+      case cat::Loai::cayanqua:
+        match = rec->emBuildType == EmBuildType::CayLauNam && rec->mID == mIDSp;
+        break;
+      case cat::Loai::spvatnuoi:
+        match = rec->emBuildType == EmBuildType::Chuong && rec->mID == mIDSp;
+        break;
+      case cat::Loai::spnhamay:
+        match = rec->emBuildType == EmBuildType::Congtrinh && rec->mID == mIDSp;
+        break;
     }
     if (!match) continue;
-    if (eng::Node* n = ui::find(BuildingData::mmmNameBuilding(rec->emBuildType, rec->mID, rec->mIndex))) {
+    if (eng::Node* n =
+            ui::find(BuildingData::mmmNameBuilding(rec->emBuildType, rec->mID, rec->mIndex))) {
       eng::Vec3 pos = n->worldPosition();
       m->MoveCam({pos.x, pos.y});
       return;

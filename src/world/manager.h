@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "content/catalog.h"
 #include "core/qen_system.h"
 #include "engine/behaviour.h"
-#include "content/catalog.h"
 #include "state/building_records.h"
 #include "world/map_grid.h"
 
@@ -60,11 +60,11 @@ class Manager : public eng::Behaviour {
   eng::Node* IconFlyGoods(const std::string& icon, int amount, Vec2f pos);
 
   // --- Notices and effects --------------------------------------------------------------------
-  void ThongBaoCanvas(const std::string& text);           // translated text, mid-screen
-  void ThongBao(const std::string& text, Vec2f pos);      // translated text, at a map point
-  void SinhAnimThuNho(const std::string& icon, Vec2f pos);  // put-in pop
-  void SinhAnimNongSan(const std::string& icon, Vec2f pos); // harvest pop
-  void buff(eng::Node* target);                           // speed-up sparkle
+  void ThongBaoCanvas(const std::string& text);              // translated text, mid-screen
+  void ThongBao(const std::string& text, Vec2f pos);         // translated text, at a map point
+  void SinhAnimThuNho(const std::string& icon, Vec2f pos);   // put-in pop
+  void SinhAnimNongSan(const std::string& icon, Vec2f pos);  // harvest pop
+  void buff(eng::Node* target);                              // speed-up sparkle
 
   // --- Camera ---------------------------------------------------------------------------------
   void MoveCam(Vec2f pos);

@@ -33,7 +33,10 @@ Vec2f GridMetrics::findNodeLocal(Vec2f local) const {
 }
 
 MapGrid::MapGrid(int sizeX, int sizeZ, GridMetrics metrics, Placement placement)
-    : sizeX_(sizeX), sizeZ_(sizeZ), metrics_(metrics), placement_(placement),
+    : sizeX_(sizeX),
+      sizeZ_(sizeZ),
+      metrics_(metrics),
+      placement_(placement),
       cells_(static_cast<size_t>(sizeX > 0 ? sizeX : 0) * (sizeZ > 0 ? sizeZ : 0), 0) {
   listAllFree();
 }
@@ -100,8 +103,9 @@ std::vector<Vec2f> Footprint::cornerPoints(const Placement& placement) const {
   const int cs = metrics.cellSize;
   for (int i = 0; i < sizeX; ++i)
     for (int j = 0; j < sizeZ; ++j)
-      out.push_back(placement.toMap({static_cast<float>(i * cs - j * cs) * 0.01f,
-                                     metrics.wHRate * static_cast<float>(i * cs + j * cs) * 0.01f}));
+      out.push_back(
+          placement.toMap({static_cast<float>(i * cs - j * cs) * 0.01f,
+                           metrics.wHRate * static_cast<float>(i * cs + j * cs) * 0.01f}));
   return out;
 }
 
@@ -112,8 +116,8 @@ std::vector<Vec2f> Footprint::centerPoints(const Placement& placement) const {
     for (int j = 0; j < sizeZ; ++j) {
       const int a = i * cs + cs / 2;
       const int b = j * cs + cs / 2;
-      out.push_back(placement.toMap({static_cast<float>(a - b) * 0.01f,
-                                     metrics.wHRate * static_cast<float>(a + b) * 0.01f}));
+      out.push_back(placement.toMap(
+          {static_cast<float>(a - b) * 0.01f, metrics.wHRate * static_cast<float>(a + b) * 0.01f}));
     }
   return out;
 }
@@ -121,7 +125,8 @@ std::vector<Vec2f> Footprint::centerPoints(const Placement& placement) const {
 std::vector<Vec2f> Footprint::outline() const {
   const int cs = metrics.cellSize;
   auto node = [&](int i, int j) {
-    return Vec2f{static_cast<float>(i * cs - j * cs) * 0.01f, metrics.wHRate * static_cast<float>(i * cs + j * cs) * 0.01f};
+    return Vec2f{static_cast<float>(i * cs - j * cs) * 0.01f,
+                 metrics.wHRate * static_cast<float>(i * cs + j * cs) * 0.01f};
   };
   return {node(0, 0), node(sizeX, 0), node(sizeX, sizeZ), node(0, sizeZ)};
 }

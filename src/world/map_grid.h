@@ -89,7 +89,8 @@ class MapGrid {
   size_t freeCount() const { return free_.size(); }
   Cell freeCell(size_t k) const {
     const size_t i = free_[k];
-    return {static_cast<int>(i / static_cast<size_t>(sizeZ_)), static_cast<int>(i % static_cast<size_t>(sizeZ_))};
+    return {static_cast<int>(i / static_cast<size_t>(sizeZ_)),
+            static_cast<int>(i % static_cast<size_t>(sizeZ_))};
   }
 
  private:
@@ -101,8 +102,8 @@ class MapGrid {
   GridMetrics metrics_;
   Placement placement_;
   std::vector<int> cells_;
-  std::vector<size_t> free_;     // indices of the cells holding 0
-  std::vector<size_t> freeAt_;   // each cell's place in free_, kNotFree when taken
+  std::vector<size_t> free_;    // indices of the cells holding 0
+  std::vector<size_t> freeAt_;  // each cell's place in free_, kNotFree when taken
 };
 
 // The footprint of an object of sx x sz cells standing at `placement` (its own cs and W):

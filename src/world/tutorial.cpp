@@ -1,10 +1,10 @@
 // The tutorial's machinery: the pointing hands, the start and the end, and the talk bubble.
 #include "world/tutorial.h"
 
+#include "base/log.h"
 #include "core/localization.h"
 #include "engine/components.h"
 #include "engine/engine.h"
-#include "base/log.h"
 #include "state/game_data.h"
 #include "ui/widgets.h"
 #include "world/game_context.h"
@@ -113,31 +113,70 @@ void Manager::btnPre() {
 
 std::string QenTutorialTalk::textKeyForStep(int s) {
   switch (s) {
-    case 2: return "tutorial2";
-    case 3: return "tutorial3";
-    case 4: case 7: case 18: case 28: case 34: return "tutorial4";
-    case 5: case 19: case 29: case 35: return "tutorial5";
-    case 6: return "tutorial6";
-    case 8: case 30: return "tutorial81";
-    case 9: return "tutorial9";
-    case 10: return "tutorial10";
-    case 11: return "tutorial11";
-    case 12: return "tutorial12";
-    case 13: return "tutorial13";
-    case 14: return "tutorial14";
-    case 15: return "tutorial15";
-    case 16: case 26: case 32: return "tutorial16";
-    case 17: return "tutorial17";
-    case 20: return "tutorial20";
-    case 21: case 22: case 23: case 24: return "tutorial21";
-    case 25: return "tutorial25";
-    case 27: return "tutorial27";
-    case 31: return "tutorial31";
-    case 33: case 36: return "tutorial33";
-    case 37: return "tutorial37";
-    case 38: return "tutorial38";
-    case 39: return "tutorial39";
-    default: return {};
+    case 2:
+      return "tutorial2";
+    case 3:
+      return "tutorial3";
+    case 4:
+    case 7:
+    case 18:
+    case 28:
+    case 34:
+      return "tutorial4";
+    case 5:
+    case 19:
+    case 29:
+    case 35:
+      return "tutorial5";
+    case 6:
+      return "tutorial6";
+    case 8:
+    case 30:
+      return "tutorial81";
+    case 9:
+      return "tutorial9";
+    case 10:
+      return "tutorial10";
+    case 11:
+      return "tutorial11";
+    case 12:
+      return "tutorial12";
+    case 13:
+      return "tutorial13";
+    case 14:
+      return "tutorial14";
+    case 15:
+      return "tutorial15";
+    case 16:
+    case 26:
+    case 32:
+      return "tutorial16";
+    case 17:
+      return "tutorial17";
+    case 20:
+      return "tutorial20";
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+      return "tutorial21";
+    case 25:
+      return "tutorial25";
+    case 27:
+      return "tutorial27";
+    case 31:
+      return "tutorial31";
+    case 33:
+    case 36:
+      return "tutorial33";
+    case 37:
+      return "tutorial37";
+    case 38:
+      return "tutorial38";
+    case 39:
+      return "tutorial39";
+    default:
+      return {};
   }
 }
 

@@ -1,8 +1,8 @@
 // The walking characters: every 5 to 7 s one appears on a free cell, wanders cell by cell over
 // free cells for 10 s and leaves. None walks while the grid overlay is shown.
+#include "base/random.h"
 #include "engine/components.h"
 #include "engine/engine.h"
-#include "base/random.h"
 #include "host/services.h"
 #include "ui/widgets.h"
 #include "world/manager.h"
@@ -15,8 +15,8 @@ eng::Routine Manager::walkerRoutine() {
     if (mangNhanVat.empty()) co_return;
     // A free cell, picked from the grid's list of them; none on a full farm.
     if (grid_.freeCount() == 0) continue;
-    const Cell start = grid_.freeCell(static_cast<size_t>(
-        host::random().range(0, static_cast<int>(grid_.freeCount()))));
+    const Cell start = grid_.freeCell(
+        static_cast<size_t>(host::random().range(0, static_cast<int>(grid_.freeCount()))));
     x = start.x;
     y = start.z;
     const std::string& pick = mangNhanVat[static_cast<size_t>(

@@ -11,8 +11,8 @@
 
 namespace {
 
-using olv::QenAdsManager;
 using olv::QenAdmob;
+using olv::QenAdsManager;
 
 class Ads : public olvtest::GameFixture {};
 
@@ -48,7 +48,8 @@ TEST_F(Ads, NotRoutedToTheAdapterEveryRequestIsNotAvailableAtOnce) {
   EXPECT_EQ(QenAdsManager::mIns->isRewardReady(), -1);
   EXPECT_EQ(QenAdsManager::mIns->isInterstitialReady(), -1);
   int notAvailable = 0, rewarded = 0;
-  QenAdsManager::mIns->showRewardAds(nullptr, nullptr, [&] { ++notAvailable; }, [&] { ++rewarded; }, nullptr);
+  QenAdsManager::mIns->showRewardAds(
+      nullptr, nullptr, [&] { ++notAvailable; }, [&] { ++rewarded; }, nullptr);
   EXPECT_EQ(notAvailable, 1);
   wait(20);
   EXPECT_EQ(rewarded, 0);
@@ -165,7 +166,8 @@ TEST(AdSettingsFile, AnyTextKeepsSafeValues) {
       {"", 180, 5, true},
       {"[1,2]", 180, 5, true},
       {R"({"ads": {"paceSeconds": 60, "dailyRewardCap": 3, "onlyAdmob": false}})", 60, 3, false},
-      {R"({"ads": {"paceSeconds": -5, "dailyRewardCap": 1e300, "onlyAdmob": "yes"}})", 180, 5, true},
+      {R"({"ads": {"paceSeconds": -5, "dailyRewardCap": 1e300, "onlyAdmob": "yes"}})", 180, 5,
+       true},
       {R"({"ads": {"paceSeconds": "60", "android": 7, "testDevices": {"a": 1}}})", 180, 5, true},
   };
   for (const auto& c : cases) {

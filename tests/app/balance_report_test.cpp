@@ -1,7 +1,8 @@
 // `olvarin --balance-report` through the real binary: it prints the report of the shipped
 // content, the copy in docs/ is that output, and its figures follow the tables.
-#include <gtest/gtest.h>
+#include "app/balance_report.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -9,7 +10,6 @@
 #include <sstream>
 #include <string>
 
-#include "app/balance_report.h"
 #include "content/catalog.h"
 
 namespace {
@@ -25,7 +25,8 @@ TEST(BalanceReport, TheBinaryPrintsTheReportKeptInDocs) {
   std::ifstream doc(std::string(OLV_TEST_DIR) + "/../docs/balance-report.txt");
   std::stringstream kept;
   kept << doc.rdbuf();
-  EXPECT_EQ(out, kept.str()) << "docs/balance-report.txt is out of date: run olvarin --balance-report";
+  EXPECT_EQ(out, kept.str())
+      << "docs/balance-report.txt is out of date: run olvarin --balance-report";
 }
 
 TEST(BalanceReport, RatesFollowTheTables) {
@@ -42,7 +43,11 @@ TEST(BalanceReport, RatesFollowTheTables) {
   c.ns.data[0].exp = 4;
   c.ns.data[0].capmo = 1;
   const std::string r = olv::balanceReport(c);
-  EXPECT_NE(r.find("Test crop                                    1      2.0         24     12.00      2.00"), std::string::npos) << r;
+  EXPECT_NE(
+      r.find(
+          "Test crop                                    1      2.0         24     12.00      2.00"),
+      std::string::npos)
+      << r;
   // A level whose requirement is 30 with ten such plots alone takes 30 / 20 minutes.
   EXPECT_NE(r.find("    1       30     20.00       1.5"), std::string::npos) << r;
 }

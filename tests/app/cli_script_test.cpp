@@ -10,10 +10,10 @@ using V = ScriptCommand::Verb;
 
 TEST(CommandLine, ParsesEveryOption) {
   std::string err;
-  auto cl = olv::parseCommandLine({"--data-dir", "/tmp/x", "--headless", "--script", "-",
-                                   "--seed", "42", "--clock", "1798000000", "--region", "VN",
-                                   "--device-id", "abc", "--size", "800x600"},
-                                  err);
+  auto cl = olv::parseCommandLine(
+      {"--data-dir", "/tmp/x", "--headless", "--script", "-", "--seed", "42", "--clock",
+       "1798000000", "--region", "VN", "--device-id", "abc", "--size", "800x600"},
+      err);
   ASSERT_TRUE(cl) << err;
   EXPECT_EQ(cl->dataDir, "/tmp/x");
   EXPECT_TRUE(cl->headless);

@@ -1,15 +1,15 @@
 // Each folder under tests/fixtures/content is the shipped content with one kind of break: a
 // patch.json of edits (JSON pointer set/remove/append/truncate, file delete, language key drop)
 // and/or files/ laid over it, and expect.txt with the messages the validator must give.
+#include "app/content_check.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <unistd.h>
-
-#include "app/content_check.h"
 
 namespace olv {
 namespace {
@@ -35,7 +35,8 @@ void writeAll(const fs::path& p, const std::string& text) {
 class ScratchAssets {
  public:
   explicit ScratchAssets(const std::string& name)
-      : dir_(fs::temp_directory_path() / ("olv-content-" + name + "-" + std::to_string(::getpid()))) {
+      : dir_(fs::temp_directory_path() /
+             ("olv-content-" + name + "-" + std::to_string(::getpid()))) {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     const fs::path src = OLV_ASSET_DIR;
@@ -67,8 +68,10 @@ class ScratchAssets {
       doc[ptr] = edit.at("value");
     } else if (op == "remove") {
       json& parent = doc[ptr.parent_pointer()];
-      if (parent.is_array()) parent.erase(std::stoul(ptr.back()));
-      else parent.erase(ptr.back());
+      if (parent.is_array())
+        parent.erase(std::stoul(ptr.back()));
+      else
+        parent.erase(ptr.back());
     } else if (op == "append") {
       doc[ptr].push_back(edit.at("value"));
     } else if (op == "truncate") {
@@ -129,8 +132,9 @@ TEST_P(BrokenContent, IsReportedByFileRowAndField) {
   auto expected = lines(readAll(fixture / "expect.txt"));
   ASSERT_FALSE(expected.empty()) << "fixture without expect.txt";
   for (const auto& want : expected) {
-    bool found = std::any_of(problems.begin(), problems.end(),
-                             [&](const std::string& m) { return m.find(want) != std::string::npos; });
+    bool found = std::any_of(problems.begin(), problems.end(), [&](const std::string& m) {
+      return m.find(want) != std::string::npos;
+    });
     EXPECT_TRUE(found) << "expected: " << want << "\ngot:\n" << joined(problems);
   }
 }

@@ -1,7 +1,6 @@
 // The script driver through the real binary: exit status, the failing line, and a second run
 // that continues the same farm.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>

@@ -1,7 +1,6 @@
 // A farm is never lost, through the real binary: damaged or odd stores, numbers out of range,
 // a kill or a termination request at a bad moment, and a data folder that cannot be written.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -40,12 +39,11 @@ json returningPlayer(int usd = 800) {
               {"succhua", 7},
               {"succhuamax", 200},
               {"mLanguage", "en"},
-              {"arrItem",
-               json::array({{{"mItems", 2}, {"mAmount", 3}},
-                            {{"mItems", 7}, {"mAmount", usd}},
-                            {{"mItems", 8}, {"mAmount", 25}},
-                            {{"mItems", 6}, {"mAmount", 10}},
-                            {{"mItems", 10}, {"mAmount", 60}}})},
+              {"arrItem", json::array({{{"mItems", 2}, {"mAmount", 3}},
+                                       {{"mItems", 7}, {"mAmount", usd}},
+                                       {{"mItems", 8}, {"mAmount", 25}},
+                                       {{"mItems", 6}, {"mAmount", 10}},
+                                       {{"mItems", 10}, {"mAmount", 60}}})},
               {"mBaseItemNongSan", {{"arrItemNode", json::array({{{"id", 0}, {"mAmount", 7}}})}}}};
 }
 
@@ -83,7 +81,9 @@ class FarmSafetyRun : public ::testing::Test {
     return file;
   }
 
-  RunResult run(const std::string& script) { return shell(command(gameArgs(writeScript("s.olv", script)))); }
+  RunResult run(const std::string& script) {
+    return shell(command(gameArgs(writeScript("s.olv", script))));
+  }
 
   RunResult importStore(const json& store) {
     const fs::path file = dir / "import.json";
@@ -144,7 +144,8 @@ class FarmSafetyRun : public ::testing::Test {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < end) {
       int st = 0;
-      if (waitpid(pid, &st, WNOHANG) == pid) return WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+      if (waitpid(pid, &st, WNOHANG) == pid)
+        return WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     kill(pid, SIGKILL);
@@ -157,7 +158,8 @@ class FarmSafetyRun : public ::testing::Test {
 };
 
 TEST_F(FarmSafetyRun, ANumberOutOfRangeStartsANewFarmAndKeepsTheOldText) {
-  const std::string text = R"({"succhua":7,"arrItem":[{"mItems":2,"mAmount":3},{"mItems":7,"mAmount":1e400}]})";
+  const std::string text =
+      R"({"succhua":7,"arrItem":[{"mItems":2,"mAmount":3},{"mItems":7,"mAmount":1e400}]})";
   ASSERT_EQ(importStore({{"FirstRun", 1}, {"mus", kDevice}, {kDevice, text}}).status, 0);
   RunResult r = run("wait 5\ndump " + (dir / "d.json").string() + "\n");
   ASSERT_EQ(r.status, 0) << r.output;
@@ -166,7 +168,8 @@ TEST_F(FarmSafetyRun, ANumberOutOfRangeStartsANewFarmAndKeepsTheOldText) {
   auto kept = keysStartingWith(d["store"], std::string(kDevice) + ".backup.");
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(d["store"][kept[0]], text);
-  EXPECT_NE(readFile(dir / "data" / "olvarin.log").find("Manager notice farmunreadable"), std::string::npos)
+  EXPECT_NE(readFile(dir / "data" / "olvarin.log").find("Manager notice farmunreadable"),
+            std::string::npos)
       << "no notice for the player";
 
   // The store import and the content reader say what is wrong instead of aborting.
@@ -185,12 +188,14 @@ TEST_F(FarmSafetyRun, AStoreWithoutFirstRunKeepsItsFarm) {
   json s = exportStore();
   EXPECT_EQ(s["music"], 0);
   EXPECT_EQ(s["FirstRun"], 1);
-  EXPECT_EQ(keysStartingWith(s, std::string(kDevice) + ".backup.").size(), 1u) << "a copy of the store as it was";
+  EXPECT_EQ(keysStartingWith(s, std::string(kDevice) + ".backup.").size(), 1u)
+      << "a copy of the store as it was";
 }
 
 TEST_F(FarmSafetyRun, AUserIdNamingAnEmptyKeyLoadsTheDeviceIdFarmAndOverwritesNothing) {
   const std::string doc = returningPlayer(1234).dump();
-  ASSERT_EQ(importStore({{"FirstRun", 1}, {"mus", "gone"}, {"gone", ""}, {kDevice, doc}}).status, 0);
+  ASSERT_EQ(importStore({{"FirstRun", 1}, {"mus", "gone"}, {"gone", ""}, {kDevice, doc}}).status,
+            0);
   RunResult r = run("wait 5\nexpect-item Usd 1234\nexpect-item Level 3\n");
   ASSERT_EQ(r.status, 0) << r.output;
   json s = exportStore();
@@ -205,41 +210,56 @@ TEST_F(FarmSafetyRun, MoneyAtTheCeilingStaysThereAndNegativeAmountsLoadAsZero) {
   doc["arrItem"][2]["mAmount"] = -5;  // coins
   ASSERT_EQ(importStore({{"FirstRun", 1}, {"mus", kDevice}, {kDevice, doc.dump()}}).status, 0);
   // Sell three wheat for 9 money: the gain stops at the ceiling.
-  RunResult r = run(
-      "wait 5\nexpect-item Usd 2000000000\nexpect-item Coin 0\nexpect-item Level 3\n"
-      "tap NhaKho\nexpect-visible dialogKho/dialogDepot\n"
-      "tap dialogKho/dialogDepot/detail/quantity/btnTru\n"
-      "tap dialogKho/dialogDepot/detail/quantity/btnTru\n"
-      "tap dialogKho/dialogDepot/detail/quantity/btnTru\n"
-      "tap dialogKho/dialogDepot/detail/quantity/btnTru\n"
-      "tap dialogKho/dialogDepot/detail/mGoSell/btnBan\n"
-      "expect-item Usd 2000000000\nexpect-text txtSlKho 4/200\n");
+  RunResult r =
+      run("wait 5\nexpect-item Usd 2000000000\nexpect-item Coin 0\nexpect-item Level 3\n"
+          "tap NhaKho\nexpect-visible dialogKho/dialogDepot\n"
+          "tap dialogKho/dialogDepot/detail/quantity/btnTru\n"
+          "tap dialogKho/dialogDepot/detail/quantity/btnTru\n"
+          "tap dialogKho/dialogDepot/detail/quantity/btnTru\n"
+          "tap dialogKho/dialogDepot/detail/quantity/btnTru\n"
+          "tap dialogKho/dialogDepot/detail/mGoSell/btnBan\n"
+          "expect-item Usd 2000000000\nexpect-text txtSlKho 4/200\n");
   ASSERT_EQ(r.status, 0) << r.output;
-  EXPECT_NE(readFile(dir / "data" / "olvarin.log").find("arrItem[2].mAmount -5 is out of range, 0 kept"),
-            std::string::npos);
+  EXPECT_NE(
+      readFile(dir / "data" / "olvarin.log").find("arrItem[2].mAmount -5 is out of range, 0 kept"),
+      std::string::npos);
 }
 
 TEST_F(FarmSafetyRun, AFarAwayBuildingAndAnAncientTimeLoadQuietly) {
   json doc = returningPlayer(800);
   auto building = [](double x, double y, int index, double timeTrong, double built) {
-    return json{{"emBuildType", 0}, {"mID", 0},         {"mIndex", index},      {"mX", x},
-                {"mY", y},          {"isRotated", false}, {"checkXayDung", false}, {"mTimeXayDung", built},
-                {"mLv", 1},         {"mLvupgrade", 1},   {"idCay", 0},           {"timeTrong", timeTrong},
-                {"timeTrongXong", 60}, {"isPhanbon", false}, {"slosanxuat", 0},
-                {"arrNhamaySX", json::array()}, {"mNhamayHT", {{"arrItemNode", json::array()}}},
+    return json{{"emBuildType", 0},
+                {"mID", 0},
+                {"mIndex", index},
+                {"mX", x},
+                {"mY", y},
+                {"isRotated", false},
+                {"checkXayDung", false},
+                {"mTimeXayDung", built},
+                {"mLv", 1},
+                {"mLvupgrade", 1},
+                {"idCay", 0},
+                {"timeTrong", timeTrong},
+                {"timeTrongXong", 60},
+                {"isPhanbon", false},
+                {"slosanxuat", 0},
+                {"arrNhamaySX", json::array()},
+                {"mNhamayHT", {{"arrItemNode", json::array()}}},
                 {"usd", true}};
   };
   // First run in the distant past, a crop and a construction that end in the far future, a sale
   // cooldown to match; and two plots stored far off the map.
   doc["mTimeSystem"] = -1e300;
   doc["mTimeKho"] = 1e300;
-  doc["mBuildingData"] = {{"arrBuildingID",
-                           json::array({building(1e9, 1e9, 0, 0, 0), building(1e39, -1e39, 1, 0, 0),
-                                        building(-1, 17.5, 2, 1e300, 0), building(8, 20, 3, 0, 1e300)})}};
+  doc["mBuildingData"] = {
+      {"arrBuildingID",
+       json::array({building(1e9, 1e9, 0, 0, 0), building(1e39, -1e39, 1, 0, 0),
+                    building(-1, 17.5, 2, 1e300, 0), building(8, 20, 3, 0, 1e300)})}};
   ASSERT_EQ(importStore({{"FirstRun", 1}, {"mus", kDevice}, {kDevice, doc.dump()}}).status, 0);
-  RunResult r = run(
-      "wait 5\ntap ct0i2\nwait 2\ntap btnClose\ntap ct0i3\nwait 2\nexpect-visible ct0i3\n"
-      "tap NhaKho\nwait 1.5\ndump " + (dir / "d.json").string() + "\n");
+  RunResult r =
+      run("wait 5\ntap ct0i2\nwait 2\ntap btnClose\ntap ct0i3\nwait 2\nexpect-visible ct0i3\n"
+          "tap NhaKho\nwait 1.5\ndump " +
+          (dir / "d.json").string() + "\n");
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_EQ(r.output.find("runtime error"), std::string::npos) << r.output;
   json d = dumped("d.json");
@@ -250,7 +270,8 @@ TEST_F(FarmSafetyRun, AFarAwayBuildingAndAnAncientTimeLoadQuietly) {
   // position no float can hold keeps the default position and stays on the farm.
   EXPECT_EQ(plots, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(ledger(d["player"], 7), 850);
-  EXPECT_NE(readFile(dir / "data" / "olvarin.log").find("Manager dropped building ct0i0"), std::string::npos);
+  EXPECT_NE(readFile(dir / "data" / "olvarin.log").find("Manager dropped building ct0i0"),
+            std::string::npos);
 }
 
 TEST_F(FarmSafetyRun, AKillDuringARewardFlightKeepsTheReward) {
@@ -259,7 +280,8 @@ TEST_F(FarmSafetyRun, AKillDuringARewardFlightKeepsTheReward) {
   const pid_t pid = spawn(
       "wait 5\ntap btnSkip\nwait 1.5\ntap btnShop\ntap odat\ntap btnBuyUsd\nwait 1\n"
       "press ct0i0\ndrag -1 -6\nrelease\ntap DialogDiChuyen/btnYes\nframes 2\n"
-      "app pause\ndump " + (dir / "mid.json").string() + "\nwait 100000\n");
+      "app pause\ndump " +
+      (dir / "mid.json").string() + "\nwait 100000\n");
   ASSERT_TRUE(waitFor(dir / "mid.json", 30)) << readFile(dir / "out.txt");
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
@@ -293,11 +315,14 @@ TEST_F(FarmSafetyRun, AReadOnlyDataFolderGivesTheNoticeAndANonZeroStatus) {
   }
   ASSERT_EQ(run("wait 5\n").status, 0);
   for (const auto& e : fs::directory_iterator(dir / "data"))
-    fs::permissions(e.path(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+    fs::permissions(e.path(),
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-  fs::permissions(dir / "data", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+  fs::permissions(dir / "data",
+                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
-  RunResult r = run("wait 5\napp pause\nexpect-text thongBao/txt \"The farm could not be saved. Retrying.\"\n");
+  RunResult r = run(
+      "wait 5\napp pause\nexpect-text thongBao/txt \"The farm could not be saved. Retrying.\"\n");
   EXPECT_NE(r.status, 0) << r.output;
   EXPECT_NE(r.output.find("the farm could not be saved"), std::string::npos) << r.output;
   // The farm can still be taken out of the folder.

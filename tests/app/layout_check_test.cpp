@@ -72,7 +72,8 @@ class Checker {
   Checker(eng::Engine& e, std::vector<std::string>& out) : e_(e), out_(out) {}
 
   // Every label under root (all of it when everything is true, else what a player sees).
-  void check(const eng::Node& root, const std::string& where, const std::string& lang, bool everything) {
+  void check(const eng::Node& root, const std::string& where, const std::string& lang,
+             bool everything) {
     const eng::Vec2 win = e_.renderer().outputSize();
     const eng::RectF window{0, 0, win.x, win.y};
     // Where dialogs stand is the game's to say, so the window is only checked on what a player
@@ -83,7 +84,8 @@ class Checker {
       if (placed && !scrolled && art && art->texture() == "ui/panel" && n.rectSize().x > 0) {
         eng::RectF px;
         if (art->screenBounds(e_.renderer(), e_.nodeToPx(n), px) && !inside(px, window))
-          fail(where, pathOf(n, &root), lang, "panel leaves the " + fmt(win.x) + "x" + fmt(win.y) + " window");
+          fail(where, pathOf(n, &root), lang,
+               "panel leaves the " + fmt(win.x) + "x" + fmt(win.y) + " window");
       }
       const eng::Label* l = n.get<eng::Label>();
       if (!l || l->text().empty()) return;
@@ -92,9 +94,8 @@ class Checker {
       if (!f.fit.readable)
         fail(where, path, lang,
              "\"" + l->text() + "\" needs " + fmt(f.fit.sizePx) + " px (readable from " +
-                 fmt(std::round(f.minPx)) +
-                 "): extent " + fmt(f.fit.extent.x) + "x" + fmt(f.fit.extent.y) + " in a box of " +
-                 fmt(f.boxPx.w) + "x" + fmt(f.boxPx.h));
+                 fmt(std::round(f.minPx)) + "): extent " + fmt(f.fit.extent.x) + "x" +
+                 fmt(f.fit.extent.y) + " in a box of " + fmt(f.boxPx.w) + "x" + fmt(f.boxPx.h));
       if (placed && !scrolled && !inside(f.boxPx, window))
         fail(where, path, lang, "\"" + l->text() + "\" lies outside the window");
       if (const eng::Node* back = backdropOf(n)) {
@@ -103,14 +104,16 @@ class Checker {
         if (!s) s = back->get<eng::Sprite>();
         if (s->screenBounds(e_.renderer(), e_.nodeToPx(*back), b) && !inside(f.boxPx, b))
           fail(where, path, lang,
-               "\"" + l->text() + "\" leaves its " + back->name() + " by " + fmt(overflow(f.boxPx, b)) + " px");
+               "\"" + l->text() + "\" leaves its " + back->name() + " by " +
+                   fmt(overflow(f.boxPx, b)) + " px");
       }
     });
   }
 
  private:
   static float overflow(const eng::RectF& in, const eng::RectF& out) {
-    return std::max({out.x - in.x, out.y - in.y, in.x + in.w - out.x - out.w, in.y + in.h - out.y - out.h});
+    return std::max(
+        {out.x - in.x, out.y - in.y, in.x + in.w - out.x - out.w, in.y + in.h - out.y - out.h});
   }
   void walk(const eng::Node& n, bool everything, bool scrolled,
             const std::function<void(const eng::Node&, bool)>& fn) {
@@ -120,10 +123,12 @@ class Checker {
     scrolled = scrolled || n.get<eng::ScrollView>() != nullptr;
     for (size_t i = 0; i < n.childCount(); ++i) walk(*n.child(i), everything, scrolled, fn);
   }
-  void fail(const std::string& where, const std::string& path, const std::string& lang, const std::string& what) {
+  void fail(const std::string& where, const std::string& path, const std::string& lang,
+            const std::string& what) {
     // One line per label and language: the first state that shows the fault names it.
     const std::string key = path + " [" + lang + "]" + what.substr(what.rfind("\" ") + 1, 12);
-    if (seen_.emplace(key, true).second) out_.push_back(where + ": " + path + " [" + lang + "]: " + what);
+    if (seen_.emplace(key, true).second)
+      out_.push_back(where + ": " + path + " [" + lang + "]: " + what);
   }
   eng::Engine& e_;
   std::vector<std::string>& out_;
@@ -175,7 +180,9 @@ class LayoutCheck : public GameFixture, public ::testing::WithParamInterface<std
   void checkTemplates(Checker& c, const std::string& lang) {
     eng::TemplateLibrary& lib = app->templates();
     for (const std::string& id : lib.ids()) {
-      if (id.rfind("scenes/farm", 0) == 0 || id.rfind("objects/", 0) == 0 || id.rfind("map/", 0) == 0) continue;
+      if (id.rfind("scenes/farm", 0) == 0 || id.rfind("objects/", 0) == 0 ||
+          id.rfind("map/", 0) == 0)
+        continue;
       auto tree = lib.instantiate(id);
       if (!tree) continue;
       auto canvas = std::make_unique<eng::Node>("canvas");
@@ -240,9 +247,12 @@ class LayoutCheck : public GameFixture, public ::testing::WithParamInterface<std
     }
     if (manager().DialogLenLV) manager().DialogLenLV->setActive(false);
     // The warehouse holding one of every good, each selected, then in its cooldown.
-    for (size_t k = 0; k < cat.ns.data.size(); ++k) player().mBaseItemNongSan.mmmItemNodeSet(static_cast<int>(k), 3);
-    for (size_t k = 0; k < cat.cln.data.size(); ++k) player().mBaseItemQua.mmmItemNodeSet(static_cast<int>(k), 3);
-    for (size_t k = 0; k < cat.vn.data.size(); ++k) player().mBaseItemVatNuoi.mmmItemNodeSet(static_cast<int>(k), 3);
+    for (size_t k = 0; k < cat.ns.data.size(); ++k)
+      player().mBaseItemNongSan.mmmItemNodeSet(static_cast<int>(k), 3);
+    for (size_t k = 0; k < cat.cln.data.size(); ++k)
+      player().mBaseItemQua.mmmItemNodeSet(static_cast<int>(k), 3);
+    for (size_t k = 0; k < cat.vn.data.size(); ++k)
+      player().mBaseItemVatNuoi.mmmItemNodeSet(static_cast<int>(k), 3);
     for (size_t k = 0; k < cat.manager.mangTenSPNhaMay.size(); ++k)
       player().mBaseItemNhamay.mmmItemNodeSet(static_cast<int>(k), 3);
     olv::DialogKho* kho = olv::DialogKho::instance;
@@ -287,7 +297,8 @@ TEST_P(LayoutCheck, EveryTextFitsItsBoxInEveryLanguage) {
 INSTANTIATE_TEST_SUITE_P(Sizes, LayoutCheck,
                          ::testing::Values(std::pair{1280, 720}, std::pair{960, 720}),
                          [](const auto& info) {
-                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                           return std::to_string(info.param.first) + "x" +
+                                  std::to_string(info.param.second);
                          });
 
 }  // namespace

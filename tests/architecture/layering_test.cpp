@@ -90,8 +90,8 @@ TEST(Layering, EveryFolderIncludesOnlyTheFoldersItsRowAllows) {
         if (slash == std::string::npos) continue;
         const std::string to = target.substr(0, slash);
         if (to == folder || !folders.count(to) || row->second.count(to)) continue;
-        offenders.push_back(fs::relative(e.path(), src).string() + ":" + std::to_string(n) + " includes " +
-                            target + " (" + folder + " may not include " + to + ")");
+        offenders.push_back(fs::relative(e.path(), src).string() + ":" + std::to_string(n) +
+                            " includes " + target + " (" + folder + " may not include " + to + ")");
       }
     }
   }

@@ -3,11 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
@@ -79,7 +79,8 @@ Wav readWav(const fs::path& p) {
            uint32_t(uint8_t(bytes[o + 2])) << 16 | uint32_t(uint8_t(bytes[o + 3])) << 24;
   };
   auto u16 = [&](size_t o) { return uint16_t(uint8_t(bytes[o]) | uint8_t(bytes[o + 1]) << 8); };
-  if (bytes.size() < 12 || std::string(bytes.data(), 4) != "RIFF" || std::string(bytes.data() + 8, 4) != "WAVE")
+  if (bytes.size() < 12 || std::string(bytes.data(), 4) != "RIFF" ||
+      std::string(bytes.data() + 8, 4) != "WAVE")
     return w;
   bool haveFmt = false;
   for (size_t o = 12; o + 8 <= bytes.size();) {
@@ -94,7 +95,8 @@ Wav readWav(const fs::path& p) {
       haveFmt = true;
     } else if (tag == "data" && haveFmt && w.bits == 16) {
       w.samples.resize(len / 2);
-      for (size_t i = 0; i < w.samples.size(); ++i) w.samples[i] = static_cast<int16_t>(u16(o + 8 + 2 * i));
+      for (size_t i = 0; i < w.samples.size(); ++i)
+        w.samples[i] = static_cast<int16_t>(u16(o + 8 + 2 * i));
       w.ok = true;
     }
     o += 8 + len + (len & 1);
@@ -164,7 +166,8 @@ TEST(BuiltAssets, EverySoundIdHasAPlayableWav) {
     }
     int peak = 0;
     for (int16_t s : w.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
-    if (w.samples.size() < 22050 / 50 || peak < 3000) bad.push_back(id + " (too short or near silent)");
+    if (w.samples.size() < 22050 / 50 || peak < 3000)
+      bad.push_back(id + " (too short or near silent)");
   }
   EXPECT_TRUE(missing.empty()) << missing.size() << " sound id(s) have no WAV under "
                                << (kBuiltAssets / "sounds").string() << ":" << joinLines(missing);
@@ -180,7 +183,8 @@ TEST(BuiltAssets, MusicLoopIsLongAndJoinsSmoothly) {
   EXPECT_LE(seconds, 60.0);
   // The jump from the last sample back to the first is no bigger than the loudest steps inside.
   std::vector<int> steps;
-  for (size_t i = 1; i < w.samples.size(); ++i) steps.push_back(std::abs(w.samples[i] - w.samples[i - 1]));
+  for (size_t i = 1; i < w.samples.size(); ++i)
+    steps.push_back(std::abs(w.samples[i] - w.samples[i - 1]));
   std::sort(steps.begin(), steps.end());
   const int p99 = steps[steps.size() * 99 / 100];
   EXPECT_LE(std::abs(w.samples.front() - w.samples.back()), p99);
@@ -214,14 +218,16 @@ TEST(AuthoredData, NamesOnlyListedAssetIds) {
       for (const auto& s : strings) {
         if (!looksLikeId(s)) continue;
         if (!assetFolders.count(s.substr(0, s.find('/')))) continue;
-        if (!known.count(s)) unknown.push_back(fs::relative(e.path(), kSourceAssets).string() + ": " + s);
+        if (!known.count(s))
+          unknown.push_back(fs::relative(e.path(), kSourceAssets).string() + ": " + s);
       }
     }
   }
   std::sort(unknown.begin(), unknown.end());
   unknown.erase(std::unique(unknown.begin(), unknown.end()), unknown.end());
   EXPECT_TRUE(unknown.empty()) << "asset ids named in " << files
-                               << " content/template file(s) but missing from the id lists:" << joinLines(unknown);
+                               << " content/template file(s) but missing from the id lists:"
+                               << joinLines(unknown);
 }
 
 }  // namespace

@@ -265,7 +265,8 @@ TEST_F(Buildings, EveryConstructionStateSurvivesARestart) {
   ASSERT_FALSE(unconfirmed->overlapFound());
   // Under construction, finished and complete decorations.
   for (int k = 0; k < 3; ++k) {
-    BaseBuild* d = olv::mmmInitBuilder(EmBuildType::Trangtri, 0, {static_cast<float>(2 * k), 16, -4}, true);
+    BaseBuild* d =
+        olv::mmmInitBuilder(EmBuildType::Trangtri, 0, {static_cast<float>(2 * k), 16, -4}, true);
     d->ButtonYes();
   }
   const double now = olv::QenSystem::mTimeSystem;
@@ -378,7 +379,8 @@ TEST_F(Buildings, InfoArrowsStepThroughThePlacedDecorations) {
   bootReturning();
   std::vector<BaseBuild*> decos;
   for (int k = 0; k < 2; ++k) {
-    BaseBuild* d = olv::mmmInitBuilder(EmBuildType::Trangtri, k, {static_cast<float>(2 * k), 16, -4}, true);
+    BaseBuild* d =
+        olv::mmmInitBuilder(EmBuildType::Trangtri, k, {static_cast<float>(2 * k), 16, -4}, true);
     ASSERT_NE(d, nullptr);
     placeAt(d, static_cast<float>(2 * k), 16);
     d->ButtonYes();

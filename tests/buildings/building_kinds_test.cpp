@@ -10,6 +10,7 @@
 #include "buildings/dialog_shop.h"
 #include "buildings/outside_calls.h"
 #include "buildings/timer_dialogs.h"
+#include "content/game_content.h"
 #include "core/localization.h"
 #include "core/qen_system.h"
 #include "engine/components.h"
@@ -17,7 +18,6 @@
 #include "farm/nha_may.h"
 #include "host/kv_store.h"
 #include "support/game_fixture.h"
-#include "content/game_content.h"
 
 namespace {
 
@@ -153,7 +153,8 @@ TEST_F(BuildingKinds, FactoryMarkersFollowConstructionQueueAndMoves) {
   EXPECT_FALSE(on(mill->completeIcon()));
 
   mill->SetOder();
-  EXPECT_EQ(orderOf(mill->mGo_Active), olv::depthOrder(mill->footprint().depthHeight(mill->placement())) + 1);
+  EXPECT_EQ(orderOf(mill->mGo_Active),
+            olv::depthOrder(mill->footprint().depthHeight(mill->placement())) + 1);
 
   // Moving hides the idle marker; Confirm shows it only with nothing queued or waiting.
   eng::Node* status = mill->part(olv::NhaMay::kStatusPart);

@@ -1,8 +1,9 @@
 // The per-class table: what a construction start takes and gives, what a demolition refunds,
 // the tutorial shortening and the bubble's bar.
+#include "buildings/building_rules.h"
+
 #include <gtest/gtest.h>
 
-#include "buildings/building_rules.h"
 #include "content/catalog.h"
 #include "world/map_grid.h"
 
@@ -49,7 +50,7 @@ TEST(BuildingRules, DemolitionRefundsMoneyAndWorkersByClass) {
     int usd, workers, mLv;
     int refundUsd, refundWorkers;
   } cases[] = {
-      {BuildKind::Odat, 50, 1, 2, 40, 2},          // catalog workers plus one per level above 1
+      {BuildKind::Odat, 50, 1, 2, 40, 2},  // catalog workers plus one per level above 1
       {BuildKind::NhaMay, 200, 2, 1, 190, 2},
       {BuildKind::ManuFactory, 2500, 3, 1, 2490, 3},  // like the other constructions
       {BuildKind::SmallHouse, 150, 0, 3, 140, -14},   // takes back what it added: 8, +3 per upgrade
@@ -70,13 +71,15 @@ TEST(BuildingRules, TutorialShortensOnlyPlotsManufactoriesPensAndFactories) {
     BuildKind kind;
     double seconds;
   } cases[] = {
-      {BuildKind::Odat, 5}, {BuildKind::ManuFactory, 5}, {BuildKind::ChuongVatNuoi, 3},
-      {BuildKind::NhaMay, 3}, {BuildKind::SmallHouse, 120}, {BuildKind::VatTrangTri, 120},
+      {BuildKind::Odat, 5},        {BuildKind::ManuFactory, 5},  {BuildKind::ChuongVatNuoi, 3},
+      {BuildKind::NhaMay, 3},      {BuildKind::SmallHouse, 120}, {BuildKind::VatTrangTri, 120},
       {BuildKind::CayLauNam, 120},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(olv::constructionDeadline(c.kind, 1000, 120, true), 1000 + c.seconds) << static_cast<int>(c.kind);
-    EXPECT_EQ(olv::constructionDeadline(c.kind, 1000, 120, false), 1120) << static_cast<int>(c.kind);
+    EXPECT_EQ(olv::constructionDeadline(c.kind, 1000, 120, true), 1000 + c.seconds)
+        << static_cast<int>(c.kind);
+    EXPECT_EQ(olv::constructionDeadline(c.kind, 1000, 120, false), 1120)
+        << static_cast<int>(c.kind);
   }
 }
 

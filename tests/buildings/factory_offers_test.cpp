@@ -1,5 +1,6 @@
 // The juicery and the sweets manufactory, which the level-up dialog announces at levels 14 and
-// 18, are sold in the build shop from those levels: refused a level before, bought and placed at it.
+// 18, are sold in the build shop from those levels: refused a level before, bought and placed at
+// it.
 #include <gtest/gtest.h>
 
 #include "buildings/dialog_shop.h"
@@ -35,13 +36,14 @@ TEST_P(FactoryOffers, AnAnnouncedFactoryCanBeBoughtAtItsLevel) {
     eng::Node* row = find(std::string("DialogShop/window/panels/ShopBuild/list/Content/") + c.row);
     ASSERT_NE(row, nullptr);
     row->get<olv::ItemBuild>()->tapRow();
-    ASSERT_TRUE(run(std::string("expect-text DialogShop/window/panels/ShopBuild/offer/txtName ") + c.name +
-                    "\ntap btnBuyUsd\nwait 0.5"));
+    ASSERT_TRUE(run(std::string("expect-text DialogShop/window/panels/ShopBuild/offer/txtName ") +
+                    c.name + "\ntap btnBuyUsd\nwait 0.5"));
     EXPECT_FALSE(shown("DialogDiChuyen/btnYes")) << "sold a level early";
     player().mmmItemSet(Items::Level, c.level);
     row->get<olv::ItemBuild>()->tapRow();
-    ASSERT_TRUE(run(std::string("tap btnBuyUsd\nwait 1\nexpect-visible DialogDiChuyen/btnYes\n"
-                    "tap DialogDiChuyen/btnYes\nwait 0.5")));
+    ASSERT_TRUE(
+        run(std::string("tap btnBuyUsd\nwait 1\nexpect-visible DialogDiChuyen/btnYes\n"
+                        "tap DialogDiChuyen/btnYes\nwait 0.5")));
     EXPECT_EQ(item(Items::Usd), 20000 - c.usd);
     EXPECT_NE(find(c.building), nullptr);
   }

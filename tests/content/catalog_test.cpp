@@ -33,7 +33,8 @@ TEST_F(ShippedCatalog, HasTheTablesTheRulesRead) {
   EXPECT_EQ(c->manager.mangSpNhaMay[cat::kFertiliserIcon], "goods/nhamay_19");
   for (size_t k = 0; k < c->vn.data.size(); ++k)
     EXPECT_EQ(c->manager.mangTenSPNhaMay[k + cat::kFeedBase].eng, c->vn.data[k].nameThucan);
-  EXPECT_TRUE(std::any_of(c->tt.data.begin(), c->tt.data.end(), [](const auto& d) { return d.giamuausd == 10; }));
+  EXPECT_TRUE(std::any_of(c->tt.data.begin(), c->tt.data.end(),
+                          [](const auto& d) { return d.giamuausd == 10; }));
 }
 
 TEST_F(ShippedCatalog, ProductLookups) {
@@ -82,7 +83,8 @@ TEST_F(ShippedCatalog, MadeUpPlayersComeOneInThreeFromTheBasePool) {
   for (const auto& p : c->assets.arrPlayerVirtualBase) base.insert(p.mName);
   int fromBase = 0;
   const int draws = 3000;
-  for (int i = 0; i < draws; ++i) fromBase += base.count(c->assets.arrPlayerVirtualGet(r).mName) ? 1 : 0;
+  for (int i = 0; i < draws; ++i)
+    fromBase += base.count(c->assets.arrPlayerVirtualGet(r).mName) ? 1 : 0;
   EXPECT_GT(fromBase, draws * 28 / 100);
   EXPECT_LT(fromBase, draws * 39 / 100);
 }

@@ -11,11 +11,16 @@ struct Economy : ::testing::Test {
   Catalog c = loadCatalog(OLV_ASSET_DIR);
   int price(cat::LoaiNL l, int id) const {
     switch (l) {
-      case cat::LoaiNL::nongsan: return c.ns.data[id].giaban;
-      case cat::LoaiNL::qua: return c.cln.data[id].giaban;
-      case cat::LoaiNL::spvatnuoi: return c.vn.data[id].giaban;
-      case cat::LoaiNL::spnhamay: return c.manager.mangTenSPNhaMay[id].giaban;
-      case cat::LoaiNL::tien: return 1;
+      case cat::LoaiNL::nongsan:
+        return c.ns.data[id].giaban;
+      case cat::LoaiNL::qua:
+        return c.cln.data[id].giaban;
+      case cat::LoaiNL::spvatnuoi:
+        return c.vn.data[id].giaban;
+      case cat::LoaiNL::spnhamay:
+        return c.manager.mangTenSPNhaMay[id].giaban;
+      case cat::LoaiNL::tien:
+        return 1;
     }
     return 0;
   }
@@ -38,7 +43,8 @@ TEST_F(Economy, OrdersPayMoreThanSellingTheGoods) {
   for (size_t k = 0; k < c.manager.mangDH.size(); ++k) {
     const auto& d = c.manager.mangDH[k];
     int value = 0;
-    for (const auto& it : d.item) value += price(static_cast<cat::LoaiNL>(it.loai), it.idItem) * it.soluong;
+    for (const auto& it : d.item)
+      value += price(static_cast<cat::LoaiNL>(it.loai), it.idItem) * it.soluong;
     EXPECT_GT(d.usd, value) << "order " << k;
   }
 }

@@ -8,8 +8,8 @@
 #include <set>
 #include <sstream>
 
-#include "core/localization.h"
 #include "app/content_check.h"
+#include "core/localization.h"
 
 namespace olv {
 namespace {
@@ -47,7 +47,8 @@ std::vector<std::pair<std::string, std::string>> requiredKeys() {
   std::string line;
   while (std::getline(in, line))
     if (!line.empty() && line[0] != '#') keys.emplace_back(line, "lg/keys.txt");
-  for (const auto& k : contentTranslationKeys(loadCatalog(OLV_ASSET_DIR))) keys.emplace_back(k, "content");
+  for (const auto& k : contentTranslationKeys(loadCatalog(OLV_ASSET_DIR)))
+    keys.emplace_back(k, "content");
   if (fs::is_directory(kAssets / "templates"))
     for (const auto& e : fs::recursive_directory_iterator(kAssets / "templates"))
       if (e.is_regular_file() && e.path().extension() == ".json") {
@@ -63,7 +64,8 @@ TEST(LanguageKeys, KeyListNamesTheKeysTheGameUses) {
   std::set<std::string> names;
   for (const auto& [k, w] : keys) names.insert(languageKey(k));
   // A few the code shows in every session.
-  for (const char* k : {"notenoughcoin", "tainrpta", "comingsoon", "tutorial0", "tutorial39", "level", "new"})
+  for (const char* k :
+       {"notenoughcoin", "tainrpta", "comingsoon", "tutorial0", "tutorial39", "level", "new"})
     EXPECT_TRUE(names.count(k)) << k;
 }
 
@@ -71,7 +73,9 @@ TEST(LanguageKeys, EveryFileHasEveryKeyUsed) {
   auto keys = requiredKeys();
   for (const char* code : kLanguageCodes) {
     auto t = table(code);
-    for (const auto& [k, where] : keys) EXPECT_TRUE(t.count(languageKey(k))) << "lg/" << code << " lacks \"" << k << "\" (" << where << ")";
+    for (const auto& [k, where] : keys)
+      EXPECT_TRUE(t.count(languageKey(k)))
+          << "lg/" << code << " lacks \"" << k << "\" (" << where << ")";
   }
 }
 
@@ -88,7 +92,8 @@ TEST(LanguageKeys, EveryLineIsOneEntryAndFilesShareTheirKeys) {
       if (line.empty()) continue;
       auto eq = line.find('=');
       ASSERT_NE(eq, std::string::npos) << "lg/" << code << " line " << n << " has no \"=\"";
-      EXPECT_EQ(line.find('=', eq + 1), std::string::npos) << "lg/" << code << " line " << n << ": a text cannot contain \"=\"";
+      EXPECT_EQ(line.find('=', eq + 1), std::string::npos)
+          << "lg/" << code << " line " << n << ": a text cannot contain \"=\"";
       std::string key = languageKey(line.substr(0, eq));
       EXPECT_FALSE(key.empty()) << "lg/" << code << " line " << n;
       EXPECT_TRUE(seen.insert(key).second) << "lg/" << code << " repeats \"" << key << "\"";
@@ -105,7 +110,8 @@ std::vector<char32_t> codePoints(const std::string& s) {
     unsigned char c = static_cast<unsigned char>(s[i]);
     int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
     char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-    for (int k = 1; k < n && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    for (int k = 1; k < n && i + k < s.size(); ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
     out.push_back(cp);
     i += n;
   }
@@ -117,7 +123,10 @@ TEST(LanguageKeys, TextsAreTranslationsInTheirOwnScript) {
   struct Script {
     const char* code;
     char32_t lo, hi;  // a range most texts of the language use
-  } scripts[] = {{"in", 0x0900, 0x097F}, {"ru", 0x0400, 0x04FF}, {"jp", 0x3040, 0x30FF}, {"cn", 0x4E00, 0x9FFF}};
+  } scripts[] = {{"in", 0x0900, 0x097F},
+                 {"ru", 0x0400, 0x04FF},
+                 {"jp", 0x3040, 0x30FF},
+                 {"cn", 0x4E00, 0x9FFF}};
   for (const char* code : kLanguageCodes) {
     if (std::string(code) == "en") continue;
     auto t = table(code);
@@ -125,16 +134,19 @@ TEST(LanguageKeys, TextsAreTranslationsInTheirOwnScript) {
     for (const auto& [k, v] : en)
       if (t[k] == v) ++same;
     // Loanwords (Silo, Croissant) may match English; a copied file would not.
-    EXPECT_LE(same * 10, static_cast<int>(en.size())) << "lg/" << code << " repeats " << same << " English texts";
+    EXPECT_LE(same * 10, static_cast<int>(en.size()))
+        << "lg/" << code << " repeats " << same << " English texts";
   }
   for (const auto& s : scripts) {
     int inScript = 0, total = 0;
     for (const auto& [k, v] : table(s.code)) {
       ++total;
       auto cps = codePoints(v);
-      if (std::any_of(cps.begin(), cps.end(), [&](char32_t c) { return c >= s.lo && c <= s.hi; })) ++inScript;
+      if (std::any_of(cps.begin(), cps.end(), [&](char32_t c) { return c >= s.lo && c <= s.hi; }))
+        ++inScript;
     }
-    EXPECT_GE(inScript * 10, total * 8) << "lg/" << s.code << ": only " << inScript << " of " << total << " in its script";
+    EXPECT_GE(inScript * 10, total * 8)
+        << "lg/" << s.code << ": only " << inScript << " of " << total << " in its script";
   }
   // Vietnamese is written with its tone marks.
   int marked = 0;
@@ -148,7 +160,8 @@ TEST(LanguageKeys, TextsAreTranslationsInTheirOwnScript) {
 
 // The calendar counts days; in Japanese and Chinese its "Day" once read "login" and "check-in".
 TEST(LanguageTexts, TheCalendarDayIsADay) {
-  const std::pair<const char*, const char*> cases[] = {{"jp", "日"}, {"cn", "天"}, {"de", "Tag"}, {"fr", "Jour"}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"jp", "日"}, {"cn", "天"}, {"de", "Tag"}, {"fr", "Jour"}};
   for (const auto& [code, word] : cases) {
     const std::string text = table(code)["day"];
     EXPECT_NE(text.find(word), std::string::npos) << code << ": " << text;

@@ -1,6 +1,7 @@
+#include "core/effects.h"
+
 #include <gtest/gtest.h>
 
-#include "core/effects.h"
 #include "engine/engine.h"
 #include "engine/engine_fixture.h"
 
@@ -13,7 +14,8 @@ TEST(UpdateRotated, MirrorsOnlyWhenTheSignDisagrees) {
   struct Case {
     bool rotated;
     float scaleX, expect;
-  } cases[] = {{true, 1.5f, -1.5f}, {true, -1.5f, -1.5f}, {false, -1.5f, 1.5f}, {false, 1.5f, 1.5f}};
+  } cases[] = {
+      {true, 1.5f, -1.5f}, {true, -1.5f, -1.5f}, {false, -1.5f, 1.5f}, {false, 1.5f, 1.5f}};
   for (const Case& c : cases) {
     Node n;
     n.setScale({c.scaleX, 2});
@@ -28,10 +30,11 @@ TEST(TouchSpam, TheEdgeBandIsAnEighthAcrossAndAQuarterUpAndDown) {
     Vec2 p;
     bool edge;
   } cases[] = {
-      {{640, 360}, false}, {{159, 360}, true},  {{160, 360}, false}, {{1122, 360}, true},
-      {{1200, 700}, true}, {{640, 179}, true},  {{640, 541}, false}, {{640, 542}, true},
+      {{640, 360}, false}, {{159, 360}, true}, {{160, 360}, false}, {{1122, 360}, true},
+      {{1200, 700}, true}, {{640, 179}, true}, {{640, 541}, false}, {{640, 542}, true},
   };
-  for (const Case& c : cases) EXPECT_EQ(olv::isTouchSpam(c.p, screen), c.edge) << c.p.x << "," << c.p.y;
+  for (const Case& c : cases)
+    EXPECT_EQ(olv::isTouchSpam(c.p, screen), c.edge) << c.p.x << "," << c.p.y;
 }
 
 struct Effects : EngineFixture {};
@@ -39,7 +42,8 @@ struct Effects : EngineFixture {};
 TEST_F(Effects, ClearingAContainerAndPositioningAScrollList) {
   load([](eng::Scene& s) {
     Node* list = s.root().createChild("list");
-    for (int i = 0; i < 4; ++i) list->createChild("row" + std::to_string(i))->setPosition(10.0f * i, -50.0f * i);
+    for (int i = 0; i < 4; ++i)
+      list->createChild("row" + std::to_string(i))->setPosition(10.0f * i, -50.0f * i);
   });
   Node* list = engine->find("list");
   olv::mmmScrollViewChild(list, list->child(3), {0, 20});
@@ -97,7 +101,7 @@ TEST_F(Effects, RotationTwinkleAndSelfRemoval) {
   dot->get<olv::DotTwinkEffect>()->setEnabled(false);
   EXPECT_EQ(dot->sprite()->tint(), (eng::Color{255, 0, 0, 204}));
   engine->find("spin0")->get<olv::EffRotation>()->setEnabled(false);
-  frames(137);  // past 3 s in all
+  frames(137);                                                 // past 3 s in all
   EXPECT_NEAR(engine->find("spin0")->rotation(), -270, 0.01);  // stopped at 0.75 s
   EXPECT_EQ(engine->find("fx"), nullptr);
   EXPECT_NE(engine->find("keep"), nullptr);

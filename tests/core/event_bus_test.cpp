@@ -60,9 +60,8 @@ TEST_F(EventBus, RemovingTheLastListenerDropsTheEntry) {
 
 TEST_F(EventBus, ChangesDuringACallApplyToTheNextCall) {
   std::vector<std::string> order;
-  QenSystem::Listener late = QenSystem::Listener::make(&order, &order, [&](const std::any&) {
-    order.push_back("late");
-  });
+  QenSystem::Listener late =
+      QenSystem::Listener::make(&order, &order, [&](const std::any&) { order.push_back("late"); });
   int token = 0;
   QenSystem::Listener first = QenSystem::Listener::make(&order, &token, [&](const std::any&) {
     order.push_back("first");
@@ -81,8 +80,8 @@ TEST_F(EventBus, ChangesDuringACallApplyToTheNextCall) {
 TEST_F(EventBus, PayloadReachesListeners) {
   int seen = 0;
   QenSystem::mmmEventEnable(3, QenSystem::Listener::make(nullptr, &seen, [&](const std::any& p) {
-    seen = std::any_cast<int>(p);
-  }));
+                              seen = std::any_cast<int>(p);
+                            }));
   QenSystem::mmmEventCall(3, 42);
   EXPECT_EQ(seen, 42);
 }

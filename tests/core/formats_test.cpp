@@ -1,5 +1,4 @@
 #include "core/formats.h"
-#include "core/json_convert.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +6,7 @@
 #include <numeric>
 
 #include "core/enum_names.h"
+#include "core/json_convert.h"
 #include "core/qen_system.h"
 #include "state/items.h"
 #include "support/game_env.h"
@@ -17,9 +17,9 @@ using namespace std::chrono_literals;
 
 TEST(Formats, TimeDisplaySpans) {
   const std::vector<std::pair<std::chrono::milliseconds, std::string>> cases = {
-      {0ms, "00:00"},          {9s, "00:09"},           {184s, "03:04"},
-      {3600s, "01:00:00"},     {7384s, "02:03:04"},     {86400s, "01:00:00:00"},
-      {93784s, "01:02:03:04"}, {59999ms, "00:59"},      {8640000s, "100:00:00:00"},
+      {0ms, "00:00"},          {9s, "00:09"},       {184s, "03:04"},
+      {3600s, "01:00:00"},     {7384s, "02:03:04"}, {86400s, "01:00:00:00"},
+      {93784s, "01:02:03:04"}, {59999ms, "00:59"},  {8640000s, "100:00:00:00"},
       {-5s, "00:00"},
   };
   for (const auto& [span, text] : cases) EXPECT_EQ(olv::mmmTimeDisplay(span), text) << span.count();
@@ -41,10 +41,10 @@ TEST(Formats, TimeOnline) {
 
 TEST(Formats, NumberFormat) {
   const std::vector<std::pair<long, std::string>> cases = {
-      {0, "0"},          {999, "999"},          {-5000, "-5000"},       {1000, "1.0K"},
-      {1050, "1.1K"},    {1549, "1.5K"},        {9999, "10.0K"},        {10000, "10K"},
-      {999999, "999K"},  {1000000, "1.0M"},     {2350000, "2.4M"},      {9999999, "10.0M"},
-      {10000000, "10M"}, {1000000000, "1000M"}, {1000000001, "1.0B"},   {2500000000, "2.5B"},
+      {0, "0"},          {999, "999"},          {-5000, "-5000"},     {1000, "1.0K"},
+      {1050, "1.1K"},    {1549, "1.5K"},        {9999, "10.0K"},      {10000, "10K"},
+      {999999, "999K"},  {1000000, "1.0M"},     {2350000, "2.4M"},    {9999999, "10.0M"},
+      {10000000, "10M"}, {1000000000, "1000M"}, {1000000001, "1.0B"}, {2500000000, "2.5B"},
   };
   for (const auto& [n, text] : cases) EXPECT_EQ(olv::mmmNumberFormat(n), text) << n;
   EXPECT_EQ(olv::mmmNumberFormat(1000), "1.0K");  // int overload
@@ -53,9 +53,9 @@ TEST(Formats, NumberFormat) {
 
 TEST(Formats, Ordinals) {
   const std::vector<std::pair<int, std::string>> cases = {
-      {1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},   {11, "11th"},  {12, "12th"},
-      {13, "13th"}, {21, "21st"}, {22, "22nd"}, {111, "111th"}, {112, "112th"}, {0, "0th"},
-      {101, "101st"},
+      {1, "1st"},     {2, "2nd"},   {3, "3rd"},     {4, "4th"},   {11, "11th"},
+      {12, "12th"},   {13, "13th"}, {21, "21st"},   {22, "22nd"}, {111, "111th"},
+      {112, "112th"}, {0, "0th"},   {101, "101st"},
   };
   for (const auto& [n, text] : cases) EXPECT_EQ(olv::mmmConvertNumberToOrdinalString(n), text) << n;
 }
@@ -72,11 +72,11 @@ TEST(Formats, StringCompactCountsLettersNotBytes) {
 
 TEST(Formats, JsonStringGetUnwrapsDocumentsAndKeepsTheirEscapes) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {R"("{\"a\":1}")", R"({"a":1})"},                 // wrapped in a JSON string
-      {R"("\"{\\\"a\\\":1}\"")", R"({"a":1})"},          // wrapped twice
+      {R"("{\"a\":1}")", R"({"a":1})"},                                  // wrapped in a JSON string
+      {R"("\"{\\\"a\\\":1}\"")", R"({"a":1})"},                          // wrapped twice
       {R"({"mLanguage":"a\"b\nc\\"})", R"({"mLanguage":"a\"b\nc\\"})"},  // escapes stay
-      {R"("{\"n\":\"x\\\"y\"}")", R"({"n":"x\"y"})"},      // unwrapped, inner escape kept
-      {R"(""{"a":"b"}"")", R"({"a":"b"})"},              // not JSON: the old rule
+      {R"("{\"n\":\"x\\\"y\"}")", R"({"n":"x\"y"})"},  // unwrapped, inner escape kept
+      {R"(""{"a":"b"}"")", R"({"a":"b"})"},            // not JSON: the old rule
       {R"("""")", ""},
       {"plain", "plain"},
   };
@@ -85,16 +85,25 @@ TEST(Formats, JsonStringGetUnwrapsDocumentsAndKeepsTheirEscapes) {
 
 TEST(Formats, FormatDoubleIsShortestRoundTrip) {
   const std::vector<std::pair<double, std::string>> cases = {
-      {0, "0"},           {1, "1"},           {-2.5, "-2.5"},         {0.1, "0.1"},
-      {90061.5, "90061.5"}, {1734567890123.0, "1734567890123"}, {1e14, "100000000000000"},
-      {1e15, "1E+15"},    {1.5e20, "1.5E+20"}, {0.0001, "0.0001"},    {0.00001, "1E-05"},
+      {0, "0"},
+      {1, "1"},
+      {-2.5, "-2.5"},
+      {0.1, "0.1"},
+      {90061.5, "90061.5"},
+      {1734567890123.0, "1734567890123"},
+      {1e14, "100000000000000"},
+      {1e15, "1E+15"},
+      {1.5e20, "1.5E+20"},
+      {0.0001, "0.0001"},
+      {0.00001, "1E-05"},
   };
   for (const auto& [v, text] : cases) EXPECT_EQ(olv::formatDouble(v), text);
 }
 
 TEST(Formats, EnumGetIgnoresCaseAndFallsBack) {
   using olv::Items;
-  for (const char* t : {"coin", "COIN", "Coin", "cOiN"}) EXPECT_EQ(olv::mmmEnumGet(t, Items::Gold), Items::Coin) << t;
+  for (const char* t : {"coin", "COIN", "Coin", "cOiN"})
+    EXPECT_EQ(olv::mmmEnumGet(t, Items::Gold), Items::Coin) << t;
   EXPECT_EQ(olv::mmmEnumGet("kinhnghiemmax", Items::Gold), Items::KinhNghiemMax);
   EXPECT_EQ(olv::mmmEnumGet("diamond", Items::Usd), Items::Usd);
   EXPECT_EQ(olv::mmmEnumGet("", Items::Usd), Items::Usd);

@@ -47,7 +47,9 @@ struct LogSpy {
     base::logUnlisten(id);
     base::logToStderr(true);
   }
-  bool has(const std::string& s) const { return std::find(lines.begin(), lines.end(), s) != lines.end(); }
+  bool has(const std::string& s) const {
+    return std::find(lines.begin(), lines.end(), s) != lines.end();
+  }
 };
 
 class Localization : public ::testing::Test {
@@ -64,7 +66,8 @@ class Localization : public ::testing::Test {
 
 TEST_F(Localization, FileLinesAreTrimmedLowerCasedAndNeedExactlyOneEquals) {
   world.files["lg/en"] =
-      "\xEF\xBB\xBF" "first=First line after a byte-order mark\n"
+      "\xEF\xBB\xBF"
+      "first=First line after a byte-order mark\n"
       "  Notenoughcoin   =   Not enough coins!   \r\n"
       "a=b=c\n"
       "no equals sign here\n"
@@ -137,9 +140,9 @@ TEST_F(Localization, StartPicksTheSavedLanguageOrTheRegion) {
     const char* language;
     const char* hello;
   } cases[] = {
-      {"", "US", "en", "Hello"},      // "us" is no language: English
-      {"", "ID", "id", "Halo"},       // Indonesia
-      {"", "vn", "vn", "Xin chào"},   // the region code is the language code
+      {"", "US", "en", "Hello"},     // "us" is no language: English
+      {"", "ID", "id", "Halo"},      // Indonesia
+      {"", "vn", "vn", "Xin chào"},  // the region code is the language code
       {"", "JP", "jp", "こんにちは"},
       {"fr", "VN", "fr", "Bonjour"},  // a saved choice wins over the region
       {"xx", "VN", "en", "Hello"},    // an unknown saved code becomes English
@@ -237,7 +240,8 @@ TEST_F(Localization, ALabelWithoutKeyOrTextWarnsAndKeepsItsText) {
   int sets = 0;
   QenUILanguage label;
   label.nameGo = "txtEmpty";
-  label.mTextComponent = QenUILanguage::Label{[&] { return shown; }, [&](const std::string& t) {
+  label.mTextComponent = QenUILanguage::Label{[&] { return shown; },
+                                              [&](const std::string& t) {
                                                 ++sets;
                                                 shown = t;
                                               }};

@@ -84,7 +84,7 @@ TEST_F(QenSystemTest, EdgeTouchesAreInTheScreenBand) {
   olv::PointerPosition p;
   QenSystem::setPointerSource([&] { return p; });
   const std::vector<std::tuple<float, float, bool>> cases = {
-      {400, 300, false}, {701, 300, true}, {701, 10, true}, {99, 300, true},
+      {400, 300, false}, {701, 300, true}, {701, 10, true},   {99, 300, true},
       {400, 149, true},  {400, 451, true}, {700, 450, false}, {100, 150, false},
   };
   for (auto [x, y, spam] : cases) {
@@ -122,7 +122,7 @@ TEST_F(ClockSync, ANewPlayerStartsAtZeroAndStoresTheFirstRunInMilliseconds) {
 TEST_F(ClockSync, StoredFirstRunInEitherUnitGivesTheTimeSinceIt) {
   const std::vector<std::tuple<double, double, const char*>> cases = {
       {kStartMs - 90061500.0, 90061.5, "Time Double "},  // milliseconds, 13 characters
-      {1797990000.0, 10000.0, nullptr},                   // seconds, 10 characters
+      {1797990000.0, 10000.0, nullptr},                  // seconds, 10 characters
   };
   for (auto [stored, expected, logLine] : cases) {
     logs.clear();
@@ -174,7 +174,8 @@ TEST(UnixTime, OutOfRangeValuesFallBackToTheOtherUnitWithALogLine) {
   int id = base::logListen([&](std::string_view l, base::LogLevel) { logs.emplace_back(l); });
   // 1E+15 is short text (seconds) but beyond the date range as seconds: taken as milliseconds,
   // which is beyond it too, so it stops at the last representable moment.
-  EXPECT_EQ(QenSystem::mmmUnixTimeConvert(1e15), olv::UtcTime(std::chrono::milliseconds(int64_t{253402300799999})));
+  EXPECT_EQ(QenSystem::mmmUnixTimeConvert(1e15),
+            olv::UtcTime(std::chrono::milliseconds(int64_t{253402300799999})));
   base::logUnlisten(id);
   base::logToStderr(true);
   ASSERT_EQ(logs.size(), 1u);

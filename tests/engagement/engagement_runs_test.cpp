@@ -2,7 +2,6 @@
 // the daily calendar across simulated days, the online gift's growth, the rating prompt at
 // level 5, the reminder schedule and the settings switches.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -46,19 +45,19 @@ class EngagementRuns : public ::testing::Test {
     const fs::path file = dir / "script.olv";
     std::ofstream(file) << script;
     int status = -1;
-    const std::string out = shell(std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + OLV_BINARY +
-                                      " --headless --test-panel --ads nofill --data-dir " + (dir / "data").string() +
-                                      " --clock " + std::to_string(clock) + " --seed 3 --script " +
-                                      file.string() + " 2>&1",
-                                  status);
+    const std::string out = shell(
+        std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + OLV_BINARY +
+            " --headless --test-panel --ads nofill --data-dir " + (dir / "data").string() +
+            " --clock " + std::to_string(clock) + " --seed 3 --script " + file.string() + " 2>&1",
+        status);
     ASSERT_EQ(status, 0) << out;
     log += out;
   }
   std::vector<std::string> reminders() {
     int status = -1;
-    std::istringstream in(shell(std::string(OLV_BINARY) + " --data-dir " + (dir / "data").string() +
-                                    " notifications",
-                                status));
+    std::istringstream in(
+        shell(std::string(OLV_BINARY) + " --data-dir " + (dir / "data").string() + " notifications",
+              status));
     EXPECT_EQ(status, 0);
     std::vector<std::string> lines;
     for (std::string l; std::getline(in, l);) lines.push_back(l);
@@ -85,7 +84,8 @@ TEST_F(EngagementRuns, ThreeDaysUnlockThreeTilesAndOneClaimPaysThemAll) {
          "wait 5\ntap btnDaily\nexpect-visible UIDaily/main\n"
          "expect-visible day3/mGoClaim\nexpect-hidden day4/mGoClaim\n"
          // No video is available: the doubled claim says so and claims nothing.
-         "tap btnClaimAd\nexpect-text thongBao \"No video is available right now. Please try again later.\"\n"
+         "tap btnClaimAd\nexpect-text thongBao \"No video is available right now. Please try again "
+         "later.\"\n"
          "expect-item Usd 1200\n"
          // Days 1 to 3: 100 + 150 money and 3 coins, at once, in one popup.
          "tap btnClaim\nexpect-visible UIReward/main\nexpect-item Usd 1450\nexpect-item Coin 38\n"
@@ -96,15 +96,18 @@ TEST_F(EngagementRuns, ThreeDaysUnlockThreeTilesAndOneClaimPaysThemAll) {
 }
 
 TEST_F(EngagementRuns, TheOnlineGiftGrowsFromFiftyToOneHundredFifty) {
-  launch(kStart, std::string(kToLevel3) +
-                     "tap btnOnline\nexpect-text thongBao \"The gift is not ready yet. Come back soon!\"\n"
-                     "clock +180\nwait 1.2\nexpect-visible OnlineNoti\n"
-                     "tap btnOnline\nexpect-text UIOnline/main/items/UIItem/mText 50\n"
-                     "tap UIOnline/main/btnClaim\nexpect-item Usd 1250\nexpect-text txtTime 03:00\n"
-                     "clock +10980\nwait 1.5\ntap btnOnline\nexpect-text UIOnline/main/items/UIItem/mText 61\n"
-                     "tap UIOnline/main/btnClaim\nexpect-item Usd 1311\n"
-                     "clock +36180\nwait 0.5\ntap btnOnline\nexpect-text UIOnline/main/items/UIItem/mText 150\n"
-                     "tap UIOnline/main/btnClaim\nexpect-item Usd 1461\n");
+  launch(
+      kStart,
+      std::string(kToLevel3) +
+          "tap btnOnline\nexpect-text thongBao \"The gift is not ready yet. Come back soon!\"\n"
+          "clock +180\nwait 1.2\nexpect-visible OnlineNoti\n"
+          "tap btnOnline\nexpect-text UIOnline/main/items/UIItem/mText 50\n"
+          "tap UIOnline/main/btnClaim\nexpect-item Usd 1250\nexpect-text txtTime 03:00\n"
+          "clock +10980\nwait 1.5\ntap btnOnline\nexpect-text UIOnline/main/items/UIItem/mText 61\n"
+          "tap UIOnline/main/btnClaim\nexpect-item Usd 1311\n"
+          "clock +36180\nwait 0.5\ntap btnOnline\nexpect-text UIOnline/main/items/UIItem/mText "
+          "150\n"
+          "tap UIOnline/main/btnClaim\nexpect-item Usd 1461\n");
 }
 
 TEST_F(EngagementRuns, TheRatingPromptAppearsOnceAtLevelFive) {
@@ -116,8 +119,9 @@ TEST_F(EngagementRuns, TheRatingPromptAppearsOnceAtLevelFive) {
   launch(kStart, s);
   // The desktop has no in-app review: the high rating goes to the configured store page, and a
   // headless run only logs it.
-  EXPECT_NE(log.find("UIRate DirectlyOpen https://store.olvarin.game/apps/details?id=com.olvarin.farm"),
-            std::string::npos)
+  EXPECT_NE(
+      log.find("UIRate DirectlyOpen https://store.olvarin.game/apps/details?id=com.olvarin.farm"),
+      std::string::npos)
       << log;
 }
 
@@ -148,12 +152,15 @@ TEST_F(EngagementRuns, TwoLaunchesLeaveOneScheduleOfOneHundredReminders) {
 }
 
 TEST_F(EngagementRuns, TheSwitchesSurviveARestart) {
-  launch(kStart, "wait 5\ntap btnSkip\nwait 1.5\ntap btnSetting\nexpect-visible DialogSetting\n"
-                 "expect-text btnMusic/txt On\ntap btnMusic\nexpect-text btnMusic/txt Off\n"
-                 "tap btnSound\nexpect-text btnSound/txt Off\ntap btnSound\ntap btnSound\n");
-  launch(kStart + 60, "wait 5\ntap btnSetting\nexpect-text btnMusic/txt Off\nexpect-text btnSound/txt Off\n"
-                      "tap btnMusic\nexpect-text btnMusic/txt On\n");
-  launch(kStart + 120, "wait 5\ntap btnSetting\nexpect-text btnMusic/txt On\nexpect-text btnSound/txt Off\n");
+  launch(kStart,
+         "wait 5\ntap btnSkip\nwait 1.5\ntap btnSetting\nexpect-visible DialogSetting\n"
+         "expect-text btnMusic/txt On\ntap btnMusic\nexpect-text btnMusic/txt Off\n"
+         "tap btnSound\nexpect-text btnSound/txt Off\ntap btnSound\ntap btnSound\n");
+  launch(kStart + 60,
+         "wait 5\ntap btnSetting\nexpect-text btnMusic/txt Off\nexpect-text btnSound/txt Off\n"
+         "tap btnMusic\nexpect-text btnMusic/txt On\n");
+  launch(kStart + 120,
+         "wait 5\ntap btnSetting\nexpect-text btnMusic/txt On\nexpect-text btnSound/txt Off\n");
 }
 
 }  // namespace

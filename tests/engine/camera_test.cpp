@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/camera.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 using eng::Camera;
@@ -13,8 +13,8 @@ TEST(CameraViewport, FixedAspectAddsBandsOnTheLongSide) {
     RectF expect;
   } cases[] = {
       {1280, 720, {0, 0, 1, 1}},
-      {1440, 1080, {0, 0.125f, 1, 0.75f}},        // 4:3: bands above and below
-      {2400, 1080, {0.1f, 0, 0.8f, 1}},  // 20:9: bands left and right
+      {1440, 1080, {0, 0.125f, 1, 0.75f}},  // 4:3: bands above and below
+      {2400, 1080, {0.1f, 0, 0.8f, 1}},     // 20:9: bands left and right
   };
   for (const Case& c : cases) {
     RectF v = eng::fitAspectViewport(c.w, c.h, 16.0f / 9);

@@ -29,7 +29,8 @@ class RecordingRenderer : public eng::RenderBackend {
     calls.clear();
     ++frames;
   }
-  void drawSprite(const std::string& id, eng::RectF src, const eng::Vec2 q[4], eng::Color c) override {
+  void drawSprite(const std::string& id, eng::RectF src, const eng::Vec2 q[4],
+                  eng::Color c) override {
     DrawCall d{DrawCall::Sprite, id, {q[0], q[1], q[2], q[3]}, src, {}, c};
     calls.push_back(d);
   }
@@ -46,7 +47,9 @@ class RecordingRenderer : public eng::RenderBackend {
   }
   eng::Vec2 textureSize(const std::string&) override { return {64, 64}; }
   bool hasTexture(const std::string&) override { return true; }
-  void setClip(const eng::RectF* r) override { clips.push_back(r ? *r : eng::RectF{-1, -1, -1, -1}); }
+  void setClip(const eng::RectF* r) override {
+    clips.push_back(r ? *r : eng::RectF{-1, -1, -1, -1});
+  }
   void endFrame() override {}
   bool saveScreenshot(const std::string&) override { return false; }
 
@@ -101,7 +104,8 @@ struct EngineFixture : ::testing::Test {
 // A behaviour that logs what happens to it.
 class Probe : public eng::Behaviour {
  public:
-  explicit Probe(std::vector<std::string>* log = nullptr, std::string tag = "") : log_(log), tag_(std::move(tag)) {}
+  explicit Probe(std::vector<std::string>* log = nullptr, std::string tag = "")
+      : log_(log), tag_(std::move(tag)) {}
   std::string typeName() const override { return "Probe"; }
   void awake() override { note("awake"); }
   void onEnable() override { note("enable"); }
@@ -130,7 +134,8 @@ class Probe : public eng::Behaviour {
 };
 
 inline eng::Node* addSprite(eng::Node& parent, const std::string& name, const std::string& tex,
-                            eng::Vec2 pos, eng::Vec2 size, int order = 0, const char* layer = "Default") {
+                            eng::Vec2 pos, eng::Vec2 size, int order = 0,
+                            const char* layer = "Default") {
   eng::Node* n = parent.createChild(name);
   n->setPosition(pos.x, pos.y);
   auto* s = n->add<eng::Sprite>(tex, size);

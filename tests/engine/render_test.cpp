@@ -145,7 +145,7 @@ TEST_F(Render, QuadsFollowCameraMirroringFillAndCanvasScale) {
   EXPECT_FLOAT_EQ(bar.quad[0].x, 20);   // (110 - 100) * 2
   EXPECT_FLOAT_EQ(bar.quad[1].x, 120);  // a quarter of 400 px
   EXPECT_FLOAT_EQ(bar.quad[0].y, 0);
-  EXPECT_FLOAT_EQ(bar.src.w, 16);       // a quarter of the 64 px texture
+  EXPECT_FLOAT_EQ(bar.src.w, 16);  // a quarter of the 64 px texture
 }
 
 TEST_F(Render, NineSliceKeepsCornersAndAFilledBarShortens) {
@@ -195,7 +195,7 @@ TEST_F(Render, IdleFramesAreSkippedWhenAsked) {
   engine->tweens().fade(engine->find("a"), 0, 0.1);
   int drawn = 0;
   for (int i = 0; i < 10; ++i) drawn += engine->frame(1.0 / 60);
-  EXPECT_EQ(drawn, 6);  // while the fade runs, then idle again
+  EXPECT_EQ(drawn, 6);                           // while the fade runs, then idle again
   EXPECT_EQ(renderer.spriteOrder().size(), 0u);  // faded out: not drawn
 }
 
@@ -254,7 +254,11 @@ TEST_F(Render, DriverQueriesSeeWhatThePlayerSees) {
       {"scale 0", [&] { btn->setScale(0); }, false},
       {"inactive", [&] { btn->setActive(false); }, false},
       {"faded", [&] { btn->setAlpha(0); }, false},
-      {"transparent image", [&] { btn->sprite()->setTint({255, 255, 255, 0}); }, false},
+      {"transparent image",
+       [&] {
+         btn->sprite()->setTint({255, 255, 255, 0});
+       },
+       false},
       {"off screen", [&] { btn->setPosition(2000, 0); }, false},
   };
   for (const Case& c : cases) {

@@ -54,11 +54,11 @@ TEST_F(SceneGraph, ChangesDuringAWalkWaitForItsEnd) {
   list->forEachChild([&](Node& c) {
     seen.push_back(c.name());
     if (c.name() == "a") {
-      c.destroy();                    // removal waits
-      list->createChild("d");         // so does the addition
+      c.destroy();             // removal waits
+      list->createChild("d");  // so does the addition
       list->child(2)->setSiblingIndex(0);
       EXPECT_EQ(list->childCount(), 3u);
-      EXPECT_TRUE(c.isDestroyed());   // but it is dead at once
+      EXPECT_TRUE(c.isDestroyed());  // but it is dead at once
       EXPECT_FALSE(c.live());
     }
   });
@@ -138,9 +138,7 @@ struct Service : eng::Behaviour, eng::SingleInstance<Service> {
 
 TEST_F(SceneGraph, PersistentServicesSurviveSceneLoadsAndDuplicatesDestroyThemselves) {
   engine->scenes().add(1, "Farm", [](eng::Scene& s) { s.root().createChild("Manager"); });
-  load([&](eng::Scene& s) {
-    s.root().createChild("Loading");
-  });
+  load([&](eng::Scene& s) { s.root().createChild("Loading"); });
   Node* svc = engine->persistentRoot().createChild("QenSystem");
   svc->add<Service>();
   EXPECT_EQ(Service::mIns, svc->get<Service>());

@@ -100,7 +100,8 @@ TEST_F(Templates, BrokenFilesAreReportedByValidateAll) {
 
 TEST_F(Templates, UnknownSpriteIdsFailWhenTheIdListIsKnown) {
   lib.setKnownTextures({"ui/btn_round"});
-  std::string err = errorOf(R"({"name": "A", "components": [{"type": "Image", "texture": "ui/nope"}]})");
+  std::string err =
+      errorOf(R"({"name": "A", "components": [{"type": "Image", "texture": "ui/nope"}]})");
   EXPECT_EQ(err, "t.json: A: unknown sprite id 'ui/nope'");
 }
 

@@ -57,13 +57,13 @@ TEST(TextFit, TheLargestSizeThatKeepsTheTextInItsBox) {
     bool readable;
   };
   const Case cases[] = {
-      {"abcd", false, {100, 30}, 10, 20, true},               // fits as it is
-      {"abcdefghij", false, {100, 30}, 10, 20, true},         // exactly the box
-      {"abcdefghijklmnopqrst", false, {100, 30}, 8, 10, true},  // one line, halved
+      {"abcd", false, {100, 30}, 10, 20, true},                   // fits as it is
+      {"abcdefghij", false, {100, 30}, 10, 20, true},             // exactly the box
+      {"abcdefghijklmnopqrst", false, {100, 30}, 8, 10, true},    // one line, halved
       {"abcdefghijklmnopqrst", false, {100, 30}, 12, 10, false},  // below the readable size
-      {"ab cd ef gh ij kl", true, {100, 50}, 10, 20, true},   // wrapped on two lines
-      {"ab cd ef gh ij kl", true, {100, 30}, 10, 15, true},   // wrapped, then shrunk
-      {"abcdefghijklmnopqrst", true, {100, 50}, 8, 10, true},  // one word wider than the box
+      {"ab cd ef gh ij kl", true, {100, 50}, 10, 20, true},       // wrapped on two lines
+      {"ab cd ef gh ij kl", true, {100, 30}, 10, 15, true},       // wrapped, then shrunk
+      {"abcdefghijklmnopqrst", true, {100, 50}, 8, 10, true},     // one word wider than the box
   };
   WrappingRenderer r;
   for (const Case& c : cases) {

@@ -1,7 +1,8 @@
+#include "engine/tween.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/animation.h"
-#include "engine/tween.h"
 #include "engine_fixture.h"
 
 namespace {
@@ -60,9 +61,10 @@ TEST_F(Tweens, NamedAnimationsRestoreThePoseAndGameCodeCanAddMore) {
   EXPECT_EQ(n->scale(), (eng::Vec2{2, 2}));
   EXPECT_EQ(eng::playAnimation(n, "nope"), nullptr);
 
-  eng::AnimationRegistry::global().add("DialogMission", {0.2, false, [](Node& x, const eng::Pose& b, float t) {
-                                                           x.setPosition({b.position.x, b.position.y - 100 * (1 - t), 0});
-                                                         }});
+  eng::AnimationRegistry::global().add(
+      "DialogMission", {0.2, false, [](Node& x, const eng::Pose& b, float t) {
+                          x.setPosition({b.position.x, b.position.y - 100 * (1 - t), 0});
+                        }});
   auto* anim = eng::playAnimation(n, "DialogMission");
   frames(1);
   EXPECT_LT(n->position().y, 0);

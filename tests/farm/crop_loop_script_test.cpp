@@ -1,7 +1,6 @@
 // The first whole loop through the real binary (tests/scripts/crop_loop.olv): the saved document
 // and store after each step, as the script's dumps show them.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -24,10 +23,10 @@ class CropLoopScript : public ::testing::Test {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     // The dumps are written next to where the game runs.
-    const std::string cmd = "cd " + dir_.string() + " && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                            OLV_BINARY + " --headless --data-dir " + (dir_ / "data").string() +
-                            " --clock 1798000000 --seed 7 --script " + OLV_TEST_DIR +
-                            "/scripts/crop_loop.olv 2>&1";
+    const std::string cmd =
+        "cd " + dir_.string() + " && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
+        OLV_BINARY + " --headless --data-dir " + (dir_ / "data").string() +
+        " --clock 1798000000 --seed 7 --script " + OLV_TEST_DIR + "/scripts/crop_loop.olv 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     ASSERT_NE(p, nullptr);
     char buf[512];

@@ -19,7 +19,8 @@ TEST_F(CropPlot, PlantGrowThroughTheStagesAndHarvestIntoTheWarehouse) {
   olv::Odat* p = buildPlot("ct0i0", -1, -6);
   ASSERT_NE(p, nullptr);
   EXPECT_TRUE(shown("ct0i0/empty"));
-  const int usd = item(Items::Usd), used = player().succhua, wheat = player().mBaseItemNongSan.mmmItemNodeAmount(0);
+  const int usd = item(Items::Usd), used = player().succhua,
+            wheat = player().mBaseItemNongSan.mmmItemNodeAmount(0);
 
   tap("ct0i0");
   ASSERT_TRUE(shown("DialogTrongNongSan/Detail/btnTrong"));
@@ -138,7 +139,6 @@ TEST_F(CropPlot, AStaleGrowingDialogChargesNothingForARipeCropAndKeepsItsRipeTim
   EXPECT_EQ(item(Items::Coin), coins);
   EXPECT_EQ(p->mBuildingID->timeTrong, ripeAt);
   EXPECT_EQ(olv::DialogXemTime::chonodat, "a");
-
 }
 
 TEST_F(CropPlot, NotEnoughMoneyToPlantLeavesThePlotEmpty) {
@@ -232,7 +232,7 @@ TEST_F(CropTutorial, StepsEightToTwelvePlantSkipAndHarvestWithTheHand) {
   EXPECT_TRUE(shown("DialogXemTime/bg/bg/btnDungVang"));
   EXPECT_EQ(item(Items::HuongDan), 11);
   tap("DialogXemTime/bg/bg/btnDungVang");
-  EXPECT_EQ(item(Items::HuongDan), 12);  // ripe now, the hand back on the crop
+  EXPECT_EQ(item(Items::HuongDan), 12);          // ripe now, the hand back on the crop
   EXPECT_EQ(olv::DialogXemTime::chonodat, "a");  // step 12 lets the dialog close
   wait(1.2);
 

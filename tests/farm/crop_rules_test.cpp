@@ -1,8 +1,9 @@
 // The crop arithmetic: growth stages, yields, skip prices and the planting dialog's time text.
+#include "farm/crop_rules.h"
+
 #include <gtest/gtest.h>
 
 #include "buildings/timer_dialogs.h"
-#include "farm/crop_rules.h"
 
 namespace olv {
 namespace {
@@ -11,9 +12,9 @@ TEST(CropRules, StageTurnsHalfGrownAtTheIntegerHalf) {
   struct Case {
     int total, left, stage;
   } cases[] = {
-      {10, 10, 0}, {10, 6, 0}, {10, 5, 1}, {10, 1, 1},  // half of 10 is 5
-      {11, 6, 0},  {11, 5, 1},                          // half of 11 is 5, too
-      {60, 31, 0}, {60, 30, 1}, {1, 1, 0}, {1, 0, 1},
+      {10, 10, 0}, {10, 6, 0},  {10, 5, 1}, {10, 1, 1},  // half of 10 is 5
+      {11, 6, 0},  {11, 5, 1},                           // half of 11 is 5, too
+      {60, 31, 0}, {60, 30, 1}, {1, 1, 0},  {1, 0, 1},
   };
   for (const Case& c : cases)
     EXPECT_EQ(growingStage(c.total, c.left), c.stage) << c.total << " s, " << c.left << " left";
@@ -25,8 +26,10 @@ TEST(CropRules, YieldAddsTheLevelAndTheFertiliser) {
     bool fert;
     int yield;
   } cases[] = {
-      {2, 1, false, 2}, {2, 1, true, 4},  // a new plot: the base, or two more fertilised
-      {2, 3, false, 4}, {3, 3, true, 7},  // upgraded twice: +2
+      {2, 1, false, 2},
+      {2, 1, true, 4},  // a new plot: the base, or two more fertilised
+      {2, 3, false, 4},
+      {3, 3, true, 7},  // upgraded twice: +2
   };
   for (const Case& c : cases) EXPECT_EQ(cropYield(c.sanluong, c.lv, c.fert), c.yield);
   EXPECT_EQ(cropYieldShown(2, 1), 2);

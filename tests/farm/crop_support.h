@@ -24,7 +24,8 @@ class CropGame : public GameFixture {
   // Buys a plot with money, carries it by (dx, dy) onto free grass, confirms and completes it.
   olv::Odat* buildPlot(const std::string& name, float dx, float dy) {
     run("tap btnShop\ntap odat\ntap btnBuyUsd\nwait 1");
-    run("press " + name + "\ndrag " + std::to_string(dx) + " " + std::to_string(dy) + "\nrelease\nwait 0.3");
+    run("press " + name + "\ndrag " + std::to_string(dx) + " " + std::to_string(dy) +
+        "\nrelease\nwait 0.3");
     run("tap DialogDiChuyen/btnYes\nwait 11\ntap " + name + "\nwait 2.5");
     return plot(name);
   }
@@ -36,7 +37,9 @@ class CropGame : public GameFixture {
     tap(name);
     wait(1.1);
   }
-  olv::Odat* plot(const std::string& name) { return dynamic_cast<olv::Odat*>(olv::findBuilding(name)); }
+  olv::Odat* plot(const std::string& name) {
+    return dynamic_cast<olv::Odat*>(olv::findBuilding(name));
+  }
   // The text of the notice on screen ("" when none).
   std::string notice() {
     eng::Node* n = find("thongBao");

@@ -3,7 +3,6 @@
 // of them, the finished batches are collected into the warehouse, a fourth product is refused
 // with three slots, and a collection that does not fit keeps the goods in the factory.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -43,9 +42,10 @@ class FactoryScript : public ::testing::Test {
   int play(const std::string& script, long long clock) {
     const fs::path file = dir / "script.olv";
     std::ofstream(file) << script;
-    const std::string cmd = "cd " + dir.string() + " && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                            OLV_BINARY + " --headless --test-panel --data-dir " + (dir / "data").string() +
-                            " --clock " + std::to_string(clock) + " --seed 7 --script " + file.string() + " 2>&1";
+    const std::string cmd =
+        "cd " + dir.string() + " && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + OLV_BINARY +
+        " --headless --test-panel --data-dir " + (dir / "data").string() + " --clock " +
+        std::to_string(clock) + " --seed 7 --script " + file.string() + " 2>&1";
     output.clear();
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return -1;
@@ -64,7 +64,9 @@ class FactoryScript : public ::testing::Test {
     static const json none;
     return none;
   }
-  static int goods(const json& d, const char* inv, int id) { return olvtest::dumpGoods(d["player"][inv], id); }
+  static int goods(const json& d, const char* inv, int id) {
+    return olvtest::dumpGoods(d["player"][inv], id);
+  }
   static int stored(const json& d) { return olvtest::dumpStored(d); }
 
   fs::path dir;
@@ -103,21 +105,24 @@ TEST_F(FactoryScript, AQueueRunsOnWhileTheGameIsClosedAndIsCollected) {
   // warehouse, counted in its used space.
   EXPECT_EQ(goods(collected, "mBaseItemNhamay", 12), goods(restarted, "mBaseItemNhamay", 12) + 5);
   EXPECT_EQ(goods(collected, "mBaseItemNhamay", 13), 5);
-  EXPECT_EQ(collected["player"]["succhua"].get<int>(), restarted["player"]["succhua"].get<int>() + 10);
+  EXPECT_EQ(collected["player"]["succhua"].get<int>(),
+            restarted["player"]["succhua"].get<int>() + 10);
   EXPECT_EQ(collected["player"]["succhua"], stored(collected));
 }
 
 TEST_F(FactoryScript, ACollectionThatDoesNotFitKeepsTheGoodsInTheFactory) {
   // One chicken feed (5 units) finished for coins.
-  std::string script = read("setup.olv") +
-                       "tap ct2i0\ntap vatpham1\ntap btnSanXuatVatPham\ntap btndungVang\nexpect-item Coin 120\n"
-                       "wait 2.5\nexpect-visible ct2i0/slots/slot0\n";
+  std::string script =
+      read("setup.olv") +
+      "tap ct2i0\ntap vatpham1\ntap btnSanXuatVatPham\ntap btndungVang\nexpect-item Coin 120\n"
+      "wait 2.5\nexpect-visible ct2i0/slots/slot0\n";
   // The warehouse filled to 4 units short of its capacity: 12 of 200 used, 184 wheat bought.
   script += "tap NhaKho\nexpect-text txtSlKho 12/200\ntap btnMuaNongSan\ntap entry0\n";
   for (int i = 0; i < 184; ++i) script += "tap ShopNongSan/offer/quantity/btnCong\n";
   script += "tap ShopNongSan/offer/btnBuy\ntap DialogShop/window/btnClose\nwait 0.5\n";
-  script += "tap ct2i0\nexpect-text thongBao \"The warehouse is full!\"\nwait 1.5\n"
-            "expect-visible ct2i0/slots/slot0\ndump factory_full.json\n";
+  script +=
+      "tap ct2i0\nexpect-text thongBao \"The warehouse is full!\"\nwait 1.5\n"
+      "expect-visible ct2i0/slots/slot0\ndump factory_full.json\n";
   ASSERT_EQ(play(script, kClock), 0) << output;
   const json full = dump("factory_full.json");
   EXPECT_EQ(full["player"]["succhua"], 196);

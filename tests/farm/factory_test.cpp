@@ -15,9 +15,9 @@
 #include "core/qen_system.h"
 #include "farm/chuong_vat_nuoi.h"
 #include "farm/dialog_nha_may.h"
-#include "farm/yield_rules.h"
 #include "farm/factory_rules.h"
 #include "farm/nha_may.h"
+#include "farm/yield_rules.h"
 #include "support/game_fixture.h"
 #include "world/game_context.h"
 #include "world/tutorial_steps.h"
@@ -30,8 +30,11 @@ using olv::Items;
 using olv::NhaMay;
 
 TEST(FactoryRules, ProductTimesShortenByLevelButNeverBelowOneSecond) {
-  struct Case { int t, lv, want; };
-  for (const Case c : {Case{60, 1, 60}, {30, 3, 10}, {60, 3, 40}, {15, 3, 1}, {5, 9, 1}, {60, 0, 60}})
+  struct Case {
+    int t, lv, want;
+  };
+  for (const Case c :
+       {Case{60, 1, 60}, {30, 3, 10}, {60, 3, 40}, {15, 3, 1}, {5, 9, 1}, {60, 0, 60}})
     EXPECT_EQ(olv::productSeconds(c.t, c.lv), c.want) << c.t << "s at level " << c.lv;
 }
 
@@ -67,7 +70,8 @@ class FactoryGame : public olvtest::GameFixture {
   double now() const { return olv::QenSystem::mTimeSystem; }
   // A built factory of construction row id on free grass.
   NhaMay* factory(int id, float x = 0, float y = 16) {
-    auto* b = dynamic_cast<NhaMay*>(olv::mmmInitBuilder(EmBuildType::Congtrinh, id, {x, y, -4}, true));
+    auto* b =
+        dynamic_cast<NhaMay*>(olv::mmmInitBuilder(EmBuildType::Congtrinh, id, {x, y, -4}, true));
     if (!b) return nullptr;
     wait(0.6);
     olv::Vec2f p = manager().posStart({x, y});
@@ -80,7 +84,9 @@ class FactoryGame : public olvtest::GameFixture {
     return b;
   }
   DialogNhaMay& dialog() { return *DialogNhaMay::instance; }
-  void open(NhaMay* f) { dialog().OpenDialog(f->mBuildingID->mID, f->objectName(), f->mBuildingID); }
+  void open(NhaMay* f) {
+    dialog().OpenDialog(f->mBuildingID->mID, f->objectName(), f->mBuildingID);
+  }
   void produce(int j) {
     dialog().btnChonSanPham(j);
     dialog().SanXuat();
@@ -92,7 +98,8 @@ class FactoryGame : public olvtest::GameFixture {
   int stored() {
     auto& p = player();
     int sum = 0;
-    for (auto* inv : {&p.mBaseItemNongSan, &p.mBaseItemQua, &p.mBaseItemVatNuoi, &p.mBaseItemNhamay})
+    for (auto* inv :
+         {&p.mBaseItemNongSan, &p.mBaseItemQua, &p.mBaseItemVatNuoi, &p.mBaseItemNhamay})
       for (auto& n : inv->arrItemNode) sum += n.mAmount;
     return sum;
   }
@@ -236,7 +243,9 @@ TEST_F(FactoryGame, FinishingEarlyShiftsTheQueueForCoinsOrAVideo) {
   wait(1.1);
   EXPECT_EQ(mill->mBuildingID->mNhamayHT.arrItemNode.size(), 1u);
   // A watched video finishes the next one, for the factory it was asked for.
-  olv::outside().showRewardAds = [](std::function<void()>, std::function<void()> onReward) { onReward(); };
+  olv::outside().showRewardAds = [](std::function<void()>, std::function<void()> onReward) {
+    onReward();
+  };
   mill->mBuildingID->mNhamayHT.arrItemNode.clear();
   open(mill);
   dialog().btnViewAD();
@@ -322,10 +331,10 @@ TEST_F(FactoryGame, EveryFactoryOfTheCatalogMakesItsGoods) {
     const olv::cat::VatPham& vp = c.ct.data[static_cast<size_t>(id)].vp[0];
     for (const auto& n : vp.nl) {
       if (n.loai == olv::cat::LoaiNL::tien) continue;
-      olv::BaseItem& inv = n.loai == olv::cat::LoaiNL::nongsan ? player().mBaseItemNongSan
-                           : n.loai == olv::cat::LoaiNL::qua   ? player().mBaseItemQua
+      olv::BaseItem& inv = n.loai == olv::cat::LoaiNL::nongsan     ? player().mBaseItemNongSan
+                           : n.loai == olv::cat::LoaiNL::qua       ? player().mBaseItemQua
                            : n.loai == olv::cat::LoaiNL::spvatnuoi ? player().mBaseItemVatNuoi
-                                                                    : player().mBaseItemNhamay;
+                                                                   : player().mBaseItemNhamay;
       inv.mmmItemNodeAdd(n.id, n.sl);
       manager().tangKho(n.sl);
     }
@@ -358,7 +367,8 @@ TEST_F(FactoryGame, TheFeedMillsFeedFeedsAPen) {
   mill->ThuHoach();
   ASSERT_GE(player().mBaseItemNhamay.mmmItemNodeAmount(olv::feedOf(0)), 5);
 
-  auto* pen = dynamic_cast<olv::ChuongVatNuoi*>(olv::mmmInitBuilder(EmBuildType::Chuong, 0, {0, 28, -4}, true));
+  auto* pen = dynamic_cast<olv::ChuongVatNuoi*>(
+      olv::mmmInitBuilder(EmBuildType::Chuong, 0, {0, 28, -4}, true));
   ASSERT_NE(pen, nullptr);
   wait(0.6);
   const olv::Vec2f at = manager().posStart({0, 28});

@@ -45,7 +45,8 @@ TEST_F(LandParcel, SkippedClearingOpensItsCellsForABuildingAndItsNeighboursForSa
   tap("MoRong (6)");
   EXPECT_EQ(olv::DialogTimeXay::mStringNameOb, "MoRong (6)");
   wait(1.1);
-  EXPECT_EQ(text("DialogTimeXay/bg/txtTime"), std::to_string(p->time / 60) + ":" + std::to_string(p->time % 60));
+  EXPECT_EQ(text("DialogTimeXay/bg/txtTime"),
+            std::to_string(p->time / 60) + ":" + std::to_string(p->time % 60));
   const int coins = item(Items::Coin);
   tap("btnXayNhanh");
   EXPECT_EQ(item(Items::Coin), coins - 5);
@@ -80,8 +81,10 @@ TEST_F(LandParcel, UntrustworthyCountdownValuesOpenTheParcelAtStart) {
       store().deleteKey(std::string("damoodat") + name);
       store().setInt(std::string("timethoat") + name, 100000);
     }
-    if (std::string(value) == "text") store().setString("timeMoRong (6)", "soon");
-    else store().setInt("timeMoRong (6)", std::stoll(value));
+    if (std::string(value) == "text")
+      store().setString("timeMoRong (6)", "soon");
+    else
+      store().setInt("timeMoRong (6)", std::stoll(value));
     store().setInt("timeMoRong (7)", 30);
     store().setString("timethoatMoRong (7)", "yesterday");
     store().flush();

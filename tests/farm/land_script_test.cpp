@@ -2,7 +2,6 @@
 // purchases and their prices, a countdown that goes on while the game is closed (and while it
 // is paused), and the parcel that opened meanwhile with its neighbours for sale.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -26,8 +25,8 @@ class LandScript : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
 
   std::string binary(const std::string& args) {
-    return std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + OLV_BINARY + " --data-dir " +
-           (dir / "data").string() + " " + args + " 2>&1";
+    return std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + OLV_BINARY +
+           " --data-dir " + (dir / "data").string() + " " + args + " 2>&1";
   }
   int shell(const std::string& cmd, std::string& out) {
     FILE* p = popen(cmd.c_str(), "r");
@@ -42,8 +41,8 @@ class LandScript : public ::testing::Test {
     const fs::path file = dir / "script.olv";
     std::ofstream(file) << script;
     std::string out;
-    const int st = shell(binary("--headless --seed 7 --clock " + std::to_string(clockSeconds) + " --script " +
-                                file.string()),
+    const int st = shell(binary("--headless --seed 7 --clock " + std::to_string(clockSeconds) +
+                                " --script " + file.string()),
                          out);
     ASSERT_EQ(st, 0) << out;
   }
@@ -91,9 +90,11 @@ TEST_F(LandScript, BuyTwoParcelsThenTheCountdownRunsOnWhileClosedAndOpensThem) {
        "tap DialogMoROng/dialog/btnClose\n"
        // The timer bubble of a clearing parcel.
        "wait 10\ntap \"MoRong (6)\"\nwait 0.5\nexpect-visible DialogTimeXay/bg\n"
-       "app pause\ndump " + (dir / "closed.json").string() + "\napp resume\n");
+       "app pause\ndump " +
+           (dir / "closed.json").string() + "\napp resume\n");
   const json closed = dump("closed.json");
-  const int left = closed["store"]["timeMoRong (6)"], stamp = closed["store"]["timethoatMoRong (6)"];
+  const int left = closed["store"]["timeMoRong (6)"],
+            stamp = closed["store"]["timethoatMoRong (6)"];
   EXPECT_GE(left, 45);
   EXPECT_LE(left, 52);
   EXPECT_EQ(closed["store"]["mothemdat"], 8);
@@ -103,9 +104,11 @@ TEST_F(LandScript, BuyTwoParcelsThenTheCountdownRunsOnWhileClosedAndOpensThem) {
   // Back 30 s later: the countdown went on by the time the game was closed, not from 60.
   play(savedAt(closed) + 30, "wait 6\ndump " + (dir / "back.json").string() +
                                  "\nexpect-visible \"MoRong (6)/clearing\"\n"
-                                 "clock +4\ndump " + (dir / "resumed.json").string() + "\n");
+                                 "clock +4\ndump " +
+                                 (dir / "resumed.json").string() + "\n");
   const json back = dump("back.json"), resumed = dump("resumed.json");
-  const int leftBack = back["store"]["timeMoRong (6)"], stampBack = back["store"]["timethoatMoRong (6)"];
+  const int leftBack = back["store"]["timeMoRong (6)"],
+            stampBack = back["store"]["timethoatMoRong (6)"];
   EXPECT_LT(leftBack, left - 30);
   EXPECT_NEAR(leftBack + (stampBack - stamp), left, 1);
   // A pause while playing counts too.
@@ -122,7 +125,8 @@ TEST_F(LandScript, BuyTwoParcelsThenTheCountdownRunsOnWhileClosedAndOpensThem) {
        "tap \"MoRong (11)\"\nexpect-visible DialogMoROng/dialog\ntap DialogMoROng/dialog/btnClose\n"
        "tap \"MoRong (12)\"\nexpect-visible DialogMoROng/dialog\ntap DialogMoROng/dialog/btnClose\n"
        "tap \"MoRong (10)\"\nexpect-hidden DialogMoROng/dialog\n"
-       "dump " + (dir / "open.json").string() + "\n");
+       "dump " +
+           (dir / "open.json").string() + "\n");
   const json open = dump("open.json");
   EXPECT_EQ(open["store"]["damoodatMoRong (6)"], 1);
   EXPECT_EQ(open["store"]["damoodatMoRong (7)"], 1);

@@ -2,7 +2,6 @@
 // made by the game, given the level and goods a player has by then (the document edited through
 // "store export" / "store import"), and played; the dumps after each step are checked here.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -37,8 +36,8 @@ struct Farm {
     return WIFEXITED(st) && WEXITSTATUS(st) == 0;
   }
   bool play(const std::string& script, long clock) {
-    return run("--headless --clock " + std::to_string(clock) + " --seed 7 --script " + OLV_TEST_DIR +
-               "/fixtures/livestock/" + script);
+    return run("--headless --clock " + std::to_string(clock) + " --seed 7 --script " +
+               OLV_TEST_DIR + "/fixtures/livestock/" + script);
   }
   // A new farm past the tutorial, then the level, capacity and factory goods given.
   bool make(int level, int capacity, const std::map<int, int>& factoryGoods) {
@@ -46,7 +45,8 @@ struct Farm {
       std::ofstream s(dir.file("skip.olv"));
       s << "wait 5\ntap btnSkip\nwait 1.5\n";
     }
-    if (!run("--headless --clock 1798000000 --seed 7 --script " + dir.file("skip.olv"))) return false;
+    if (!run("--headless --clock 1798000000 --seed 7 --script " + dir.file("skip.olv")))
+      return false;
     if (!run("store export " + dir.file("store.json"))) return false;
     json store = json::parse(std::ifstream(dir.file("store.json")));
     const std::string key = store["mus"];
@@ -84,7 +84,8 @@ int goods(const json& d, const char* inv, int id) {
 }
 int stored(const json& d) {
   int sum = 0;
-  for (const char* inv : {"mBaseItemNongSan", "mBaseItemQua", "mBaseItemVatNuoi", "mBaseItemNhamay"})
+  for (const char* inv :
+       {"mBaseItemNongSan", "mBaseItemQua", "mBaseItemVatNuoi", "mBaseItemNhamay"})
     for (const auto& n : d["player"][inv]["arrItemNode"]) sum += n["mAmount"].get<int>();
   return sum;
 }
@@ -100,9 +101,9 @@ TEST(LivestockScript, ChickenPenFedCollectedAndCollectedAgainAfterARestart) {
   ASSERT_TRUE(f.play("pen.olv", 1798000100)) << f.output;
   // The game is closed for an hour while the hens eat.
   ASSERT_TRUE(f.play("pen_restart.olv", 1798004000)) << f.output;
-  const json built = f.dump("pen_1_built"), fed = f.dump("pen_2_fed"), collected = f.dump("pen_3_collected"),
-             again = f.dump("pen_4_fed_again"), restarted = f.dump("pen_5_restarted"),
-             after = f.dump("pen_6_collected_after_restart");
+  const json built = f.dump("pen_1_built"), fed = f.dump("pen_2_fed"),
+             collected = f.dump("pen_3_collected"), again = f.dump("pen_4_fed_again"),
+             restarted = f.dump("pen_5_restarted"), after = f.dump("pen_6_collected_after_restart");
   ASSERT_FALSE(building(built, kPen).is_null());
   EXPECT_EQ(building(built, kPen)["timeTrong"].get<double>(), 0);
 
@@ -125,7 +126,8 @@ TEST(LivestockScript, ChickenPenFedCollectedAndCollectedAgainAfterARestart) {
   EXPECT_EQ(goods(after, "mBaseItemNhamay", kManure), 2);
   EXPECT_EQ(building(after, kPen)["timeTrong"].get<double>(), 0);
 
-  for (const json* d : {&built, &fed, &collected, &again, &restarted, &after}) EXPECT_EQ(used(*d), stored(*d));
+  for (const json* d : {&built, &fed, &collected, &again, &restarted, &after})
+    EXPECT_EQ(used(*d), stored(*d));
 }
 
 TEST(LivestockScript, OrchardCycleWithFertiliserAndWithSkip) {
@@ -162,7 +164,8 @@ TEST(LivestockScript, OrchardCycleWithFertiliserAndWithSkip) {
   EXPECT_EQ(goods(second, "mBaseItemNhamay", kLeaves), 2);
   EXPECT_EQ(used(second), used(skipped) + 4);
 
-  for (const json* d : {&built, &fertilised, &harvested, &skipped, &second}) EXPECT_EQ(used(*d), stored(*d));
+  for (const json* d : {&built, &fertilised, &harvested, &skipped, &second})
+    EXPECT_EQ(used(*d), stored(*d));
 }
 
 // At the boundary: one unit short is refused with everything kept; exactly enough passes.
@@ -176,9 +179,17 @@ TEST(LivestockScript, HarvestsAreRefusedExactlyAtTheCapacityBoundary) {
   };
   const Case cases[] = {
       // 5 wheat, 5 feed; fed: 5 used of 8. Collection stores 3 and asks for 4.
-      {"capacity_pen.olv", kPen, {{kChickenFeed, 5}}, "capacity_pen_1_refused", "capacity_pen_2_collected"},
+      {"capacity_pen.olv",
+       kPen,
+       {{kChickenFeed, 5}},
+       "capacity_pen_1_refused",
+       "capacity_pen_2_collected"},
       // 5 wheat: 5 used of 8. The harvest stores and asks for 4.
-      {"capacity_orchard.olv", kOrchard, {}, "capacity_orchard_1_refused", "capacity_orchard_2_harvested"},
+      {"capacity_orchard.olv",
+       kOrchard,
+       {},
+       "capacity_orchard_1_refused",
+       "capacity_orchard_2_harvested"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "buildings/base_build.h"
+#include "buildings/dialog_shop.h"
 #include "buildings/outside_calls.h"
 #include "core/qen_system.h"
 #include "engine/animation.h"
@@ -11,7 +12,6 @@
 #include "farm/dialog_cho_vat_nuoi_an.h"
 #include "farm/yield_rules.h"
 #include "support/game_fixture.h"
-#include "buildings/dialog_shop.h"
 #include "world/tutorial_steps.h"
 
 using olv::BaseBuild;
@@ -101,7 +101,8 @@ TEST_F(Livestock, FeedingTakesExactlyFiveOfThePensOwnFeedOrNothing) {
   tap(pen->objectName());
   ASSERT_TRUE(shown("DialogChoVatNuoiAn/Detail"));
   // The pig's own feed (good 14) is preselected; 4 are not a meal.
-  EXPECT_EQ(text("DialogChoVatNuoiAn/Detail/title/txtName").find("( 4/200 )") != std::string::npos, true);
+  EXPECT_EQ(text("DialogChoVatNuoiAn/Detail/title/txtName").find("( 4/200 )") != std::string::npos,
+            true);
   tap("btnChoAn");
   EXPECT_EQ(pen->mBuildingID->timeTrong, 0);
   EXPECT_EQ(factoryGood(olv::feedOf(2)), 4);
@@ -178,7 +179,8 @@ TEST(YieldRules, HarvestAndCollectionAmounts) {
     int first, second;
   };
   // Orchard: fruit, leaves.
-  for (const Case& c : {Case{3, 1, 1, false, 3, 1}, Case{3, 1, 1, true, 5, 1}, Case{3, 1, 2, false, 4, 2}}) {
+  for (const Case& c :
+       {Case{3, 1, 1, false, 3, 1}, Case{3, 1, 1, true, 5, 1}, Case{3, 1, 2, false, 4, 2}}) {
     const olv::OrchardHarvest h = olv::orchardHarvest(c.sanluong, c.other, c.mLv, c.fertilised);
     EXPECT_EQ(h.fruit, c.first);
     EXPECT_EQ(h.leaves, c.second);

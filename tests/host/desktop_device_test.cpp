@@ -12,11 +12,21 @@ namespace {
 
 TEST(DesktopDevice, RegionFromLocaleNames) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"vi_VN.UTF-8", "vn"}, {"ja_JP", "jp"},       {"en_US", "us"}, {"de_DE@euro", "de"},
-      {"zh_CN.GB2312", "cn"}, {"C", ""},           {"POSIX", ""},   {"en", ""},
-      {"C.UTF-8", ""},        {"sr_RS@latin", "rs"}, {"", ""},      {"es_419", ""},
+      {"vi_VN.UTF-8", "vn"},
+      {"ja_JP", "jp"},
+      {"en_US", "us"},
+      {"de_DE@euro", "de"},
+      {"zh_CN.GB2312", "cn"},
+      {"C", ""},
+      {"POSIX", ""},
+      {"en", ""},
+      {"C.UTF-8", ""},
+      {"sr_RS@latin", "rs"},
+      {"", ""},
+      {"es_419", ""},
   };
-  for (const auto& [locale, region] : cases) EXPECT_EQ(host::regionFromLocale(locale), region) << locale;
+  for (const auto& [locale, region] : cases)
+    EXPECT_EQ(host::regionFromLocale(locale), region) << locale;
 }
 
 // Restores the locale variables a test changes.
@@ -30,13 +40,17 @@ struct LocaleEnv : ::testing::Test {
   }
   void TearDown() override {
     for (auto& [k, v] : saved) {
-      if (v) setenv(k.c_str(), v->c_str(), 1);
-      else unsetenv(k.c_str());
+      if (v)
+        setenv(k.c_str(), v->c_str(), 1);
+      else
+        unsetenv(k.c_str());
     }
   }
   void set(const char* k, const char* v) {
-    if (v) setenv(k, v, 1);
-    else unsetenv(k);
+    if (v)
+      setenv(k, v, 1);
+    else
+      unsetenv(k);
   }
 };
 

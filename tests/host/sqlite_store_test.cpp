@@ -32,10 +32,11 @@ TEST_F(SqliteStoreTest, FlushedValuesSurviveReopenWithTheirTypes) {
     s.flush();
   }
   SqliteStore s(path());
-  EXPECT_EQ(s.all(), (std::map<std::string, StoreValue>{{"big", int64_t{1} << 40},
-                                                        {"digits", std::string("12")},
-                                                        {"level", int64_t{12}},
-                                                        {"text", std::string("Nông trại \"Olvarin\"")}}));
+  EXPECT_EQ(s.all(),
+            (std::map<std::string, StoreValue>{{"big", int64_t{1} << 40},
+                                               {"digits", std::string("12")},
+                                               {"level", int64_t{12}},
+                                               {"text", std::string("Nông trại \"Olvarin\"")}}));
   // Reading a value as the other type gives the empty value, not a conversion.
   EXPECT_EQ(s.getInt("digits"), 0);
   EXPECT_EQ(s.getString("level"), "");
@@ -46,12 +47,14 @@ TEST_F(SqliteStoreTest, KeysAndValuesWithQuotesAreDataNotSql) {
                                          std::string("nul\0key", 7), "%_*"};
   {
     SqliteStore s(path());
-    for (size_t i = 0; i < keys.size(); ++i) s.setString(keys[i], keys[i] + "'" + std::to_string(i));
+    for (size_t i = 0; i < keys.size(); ++i)
+      s.setString(keys[i], keys[i] + "'" + std::to_string(i));
     s.flush();
   }
   SqliteStore s(path());
   ASSERT_EQ(s.all().size(), keys.size());
-  for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(s.getString(keys[i]), keys[i] + "'" + std::to_string(i));
+  for (size_t i = 0; i < keys.size(); ++i)
+    EXPECT_EQ(s.getString(keys[i]), keys[i] + "'" + std::to_string(i));
   s.deleteKey(keys[1]);
   s.flush();
   SqliteStore again(path());

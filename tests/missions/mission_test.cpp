@@ -28,9 +28,16 @@ class Missions : public olvtest::GameFixture {
     dialog().sinhNhiemvutrongGame();
   }
   DialogMission& dialog() { return *DialogMission::instance; }
-  bool hasProgress(int n) { return host::store().hasKey(olv::keys::withIndex(olv::keys::kNhiemvuPrefix, n)); }
-  int progress(int n) { return static_cast<int>(host::store().getInt(olv::keys::withIndex(olv::keys::kNhiemvuPrefix, n))); }
-  void setProgress(int n, int v) { host::store().setInt(olv::keys::withIndex(olv::keys::kNhiemvuPrefix, n), v); }
+  bool hasProgress(int n) {
+    return host::store().hasKey(olv::keys::withIndex(olv::keys::kNhiemvuPrefix, n));
+  }
+  int progress(int n) {
+    return static_cast<int>(
+        host::store().getInt(olv::keys::withIndex(olv::keys::kNhiemvuPrefix, n)));
+  }
+  void setProgress(int n, int v) {
+    host::store().setInt(olv::keys::withIndex(olv::keys::kNhiemvuPrefix, n), v);
+  }
   olv::ItemNhiemVu* row(int n) {
     eng::Node* r = find("Nhiem vu " + std::to_string(n));
     return r ? r->get<olv::ItemNhiemVu>() : nullptr;
@@ -66,8 +73,8 @@ TEST_F(Missions, EachReportCountsForItsOwnKindAndTarget) {
       {[] { olv::outside().checknvThuHoach(2, "nongsan", 5); }, 11, 5, 2},  // carrots, not wheat
       {[] { olv::outside().checknvXaydung(0, "congtrinh"); }, 9, 1, 5},     // plots, not the mill
       {[] { olv::outside().checknvXaydung(0, "vatnuoi"); }, 4, 1, 22},      // chicken, not cow
-      {[] { olv::outside().checknvSanXuat(12, 5); }, 6, 5, 24},             // chicken feed, not cow feed
-      {[] { olv::outside().checknvnangcap(0, "kho"); }, 20, 1, 17},         // the barn, not a plot
+      {[] { olv::outside().checknvSanXuat(12, 5); }, 6, 5, 24},      // chicken feed, not cow feed
+      {[] { olv::outside().checknvnangcap(0, "kho"); }, 20, 1, 17},  // the barn, not a plot
       {[] { olv::outside().checknvThuHoach(1, "spvatnuoi", 2); }, 23, 2, 7},  // milk, not eggs
   };
   for (const Case& c : cases) {

@@ -3,7 +3,6 @@
 // it after the restart, discard and come back after two and after seven minutes; and on a
 // second farm the pier at level 10 with a delivery and the boat's time away.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -32,8 +31,9 @@ struct Farm {
   ~Farm() { fs::remove_all(dir); }
 
   int exec(const std::string& args) {
-    const std::string cmd = "cd " + dir.string() + " && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                            OLV_BINARY + " --data-dir " + (dir / "data").string() + " " + args + " 2>&1";
+    const std::string cmd = "cd " + dir.string() +
+                            " && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + OLV_BINARY +
+                            " --data-dir " + (dir / "data").string() + " " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return -1;
     char buf[512];
@@ -43,8 +43,8 @@ struct Farm {
   }
   // One run of the game on this farm, starting at the device clock `clock`.
   int run(const std::string& script, long long clock, const std::string& extra = "") {
-    return exec("--headless --clock " + std::to_string(clock) + " --seed 7 " + extra + " --script " +
-                OLV_TEST_DIR + "/fixtures/orders/" + script + ".olv");
+    return exec("--headless --clock " + std::to_string(clock) + " --seed 7 " + extra +
+                " --script " + OLV_TEST_DIR + "/fixtures/orders/" + script + ".olv");
   }
   json dump(const std::string& name) const {
     std::ifstream in(dir / (name + ".json"));
@@ -57,7 +57,8 @@ int counter(const json& d, int kind) {
     if (i["mItems"] == kind) return i["mAmount"];
   return 0;
 }
-const char* const kInventories[] = {"mBaseItemNongSan", "mBaseItemQua", "mBaseItemVatNuoi", "mBaseItemNhamay"};
+const char* const kInventories[] = {"mBaseItemNongSan", "mBaseItemQua", "mBaseItemVatNuoi",
+                                    "mBaseItemNhamay"};
 int goods(const json& d, const char* inv, int id) {
   int sum = 0;
   for (const auto& n : d["player"][inv]["arrItemNode"])
@@ -70,7 +71,9 @@ int stored(const json& d) {
     for (const auto& n : d["player"][inv]["arrItemNode"]) sum += n["mAmount"].get<int>();
   return sum;
 }
-int key(const json& d, const std::string& k) { return d["store"].contains(k) ? d["store"][k].get<int>() : -1; }
+int key(const json& d, const std::string& k) {
+  return d["store"].contains(k) ? d["store"][k].get<int>() : -1;
+}
 // Used space equals the goods stored.
 void expectCapacityHolds(const json& d, const std::string& where) {
   ASSERT_FALSE(d.is_null()) << where;
@@ -128,7 +131,8 @@ TEST(OrderLoopScript, PierAtLevelTenDeliversAtTwiceThePriceAndStaysAway) {
   const json pier = f.dump("pier_1");
   EXPECT_EQ(counter(pier, kLevel), 10);
   for (int i = 0; i < 5; ++i) {
-    const int loai = key(pier, "loaihang" + std::to_string(i)), sl = key(pier, "slhang" + std::to_string(i));
+    const int loai = key(pier, "loaihang" + std::to_string(i)),
+              sl = key(pier, "slhang" + std::to_string(i));
     ASSERT_TRUE(loai >= 0 && loai <= 2) << i;
     static constexpr int kFrom[3] = {10, 20, 5};
     EXPECT_GE(sl, kFrom[loai]);
@@ -158,7 +162,8 @@ TEST(OrderLoopScript, PierAtLevelTenDeliversAtTwiceThePriceAndStaysAway) {
   const char* inv = kInventories[loai];
   static const char* const kCatalog[3] = {"nongsan", "caylaunam", "vatnuoi"};
   json catalog;
-  std::ifstream(std::string(OLV_TEST_DIR) + "/../assets/content/" + kCatalog[loai] + ".json") >> catalog;
+  std::ifstream(std::string(OLV_TEST_DIR) + "/../assets/content/" + kCatalog[loai] + ".json") >>
+      catalog;
   const int price = catalog["data"][id]["giaban"];
   // The goods leave at once; twice their price arrives by flight.
   EXPECT_EQ(goods(d1, inv, id), 60 - sl);

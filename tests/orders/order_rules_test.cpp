@@ -1,9 +1,10 @@
 // The order board's and the boats' rules: the draw of a new order, the discard wait kept as
 // seconds-of-year moments (also across New Year), and the boats' requests.
+#include "orders/order_rules.h"
+
 #include <gtest/gtest.h>
 
 #include "base/random.h"
-#include "orders/order_rules.h"
 
 namespace {
 
@@ -33,12 +34,13 @@ TEST(OrderRules, WaitLeftMeasuresRealTime) {
     int left, last, now;
     long long expected;
   } cases[] = {
-      {360, 100000, 100120, 240},      // two minutes later
-      {360, 100000, 100400, -40},      // past the wait
-      {360, dec31, jan1, 360 - 180},   // three minutes across New Year
-      {360, 100000, 96400, 360},       // the clock set back an hour: no time counted
+      {360, 100000, 100120, 240},     // two minutes later
+      {360, 100000, 100400, -40},     // past the wait
+      {360, dec31, jan1, 360 - 180},  // three minutes across New Year
+      {360, 100000, 96400, 360},      // the clock set back an hour: no time counted
   };
-  for (const Case& c : cases) EXPECT_EQ(olv::waitLeft(c.left, c.last, c.now, 365), c.expected) << c.now;
+  for (const Case& c : cases)
+    EXPECT_EQ(olv::waitLeft(c.left, c.last, c.now, 365), c.expected) << c.now;
 }
 
 TEST(OrderRules, BoatRequestsNameUnlockedGoodsInTheirAmountRanges) {

@@ -14,7 +14,7 @@ TEST(BuildingRecords, NewBuildingsTakeTheLowestFreeIndex) {
   for (const auto& [existing, expected] : cases) {
     BuildingData d;
     for (int i : existing) d.mmmBuildingIDGet(EmBuildType::Chuong, 2, i);
-    d.mmmBuildingIDGet(EmBuildType::Chuong, 3, 0);    // another animal: not counted
+    d.mmmBuildingIDGet(EmBuildType::Chuong, 3, 0);     // another animal: not counted
     d.mmmBuildingIDGet(EmBuildType::Congtrinh, 2, 0);  // another kind: not counted
     auto rec = d.mmmBuildingIDGet(EmBuildType::Chuong, 2);
     EXPECT_EQ(rec->mIndex, expected);

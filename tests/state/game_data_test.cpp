@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-
 #include "host/sqlite/sqlite_store.h"
 #include "state/player_document.h"
 #include "state/store_keys.h"
@@ -13,10 +12,10 @@
 
 namespace {
 
-using olv::GameData;
-using olv::PlayerInfo;
-using olv::playerDocumentText;
 using host::StoreValue;
+using olv::GameData;
+using olv::playerDocumentText;
+using olv::PlayerInfo;
 
 struct GameDataTest : olvtest::GameEnv {
   std::unique_ptr<GameData> data;
@@ -41,7 +40,9 @@ struct GameDataTest : olvtest::GameEnv {
       if (k.rfind("device-1.backup.", 0) == 0) out.push_back(k);
     return out;
   }
-  int saves() const { return static_cast<int>(std::count(logs.begin(), logs.end(), "GameData mmmSave ")); }
+  int saves() const {
+    return static_cast<int>(std::count(logs.begin(), logs.end(), "GameData mmmSave "));
+  }
 };
 
 TEST_F(GameDataTest, AFirstRunWipesAStoreHoldingKeysButNoFarm) {
@@ -117,7 +118,8 @@ TEST_F(GameDataTest, ASaveOverADocumentThisRunDidNotReadKeepsItFirst) {
 }
 
 TEST_F(GameDataTest, NumbersOutOfRangeMakeTheDocumentUnreadableNotTheGameAbort) {
-  for (const char* text : {R"({"arrItem":[{"mItems":7,"mAmount":1e400}]})", R"({"mTimeSystem":-1e400})"}) {
+  for (const char* text :
+       {R"({"arrItem":[{"mItems":7,"mAmount":1e400}]})", R"({"mTimeSystem":-1e400})"}) {
     memory.deleteAll();
     returningPlayer(text);
     startGame();
@@ -125,20 +127,23 @@ TEST_F(GameDataTest, NumbersOutOfRangeMakeTheDocumentUnreadableNotTheGameAbort) 
     EXPECT_EQ(GameData::mPlayer()->mmmItemGetAmount(olv::Items::Usd), 0);
     ASSERT_EQ(backupKeys().size(), 1u);
     EXPECT_EQ(memory.getString(backupKeys()[0]), text);
-    EXPECT_EQ(GameData::takePendingNotices(), std::vector<std::string>{GameData::kNoticeUnreadable});
+    EXPECT_EQ(GameData::takePendingNotices(),
+              std::vector<std::string>{GameData::kNoticeUnreadable});
     data.reset();
   }
 }
 
 TEST_F(GameDataTest, NegativeLedgerAmountsLoadAsZeroAndTheRestOfTheFarmStays) {
-  const std::string text = R"({"succhuamax":300,"arrItem":[{"mItems":7,"mAmount":-20},{"mItems":8,"mAmount":12}]})";
+  const std::string text =
+      R"({"succhuamax":300,"arrItem":[{"mItems":7,"mAmount":-20},{"mItems":8,"mAmount":12}]})";
   returningPlayer(text);
   startGame();
   PlayerInfo* p = GameData::mPlayer();
   EXPECT_EQ(p->mmmItemGetAmount(olv::Items::Usd), 0);
   EXPECT_EQ(p->mmmItemGetAmount(olv::Items::Coin), 12);
   EXPECT_EQ(p->succhuamax, 300);
-  EXPECT_TRUE(logged("GameData document member arrItem[0].mAmount -20 is out of range, 0 kept; default kept"));
+  EXPECT_TRUE(logged(
+      "GameData document member arrItem[0].mAmount -20 is out of range, 0 kept; default kept"));
   ASSERT_EQ(backupKeys().size(), 1u);
 }
 
@@ -335,8 +340,9 @@ TEST_F(GameDataTest, ASecondServiceDoesNothing) {
 
 TEST_F(GameDataTest, CloudRecordLoadsSavesAndAdds) {
   memory.setInt("FirstRun", 1);
-  memory.setString("IDUserSaveServer",
-                   R"({"isSysSuccess":true,"isGameConfig":true,"mKeyUsing":"a","arrListIDServer":["a"]})");
+  memory.setString(
+      "IDUserSaveServer",
+      R"({"isSysSuccess":true,"isGameConfig":true,"mKeyUsing":"a","arrListIDServer":["a"]})");
   startGame();
   EXPECT_FALSE(data->mIDUserSaveServer().isSysSuccess);  // cleared on load
   EXPECT_TRUE(data->mIDUserSaveServer().isGameConfig);

@@ -39,9 +39,14 @@ TEST_F(Ledger, SetAndAddRemoveEntriesAtZeroOrBelow) {
 
 TEST_F(Ledger, AmountsSaturateAtTheCeilingAndNeverWrap) {
   constexpr int kCeil = PlayerInfo::kItemCeiling;
-  struct Case { int start; int delta; int expected; };
-  for (const Case& c : {Case{kCeil - 5, 10, kCeil}, Case{kCeil, 1, kCeil}, Case{kCeil, INT32_MAX, kCeil},
-                        Case{INT32_MAX - 1, 100, kCeil}, Case{kCeil, -kCeil, 0}, Case{5, INT32_MIN, 0}}) {
+  struct Case {
+    int start;
+    int delta;
+    int expected;
+  };
+  for (const Case& c :
+       {Case{kCeil - 5, 10, kCeil}, Case{kCeil, 1, kCeil}, Case{kCeil, INT32_MAX, kCeil},
+        Case{INT32_MAX - 1, 100, kCeil}, Case{kCeil, -kCeil, 0}, Case{5, INT32_MIN, 0}}) {
     PlayerInfo p;
     p.arrItem = {{Items::Usd, c.start}};
     p.mmmItemAdd(Items::Usd, c.delta);
@@ -147,8 +152,13 @@ TEST_F(Ledger, DailyCalendarFollowsLocalDaysAndIgnoresAClockPutBack) {
   EXPECT_TRUE(old.isReward());
   EXPECT_EQ(old.mDayActive, 1);
 
-  struct Case { int64_t localMs; int day; };
-  const Case cases[] = {{0, 0}, {-86400000LL * 5, 0}, {86400000LL * 20810 + 5, 20810},
+  struct Case {
+    int64_t localMs;
+    int day;
+  };
+  const Case cases[] = {{0, 0},
+                        {-86400000LL * 5, 0},
+                        {86400000LL * 20810 + 5, 20810},
                         {INT64_MAX / 2, std::numeric_limits<int>::max()}};
   for (const auto& c : cases) EXPECT_EQ(olv::QenSystem::localDayOf(c.localMs), c.day) << c.localMs;
   // A damaged document: counters out of range are brought back into the cycle.

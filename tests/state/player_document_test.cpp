@@ -176,10 +176,11 @@ TEST_F(PlayerDocument, WrongTypedMembersKeepDefaultsAndAreReported) {
   EXPECT_EQ(p.arrItem, (std::vector<olv::PlayerItem>{{Items::Usd, 9}}));
   EXPECT_EQ(p.mDailyData.mDay, -5);
   ASSERT_EQ(problems.size(), 5u);
-  for (const char* member : {"isRated", "succhua", "arrItem[1]", "mBuildingData", "mDailyData.mDay"})
-    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
-                            [&](const std::string& pr) { return pr.rfind(member, 0) == 0; }))
-        << member;
+  for (const char* member :
+       {"isRated", "succhua", "arrItem[1]", "mBuildingData", "mDailyData.mDay"})
+    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const std::string& pr) {
+      return pr.rfind(member, 0) == 0;
+    })) << member;
 }
 
 TEST_F(PlayerDocument, NumbersPastTheirFieldKeepDefaultsAndAreReported) {
@@ -221,7 +222,9 @@ TEST_F(PlayerDocument, CloudRecordRoundTrip) {
   r.mKeyUsing = "k";
   r.arrListIDServer = {"a", "b"};
   const std::string text = olv::idUserSaveServerText(r);
-  EXPECT_EQ(text, R"({"isSysSuccess":false,"isGameConfig":true,"mKeyUsing":"k","arrListIDServer":["a","b"]})");
+  EXPECT_EQ(
+      text,
+      R"({"isSysSuccess":false,"isGameConfig":true,"mKeyUsing":"k","arrListIDServer":["a","b"]})");
   olv::IDUserSaveServer back;
   std::string error;
   ASSERT_TRUE(olv::readIDUserSaveServer(text, back, error));

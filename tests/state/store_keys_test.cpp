@@ -10,15 +10,23 @@ using namespace olv::keys;
 
 TEST(StoreKeys, EveryStoredKeyFindsItsEntryByTheLongestPrefix) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"FirstRun", "FirstRun"},       {"mus", "mus"},
-      {"time", ""},                   {"timeodat3", "time"},
-      {"timethoatodat3", "timethoat"}, {"timedh4", "timedh"},
-      {"timethoatdh4", "timethoatdh"}, {"timedhx", "time"},  // not an index: a parcel named "dhx"
-      {"dh0", "dh"},                  {"dh", ""},
-      {"nhiemvu12", "nhiemvu"},       {"hoanthanhnhiemvu12", "hoanthanhnhiemvu"},
-      {"xem2", "xem"},                {"ngay", "ngay"},
+      {"FirstRun", "FirstRun"},
+      {"mus", "mus"},
+      {"time", ""},
+      {"timeodat3", "time"},
+      {"timethoatodat3", "timethoat"},
+      {"timedh4", "timedh"},
+      {"timethoatdh4", "timethoatdh"},
+      {"timedhx", "time"},  // not an index: a parcel named "dhx"
+      {"dh0", "dh"},
+      {"dh", ""},
+      {"nhiemvu12", "nhiemvu"},
+      {"hoanthanhnhiemvu12", "hoanthanhnhiemvu"},
+      {"xem2", "xem"},
+      {"ngay", "ngay"},
       {"start_notifycom.olvarin.farm", "start_notify"},
-      {"unknown", ""},                {"damoodatodat7", "damoodat"},
+      {"unknown", ""},
+      {"damoodatodat7", "damoodat"},
   };
   for (const auto& [key, entry] : cases) {
     const StoreKeyInfo* info = describeKey(key);

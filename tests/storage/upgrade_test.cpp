@@ -25,10 +25,14 @@ TEST(UpgradeRules, EveryKindPricesFromItsCatalogRowAndTheLevel) {
     UpgradeLoai loai;
     int id, coin, usd, timexay;
   } cases[] = {
-      {UpgradeLoai::congtrinh, 0, c.ct.data[0].giamuacoin, c.ct.data[0].giamuausd, c.ct.data[0].timexay},
-      {UpgradeLoai::congtrinh, 3, c.ct.data[3].giamuacoin, c.ct.data[3].giamuausd, c.ct.data[3].timexay},
-      {UpgradeLoai::vuonanqua, 1, c.cln.data[1].giamuavuoncoin, c.cln.data[1].giamuavuonusd, c.cln.data[1].timexay},
-      {UpgradeLoai::chuongvatnuoi, 2, c.vn.data[2].giamuacoin, c.vn.data[2].giamuausd, c.vn.data[2].timexay},
+      {UpgradeLoai::congtrinh, 0, c.ct.data[0].giamuacoin, c.ct.data[0].giamuausd,
+       c.ct.data[0].timexay},
+      {UpgradeLoai::congtrinh, 3, c.ct.data[3].giamuacoin, c.ct.data[3].giamuausd,
+       c.ct.data[3].timexay},
+      {UpgradeLoai::vuonanqua, 1, c.cln.data[1].giamuavuoncoin, c.cln.data[1].giamuavuonusd,
+       c.cln.data[1].timexay},
+      {UpgradeLoai::chuongvatnuoi, 2, c.vn.data[2].giamuacoin, c.vn.data[2].giamuausd,
+       c.vn.data[2].timexay},
   };
   for (const Case& k : cases)
     for (int L : {1, 4}) {
@@ -73,7 +77,8 @@ TEST_F(Upgrade, ACropPlotAtLevelTwoYieldsOneMore) {
   wait(1.5);
   const int wheat = player().mBaseItemNongSan.mmmItemNodeAmount(0);
   tap("ct0i0");
-  EXPECT_EQ(player().mBaseItemNongSan.mmmItemNodeAmount(0), wheat + olv::content()->ns.data[0].sanluong + 1);
+  EXPECT_EQ(player().mBaseItemNongSan.mmmItemNodeAmount(0),
+            wheat + olv::content()->ns.data[0].sanluong + 1);
   // The next upgrade needs level 6: the lock shows and the buttons stay off.
   tap("ct0i0");
   tap("DialogTrongNongSan/Detail/btnUpgrade");

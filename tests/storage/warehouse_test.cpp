@@ -1,14 +1,15 @@
 // The warehouse: the capacity rule, the listing, selling with its cooldown, ending the cooldown,
 // and the produce shop's quantity bound; used space stays equal to the goods moved.
+#include "storage/warehouse.h"
+
 #include <gtest/gtest.h>
 
 #include "buildings/outside_calls.h"
+#include "content/game_content.h"
 #include "core/qen_system.h"
 #include "farm/crop_support.h"
 #include "farm/shop_nong_san.h"
 #include "state/game_data.h"
-#include "storage/warehouse.h"
-#include "content/game_content.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ TEST_F(Warehouse, BarnOpensTheListOfWhatIsStored) {
   player().succhua += 4;
   openKho();
   ASSERT_TRUE(kho().isOpen());
-  ASSERT_EQ(kho().arrDialogKhoItem.size(), 3u);  // 5 wheat from the start, the peaches, the fertiliser
+  ASSERT_EQ(kho().arrDialogKhoItem.size(),
+            3u);  // 5 wheat from the start, the peaches, the fertiliser
   EXPECT_EQ(kho().arrDialogKhoItem[0]->mLoai, "nongsan");
   EXPECT_EQ(kho().arrDialogKhoItem[1]->mLoai, "caylaunam");
   EXPECT_EQ(kho().arrDialogKhoItem[2]->mID, 22);

@@ -15,7 +15,8 @@ inline int dumpGoods(const nlohmann::json& inv, int id) {
 // Every unit in the four inventories of a dump: what used space must equal.
 inline int dumpStored(const nlohmann::json& d) {
   int sum = 0;
-  for (const char* inv : {"mBaseItemNongSan", "mBaseItemQua", "mBaseItemVatNuoi", "mBaseItemNhamay"})
+  for (const char* inv :
+       {"mBaseItemNongSan", "mBaseItemQua", "mBaseItemVatNuoi", "mBaseItemNhamay"})
     for (const auto& n : d["player"][inv]["arrItemNode"]) sum += n["mAmount"].get<int>();
   return sum;
 }

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "base/log.h"
 #include "core/app_state.h"
 #include "core/notice.h"
 #include "core/qen_system.h"
 #include "engine/routine.h"
-#include "base/log.h"
 #include "host/services.h"
 #include "state/game_data.h"
 
@@ -42,7 +42,6 @@ class GameEnv : public ::testing::Test {
   static constexpr int64_t kStartMs = 1798000000000;  // 2026-12-23 04:26:40 UTC
 
  protected:
-
   host::MemoryStore memory;
   host::VirtualClock clock{kStartMs};
   FixedDevice device;

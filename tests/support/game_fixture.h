@@ -11,9 +11,9 @@
 #include "app/game_app.h"
 #include "app/script.h"
 #include "app/script_driver.h"
+#include "base/log.h"
 #include "core/app_state.h"
 #include "core/qen_system.h"
-#include "base/log.h"
 #include "state/game_data.h"
 #include "support/temp_dir.h"
 #include "world/manager.h"
@@ -30,7 +30,7 @@ class GameFixture : public ::testing::Test {
   uint64_t seed = 7;
   bool testPanel = false;
   int width = 1280, height = 720;  // the headless surface
-  std::string adsFill;     // the house ad network's answers (--ads); empty: "loaded"
+  std::string adsFill;             // the house ad network's answers (--ads); empty: "loaded"
   std::string adsConsent;  // its consent form (--consent); empty: accepted, as headless runs
 
   void SetUp() override {

@@ -16,7 +16,8 @@ inline olv::PlayerInfo largeFarm(int variant = 0) {
   p.mOnlineGift.mTimeEnd = 3600.5;
   p.mTimeKho = 125.25;
   p.mDailyData = {14, 3, 5};
-  for (int k : {2, 6, 7, 8, 9, 10}) p.arrItem.emplace_back(static_cast<olv::Items>(k), 1000 * k + 7);
+  for (int k : {2, 6, 7, 8, 9, 10})
+    p.arrItem.emplace_back(static_cast<olv::Items>(k), 1000 * k + 7);
   const EmBuildType kinds[] = {EmBuildType::Congtrinh, EmBuildType::Chuong, EmBuildType::CayLauNam,
                                EmBuildType::Trangtri};
   for (int i = 0; i < 400; ++i) {
@@ -33,8 +34,10 @@ inline olv::PlayerInfo largeFarm(int variant = 0) {
     b->timeTrongXong = 3600 + i;
     b->isPhanbon = i % 2 == 0;
     b->slosanxuat = 3;
-    for (int j = 0; j < 9; ++j) b->arrNhamaySX.push_back({12 + (i + j) % 20, 1 + j % 3, 90000.0 + i * 10 + j * 600.5});
-    for (int j = 0; j < 6; ++j) b->mNhamayHT.mmmItemNodeAdd(olv::ItemNode(12 + (i * j) % 20, 1 + j));
+    for (int j = 0; j < 9; ++j)
+      b->arrNhamaySX.push_back({12 + (i + j) % 20, 1 + j % 3, 90000.0 + i * 10 + j * 600.5});
+    for (int j = 0; j < 6; ++j)
+      b->mNhamayHT.mmmItemNodeAdd(olv::ItemNode(12 + (i * j) % 20, 1 + j));
   }
   for (int id = 0; id < 40; ++id) {
     p.mBaseItemNongSan.mmmItemNodeAdd(id, 10 + id);

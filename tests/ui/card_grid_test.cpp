@@ -1,10 +1,10 @@
 // Rows of cards fill their area's width: full size while they fit, then the grid that loses the
 // least size; a scrolled list keeps full-size cards and grows downwards.
+#include "ui/card_grid.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
-
-#include "ui/card_grid.h"
 
 namespace {
 
@@ -17,10 +17,10 @@ TEST(CardGrid, CardsFitTheirArea) {
     float scale;
   };
   const Case cases[] = {
-      {5, {112, 140}, {700, 140}, true, 5, 1, 1.0f},           // one row at full size
+      {5, {112, 140}, {700, 140}, true, 5, 1, 1.0f},          // one row at full size
       {7, {112, 140}, {700, 140}, true, 7, 1, 700.0f / 784},  // seven unlocks shrink on one row
-      {12, {44, 44}, {360, 90}, true, 6, 2, 1.0f},             // product icons on two rows
-      {30, {150, 160}, {640, 470}, false, 4, 8, 1.0f},         // the warehouse scrolls
+      {12, {44, 44}, {360, 90}, true, 6, 2, 1.0f},            // product icons on two rows
+      {30, {150, 160}, {640, 470}, false, 4, 8, 1.0f},        // the warehouse scrolls
   };
   for (const Case& c : cases) {
     const olv::ui::CardGrid g = olv::ui::planCards(c.count, c.cell, c.area, c.fixedHeight);

@@ -2,10 +2,10 @@
 // skip, returning players, building restore, the back key and the HUD buttons.
 #include <gtest/gtest.h>
 
+#include "base/log.h"
 #include "core/localization.h"
 #include "core/notice.h"
 #include "engine/components.h"
-#include "base/log.h"
 #include "host/services.h"
 #include "state/player_document.h"
 #include "state/store_keys.h"
@@ -140,7 +140,9 @@ TEST_F(FarmStart, BackKeySavesThenShowsTheExitPanelAndASecondPressHidesIt) {
   EXPECT_TRUE(shown("ExitPanel"));
   olv::PlayerInfo saved;
   std::string error;
-  ASSERT_TRUE(olv::readPlayerDocument(app->store().getString(olv::GameData::USER_ID()), saved, error)) << error;
+  ASSERT_TRUE(
+      olv::readPlayerDocument(app->store().getString(olv::GameData::USER_ID()), saved, error))
+      << error;
   EXPECT_EQ(saved.mmmItemGetAmount(Items::Usd), 923);
   backKey();
   EXPECT_FALSE(shown("ExitPanel"));
@@ -225,14 +227,21 @@ TEST_F(FarmStart, SceneObjectsMarkTheirCellsAndTheOpenLandIsFree) {
     int x, z, want;
     const char* what;
   } cases[] = {
-      {30, 30, 0, "open land"},         {20, 20, 1, "main house"},   {25, 17, 1, "barn"},
-      {17, 25, 1, "market house"},      {38, 26, 1, "locked parcel"}, {34, 25, 1, "tutorial tree"},
-      {30, 47, 1, "river"},             {5, 5, 1, "wild land"},      {-1, 3, 1, "outside the grid"},
+      {30, 30, 0, "open land"},
+      {20, 20, 1, "main house"},
+      {25, 17, 1, "barn"},
+      {17, 25, 1, "market house"},
+      {38, 26, 1, "locked parcel"},
+      {34, 25, 1, "tutorial tree"},
+      {30, 47, 1, "river"},
+      {5, 5, 1, "wild land"},
+      {-1, 3, 1, "outside the grid"},
       {60, 10, 1, "outside the grid"},
   };
   for (const auto& c : cases) EXPECT_EQ(g.at({c.x, c.z}), c.want) << c.what;
-  for (const char* name : {"MainHouse", "NhaKho", "NhaCho", "BenTau", "ControlThuyen", "XeVang",
-                           "OCayRung (10)", "OCayRung (12)", "OCayRung (17)", "mTutorial51", "mTutorial52"})
+  for (const char* name :
+       {"MainHouse", "NhaKho", "NhaCho", "BenTau", "ControlThuyen", "XeVang", "OCayRung (10)",
+        "OCayRung (12)", "OCayRung (17)", "mTutorial51", "mTutorial52"})
     EXPECT_NE(find(name), nullptr) << name;
   // Below level 10 the pier looks locked (it is off screen at the start).
   EXPECT_TRUE(find("BenTau/locked")->activeInHierarchy());

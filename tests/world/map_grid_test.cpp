@@ -95,12 +95,21 @@ TEST(MapGrid, FreeCellListFollowsEveryWrite) {
   };
   check();
   for (int step = 0; step < 2000; ++step) {
-    const Cell c{static_cast<int>(rng() % 9) - 1, static_cast<int>(rng() % 7) - 1};  // some off the grid
+    const Cell c{static_cast<int>(rng() % 9) - 1,
+                 static_cast<int>(rng() % 7) - 1};  // some off the grid
     switch (rng() % 4) {
-      case 0: grid.take(c); break;
-      case 1: grid.release(c); break;
-      case 2: grid.set(c, static_cast<int>(rng() % 3)); break;
-      default: if (step % 500 == 0) grid.clear(); break;
+      case 0:
+        grid.take(c);
+        break;
+      case 1:
+        grid.release(c);
+        break;
+      case 2:
+        grid.set(c, static_cast<int>(rng() % 3));
+        break;
+      default:
+        if (step % 500 == 0) grid.clear();
+        break;
     }
     check();
   }

@@ -2,11 +2,11 @@
 // through the real game.
 #include <gtest/gtest.h>
 
+#include "content/game_content.h"
 #include "core/localization.h"
 #include "engine/components.h"
-#include "support/game_fixture.h"
-#include "content/game_content.h"
 #include "orders/reward_flight.h"
+#include "support/game_fixture.h"
 #include "world/tutorial.h"
 
 namespace {
@@ -38,7 +38,8 @@ class Progression : public olvtest::GameFixture {
 TEST_F(Progression, LevelOneToTwoPaysTheGiftsAndRaisesTheLandKeys) {
   setLevel(1, 25, 30);
   auto& s = app->store();
-  const int land = static_cast<int>(s.getInt("mothemdatmax")), shownLevel = static_cast<int>(s.getInt("levelmodat"));
+  const int land = static_cast<int>(s.getInt("mothemdatmax")),
+            shownLevel = static_cast<int>(s.getInt("levelmodat"));
   const int kho = player().succhua;
   manager().TangKinhNghiem(10);
   EXPECT_EQ(item(Items::Level), 2);
@@ -65,12 +66,11 @@ TEST_F(Progression, OneLevelPerGainAndTheBandOfTheLevelLeft) {
     int level, exp, expMax, gain;
     int wantLevel, wantExp, wantMax;
   } cases[] = {
-      {4, 0, 75, 500, 5, 425, 90},     // one level only; the excess waits
-      {5, 425, 90, 1, 6, 336, 190},    // completing level 5 adds 100
-      {3, 59, 60, 1, 4, 0, 75},        // exactly the missing amount leaves 0
-      {10, 0, 590, 590, 11, 0, 790},
-      {20, 3000, 3090, 100, 21, 10, 3590},
-      {1, 0, 30, 29, 1, 29, 30},       // short of the requirement: no level
+      {4, 0, 75, 500, 5, 425, 90},   // one level only; the excess waits
+      {5, 425, 90, 1, 6, 336, 190},  // completing level 5 adds 100
+      {3, 59, 60, 1, 4, 0, 75},      // exactly the missing amount leaves 0
+      {10, 0, 590, 590, 11, 0, 790}, {20, 3000, 3090, 100, 21, 10, 3590},
+      {1, 0, 30, 29, 1, 29, 30},  // short of the requirement: no level
   };
   for (const auto& c : cases) {
     setLevel(c.level, c.exp, c.expMax);
@@ -121,7 +121,8 @@ TEST_F(Progression, ClosingAtLevelTenFillsTheBoatSlotsOnceAndOpensThePier) {
   auto& again = app->store();
   for (int i = 0; i < 5; ++i)
     EXPECT_EQ(again.getInt("loaihang" + std::to_string(i)) * 1000000 +
-                  again.getInt("idhang" + std::to_string(i)) * 1000 + again.getInt("slhang" + std::to_string(i)),
+                  again.getInt("idhang" + std::to_string(i)) * 1000 +
+                  again.getInt("slhang" + std::to_string(i)),
               first[static_cast<size_t>(i)]);
   // The requests stay, but the pier opens again with its notice.
   wait(1.2);
@@ -208,7 +209,6 @@ TEST_F(Progression, HandsAdvanceTheTutorialOnceEachAndNeverStartIt) {
   EXPECT_EQ(find("btnShop/BanTay"), nullptr);
   EXPECT_NE(find("btnMisssion/BanTay"), nullptr);
   EXPECT_NE(find("btnMisssion/hieuung"), nullptr);
-
 }
 
 // The bubble follows a running tutorial (a new player's).
@@ -253,9 +253,17 @@ TEST_F(Progression, TalkTextsFollowTheStepTable) {
   struct Case {
     int step;
     const char* key;
-  } cases[] = {{1, ""}, {2, "tutorial2"}, {7, "tutorial4"}, {19, "tutorial5"}, {30, "tutorial81"},
-               {24, "tutorial21"}, {36, "tutorial33"}, {39, "tutorial39"}, {40, ""}};
-  for (const auto& c : cases) EXPECT_EQ(olv::QenTutorialTalk::textKeyForStep(c.step), c.key) << c.step;
+  } cases[] = {{1, ""},
+               {2, "tutorial2"},
+               {7, "tutorial4"},
+               {19, "tutorial5"},
+               {30, "tutorial81"},
+               {24, "tutorial21"},
+               {36, "tutorial33"},
+               {39, "tutorial39"},
+               {40, ""}};
+  for (const auto& c : cases)
+    EXPECT_EQ(olv::QenTutorialTalk::textKeyForStep(c.step), c.key) << c.step;
 }
 
 TEST_F(Progression, WalkersOnlyStepOntoFreeCellsInsideTheGrid) {

@@ -5,6 +5,7 @@
 //   map_mock OUT.png W H LAYOUT
 #include <SDL.h>
 #include <SDL_image.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -24,10 +25,14 @@ int main(int argc, char** argv) {
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
     std::istringstream ss(line);
-    std::string f; double i, j, dx = 0, dy = 0;
+    std::string f;
+    double i, j, dx = 0, dy = 0;
     ss >> f >> i >> j >> dx >> dy;
     SDL_Surface* s = IMG_Load(f.c_str());
-    if (!s) { std::fprintf(stderr, "cannot load %s\n", f.c_str()); continue; }
+    if (!s) {
+      std::fprintf(stderr, "cannot load %s\n", f.c_str());
+      continue;
+    }
     const int bx = ox + int((i - j) * 128) + int(dx), by = oy + int((i + j) * 64) + 128 + int(dy);
     SDL_Rect dst{bx - s->w / 2, by - s->h, s->w, s->h};
     SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);

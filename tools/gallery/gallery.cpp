@@ -72,12 +72,15 @@ void checker(SDL_Surface* s, int x, int y, int w, int h) {
 void blitFit(SDL_Surface* src, SDL_Surface* dst, int bx, int by, int bw, int bh) {
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0);
   if (!rgba) return;
-  const double k = std::min({static_cast<double>(bw) / rgba->w, static_cast<double>(bh) / rgba->h, 2.0});
-  const int w = std::max(1, static_cast<int>(rgba->w * k)), h = std::max(1, static_cast<int>(rgba->h * k));
+  const double k =
+      std::min({static_cast<double>(bw) / rgba->w, static_cast<double>(bh) / rgba->h, 2.0});
+  const int w = std::max(1, static_cast<int>(rgba->w * k)),
+            h = std::max(1, static_cast<int>(rgba->h * k));
   SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (scaled) {
     SDL_SetSurfaceBlendMode(rgba, SDL_BLENDMODE_NONE);
-    if (SDL_SoftStretchLinear(rgba, nullptr, scaled, nullptr) != 0) SDL_BlitScaled(rgba, nullptr, scaled, nullptr);
+    if (SDL_SoftStretchLinear(rgba, nullptr, scaled, nullptr) != 0)
+      SDL_BlitScaled(rgba, nullptr, scaled, nullptr);
     SDL_SetSurfaceBlendMode(scaled, SDL_BLENDMODE_BLEND);
     SDL_Rect to{bx + (bw - w) / 2, by + (bh - h) / 2, w, h};
     SDL_BlitSurface(scaled, nullptr, dst, &to);
@@ -87,8 +90,8 @@ void blitFit(SDL_Surface* src, SDL_Surface* dst, int bx, int by, int bw, int bh)
 }
 
 // Text centred in a box, shrunk to fit its width.
-void caption(TTF_Font* font, SDL_Surface* dst, const std::string& text, SDL_Color color, int bx, int by,
-             int bw) {
+void caption(TTF_Font* font, SDL_Surface* dst, const std::string& text, SDL_Color color, int bx,
+             int by, int bw) {
   if (!font) return;
   SDL_Surface* t = TTF_RenderUTF8_Blended(font, text.c_str(), color);
   if (!t) return;
@@ -111,9 +114,12 @@ bool parseArgs(int argc, char** argv, Options& o) {
     const std::string a = argv[i];
     if ((a == "--ids" || a == "--prefix" || a == "--cell") && i + 1 < argc) {
       const std::string v = argv[++i];
-      if (a == "--ids") o.idsFile = v;
-      else if (a == "--prefix") o.prefix = v;
-      else o.cell = std::clamp(std::atoi(v.c_str()), 48, 1024);
+      if (a == "--ids")
+        o.idsFile = v;
+      else if (a == "--prefix")
+        o.prefix = v;
+      else
+        o.cell = std::clamp(std::atoi(v.c_str()), 48, 1024);
     } else if (a.rfind("--", 0) == 0) {
       return false;
     } else {
@@ -129,7 +135,9 @@ bool parseArgs(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
   Options opt;
   if (!parseArgs(argc, argv, opt)) {
-    std::fprintf(stderr, "usage: olv_gallery OUT.png [--ids FILE] [--prefix P] [--cell PX] [ASSET_ROOT...]\n");
+    std::fprintf(
+        stderr,
+        "usage: olv_gallery OUT.png [--ids FILE] [--prefix P] [--cell PX] [ASSET_ROOT...]\n");
     return 2;
   }
   const std::vector<std::string> ids = readIds(opt.idsFile, opt.prefix);
@@ -144,7 +152,8 @@ int main(int argc, char** argv) {
   IMG_Init(IMG_INIT_PNG);
   TTF_Font* font = TTF_OpenFont((std::string(kFontDir) + "NotoSans-Regular.ttf").c_str(), 12);
   TTF_Font* bold = TTF_OpenFont((std::string(kFontDir) + "NotoSans-Bold.ttf").c_str(), 18);
-  if (!font || !bold) std::fprintf(stderr, "olv_gallery: NotoSans not found in %s; no captions\n", kFontDir);
+  if (!font || !bold)
+    std::fprintf(stderr, "olv_gallery: NotoSans not found in %s; no captions\n", kFontDir);
 
   const int cell = opt.cell, pad = 6, capH = 18, header = 40;
   const int cols = std::max(1, std::min<int>(static_cast<int>(ids.size()), 2400 / (cell + pad)));
@@ -187,8 +196,10 @@ int main(int argc, char** argv) {
     }
   }
   const int rc = IMG_SavePNG(sheet, opt.out.c_str());
-  if (rc != 0) std::fprintf(stderr, "olv_gallery: cannot write %s: %s\n", opt.out.c_str(), SDL_GetError());
-  else std::printf("olv_gallery: %zu ids, %d missing -> %s\n", ids.size(), missing, opt.out.c_str());
+  if (rc != 0)
+    std::fprintf(stderr, "olv_gallery: cannot write %s: %s\n", opt.out.c_str(), SDL_GetError());
+  else
+    std::printf("olv_gallery: %zu ids, %d missing -> %s\n", ids.size(), missing, opt.out.c_str());
   SDL_FreeSurface(sheet);
   if (font) TTF_CloseFont(font);
   if (bold) TTF_CloseFont(bold);

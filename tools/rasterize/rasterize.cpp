@@ -69,7 +69,10 @@ int main(int argc, char** argv) {
       fs::create_directories(out.parent_path(), ec);
       if (ext == ".png") {
         fs::copy_file(src, out, fs::copy_options::overwrite_existing, ec);
-        if (ec) ++failed; else ++made;
+        if (ec)
+          ++failed;
+        else
+          ++made;
         continue;
       }
       int w = 0, h = 0;

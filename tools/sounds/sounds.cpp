@@ -3,14 +3,14 @@
 // so a new id cannot ship silent.
 //
 //   olv_sounds OUT_DIR SOUND_IDS_FILE
-#include "synth.h"
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
+
+#include "synth.h"
 
 namespace fs = std::filesystem;
 using namespace snd;
@@ -30,7 +30,10 @@ Buf chicken() {
     v.f1 = {{{0, 500}, {len * 0.3f, 700 * open}, {len, 450}}};
     v.f2 = {{{0, 1400}, {len, 1700}}};
     v.f3 = {{{0, 2900}, {len, 3100}}};
-    v.tilt = 0.75f; v.breath = 0.25f; v.jitter = 0.02f; v.bw = 140;
+    v.tilt = 0.75f;
+    v.breath = 0.25f;
+    v.jitter = 0.02f;
+    v.bw = 140;
     return voice(v, rng);
   };
   mixInto(out, cluck(420, 0.07f, 1.0f), 0.00f);
@@ -43,7 +46,12 @@ Buf chicken() {
     v.f1 = {{{0, 500}, {0.05f, 900}, {0.3f, 850}}};
     v.f2 = {{{0, 1500}, {0.05f, 1800}, {0.3f, 1700}}};
     v.f3 = {{{0, 3000}, {0.3f, 3200}}};
-    v.tilt = 0.7f; v.breath = 0.2f; v.jitter = 0.03f; v.vibRate = 18; v.vibDepth = 0.02f; v.bw = 150;
+    v.tilt = 0.7f;
+    v.breath = 0.2f;
+    v.jitter = 0.03f;
+    v.vibRate = 18;
+    v.vibDepth = 0.02f;
+    v.bw = 150;
     mixInto(out, voice(v, rng), 0.46f);
   }
   dcBlock(out, 120);
@@ -61,8 +69,15 @@ Buf cow() {
   v.f1 = {{{0, 260}, {0.3f, 420}, {0.9f, 520}, {1.45f, 380}}};
   v.f2 = {{{0, 800}, {0.3f, 880}, {0.9f, 950}, {1.45f, 820}}};
   v.f3 = {{{0, 2300}, {1.45f, 2400}}};
-  v.g2 = 0.45f; v.g3 = 0.15f; v.tilt = 1.0f; v.breath = 0.08f; v.jitter = 0.006f;
-  v.vibRate = 4.5f; v.vibDepth = 0.01f; v.bw = 70; v.dry = 0.03f;
+  v.g2 = 0.45f;
+  v.g3 = 0.15f;
+  v.tilt = 1.0f;
+  v.breath = 0.08f;
+  v.jitter = 0.006f;
+  v.vibRate = 4.5f;
+  v.vibDepth = 0.01f;
+  v.bw = 70;
+  v.dry = 0.03f;
   Buf out = voice(v, rng);
   dcBlock(out, 50);
   normalize(out, 0.9f);
@@ -80,7 +95,11 @@ Buf pig() {
     v.f1 = {{{0, 350}, {len * 0.4f, 550}, {len, 400}}};
     v.f2 = {{{0, 1000}, {len * 0.4f, 1300}, {len, 1100}}};
     v.f3 = {{{0, 2400}, {len, 2500}}};
-    v.tilt = 0.7f; v.breath = 0.3f; v.jitter = 0.03f; v.tremRate = 38; v.tremDepth = 0.75f;
+    v.tilt = 0.7f;
+    v.breath = 0.3f;
+    v.jitter = 0.03f;
+    v.tremRate = 38;
+    v.tremDepth = 0.75f;
     v.bw = 110;
     return voice(v, rng);
   };
@@ -101,8 +120,14 @@ Buf sheep() {
   v.f1 = {{{0, 300}, {0.06f, 800}, {0.7f, 750}, {0.85f, 600}}};
   v.f2 = {{{0, 1100}, {0.06f, 1700}, {0.85f, 1600}}};
   v.f3 = {{{0, 2600}, {0.85f, 2700}}};
-  v.tilt = 0.85f; v.breath = 0.12f; v.jitter = 0.01f; v.bw = 100;
-  v.vibRate = 7.5f; v.vibDepth = 0.05f; v.tremRate = 7.5f; v.tremDepth = 0.55f;
+  v.tilt = 0.85f;
+  v.breath = 0.12f;
+  v.jitter = 0.01f;
+  v.bw = 100;
+  v.vibRate = 7.5f;
+  v.vibDepth = 0.05f;
+  v.tremRate = 7.5f;
+  v.tremDepth = 0.55f;
   Buf out = voice(v, rng);
   dcBlock(out, 80);
   normalize(out, 0.9f);
@@ -118,8 +143,14 @@ Buf goat() {
   v.f1 = {{{0, 280}, {0.07f, 620}, {0.65f, 560}}};
   v.f2 = {{{0, 1500}, {0.07f, 2000}, {0.65f, 1900}}};
   v.f3 = {{{0, 2900}, {0.65f, 3000}}};
-  v.tilt = 0.7f; v.breath = 0.15f; v.jitter = 0.03f; v.bw = 120;
-  v.vibRate = 11.0f; v.vibDepth = 0.07f; v.tremRate = 11.0f; v.tremDepth = 0.7f;
+  v.tilt = 0.7f;
+  v.breath = 0.15f;
+  v.jitter = 0.03f;
+  v.bw = 120;
+  v.vibRate = 11.0f;
+  v.vibDepth = 0.07f;
+  v.tremRate = 11.0f;
+  v.tremDepth = 0.7f;
   Buf out = voice(v, rng);
   dcBlock(out, 100);
   normalize(out, 0.9f);
@@ -137,7 +168,12 @@ Buf duck() {
     v.f1 = {{{0, 600}, {len * 0.25f, 1100}, {len, 700}}};
     v.f2 = {{{0, 1300}, {len * 0.25f, 1900}, {len, 1400}}};
     v.f3 = {{{0, 2600}, {len, 2800}}};
-    v.g2 = 0.9f; v.g3 = 0.5f; v.tilt = 0.45f; v.breath = 0.1f; v.jitter = 0.02f; v.bw = 160;
+    v.g2 = 0.9f;
+    v.g3 = 0.5f;
+    v.tilt = 0.45f;
+    v.breath = 0.1f;
+    v.jitter = 0.02f;
+    v.bw = 160;
     v.dry = 0.02f;
     return voice(v, rng);
   };
@@ -159,7 +195,8 @@ Buf levelUp() {
   for (int n : {72, 76, 79, 84}) mixInto(dry, bell(noteHz(n), 1.6f, 0.9f), 0.5f, 0.35f);
   Rng rng(7);
   for (int i = 0; i < 14; ++i)  // glitter
-    mixInto(dry, bell(noteHz(96 + static_cast<int>(rng.uni() * 8)), 0.3f, 0.08f), 0.5f + 0.06f * i, 0.12f);
+    mixInto(dry, bell(noteHz(96 + static_cast<int>(rng.uni() * 8)), 0.3f, 0.08f), 0.5f + 0.06f * i,
+            0.12f);
   Buf wet = reverb(dry, 0.6f);
   mixInto(dry, wet, 0, 0.35f);
   dry.resize(samples(2.0f));
@@ -286,7 +323,8 @@ Buf land() {
     lp.lowpass(300);
     for (size_t i = 0; i < thud.size(); ++i) {
       float t = static_cast<float>(i) / kRate;
-      thud[i] = (lp(rng.noise()) * 1.5f + std::sin(kTau * (90 - 30 * t) * t)) * adExp(t, 0.004f, 0.07f);
+      thud[i] =
+          (lp(rng.noise()) * 1.5f + std::sin(kTau * (90 - 30 * t) * t)) * adExp(t, 0.004f, 0.07f);
     }
     mixInto(out, thud, at + 0.16f, 1.0f);
   }
@@ -307,9 +345,12 @@ Buf build() {
     float pitch = 1.0f + 0.04f * k;
     for (size_t i = 0; i < hit.size(); ++i) {
       float t = static_cast<float>(i) / kRate;
-      float knock = lp(rng.noise()) * adExp(t, 0.001f, 0.03f) + 0.8f * std::sin(kTau * 170 * pitch * t) * adExp(t, 0.001f, 0.05f);
-      float ring = 0.25f * (std::sin(kTau * 1250 * pitch * t) + 0.6f * std::sin(kTau * 2830 * pitch * t) +
-                            0.4f * std::sin(kTau * 4170 * pitch * t)) * adExp(t, 0.001f, 0.06f);
+      float knock = lp(rng.noise()) * adExp(t, 0.001f, 0.03f) +
+                    0.8f * std::sin(kTau * 170 * pitch * t) * adExp(t, 0.001f, 0.05f);
+      float ring = 0.25f *
+                   (std::sin(kTau * 1250 * pitch * t) + 0.6f * std::sin(kTau * 2830 * pitch * t) +
+                    0.4f * std::sin(kTau * 4170 * pitch * t)) *
+                   adExp(t, 0.001f, 0.06f);
       hit[i] = knock + ring;
     }
     mixInto(out, hit, times[k], k == 3 ? 1.0f : 0.8f);
@@ -329,7 +370,8 @@ Buf click() {
   for (size_t i = 0; i < out.size(); ++i) {
     float t = static_cast<float>(i) / kRate;
     float f = 1100 * std::exp(-t * 30) + 650;
-    out[i] = std::sin(kTau * f * t) * adExp(t, 0.0008f, 0.012f) + 0.3f * bp(rng.noise()) * adExp(t, 0.0005f, 0.004f);
+    out[i] = std::sin(kTau * f * t) * adExp(t, 0.0008f, 0.012f) +
+             0.3f * bp(rng.noise()) * adExp(t, 0.0005f, 0.004f);
   }
   fadeEdges(out, 0.0005f, 0.01f);
   normalize(out, 0.7f);
@@ -344,7 +386,8 @@ Buf brass(float freq, float dur) {
   Biquad lp;
   for (size_t i = 0; i < out.size(); ++i) {
     float t = static_cast<float>(i) / kRate;
-    if (i % 32 == 0) lp.lowpass(600 + 2600 * std::min(1.0f, t / 0.06f) * (0.7f + 0.3f * std::exp(-t * 3)), 0.9f);
+    if (i % 32 == 0)
+      lp.lowpass(600 + 2600 * std::min(1.0f, t / 0.06f) * (0.7f + 0.3f * std::exp(-t * 3)), 0.9f);
     float vib = 1.0f + 0.006f * std::sin(kTau * 5.5f * t) * std::min(1.0f, t / 0.3f);
     out[i] = lp(src(freq * vib)) * asr(t, 0.03f, 0.12f, dur);
   }
@@ -355,9 +398,12 @@ Buf brass(float freq, float dur) {
 Buf newBuilding() {
   Rng rng(13);
   Buf dry;
-  struct N { int midi; float at, len; };
-  const N seq[] = {{67, 0.0f, 0.16f}, {72, 0.16f, 0.16f}, {76, 0.32f, 0.16f}, {79, 0.48f, 0.9f},
-                   {76, 0.48f, 0.9f}, {72, 0.48f, 0.9f}};
+  struct N {
+    int midi;
+    float at, len;
+  };
+  const N seq[] = {{67, 0.0f, 0.16f}, {72, 0.16f, 0.16f}, {76, 0.32f, 0.16f},
+                   {79, 0.48f, 0.9f}, {76, 0.48f, 0.9f},  {72, 0.48f, 0.9f}};
   for (const N& n : seq) mixInto(dry, brass(noteHz(n.midi), n.len), n.at, 0.5f);
   Buf splash(samples(1.2f));
   Biquad hp;
@@ -388,7 +434,8 @@ Buf mill() {
     float turn = 0.6f + 0.4f * std::sin(kTau * 2.2f * t);
     float n = rng.noise();
     float g = rng.uni() < 0.08f ? rng.noise() : 0.0f;
-    out[i] = (low(n) * 2.2f * turn + grit(g) * 0.8f * (0.5f + 0.5f * turn)) * asr(t, 0.15f, 0.3f, dur);
+    out[i] =
+        (low(n) * 2.2f * turn + grit(g) * 0.8f * (0.5f + 0.5f * turn)) * asr(t, 0.15f, 0.3f, dur);
   }
   for (float at : {0.3f, 1.2f}) {  // creak: a rough, slowly rising squeak
     Buf c(samples(0.35f));
@@ -417,7 +464,8 @@ Buf silo() {
   low.lowpass(160, 1.2f);
   for (size_t i = 0; i < out.size(); ++i) {
     float t = static_cast<float>(i) / kRate;
-    float hum = 0.35f * std::sin(kTau * 62 * t) + 0.2f * std::sin(kTau * 124 * t) + 0.1f * std::sin(kTau * 186 * t);
+    float hum = 0.35f * std::sin(kTau * 62 * t) + 0.2f * std::sin(kTau * 124 * t) +
+                0.1f * std::sin(kTau * 186 * t);
     float churn = low(rng.noise()) * 2.5f * (0.7f + 0.3f * std::sin(kTau * 1.3f * t));
     out[i] = (hum + churn) * asr(t, 0.2f, 0.4f, dur);
   }
@@ -599,8 +647,8 @@ Buf ambMeadow() {
       float t = static_cast<float>(i) / kRate;
       float ph = t * rate + off;
       float p = ph - std::floor(ph);
-      float gate = p < 0.18f ? std::sin(kPi * p / 0.18f) : 0.0f;     // one chirp
-      float pulse = 0.5f + 0.5f * std::sin(kTau * 60 * t);             // its rapid pulses
+      float gate = p < 0.18f ? std::sin(kPi * p / 0.18f) : 0.0f;  // one chirp
+      float pulse = 0.5f + 0.5f * std::sin(kTau * 60 * t);        // its rapid pulses
       cr[i] = std::sin(kTau * f * t) * gate * pulse;
     }
     mixInto(out, cr, 0, 0.12f + 0.05f * c);
@@ -624,24 +672,27 @@ Buf music() {
   const float loopLen = bars * bar;
   // Chords per half bar (root, third, fifth as MIDI numbers of the chord's root note).
   const char* chords[bars][2] = {
-      {"C", "C"}, {"G", "G"}, {"Am", "Am"}, {"F", "F"}, {"C", "C"}, {"G", "G"}, {"F", "G"}, {"C", "C"},
-      {"F", "F"}, {"C", "C"}, {"Dm", "Dm"}, {"G", "G"}, {"F", "F"}, {"C", "C"}, {"Dm", "G"}, {"C", "C"},
-      {"C", "C"}, {"G", "G"}, {"Am", "Am"}, {"F", "F"}, {"C", "C"}, {"Am", "Am"}, {"F", "F"}, {"G", "G7"}};
+      {"C", "C"},   {"G", "G"}, {"Am", "Am"}, {"F", "F"},   {"C", "C"},   {"G", "G"},
+      {"F", "G"},   {"C", "C"}, {"F", "F"},   {"C", "C"},   {"Dm", "Dm"}, {"G", "G"},
+      {"F", "F"},   {"C", "C"}, {"Dm", "G"},  {"C", "C"},   {"C", "C"},   {"G", "G"},
+      {"Am", "Am"}, {"F", "F"}, {"C", "C"},   {"Am", "Am"}, {"F", "F"},   {"G", "G7"}};
   // Melody: per bar, note names with lengths in eighths (8 per bar).
-  const char* tune[bars] = {
-      "E5:2 G5:1 E5:1 C5:2 D5:2", "D5:2 B4:1 D5:1 G5:3 r:1", "C5:2 E5:1 A5:1 G5:2 E5:2",
-      "F5:2 E5:1 D5:1 C5:3 r:1", "E5:1 F5:1 G5:2 C6:2 G5:2", "A5:1 G5:1 F5:1 E5:1 D5:4",
-      "C5:2 A4:2 B4:2 D5:2", "C5:6 r:2",
-      "A5:2 A5:1 G5:1 F5:2 A5:2", "G5:2 E5:1 C5:1 E5:2 G5:2", "F5:2 E5:1 D5:1 A4:2 D5:2",
-      "B4:2 D5:1 G5:1 F5:2 D5:2", "A5:1 C6:1 A5:2 G5:1 F5:1 A5:2", "G5:1 E5:1 C5:2 E5:1 G5:1 C6:2",
-      "D6:2 C6:1 A5:1 B5:2 G5:2", "C6:4 G5:2 E5:2",
-      "E5:2 G5:1 E5:1 C5:2 D5:2", "D5:2 B4:1 D5:1 G5:3 r:1", "C5:2 E5:1 A5:1 C6:2 B5:1 A5:1",
-      "A5:2 G5:1 F5:1 E5:2 F5:2", "G5:2 E5:1 G5:1 C6:2 G5:2", "A5:1 G5:1 E5:1 C5:1 E5:2 A5:2",
-      "F5:2 A5:1 G5:1 F5:2 E5:1 D5:1", "D5:4 B4:2 G4:2"};
+  const char* tune[bars] = {"E5:2 G5:1 E5:1 C5:2 D5:2",      "D5:2 B4:1 D5:1 G5:3 r:1",
+                            "C5:2 E5:1 A5:1 G5:2 E5:2",      "F5:2 E5:1 D5:1 C5:3 r:1",
+                            "E5:1 F5:1 G5:2 C6:2 G5:2",      "A5:1 G5:1 F5:1 E5:1 D5:4",
+                            "C5:2 A4:2 B4:2 D5:2",           "C5:6 r:2",
+                            "A5:2 A5:1 G5:1 F5:2 A5:2",      "G5:2 E5:1 C5:1 E5:2 G5:2",
+                            "F5:2 E5:1 D5:1 A4:2 D5:2",      "B4:2 D5:1 G5:1 F5:2 D5:2",
+                            "A5:1 C6:1 A5:2 G5:1 F5:1 A5:2", "G5:1 E5:1 C5:2 E5:1 G5:1 C6:2",
+                            "D6:2 C6:1 A5:1 B5:2 G5:2",      "C6:4 G5:2 E5:2",
+                            "E5:2 G5:1 E5:1 C5:2 D5:2",      "D5:2 B4:1 D5:1 G5:3 r:1",
+                            "C5:2 E5:1 A5:1 C6:2 B5:1 A5:1", "A5:2 G5:1 F5:1 E5:2 F5:2",
+                            "G5:2 E5:1 G5:1 C6:2 G5:2",      "A5:1 G5:1 E5:1 C5:1 E5:2 A5:2",
+                            "F5:2 A5:1 G5:1 F5:2 E5:1 D5:1", "D5:4 B4:2 G4:2"};
   auto chordNotes = [](const std::string& c) {
     static const std::map<std::string, std::vector<int>> table = {
-        {"C", {60, 64, 67}}, {"G", {55, 59, 62}}, {"G7", {55, 59, 65}}, {"Am", {57, 60, 64}},
-        {"F", {53, 57, 60}}, {"Dm", {50, 53, 57}}};
+        {"C", {60, 64, 67}},  {"G", {55, 59, 62}}, {"G7", {55, 59, 65}},
+        {"Am", {57, 60, 64}}, {"F", {53, 57, 60}}, {"Dm", {50, 53, 57}}};
     return table.at(c);
   };
 
@@ -682,7 +733,8 @@ Buf music() {
       for (int k = 0; k < 2; ++k) {
         float at = t0 + k * beat + eighth;
         for (size_t j = 0; j < ch.size(); ++j)
-          mixInto(keys, pluck(noteHz(ch[j] + 12), 0.5f, 0.996f, rng, 0.45f), at + 0.012f * j, 0.22f);
+          mixInto(keys, pluck(noteHz(ch[j] + 12), 0.5f, 0.996f, rng, 0.45f), at + 0.012f * j,
+                  0.22f);
       }
       int root = ch[0] - 12;
       int fifth = root + 7;
@@ -692,7 +744,8 @@ Buf music() {
         for (size_t i = 0; i < n.size(); ++i) {
           float tt = static_cast<float>(i) / kRate;
           float f = noteHz(m);
-          n[i] = (std::sin(kTau * f * tt) + 0.3f * std::sin(kTau * 2 * f * tt)) * adExp(tt, 0.005f, 0.22f);
+          n[i] = (std::sin(kTau * f * tt) + 0.3f * std::sin(kTau * 2 * f * tt)) *
+                 adExp(tt, 0.005f, 0.22f);
         }
         mixInto(bass, n, t0 + k * beat, 0.5f);
       }
@@ -710,7 +763,8 @@ Buf music() {
         }
         mixInto(drums, k, at, 0.55f);
       }
-      if (e == 2 || e == 6) mixInto(drums, noiseBurst(0.12f, 1600, 0.9f, 0.001f, 0.03f, rng), at, 0.22f);
+      if (e == 2 || e == 6)
+        mixInto(drums, noiseBurst(0.12f, 1600, 0.9f, 0.001f, 0.03f, rng), at, 0.22f);
       mixInto(drums, noiseBurst(0.05f, 7000, 1.0f, 0.003f, 0.012f, rng), at, e % 2 ? 0.09f : 0.05f);
     }
   }
@@ -743,12 +797,30 @@ bool writeWav(const fs::path& path, const Buf& buf) {
   fs::create_directories(path.parent_path(), ec);
   std::ofstream out(path, std::ios::binary);
   if (!out) return false;
-  auto u32 = [&](uint32_t v) { out.put(char(v & 255)); out.put(char((v >> 8) & 255)); out.put(char((v >> 16) & 255)); out.put(char(v >> 24)); };
-  auto u16 = [&](uint16_t v) { out.put(char(v & 255)); out.put(char(v >> 8)); };
+  auto u32 = [&](uint32_t v) {
+    out.put(char(v & 255));
+    out.put(char((v >> 8) & 255));
+    out.put(char((v >> 16) & 255));
+    out.put(char(v >> 24));
+  };
+  auto u16 = [&](uint16_t v) {
+    out.put(char(v & 255));
+    out.put(char(v >> 8));
+  };
   const uint32_t dataBytes = static_cast<uint32_t>(buf.size() * 2);
-  out.write("RIFF", 4); u32(36 + dataBytes); out.write("WAVE", 4);
-  out.write("fmt ", 4); u32(16); u16(1); u16(1); u32(kRate); u32(kRate * 2); u16(2); u16(16);
-  out.write("data", 4); u32(dataBytes);
+  out.write("RIFF", 4);
+  u32(36 + dataBytes);
+  out.write("WAVE", 4);
+  out.write("fmt ", 4);
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(kRate);
+  u32(kRate * 2);
+  u16(2);
+  u16(16);
+  out.write("data", 4);
+  u32(dataBytes);
   for (float v : buf) {
     const int s = static_cast<int>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
     u16(static_cast<uint16_t>(static_cast<int16_t>(s)));
@@ -757,15 +829,30 @@ bool writeWav(const fs::path& path, const Buf& buf) {
 }
 
 const std::map<std::string, std::function<Buf()>>& recipes() {
-  static const std::map<std::string, std::function<Buf()>> r = {
-      {"sfx/animal_0", chicken},      {"sfx/animal_1", cow},       {"sfx/animal_2", pig},
-      {"sfx/animal_3", sheep},        {"sfx/animal_4", goat},      {"sfx/animal_5", duck},
-      {"sfx/levelup", levelUp},       {"sfx/truck_start", truckStart}, {"sfx/truck_end", truckEnd},
-      {"sfx/harvest", harvest},       {"sfx/mission", mission},    {"sfx/land", land},
-      {"sfx/build", build},           {"sfx/click", click},        {"sfx/new_building", newBuilding},
-      {"sfx/mill", mill},             {"sfx/silo", silo},          {"sfx/fire", fire},
-      {"sfx/boat", boat},             {"amb/amb_0", ambBirds},     {"amb/amb_1", ambWind},
-      {"amb/amb_2", ambFarm},         {"amb/amb_3", ambMeadow},    {"music/farm", music}};
+  static const std::map<std::string, std::function<Buf()>> r = {{"sfx/animal_0", chicken},
+                                                                {"sfx/animal_1", cow},
+                                                                {"sfx/animal_2", pig},
+                                                                {"sfx/animal_3", sheep},
+                                                                {"sfx/animal_4", goat},
+                                                                {"sfx/animal_5", duck},
+                                                                {"sfx/levelup", levelUp},
+                                                                {"sfx/truck_start", truckStart},
+                                                                {"sfx/truck_end", truckEnd},
+                                                                {"sfx/harvest", harvest},
+                                                                {"sfx/mission", mission},
+                                                                {"sfx/land", land},
+                                                                {"sfx/build", build},
+                                                                {"sfx/click", click},
+                                                                {"sfx/new_building", newBuilding},
+                                                                {"sfx/mill", mill},
+                                                                {"sfx/silo", silo},
+                                                                {"sfx/fire", fire},
+                                                                {"sfx/boat", boat},
+                                                                {"amb/amb_0", ambBirds},
+                                                                {"amb/amb_1", ambWind},
+                                                                {"amb/amb_2", ambFarm},
+                                                                {"amb/amb_3", ambMeadow},
+                                                                {"music/farm", music}};
   return r;
 }
 

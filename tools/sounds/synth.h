@@ -17,7 +17,9 @@ constexpr float kTau = 2.0f * kPi;
 
 using Buf = std::vector<float>;
 
-inline size_t samples(float seconds) { return static_cast<size_t>(std::max(0.0f, seconds) * kRate + 0.5f); }
+inline size_t samples(float seconds) {
+  return static_cast<size_t>(std::max(0.0f, seconds) * kRate + 0.5f);
+}
 
 // xorshift64*: seeded per clip so every clip is reproducible on its own.
 struct Rng {
@@ -76,7 +78,11 @@ struct Curve {
 struct Biquad {
   float b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0, z1 = 0, z2 = 0;
   void set(float nb0, float nb1, float nb2, float a0, float na1, float na2) {
-    b0 = nb0 / a0; b1 = nb1 / a0; b2 = nb2 / a0; a1 = na1 / a0; a2 = na2 / a0;
+    b0 = nb0 / a0;
+    b1 = nb1 / a0;
+    b2 = nb2 / a0;
+    a1 = na1 / a0;
+    a2 = na2 / a0;
   }
   void bandpass(float f, float q) {
     f = std::clamp(f, 20.0f, kRate * 0.45f);
@@ -130,7 +136,8 @@ inline void normalize(Buf& b, float peak) {
 inline void fadeEdges(Buf& b, float inSec, float outSec) {
   size_t ni = std::min(b.size(), samples(inSec)), no = std::min(b.size(), samples(outSec));
   for (size_t i = 0; i < ni; ++i) b[i] *= static_cast<float>(i) / static_cast<float>(ni);
-  for (size_t i = 0; i < no; ++i) b[b.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(no);
+  for (size_t i = 0; i < no; ++i)
+    b[b.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(no);
 }
 
 // Removes any DC offset and very low rumble that small speakers cannot play.
@@ -171,14 +178,14 @@ struct Harmonic {
 // A formant voice: a harmonic source whose pitch, loudness and three formants follow curves.
 struct VoiceSpec {
   Curve f0, amp, f1, f2, f3;
-  float g2 = 0.6f, g3 = 0.3f;      // formant gains relative to the first
-  float bw = 90.0f;                // formant bandwidth in Hz
+  float g2 = 0.6f, g3 = 0.3f;  // formant gains relative to the first
+  float bw = 90.0f;            // formant bandwidth in Hz
   float tilt = 0.9f;
-  float breath = 0.05f;            // noise mixed into the source
-  float vibRate = 0, vibDepth = 0; // vibrato (fraction of f0)
+  float breath = 0.05f;             // noise mixed into the source
+  float vibRate = 0, vibDepth = 0;  // vibrato (fraction of f0)
   float tremRate = 0, tremDepth = 0;
-  float jitter = 0.0f;             // random pitch wobble (fraction of f0)
-  float dry = 0.08f;               // some unfiltered source keeps the call bright
+  float jitter = 0.0f;  // random pitch wobble (fraction of f0)
+  float dry = 0.08f;    // some unfiltered source keeps the call bright
 };
 
 inline Buf voice(const VoiceSpec& v, Rng& rng) {
@@ -310,8 +317,13 @@ inline int midiOf(const std::string& name) {
   static const int base[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
   int n = base[name[0] - 'A'];
   size_t i = 1;
-  if (i < name.size() && name[i] == '#') { ++n; ++i; }
-  else if (i < name.size() && name[i] == 'b') { --n; ++i; }
+  if (i < name.size() && name[i] == '#') {
+    ++n;
+    ++i;
+  } else if (i < name.size() && name[i] == 'b') {
+    --n;
+    ++i;
+  }
   int octave = std::stoi(name.substr(i));
   return 12 * (octave + 1) + n;
 }

@@ -45,7 +45,9 @@ EventTranslator::HostAction EventTranslator::translate(const SDL_Event& e,
     out.push_back(ev);
   };
   switch (e.type) {
-    case SDL_QUIT: simple(Type::Quit); break;
+    case SDL_QUIT:
+      simple(Type::Quit);
+      break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       // Touches arrive as finger events; SDL's copies of them as mouse clicks are dropped.
@@ -78,9 +80,9 @@ EventTranslator::HostAction EventTranslator::translate(const SDL_Event& e,
     case SDL_FINGERUP: {
       const int id = fingerId(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
       if (id < 0) break;  // a finger that went down before we looked
-      const Type t = e.type == SDL_FINGERDOWN   ? Type::PointerDown
-                     : e.type == SDL_FINGERUP   ? Type::PointerUp
-                                                : Type::PointerMove;
+      const Type t = e.type == SDL_FINGERDOWN ? Type::PointerDown
+                     : e.type == SDL_FINGERUP ? Type::PointerUp
+                                              : Type::PointerMove;
       out.push_back(pointer(t, e.tfinger.x * output_.x, e.tfinger.y * output_.y, id));
       if (e.type == SDL_FINGERUP) fingers_.erase(e.tfinger.fingerId);
       break;
@@ -114,8 +116,12 @@ EventTranslator::HostAction EventTranslator::translate(const SDL_Event& e,
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST: simple(Type::FocusLost); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: simple(Type::FocusGained); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          simple(Type::FocusLost);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          simple(Type::FocusGained);
+          break;
         case SDL_WINDOWEVENT_MINIMIZED:
           minimized_ = true;
           if (!paused_) simple(Type::Pause);
@@ -140,10 +146,12 @@ EventTranslator::HostAction EventTranslator::translate(const SDL_Event& e,
             out.push_back(ev);
           }
           break;
-        default: break;
+        default:
+          break;
       }
       break;
-    default: break;
+    default:
+      break;
   }
   return HostAction::None;
 }

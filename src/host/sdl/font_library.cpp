@@ -24,16 +24,15 @@ FontFiles findFontFiles(const std::vector<std::string>& dirs) {
   for (const std::string& dir : dirs) {
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) continue;
-    for (fs::recursive_directory_iterator it(dir, fs::directory_options::skip_permission_denied,
-                                             ec),
+    for (fs::recursive_directory_iterator
+             it(dir, fs::directory_options::skip_permission_denied, ec),
          end;
          !ec && it != end; it.increment(ec)) {
       if (!it->is_regular_file(ec)) continue;
       const std::string name = it->path().filename().string();
       for (int f = 0; f < kFaceCount; ++f) {
         if (out.regular[f].empty() && name == kRegular[f]) out.regular[f] = it->path().string();
-        if (kBold[f] && out.bold[f].empty() && name == kBold[f])
-          out.bold[f] = it->path().string();
+        if (kBold[f] && out.bold[f].empty() && name == kBold[f]) out.bold[f] = it->path().string();
       }
     }
   }
@@ -50,9 +49,8 @@ FontLibrary::FontLibrary(FontFiles files) : files_(std::move(files)) {
     return;
   }
   ttfReady_ = true;
-  static const std::array<const char*, kFaceCount> kNames = {"NotoSans", "NotoSansDevanagari",
-                                                             "DroidSansFallbackFull",
-                                                             "NotoColorEmoji"};
+  static const std::array<const char*, kFaceCount> kNames = {
+      "NotoSans", "NotoSansDevanagari", "DroidSansFallbackFull", "NotoColorEmoji"};
   for (int f = 0; f < kFaceCount; ++f) {
     if (files_.regular[f].empty()) {
       base::logWarning(std::string("SdlText font not found: ") + kNames[f]);

@@ -13,7 +13,8 @@ std::optional<std::pair<int, int>> parseSize(std::string_view text) {
   const char* end = text.data() + text.size();
   auto a = std::from_chars(text.data(), wEnd, w);
   auto b = std::from_chars(hBegin, end, h);
-  if (a.ec != std::errc{} || a.ptr != wEnd || b.ec != std::errc{} || b.ptr != end) return std::nullopt;
+  if (a.ec != std::errc{} || a.ptr != wEnd || b.ec != std::errc{} || b.ptr != end)
+    return std::nullopt;
   // Past this a frame would not fit the software renderer's limits anyway.
   if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return std::nullopt;
   return std::make_pair(w, h);

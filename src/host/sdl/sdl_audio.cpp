@@ -141,9 +141,15 @@ void SdlAudio::play(eng::AudioChannel channel, const std::string& clipId, bool l
 void SdlAudio::stop(eng::AudioChannel channel) {
   if (!open_) return;
   switch (channel) {
-    case eng::AudioChannel::Music: Mix_HaltMusic(); break;
-    case eng::AudioChannel::Ambience: Mix_HaltGroup(kAmbienceGroup); break;
-    case eng::AudioChannel::Effects: Mix_HaltGroup(kEffectsGroup); break;
+    case eng::AudioChannel::Music:
+      Mix_HaltMusic();
+      break;
+    case eng::AudioChannel::Ambience:
+      Mix_HaltGroup(kAmbienceGroup);
+      break;
+    case eng::AudioChannel::Effects:
+      Mix_HaltGroup(kEffectsGroup);
+      break;
   }
 }
 
@@ -183,7 +189,8 @@ std::string SdlAudio::lastClip(eng::AudioChannel channel) const { return last_[i
 bool SdlAudio::isPlaying(eng::AudioChannel channel) const {
   if (!open_) return false;
   switch (channel) {
-    case eng::AudioChannel::Music: return Mix_PlayingMusic() != 0;
+    case eng::AudioChannel::Music:
+      return Mix_PlayingMusic() != 0;
     case eng::AudioChannel::Ambience:
       for (int ch = 0; ch < kAmbienceChannels; ++ch)
         if (Mix_Playing(ch)) return true;

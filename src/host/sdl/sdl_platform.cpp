@@ -48,8 +48,7 @@ void SdlPlatform::updateSizes() {
 void SdlPlatform::pollEvents(std::vector<eng::HostEvent>& out) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-      updateSizes();
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateSizes();
     if (translator_.translate(e, out) == EventTranslator::HostAction::ToggleFullscreen)
       toggleFullscreen();
   }

@@ -16,7 +16,7 @@
 namespace host::sdl {
 
 struct WindowConfig {
-  int width = 1280;   // window size in points
+  int width = 1280;  // window size in points
   int height = 720;
   bool fullscreen = false;  // desktop fullscreen
   bool vsync = true;

@@ -50,8 +50,7 @@ SdlRenderer::SdlRenderer(int width, int height, RendererConfig config) {
   init(std::move(config));
 }
 
-SdlRenderer::SdlRenderer(SDL_Window* window, RendererConfig config, bool vsync)
-    : window_(window) {
+SdlRenderer::SdlRenderer(SDL_Window* window, RendererConfig config, bool vsync) : window_(window) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
                        (vsync ? Uint32{SDL_RENDERER_PRESENTVSYNC} : Uint32{0});
@@ -59,8 +58,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, RendererConfig config, bool vsync)
   if (!renderer_) {
     base::logLine(std::string("SdlRenderer no accelerated renderer, using software: ") +
                   SDL_GetError());
-    renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE |
-                                                   SDL_RENDERER_TARGETTEXTURE);
+    renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   }
   if (!renderer_) throw std::runtime_error(std::string("SdlRenderer: ") + SDL_GetError());
   SDL_RendererInfo info{};
@@ -108,8 +106,7 @@ void SdlRenderer::ensureTarget() {
   targetH_ = h;
   hasFrame_ = false;
   if (!target_)
-    base::logWarning(std::string("SdlRenderer cannot make the frame texture: ") +
-                     SDL_GetError());
+    base::logWarning(std::string("SdlRenderer cannot make the frame texture: ") + SDL_GetError());
 }
 
 void SdlRenderer::beginFrame(eng::Color clear) {
@@ -123,8 +120,8 @@ void SdlRenderer::beginFrame(eng::Color clear) {
   inFrame_ = true;
 }
 
-void SdlRenderer::drawSprite(const std::string& textureId, eng::RectF src,
-                             const eng::Vec2 quad[4], eng::Color tint) {
+void SdlRenderer::drawSprite(const std::string& textureId, eng::RectF src, const eng::Vec2 quad[4],
+                             eng::Color tint) {
   Texture& t = texture(textureId);
   if (!t.texture || tint.a == 0) return;
   if (src.w <= 0 || src.h <= 0) src = {0, 0, static_cast<float>(t.w), static_cast<float>(t.h)};
@@ -161,8 +158,7 @@ void SdlRenderer::drawQuad(const eng::Vec2 quad[4], eng::Color color) {
   SDL_RenderGeometry(renderer_, nullptr, v, 4, kQuadIndices, 6);
 }
 
-void SdlRenderer::drawText(const std::string& utf8, const eng::TextStyle& style,
-                           eng::RectF box) {
+void SdlRenderer::drawText(const std::string& utf8, const eng::TextStyle& style, eng::RectF box) {
   text_->draw(utf8, style, box);
 }
 
@@ -185,13 +181,15 @@ int SdlRenderer::textureAlpha(const std::string& textureId, int x, int y) {
   if (!t.alphaRead) {
     t.alphaRead = true;
     SDL_Surface* loaded = loadSprite(textureId);
-    SDL_Surface* s = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_Surface* s =
+        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     if (loaded) SDL_FreeSurface(loaded);
     if (s && s->w == t.w && s->h == t.h) {
       SDL_LockSurface(s);
       t.alpha.resize(static_cast<size_t>(s->w) * s->h);
       for (int row = 0; row < s->h; ++row) {
-        const auto* px = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + row * s->pitch);
+        const auto* px =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + row * s->pitch);
         for (int col = 0; col < s->w; ++col)
           t.alpha[static_cast<size_t>(row) * s->w + col] = static_cast<uint8_t>(px[col] >> 24);
       }

@@ -62,8 +62,8 @@ class SdlRenderer final : public eng::RenderBackend {
 
  private:
   struct Texture {
-    SDL_Texture* texture = nullptr;  // nullptr: the id has no usable asset
-    SDL_Texture* mirrored = nullptr; // software only: a flipped copy, made on first need
+    SDL_Texture* texture = nullptr;   // nullptr: the id has no usable asset
+    SDL_Texture* mirrored = nullptr;  // software only: a flipped copy, made on first need
     int w = 0, h = 0;
     // Alpha of every texel, read from the file on the first hit test that needs it.
     std::vector<uint8_t> alpha;
@@ -77,9 +77,9 @@ class SdlRenderer final : public eng::RenderBackend {
 
   RendererConfig config_;
   SDL_Window* window_ = nullptr;
-  SDL_Surface* surface_ = nullptr;    // headless target
+  SDL_Surface* surface_ = nullptr;  // headless target
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* target_ = nullptr;     // window: the frame is drawn here, then presented
+  SDL_Texture* target_ = nullptr;  // window: the frame is drawn here, then presented
   int targetW_ = 0, targetH_ = 0;
   bool software_ = false, vsync_ = false;
   bool inFrame_ = false, hasFrame_ = false;

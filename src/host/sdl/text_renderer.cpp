@@ -90,8 +90,7 @@ SDL_Surface* scaleSurface(SDL_Surface* src, int w, int h) {
     uint32_t* d = row(dst, y);
     for (int x = 0; x < w; ++x) {
       const int xa = static_cast<int>(x * sx);
-      const int xb =
-          std::max(xa + 1, std::min(src->w, static_cast<int>(std::ceil((x + 1) * sx))));
+      const int xb = std::max(xa + 1, std::min(src->w, static_cast<int>(std::ceil((x + 1) * sx))));
       // Averaged with premultiplied colour, so transparent pixels do not darken the edges.
       uint64_t a = 0, r = 0, g = 0, b = 0, n = 0;
       for (int yy = ya; yy < yb; ++yy) {
@@ -105,9 +104,10 @@ SDL_Surface* scaleSurface(SDL_Surface* src, int w, int h) {
           ++n;
         }
       }
-      d[x] = a == 0 ? 0
-                    : static_cast<uint32_t>(((a / n) << 24) | ((r / a) << 16) | ((g / a) << 8) |
-                                            (b / a));
+      d[x] =
+          a == 0
+              ? 0
+              : static_cast<uint32_t>(((a / n) << 24) | ((r / a) << 16) | ((g / a) << 8) | (b / a));
     }
   }
   SDL_UnlockSurface(src);
@@ -260,10 +260,9 @@ void TextRenderer::render(Entry& e, const eng::TextStyle& style) {
         fills.push_back({s, x, y, style.color.a});
       if (outline > 0) {
         TTF_Font* of = fonts_.font(run.face, px, style.bold, outline);
-        if (SDL_Surface* s = of ? toArgb(TTF_RenderUTF8_Blended(of, run.text.c_str(), edge))
-                                : nullptr)
-          outlines.push_back({s, x - outline, y - outline,
-                              style.outline.a * style.color.a / 255});
+        if (SDL_Surface* s =
+                of ? toArgb(TTF_RenderUTF8_Blended(of, run.text.c_str(), edge)) : nullptr)
+          outlines.push_back({s, x - outline, y - outline, style.outline.a * style.color.a / 255});
       }
     }
   }
@@ -276,12 +275,13 @@ void TextRenderer::render(Entry& e, const eng::TextStyle& style) {
       maxX = std::max(maxX, p.x + p.surface->w);
       maxY = std::max(maxY, p.y + p.surface->h);
     }
-  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, maxX - minX, maxY - minY, 32,
-                                                       SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* canvas =
+      SDL_CreateRGBSurfaceWithFormat(0, maxX - minX, maxY - minY, 32, SDL_PIXELFORMAT_ARGB8888);
   if (canvas) {
     SDL_FillRect(canvas, nullptr, 0);
     for (const auto* list : {&outlines, &fills})
-      for (const Piece& p : *list) compositeOver(canvas, p.surface, p.x - minX, p.y - minY, p.alpha);
+      for (const Piece& p : *list)
+        compositeOver(canvas, p.surface, p.x - minX, p.y - minY, p.alpha);
     e.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
     if (e.texture) {
       SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);

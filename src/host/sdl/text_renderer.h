@@ -19,7 +19,7 @@ namespace host::sdl {
 struct TextRun {
   int face = 0;
   std::string text;
-  float x = 0;      // from the line's left edge
+  float x = 0;  // from the line's left edge
   float width = 0;
 };
 
@@ -31,10 +31,10 @@ struct TextLine {
 
 struct TextLayout {
   std::vector<TextLine> lines;
-  float width = 0;       // widest line
-  float height = 0;      // lines x lineHeight
+  float width = 0;   // widest line
+  float height = 0;  // lines x lineHeight
   float lineHeight = 0;
-  float ascent = 0;      // baseline below the top of a line
+  float ascent = 0;  // baseline below the top of a line
 };
 
 class TextRenderer {

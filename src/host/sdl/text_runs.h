@@ -21,8 +21,8 @@ bool isContinuation(char32_t cp);
 bool isCjk(char32_t cp);
 
 struct FontRun {
-  int font = 0;            // index into the font chain
-  std::size_t begin = 0;   // byte range in the string
+  int font = 0;           // index into the font chain
+  std::size_t begin = 0;  // byte range in the string
   std::size_t end = 0;
   bool operator==(const FontRun&) const = default;
 };

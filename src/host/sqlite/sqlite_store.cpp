@@ -32,7 +32,8 @@ SqliteStore::SqliteStore(const std::string& path) : path_(path) {
       }
     }
     readOnly_ = true;
-    base::logWarning("store: " + path + " opens read-only (" + first.what() + "); the farm cannot be saved");
+    base::logWarning("store: " + path + " opens read-only (" + first.what() +
+                     "); the farm cannot be saved");
   }
 }
 
@@ -41,8 +42,8 @@ void SqliteStore::open(int flags, const std::string& uri) {
   cache_.clear();
   int rc = sqlite3_open_v2(uri.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
-    std::string msg = "cannot open the store " + path_ + ": " +
-                      (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+    std::string msg =
+        "cannot open the store " + path_ + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
     sqlite3_close(db_);
     db_ = nullptr;
     throw std::runtime_error(msg);
@@ -56,7 +57,8 @@ void SqliteStore::open(int flags, const std::string& uri) {
       exec("PRAGMA synchronous=FULL");
       exec(kSchema);
       // SQLite opens a file it may not write read-only without saying so.
-      if (sqlite3_db_readonly(db_, "main") == 1) throw std::runtime_error("cannot write the store " + path_);
+      if (sqlite3_db_readonly(db_, "main") == 1)
+        throw std::runtime_error("cannot write the store " + path_);
     }
     put_ = prepare("INSERT OR REPLACE INTO kv(k, v) VALUES(?1, ?2)");
     del_ = prepare("DELETE FROM kv WHERE k = ?1");
@@ -107,8 +109,8 @@ SqliteStore::~SqliteStore() {
 }
 
 void SqliteStore::fail(const char* what) {
-  throw std::runtime_error(std::string("store ") + path_ + ": " + what + " failed: " +
-                           sqlite3_errmsg(db_));
+  throw std::runtime_error(std::string("store ") + path_ + ": " + what +
+                           " failed: " + sqlite3_errmsg(db_));
 }
 
 void SqliteStore::exec(const char* sql) {
@@ -139,7 +141,8 @@ bool run(sqlite3_stmt* s) {
 void SqliteStore::beginIfNeeded() {
   if (inTxn_) return;
   if (!run(begin_)) {
-    if (!failed_) base::logWarning(std::string("store: cannot begin a transaction: ") + sqlite3_errmsg(db_));
+    if (!failed_)
+      base::logWarning(std::string("store: cannot begin a transaction: ") + sqlite3_errmsg(db_));
     failed_ = true;
     return;  // the write then runs in SQLite's own autocommit
   }
@@ -180,7 +183,7 @@ void SqliteStore::commit() {
   } else {
     failed_ = true;
     base::logWarning(std::string("store: commit failed, writes since the last flush are lost: ") +
-               sqlite3_errmsg(db_));
+                     sqlite3_errmsg(db_));
     run(rollback_);
   }
   rewrite_ = true;
@@ -191,7 +194,8 @@ void SqliteStore::commit() {
 void SqliteStore::write(const std::string& key, const StoreValue& value) {
   beginIfNeeded();
   if (!put(key, value)) {
-    if (!failed_ && !writeError_) base::logWarning("store: cannot write key " + key + ": " + sqlite3_errmsg(db_));
+    if (!failed_ && !writeError_)
+      base::logWarning("store: cannot write key " + key + ": " + sqlite3_errmsg(db_));
     writeError_ = true;
     failed_ = true;
   }

@@ -132,7 +132,7 @@ TEST(ShippedSounds, EverySoundIdPlaysThroughItsPlayer) {
     while (std::getline(in, line)) {
       if (line.empty() || line[0] == '#') continue;
       const std::string sid = line.substr(0, line.find('\t'));
-      const auto channel = sid.rfind("music/", 0) == 0  ? eng::AudioChannel::Music
+      const auto channel = sid.rfind("music/", 0) == 0 ? eng::AudioChannel::Music
                            : sid.rfind("amb/", 0) == 0 ? eng::AudioChannel::Ambience
                                                        : eng::AudioChannel::Effects;
       audio.play(channel, sid, channel == eng::AudioChannel::Music);

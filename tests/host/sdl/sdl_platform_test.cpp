@@ -67,16 +67,17 @@ EventTranslator hiDpi() {
 
 TEST(EventTranslator, MouseAndTouchBecomePointersInOutputPixels) {
   EventTranslator t = hiDpi();
-  const auto out = run(t, {
-      mouseButton(SDL_MOUSEBUTTONDOWN, 100, 50),
-      mouseButton(SDL_MOUSEBUTTONDOWN, 100, 50, SDL_TOUCH_MOUSEID),  // SDL's copy of a touch
-      finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f),
-      finger(SDL_FINGERDOWN, 0, 0.1f, 0.1f),
-      finger(SDL_FINGERMOTION, 77, 0.75f, 0.5f),
-      finger(SDL_FINGERUP, 77, 0.75f, 0.5f),
-      finger(SDL_FINGERDOWN, 5, 0.f, 0.f),  // reuses the freed id
-      mouseButton(SDL_MOUSEBUTTONUP, 101, 51),
-  });
+  const auto out = run(
+      t, {
+             mouseButton(SDL_MOUSEBUTTONDOWN, 100, 50),
+             mouseButton(SDL_MOUSEBUTTONDOWN, 100, 50, SDL_TOUCH_MOUSEID),  // SDL's copy of a touch
+             finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f),
+             finger(SDL_FINGERDOWN, 0, 0.1f, 0.1f),
+             finger(SDL_FINGERMOTION, 77, 0.75f, 0.5f),
+             finger(SDL_FINGERUP, 77, 0.75f, 0.5f),
+             finger(SDL_FINGERDOWN, 5, 0.f, 0.f),  // reuses the freed id
+             mouseButton(SDL_MOUSEBUTTONUP, 101, 51),
+         });
   struct Want {
     Type type;
     float x, y;
@@ -107,11 +108,11 @@ TEST(EventTranslator, WheelKeysAndLifecycle) {
   wheel.wheel.mouseY = 20;
   SDL_Event quit{};
   quit.type = SDL_QUIT;
-  const auto out = run(t, {wheel, key(SDL_SCANCODE_ESCAPE), key(SDL_SCANCODE_ESCAPE, 0, 1),
-                           key(SDL_SCANCODE_AC_BACK), window(SDL_WINDOWEVENT_FOCUS_LOST),
-                           window(SDL_WINDOWEVENT_MINIMIZED), window(SDL_WINDOWEVENT_FOCUS_GAINED),
-                           window(SDL_WINDOWEVENT_RESTORED), window(SDL_WINDOWEVENT_RESTORED),
-                           quit});
+  const auto out =
+      run(t, {wheel, key(SDL_SCANCODE_ESCAPE), key(SDL_SCANCODE_ESCAPE, 0, 1),
+              key(SDL_SCANCODE_AC_BACK), window(SDL_WINDOWEVENT_FOCUS_LOST),
+              window(SDL_WINDOWEVENT_MINIMIZED), window(SDL_WINDOWEVENT_FOCUS_GAINED),
+              window(SDL_WINDOWEVENT_RESTORED), window(SDL_WINDOWEVENT_RESTORED), quit});
   std::vector<Type> types;
   for (const HostEvent& e : out) types.push_back(e.type);
   EXPECT_EQ(types, (std::vector<Type>{Type::Wheel, Type::Back, Type::Back, Type::FocusLost,
@@ -122,7 +123,8 @@ TEST(EventTranslator, WheelKeysAndLifecycle) {
   EXPECT_FALSE(t.minimized());
 
   std::vector<HostEvent> none;
-  EXPECT_EQ(t.translate(key(SDL_SCANCODE_F11), none), EventTranslator::HostAction::ToggleFullscreen);
+  EXPECT_EQ(t.translate(key(SDL_SCANCODE_F11), none),
+            EventTranslator::HostAction::ToggleFullscreen);
   EXPECT_EQ(t.translate(key(SDL_SCANCODE_RETURN, KMOD_LALT), none),
             EventTranslator::HostAction::ToggleFullscreen);
   EXPECT_EQ(t.translate(key(SDL_SCANCODE_RETURN), none), EventTranslator::HostAction::None);

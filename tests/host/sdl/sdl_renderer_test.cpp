@@ -47,21 +47,45 @@ class SdlRendererTest : public ::testing::Test {
 // The fixture texture is 8 x 8: red | green over blue | half-transparent white.
 TEST_F(SdlRendererTest, SpritesLandWhereTheirCornersSay) {
   const std::vector<SpriteCase> cases = {
-      {"upright", {{8, 8}, {40, 8}, {40, 40}, {8, 40}}, {}, {255, 255, 255, 255},
-       {{12, 12, kRed}, {36, 12, kGreen}, {12, 36, kBlue}, {36, 36, kHalfWhiteOnBlack},
-        {4, 4, kBlack}, {44, 44, kBlack}}},
-      {"mirrored", {{40, 8}, {8, 8}, {8, 40}, {40, 40}}, {}, {255, 255, 255, 255},
+      {"upright",
+       {{8, 8}, {40, 8}, {40, 40}, {8, 40}},
+       {},
+       {255, 255, 255, 255},
+       {{12, 12, kRed},
+        {36, 12, kGreen},
+        {12, 36, kBlue},
+        {36, 36, kHalfWhiteOnBlack},
+        {4, 4, kBlack},
+        {44, 44, kBlack}}},
+      {"mirrored",
+       {{40, 8}, {8, 8}, {8, 40}, {40, 40}},
+       {},
+       {255, 255, 255, 255},
        {{12, 12, kGreen}, {36, 12, kRed}, {12, 36, kHalfWhiteOnBlack}, {36, 36, kBlue}}},
-      {"turned a quarter clockwise", {{40, 8}, {40, 40}, {8, 40}, {8, 8}}, {},
+      {"turned a quarter clockwise",
+       {{40, 8}, {40, 40}, {8, 40}, {8, 8}},
+       {},
        {255, 255, 255, 255},
        {{36, 12, kRed}, {36, 36, kGreen}, {12, 12, kBlue}, {12, 36, kHalfWhiteOnBlack}}},
-      {"source region", {{8, 8}, {40, 8}, {40, 40}, {8, 40}}, {4, 0, 4, 4},
-       {255, 255, 255, 255}, {{10, 10, kGreen}, {38, 38, kGreen}, {24, 24, kGreen}}},
-      {"colour tint", {{8, 8}, {40, 8}, {40, 40}, {8, 40}}, {}, {128, 255, 64, 255},
+      {"source region",
+       {{8, 8}, {40, 8}, {40, 40}, {8, 40}},
+       {4, 0, 4, 4},
+       {255, 255, 255, 255},
+       {{10, 10, kGreen}, {38, 38, kGreen}, {24, 24, kGreen}}},
+      {"colour tint",
+       {{8, 8}, {40, 8}, {40, 40}, {8, 40}},
+       {},
+       {128, 255, 64, 255},
        {{12, 12, {128, 0, 0, 255}}, {36, 12, {0, 255, 0, 255}}, {12, 36, {0, 0, 64, 255}}}},
-      {"alpha tint", {{8, 8}, {40, 8}, {40, 40}, {8, 40}}, {}, {255, 255, 255, 128},
+      {"alpha tint",
+       {{8, 8}, {40, 8}, {40, 40}, {8, 40}},
+       {},
+       {255, 255, 255, 128},
        {{12, 12, {128, 0, 0, 255}}, {36, 12, {0, 128, 0, 255}}, {36, 36, {64, 64, 64, 255}}}},
-      {"diamond", {{24, 4}, {44, 24}, {24, 44}, {4, 24}}, {}, {255, 255, 255, 255},
+      {"diamond",
+       {{24, 4}, {44, 24}, {24, 44}, {4, 24}},
+       {},
+       {255, 255, 255, 255},
        {{24, 10, kRed}, {38, 24, kGreen}, {10, 24, kBlue}, {6, 6, kBlack}, {42, 42, kBlack}}},
   };
   for (const SpriteCase& c : cases) {
@@ -127,10 +151,10 @@ TEST_F(SdlRendererTest, SpritesAreLookedUpByRootOrderPngBeforeSvg) {
   };
   const std::string a = sdltest::fixtures() + "/first", b = sdltest::fixtures() + "/second";
   const std::vector<Case> cases = {
-      {{a, b}, "test/quad", {8, 8}, kRed},                 // first root wins
-      {{b, a}, "test/quad", {8, 8}, {255, 255, 0, 255}},   // order is the caller's
+      {{a, b}, "test/quad", {8, 8}, kRed},                // first root wins
+      {{b, a}, "test/quad", {8, 8}, {255, 255, 0, 255}},  // order is the caller's
       {{a, b}, "test/only_second", {4, 2}, {0, 255, 255, 255}},
-      {{a, b}, "test/pick", {2, 2}, {10, 20, 30, 255}},    // PNG before the SVG beside it
+      {{a, b}, "test/pick", {2, 2}, {10, 20, 30, 255}},      // PNG before the SVG beside it
       {{a, b}, "test/shape", {20, 12}, {255, 128, 0, 255}},  // SVG at twice its authored size
   };
   for (const Case& c : cases) {

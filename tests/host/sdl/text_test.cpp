@@ -41,9 +41,12 @@ TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {
 bool fakeProvides(int font, char32_t cp) {
   if (cp == ' ') return true;
   switch (font) {
-    case 0: return cp < 0x80 || cp == 0x263A;
-    case 1: return cp >= 0x4E00 && cp <= 0x9FFF;
-    case 2: return cp == 0x1F33E || (cp >= '0' && cp <= '9') || cp == 0x263A;
+    case 0:
+      return cp < 0x80 || cp == 0x263A;
+    case 1:
+      return cp >= 0x4E00 && cp <= 0x9FFF;
+    case 2:
+      return cp == 0x1F33E || (cp >= '0' && cp <= '9') || cp == 0x263A;
   }
   return false;
 }
@@ -64,7 +67,10 @@ TEST(FontRuns, SplitByCoverageWithNeutralsStayingPut) {
       // Joiners and skin tones stay inside the emoji sequence.
       {"🌾\xE2\x80\x8D🌾", {"2:🌾\xE2\x80\x8D🌾"}},
       // Nobody has it: it stays with the run it is in.
-      {"a\xE1\x88\xB4" "b", {"0:a\xE1\x88\xB4" "b"}},
+      {"a\xE1\x88\xB4"
+       "b",
+       {"0:a\xE1\x88\xB4"
+        "b"}},
       {"农\xE1\x88\xB4", {"1:农\xE1\x88\xB4"}},
   };
   for (const Case& c : cases)
@@ -101,7 +107,9 @@ TEST(WrapLines, BreaksAtSpacesCjkAndNewlines) {
       {"abcdefghij", 35, {"abc", "def", "ghi", "j"}},
       {"ab abcdefg", 35, {"ab", "abc", "def", "g"}},
       // Vowel signs and viramas stay on their consonant.
-      {"कि\xE0\xA4\xB8\xE0\xA5\x8D\xE0\xA4\xA4", 25, {"कि", "\xE0\xA4\xB8\xE0\xA5\x8D\xE0\xA4\xA4"}},
+      {"कि\xE0\xA4\xB8\xE0\xA5\x8D\xE0\xA4\xA4",
+       25,
+       {"कि", "\xE0\xA4\xB8\xE0\xA5\x8D\xE0\xA4\xA4"}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(lineTexts(c.text, wrapLines(c.text, c.width, tenPerCodePoint)), c.want)
@@ -175,9 +183,9 @@ TEST_F(SdlTextTest, DrawnTextSitsWhereItsAlignmentSays) {
     eng::HAlign h;
     eng::VAlign v;
   };
-  for (const Case c : {Case{eng::HAlign::Left, eng::VAlign::Top},
-                       Case{eng::HAlign::Center, eng::VAlign::Middle},
-                       Case{eng::HAlign::Right, eng::VAlign::Bottom}}) {
+  for (const Case c :
+       {Case{eng::HAlign::Left, eng::VAlign::Top}, Case{eng::HAlign::Center, eng::VAlign::Middle},
+        Case{eng::HAlign::Right, eng::VAlign::Bottom}}) {
     eng::TextStyle st;
     st.sizePx = 32;
     st.halign = c.h;
