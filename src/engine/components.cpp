@@ -210,13 +210,22 @@ void Sprite::draw(DrawContext& ctx) {
   const float dy[4] = {y1, y1 - T, y0 + B, y0};  // top row first, as texture rows run
   const float sx[4] = {src.x, src.x + slice_.left, src.x + src.w - slice_.right, src.x + src.w};
   const float sy[4] = {src.y, src.y + slice_.top, src.y + src.h - slice_.bottom, src.y + src.h};
+  // The grid of the nine pieces in output pixels. Upright (UI panels, buttons), its lines sit on
+  // whole pixels: pieces meeting between two pixels leave a visible seam at scaled sizes.
+  Vec2 g[4][4];
+  for (int r = 0; r < 4; ++r)
+    for (int k = 0; k < 4; ++k) g[r][k] = m.apply({dx[k], dy[r]});
+  const bool upright =
+      std::fabs(g[0][0].y - g[0][3].y) < 1e-3f && std::fabs(g[0][0].x - g[3][0].x) < 1e-3f;
+  if (upright)
+    for (auto& line : g)
+      for (Vec2& p : line) p = {std::round(p.x), std::round(p.y)};
   for (int row = 0; row < 3; ++row) {
     if (dy[row] - dy[row + 1] <= 0 || sy[row + 1] - sy[row] <= 0) continue;
     for (int col = 0; col < 3; ++col) {
       if (dx[col + 1] - dx[col] <= 0 || sx[col + 1] - sx[col] <= 0) continue;
       const RectF piece{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
-      Vec2 q[4] = {m.apply({dx[col], dy[row]}), m.apply({dx[col + 1], dy[row]}),
-                   m.apply({dx[col + 1], dy[row + 1]}), m.apply({dx[col], dy[row + 1]})};
+      Vec2 q[4] = {g[row][col], g[row][col + 1], g[row + 1][col + 1], g[row + 1][col]};
       ctx.renderer.drawSprite(texture_, piece, q, c);
     }
   }
