@@ -45,7 +45,7 @@ def day_tile(d):
 def daily():
     body = [day_tile(d) for d in range(1, 8)] + [
         g.text_button("btnClaim", "green", [240, 76], (-140, -170), key="Claim", font=28),
-        g.text_button("btnClaimAd", "orange", [240, 76], (140, -170), key="Claim x2", icon="ui/icon_ad", font=28),
+        g.ad_status(g.text_button("btnClaimAd", "orange", [240, 76], (140, -170), key="Claim x2", icon="ui/icon_ad", font=28)),
         g.close_button((440, 236)),
     ]
     return popup("UIDaily", "UIDaily", [940, 520], "Daily reward", body)

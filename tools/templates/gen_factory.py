@@ -84,7 +84,7 @@ def detail():
             label("txtTime", "", [120, 36], (14, 0), font=26, color="#b34a14", align="left")]),
         text_button("btndungVang", "orange", [120, 56], (200, 104), text="5", icon="ui/icon_coin",
                     label_name="txtCoin", font=24),
-        text_button("btnDungAd", "blue", [164, 56], (193, 44), key="Free", icon="ui/icon_ad", font=20),
+        g.ad_status(text_button("btnDungAd", "blue", [164, 56], (193, 44), key="Free", icon="ui/icon_ad", font=20)),
         # The name spans the panel: product names run long in some languages.
         inner("selected", [340, 210], (-130, -30), children=[
             label("txtName", "", [320, 36], (0, 78), font=24),

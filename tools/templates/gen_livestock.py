@@ -30,7 +30,7 @@ def trong_cay_lau_nam():
     timer = inner("bg", [500, 210], (0, 14), children=g.timer_panel_body() + [
         image("imgSp", trees[0]["iconsanpham"], [84, 84], (-190, -72)),
         text_button("btnDungVang", "green", [160, 64], (-40, -76), icon="ui/icon_coin", label_name="txtCoin"),
-        text_button("btnSkipAd", "blue", [180, 64], (140, -76), key="Free", icon="ui/icon_ad", font=22),
+        g.ad_status(text_button("btnSkipAd", "blue", [180, 64], (140, -76), key="Free", icon="ui/icon_ad", font=22)),
     ])
     body = panel("bg", [560, 410], (0, 20), children=[
         header("txtName", [470, 58], (0, 186)),
