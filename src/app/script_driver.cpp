@@ -88,7 +88,7 @@ bool ScriptDriver::pointAt(const std::string& path, float& x, float& y, std::str
   return true;
 }
 
-bool ScriptDriver::handPoint(float& x, float& y, std::string& why) {
+bool ScriptDriver::handPoint(float& x, float& y, bool& dragging, std::string& why) {
   // The tutorial hand points with its origin: tap there.
   auto& e = app_.engine();
   for (const char* name : {"BanTay", "BanTaykeo"}) {
@@ -97,6 +97,7 @@ bool ScriptDriver::handPoint(float& x, float& y, std::string& why) {
       eng::Vec2 p = e.nodeToPx(*hand).apply({0, 0});
       x = p.x;
       y = p.y;
+      dragging = std::string(name) == "BanTaykeo";
       return true;
     }
   }
@@ -196,9 +197,26 @@ bool ScriptDriver::execute(const ScriptCommand& c, std::string& why) {
     }
     case V::TapHand: {
       float x, y;
-      if (!handPoint(x, y, why)) return false;
+      bool dragging = false;
+      if (!handPoint(x, y, dragging, why)) return false;
       e.injectPointerDown({x, y});
       frames(1);
+      if (dragging) {
+        // The dragging hand asks for a drag: the building follows the finger a cell and a half
+        // aside and back to where it stood (a dragged building stands where the finger is).
+        eng::Node* hand = e.find("BanTaykeo");
+        eng::Node* building = hand ? hand->parent() : nullptr;
+        if (building) {
+          const eng::Vec2 at = e.nodeToPx(*building).apply({0, 0});
+          x = at.x;
+          y = at.y;
+        }
+        const float step = 1.5f * e.camera().pixelsPerUnit();
+        for (float dx : {step * 0.5f, step, step * 0.5f, 0.0f}) {
+          e.injectPointerMove({x + dx, y});
+          frames(2);
+        }
+      }
       e.injectPointerUp({x, y});
       frames(1);
       return true;

@@ -26,7 +26,8 @@ class ScriptDriver {
   void frames(int n);
   void seconds(double s);
   bool pointAt(const std::string& path, float& x, float& y, std::string& why);
-  bool handPoint(float& x, float& y, std::string& why);
+  // Where the tutorial hand points; dragging: the hand shown is the one that asks for a drag.
+  bool handPoint(float& x, float& y, bool& dragging, std::string& why);
   bool writeFile(const std::string& path, const std::string& text, std::string& why);
 
   GameApp& app_;

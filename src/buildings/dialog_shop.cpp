@@ -196,6 +196,13 @@ eng::Vec3 freeSpotNear(const BaseBuild& b, eng::Vec3 pos) {
   for (const Spot& s : spots)
     if (!fp.taken(grid, Placement{s.at.x, s.at.y, scale.x, scale.y}) && visible(s.at))
       return {s.at.x, s.at.y, pos.z};
+  // Nothing free in sight (the view is locked land or built up): the nearest free land, and the
+  // camera goes to it, so the new building never starts on a taken place.
+  for (const Spot& s : spots)
+    if (!fp.taken(grid, Placement{s.at.x, s.at.y, scale.x, scale.y})) {
+      m->MoveCam(Placement{s.at.x, s.at.y, scale.x, scale.y}.toMap({0, fp.depthHeight({})}));
+      return {s.at.x, s.at.y, pos.z};
+    }
   return pos;
 }
 
