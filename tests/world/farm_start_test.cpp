@@ -2,6 +2,8 @@
 // skip, returning players, building restore, the back key and the HUD buttons.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "base/log.h"
 #include "core/localization.h"
 #include "core/notice.h"
@@ -63,6 +65,33 @@ TEST_F(FarmStart, SkipEndsTheTutorialAndUnlocksTheCamera) {
   EXPECT_EQ(find("BanTay"), nullptr);
   EXPECT_FALSE(shown("QenTutorialTalk/mTalk"));
   EXPECT_FALSE(shown("btnSkip"));
+}
+
+// Skipping deep into the tutorial, with the hand followed to step 12 and to step 30: the
+// camera is free again, the shop's list scrolls, the hand and bubble are gone.
+TEST_F(FarmStart, SkipAtTwelveAndThirtyEndsTheTutorialCleanly) {
+  for (auto [hands, step] : {std::pair{11, 12}, std::pair{30, 30}}) {
+    boot();
+    wait(5);
+    for (int i = 0; i < hands; ++i) run("tap-hand\nwait 5");
+    ASSERT_EQ(item(Items::HuongDan), step);
+    tap("btnSkip");
+    frames(2);
+    EXPECT_EQ(item(Items::HuongDan), 0) << step;
+    EXPECT_FALSE(engine().camera().locked()) << step;
+    EXPECT_EQ(find("BanTay"), nullptr) << step;
+    EXPECT_FALSE(shown("QenTutorialTalk/mTalk")) << step;
+    eng::Node* shop = find("DialogShop");
+    ASSERT_NE(shop, nullptr);
+    shop->walk([step](eng::Node& n) {
+      if (auto* sv = n.get<eng::ScrollView>()) {
+        EXPECT_TRUE(sv->enabled()) << step;
+      }
+    });
+    stop();
+    std::filesystem::remove_all(dir.path());
+    std::filesystem::create_directories(dir.path());
+  }
 }
 
 TEST_F(FarmStart, ReturningPlayerStartsWithoutTheTutorialAndKeepsTheirValues) {
