@@ -1,14 +1,13 @@
 // The tutorial through the real binary, played by following the hand alone at both window sizes:
 // the farm it leaves behind. (The skip on the way is tested in the headless fixture.)
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/binary_run.h"
 #include "support/dump_json.h"
 
 namespace fs = std::filesystem;
@@ -38,16 +37,12 @@ class TutorialRun : public ::testing::Test {
     for (int i = 0; i < hands; ++i) s << "tap-hand\nwait 5\n";
     s << rest;
     s.close();
-    const std::string cmd =
+    const olvtest::RunResult r = olvtest::runShell(
         "cd " + dir.string() + " && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + OLV_BINARY +
         " --headless --size " + size + " --data-dir " + (dir / "data").string() +
-        " --clock 1798000000 --seed 7 --script " + (dir / "play.olv").string() + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return -1;
-    char buf[512];
-    while (fgets(buf, sizeof buf, p)) output += buf;
-    const int st = pclose(p);
-    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        " --clock 1798000000 --seed 7 --script " + (dir / "play.olv").string() + " 2>&1");
+    output += r.output;
+    return r.status;
   }
   json dump(const std::string& name) {
     std::ifstream in(dir / name);
