@@ -60,10 +60,7 @@ class Checker {
 
   void add(const std::string& file, const std::string& where, const std::string& field,
            const std::string& what) {
-    std::string m = file + ": ";
-    if (!where.empty()) m += where + ": ";
-    if (!field.empty()) m += field + ": ";
-    out_.push_back(m + what);
+    out_.push_back(contentProblem(file, where, field, what));
   }
 
   // --- references -------------------------------------------------------------------------

@@ -34,10 +34,7 @@ class ReachChecker {
  private:
   void add(const std::string& file, const std::string& where, const std::string& field,
            const std::string& what) {
-    std::string m = file + ": ";
-    if (!where.empty()) m += where + ": ";
-    if (!field.empty()) m += field + ": ";
-    out_.push_back(m + what);
+    out_.push_back(contentProblem(file, where, field, what));
   }
 
   static std::string levelText(int l) { return l >= kNo ? "never" : "from level " + str(l); }

@@ -8,6 +8,14 @@
 #include "content/catalog_fields.h"
 
 namespace olv {
+
+std::string contentProblem(const std::string& file, const std::string& where,
+                           const std::string& field, const std::string& what) {
+  std::string m = file + ": ";
+  if (!where.empty()) m += where + ": ";
+  if (!field.empty()) m += field + ": ";
+  return m + what;
+}
 namespace {
 
 using json = nlohmann::json;
@@ -48,10 +56,7 @@ class Reader {
   std::vector<std::string>& problems_;
 
   void problem(const std::string& where, const std::string& field, const std::string& what) {
-    std::string msg = file_ + ": ";
-    if (!where.empty()) msg += where + ": ";
-    if (!field.empty()) msg += field + ": ";
-    problems_.push_back(msg + what);
+    problems_.push_back(contentProblem(file_, where, field, what));
   }
 
   int integer(const json* v, const std::string& where, const std::string& field) {

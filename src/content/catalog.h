@@ -250,6 +250,11 @@ struct Catalog {
   std::vector<std::string> mangTIP;  // loading-screen tip keys
 };
 
+// One problem with the content as the reader and the validator report it:
+// "file: where: field: what" (empty parts left out).
+std::string contentProblem(const std::string& file, const std::string& where,
+                           const std::string& field, const std::string& what);
+
 // A content file that cannot be read as the game needs it. The message names file, row and field.
 class ContentError : public std::runtime_error {
  public:

@@ -34,11 +34,6 @@ constexpr float kTapDistance = 0.2f;
 bool haveStore() { return host::services().store != nullptr; }
 int64_t localNowMs() { return host::services().clock ? host::clock().localNowMs() : 0; }
 
-Vec2f worldOf(eng::Node* n) {
-  eng::Vec3 p = n->worldPosition();
-  return {p.x, p.y};
-}
-
 }  // namespace
 
 std::vector<MoThemODat*> allParcels() {
@@ -253,8 +248,8 @@ void MoThemODat::refreshBubble() {
 void MoThemODat::openBubble() {
   eng::Node* at = node()->child(kSalePart) ? node()->child(kSalePart) : node();
   // The bubble stands over the parcel: the camera comes to it, as to a tapped building.
-  if (Manager* m = ctx::mgr()) m->MoveCam(worldOf(at));
-  DialogTimeXay::show(node()->name(), worldOf(at));
+  if (Manager* m = ctx::mgr()) m->MoveCam(ctx::mapPosOf(at));
+  DialogTimeXay::show(node()->name(), ctx::mapPosOf(at));
   refreshBubble();
 }
 
@@ -299,7 +294,7 @@ void MoThemODat::onTap() {
     case ParcelState::Locked:
       if (step <= 0 && m) {
         eng::Node* at = node()->child(kSalePart) ? node()->child(kSalePart) : node();
-        m->ThongBao(ui::tr("unadjexpan"), worldOf(at));
+        m->ThongBao(ui::tr("unadjexpan"), ctx::mapPosOf(at));
       }
       break;
     case ParcelState::Purchasable:

@@ -373,14 +373,8 @@ eng::Routine Odat::tutorialAfterConfirm() {
   Manager* m = ctx::mgr();
   if (!m) co_return;
   m->UnlockCam();
-  if (eng::Node* land = ui::find("mTutorial51")) {
-    eng::Vec3 p = land->worldPosition();
-    m->SinhBanTay({p.x, p.y});
-  }
-  if (eng::Node* target = ui::find("mTutorial52")) {
-    eng::Vec3 p = target->worldPosition();
-    m->MoveCam({p.x, p.y});
-  }
+  if (eng::Node* land = ui::find("mTutorial51")) m->SinhBanTay(ctx::mapPosOf(land));
+  if (eng::Node* target = ui::find("mTutorial52")) m->MoveCam(ctx::mapPosOf(target));
 }
 
 eng::Routine Odat::tutorialHandOnCrop(double delay) {

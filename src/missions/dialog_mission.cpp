@@ -105,8 +105,8 @@ eng::Node* findMissionTarget(const std::string& name) {
     if (name.rfind(prefix, 0) != 0 || name.size() < prefix.size() + 2 || name.back() != '0')
       continue;
     const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - 1);
-    if (digits.empty() || digits.size() > 6 ||
-        !std::all_of(digits.begin(), digits.end(), ::isdigit))
+    const auto digit = [](char ch) { return ch >= '0' && ch <= '9'; };  // any byte of a name
+    if (digits.empty() || digits.size() > 6 || !std::all_of(digits.begin(), digits.end(), digit))
       continue;
     const int id = std::stoi(digits);
     if (!p) return nullptr;
@@ -454,7 +454,9 @@ void DialogMission::Open() {
 
 void DialogMission::Close() {
   const int step = ctx::tutorialStep();
-  if (step <= 0 || step == tut::kMissionCollectLast + 1 || step == tut::kMissionCollectLast) {
+  // At the tutorial's last collection the list closes; once paid, the hand has moved on to the
+  // level-up dialog's close.
+  if (step <= 0 || step == tut::kMissionCollectLast || step == tut::kLevelUpClosed) {
     if (auto* a = mPanel ? mPanel->get<eng::Animator>() : nullptr) a->stop();
     ui::show(mPanel, false);
     ui::show(mDim, false);
