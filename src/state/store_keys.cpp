@@ -8,7 +8,7 @@ namespace olv::keys {
 namespace {
 using S = Suffix;
 using V = ValueKind;
-constexpr std::array<StoreKeyInfo, 33> kTable{{
+constexpr std::array<StoreKeyInfo, 35> kTable{{
     {kFirstRun, S::None, V::Int, "save and load"},
     {kUserId, S::None, V::String, "save and load"},
     {kIDUserSaveServer, S::None, V::String, "save and load"},
@@ -17,6 +17,8 @@ constexpr std::array<StoreKeyInfo, 33> kTable{{
     {kMove, S::None, V::Int, "farm controller"},
     {kMusic, S::None, V::Int, "settings"},
     {kSound, S::None, V::Int, "settings"},
+    {kConfirmSpend, S::None, V::Int, "settings"},
+    {kReminders, S::None, V::Int, "settings"},
     {kHangrao, S::None, V::Int, "fence"},
     {kMothemdat, S::None, V::Int, "land expansion"},
     {kMothemdatmax, S::None, V::Int, "land expansion"},

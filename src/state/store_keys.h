@@ -15,6 +15,9 @@ inline constexpr const char* kName = "name";
 inline constexpr const char* kMove = "move";
 inline constexpr const char* kMusic = "music";
 inline constexpr const char* kSound = "sound";
+// Player comforts of the settings dialog: 1 on (the default), 0 off.
+inline constexpr const char* kConfirmSpend = "confirmspend";  // ask before a coin spend of 10+
+inline constexpr const char* kReminders = "reminders";        // schedule local reminders
 inline constexpr const char* kHangrao = "hangrao";
 inline constexpr const char* kMothemdat = "mothemdat";
 inline constexpr const char* kMothemdatmax = "mothemdatmax";
