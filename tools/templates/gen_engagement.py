@@ -33,11 +33,11 @@ def popup(name, behaviour, size, title_key, body, comps_extra=None):
 
 def day_tile(d):
     x = -372 + (d - 1) * 124
-    return g.node("day%d" % d, [x, 40], [116, 220], comps=[{"type": "UIDailyItem"}], children=[
-        g.image("bg", "ui/panel_inner", [116, 220], slice_=[24, 24, 24, 24]),
-        g.label("txtDay", "", [108, 36], (0, 88), font=24),
-        g.node("items", [0, -14], [110, 170]),
-        g.image("mGoClaim", "ui/badge", [34, 34], (44, 96), active=False),
+    return g.node("day%d" % d, [x, 34], [116, 240], comps=[{"type": "UIDailyItem"}], children=[
+        g.image("bg", "ui/panel_inner", [116, 240], slice_=[24, 24, 24, 24]),
+        g.label("txtDay", "", [92, 34], (0, 96), font=24),
+        g.node("items", [0, -18], [110, 172]),
+        g.image("mGoClaim", "ui/badge", [30, 30], (58, 122), active=False),
         g.image("mGOClaimed", "ui/tick", [72, 72], (0, -70), active=False),
     ])
 
