@@ -224,7 +224,7 @@ def parcels():
 
 def building(name, x, z, size, texture, extra_children=(), extra_components=()):
     comps = [{"type": "ProhibitedZone", "sizeX": size, "sizeZ": size},
-             {"type": "TapArea", "rect": [-size, 0, 2 * size, size * 1.6]},
+             {"type": "TapArea", "rect": [-size, 0, 2 * size, size * 1.6], "hit": "shape"},
              {"type": "MapDepth"}]
     comps.extend(extra_components)
     return {"name": name, "position": node_pos(x, z), "components": comps,
@@ -258,7 +258,7 @@ def trucks():
         sprite("truck/empty_0", pivot=(0.5, 0.2)), {"type": "setOderXe", "id": 1}]}
     back = {"name": "XeVang", "active": False, "position": node_pos(*RETURN[-1]), "components": [
         sprite("truck/returned_0", pivot=(0.5, 0.2)), {"type": "setOderXe", "id": 1},
-        {"type": "TapArea", "rect": [-1, -0.3, 2, 1.6]}, {"type": "XeVang"}],
+        {"type": "TapArea", "rect": [-1, -0.3, 2, 1.6], "hit": "shape"}, {"type": "XeVang"}],
         "children": [{"name": "fx", "active": False, "position": [0, 0.6], "components": [
             {"type": "Particles", "texture": "fx/coin_fly", "burst": 10, "rate": 0, "duration": 0.2,
              "loop": False, "playOnAwake": True, "lifetime": [0.5, 0.9], "speed": [1.0, 2.0],
@@ -314,7 +314,7 @@ def fixed_buildings():
     ch.append(trucks())
     # The pier over the river: child 0 is the locked look, child 1 the open pier.
     ch.append({"name": "BenTau", "position": node_pos(31, 46), "components": [
-        {"type": "TapArea", "rect": [-3, 0, 6, 3]}, {"type": "MapDepth"}, {"type": "BenTau"}],
+        {"type": "TapArea", "rect": [-3, 0, 6, 3], "hit": "shape"}, {"type": "MapDepth"}, {"type": "BenTau"}],
         "children": [{"name": "locked", "components": [sprite("buildings/pier_locked")]},
                      {"name": "open", "active": False, "components": [sprite("buildings/pier")]}]})
     boats = []
@@ -326,7 +326,7 @@ def fixed_buildings():
                       "components": [{"type": "MapDepth"}, {"type": "Thuyen", "id": k}],
                       "children": [{"name": "hull", "components": [
                           sprite("boats/boat_%d" % k, pivot=(0.5, 0.25)),
-                          {"type": "TapArea", "rect": [-0.9, -0.4, 1.8, 1.6]}, {"type": "ThuyenCon"}]},
+                          {"type": "TapArea", "rect": [-0.9, -0.4, 1.8, 1.6], "hit": "shape"}, {"type": "ThuyenCon"}]},
                           {"name": "posHieuUng", "position": [0, 0.6]}] + boat_request()})
     ch.append({"name": "ControlThuyen", "active": False, "position": centre_pos(gx, gz),
                "components": [{"type": "ControlTHuyen"}], "children": boats})

@@ -162,6 +162,7 @@ def main():
     write("objects/barn", building("NhaKho", "buildings/barn", 3, "Barn"))
     market = building("NhaCho", "buildings/market_house", 3, "NhaCho")
     market["components"][1] = {"type": "NhaCho"}
+    market["components"][0]["hit"] = "shape"  # scenery: tapped where it is drawn
     market["children"] = market["children"][:2]
     write("objects/market_house", market)
     # Completion fireworks: a burst of sparks that removes itself.
