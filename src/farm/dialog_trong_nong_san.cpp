@@ -6,6 +6,7 @@
 #include "buildings/outside_calls.h"
 #include "content/game_content.h"
 #include "farm/crop_rules.h"
+#include "farm/drag_tool.h"
 #include "farm/odat.h"
 #include "state/game_data.h"
 #include "ui/slot_style.h"
@@ -34,6 +35,7 @@ void DialogTrongNongSan::awake() {
       if (eng::Button* btn = b->button())
         btn->addListener([this, k] { ChonHatGiong(static_cast<int>(k)); });
     }
+  attachTools();
   ui::onClick(node(), "btnClose", [this] { Close(); });
   ui::onClick(node(), "btnUpgrade", [this] { mmmBtnUpgrade(); });
   ui::onClick(node(), "btnInfo", [this] { mmmBtnInfo(); });
@@ -130,6 +132,10 @@ void DialogTrongNongSan::Open(std::shared_ptr<BuildingID> record) {
 }
 
 void DialogTrongNongSan::Close() {
+  if (dragging_) {
+    closeAfterDrag_ = true;
+    return;
+  }
   if (ctx::tutorialStep() <= 0) showParts(false);
   if (Manager* m = ctx::mgr()) {
     m->UnlockCam();
@@ -138,6 +144,70 @@ void DialogTrongNongSan::Close() {
 }
 
 void DialogTrongNongSan::dong() { showParts(false); }
+
+// --- Dragging seeds and the sickle --------------------------------------------------------------
+
+void DialogTrongNongSan::hideWhileDragging(bool hide) {
+  // Out of sight but alive: the pressed button keeps receiving the finger.
+  for (size_t i = 0; i < 3; ++i)
+    if (eng::Node* n = node()->child(i)) n->setAlpha(hide ? 0.0f : 1.0f);
+  dragging_ = hide;
+  if (!hide && closeAfterDrag_) {
+    closeAfterDrag_ = false;
+    Close();
+  }
+}
+
+void DialogTrongNongSan::attachTools() {
+  auto hide = [this](bool on) { hideWhileDragging(on); };
+  for (size_t k = 0; k < mangIconUnlockHatGiong.size(); ++k) {
+    const int id = static_cast<int>(k);
+    DragToolHooks seed;
+    seed.begin = [this, id] {
+      if (ctx::tutorialRuns()) return false;
+      // A locked seed says why and stays in the dialog.
+      ChonHatGiong(id);
+      return idCayTrong == id;
+    };
+    seed.icon = [id] {
+      const Catalog* c = ctx::catalog();
+      return c && static_cast<size_t>(id) < c->ns.data.size()
+                 ? c->ns.data[static_cast<size_t>(id)].iconShop
+                 : std::string();
+    };
+    seed.wants = [](BaseBuild& b) {
+      auto* plot = dynamic_cast<Odat*>(&b);
+      return plot && plot->readyToPlant();
+    };
+    // Each plot pays and plants as the plant button would; the first refusal (money) ends it.
+    seed.apply = [id](BaseBuild& b) {
+      auto& plot = static_cast<Odat&>(b);
+      plot.trongCay(id);
+      return plot.growing();
+    };
+    seed.hideDialog = hide;
+    attachDragTool(mangIconUnlockHatGiong[k], std::move(seed));
+  }
+  DragToolHooks sickle;
+  sickle.begin = [] { return !ctx::tutorialRuns(); };
+  sickle.icon = [] { return std::string("ui/icon_sickle"); };
+  sickle.wants = [](BaseBuild& b) {
+    auto* plot = dynamic_cast<Odat*>(&b);
+    return plot && plot->readyToHarvest();
+  };
+  // A crop still standing after the harvest rule ran did not fit the warehouse (the notice said
+  // so): the rest stay ripe.
+  sickle.apply = [](BaseBuild& b) {
+    auto& plot = static_cast<Odat&>(b);
+    plot.ThuHoach();
+    return !plot.ripe();
+  };
+  sickle.hideDialog = hide;
+  sickle.end = [this](int used) {
+    if (used > 0) Close();
+  };
+  attachDragTool(ui::child(node(), "btnSickle"), std::move(sickle));
+}
 
 void DialogTrongNongSan::mmmBtnUpgrade() {
   if (buildingID) outside().upgradeOpen(*buildingID);

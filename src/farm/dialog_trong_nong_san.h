@@ -31,6 +31,9 @@ class DialogTrongNongSan : public eng::Behaviour {
   void mmmBtnUpgrade();
   void mmmBtnInfo();
   bool isOpen() const;
+  // A seed or the sickle is being dragged over the map: the dialog is out of sight, and a
+  // close the plot asks for waits for the release.
+  bool dragging() const { return dragging_; }
 
   eng::Node *txtNameandAmount = nullptr, *txtPrice = nullptr, *txtTime = nullptr,
             *txtSanLuong = nullptr, *txtExp = nullptr;
@@ -43,6 +46,10 @@ class DialogTrongNongSan : public eng::Behaviour {
 
  private:
   void showParts(bool on);
+  void attachTools();
+  void hideWhileDragging(bool hide);
+
+  bool dragging_ = false, closeAfterDrag_ = false;
 };
 
 }  // namespace olv

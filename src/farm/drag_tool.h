@@ -1,0 +1,68 @@
+#pragma once
+// A tool dragged out of a farm dialog over the map: a seed or the sickle of the planting
+// dialog, a feed of the feeding dialog, the basket of the orchard dialog. The press starts on
+// the dialog's button; once the finger leaves the click slop the dialog hides, the tool's icon
+// follows the finger and every building the finger passes over that wants the tool gets it once,
+// through the very rule a tap runs. The release ends it. A press that starts on the map pans and
+// never reaches here, so a pan cannot plant.
+#include <functional>
+#include <set>
+#include <string>
+
+#include "engine/behaviour.h"
+#include "engine/geometry.h"
+
+namespace olv {
+
+class BaseBuild;
+
+struct DragToolHooks {
+  // The press became a drag: false refuses it (a locked seed, the tutorial). Shows the notice
+  // itself when it refuses.
+  std::function<bool()> begin;
+  // The icon that follows the finger.
+  std::function<std::string()> icon;
+  // The building under the finger takes the tool now (an empty plot for a seed).
+  std::function<bool(BaseBuild&)> wants;
+  // Runs the tap's rule on it; false when the rule refused (money, feed or room ran out): the
+  // drag then gives nothing more.
+  std::function<bool(BaseBuild&)> apply;
+  // The dialog hides (true) while the finger drags, and comes back (false) at the release.
+  std::function<void(bool)> hideDialog;
+  // The release: used counts the buildings that took the tool.
+  std::function<void(int used)> end;
+};
+
+class DragTool : public eng::Behaviour {
+ public:
+  std::string typeName() const override { return "DragTool"; }
+  DragToolHooks hooks;
+
+  bool dragging() const { return dragging_; }
+  void onPointerDown(const eng::PointerEvent& e) override;
+  void onPointerDrag(const eng::PointerEvent& e) override;
+  void onPointerUp(const eng::PointerEvent& e) override;
+  void onDisable() override;
+
+ private:
+  void beginDrag();
+  void sweep(eng::Vec2 fromPx, eng::Vec2 toPx);
+  void visit(eng::Vec2 px);
+  void moveIcon(eng::Vec2 px);
+  void finish();
+
+  bool dragging_ = false, refused_ = false, stopped_ = false;
+  int used_ = 0;
+  eng::Vec2 lastPx_{};
+  std::set<std::string> visited_;
+  eng::Node* icon_ = nullptr;
+};
+
+// The building whose footprint holds the screen point, front-most first (the lower on the map,
+// the more in front), among those `wants` accepts; nullptr when none.
+BaseBuild* buildingUnderFootprint(eng::Vec2 px, const std::function<bool(BaseBuild&)>& wants);
+
+// Puts a drag tool on a dialog's button (the node that receives the press).
+DragTool* attachDragTool(eng::Node* button, DragToolHooks hooks);
+
+}  // namespace olv
