@@ -6,6 +6,7 @@
 #include "content/game_content.h"
 #include "farm/cay_lau_nam.h"
 #include "state/game_data.h"
+#include "ui/spend_confirm.h"
 #include "ui/widgets.h"
 #include "world/game_context.h"
 #include "world/manager.h"
@@ -102,13 +103,15 @@ void DialogTrongCayLauNam::dungPhanBon() {
 }
 
 void DialogTrongCayLauNam::dungVang() {
-  PlayerInfo* p = ctx::player();
-  auto* tree = dynamic_cast<CayLauNam*>(findBuilding(tenCay));
-  // Coins go only for a tree that is still growing: the price would buy nothing otherwise.
-  if (!p || !tree || !tree->growing()) return;
-  if (!p->isItemEnough(Items::Coin, vang, false, true)) return;
-  tree->Skip();
-  if (Manager* m = ctx::mgr()) m->TangCoin(-vang);
+  ui::spendCoins(vang, [this] {
+    PlayerInfo* p = ctx::player();
+    auto* tree = dynamic_cast<CayLauNam*>(findBuilding(tenCay));
+    // Coins go only for a tree that is still growing: the price would buy nothing otherwise.
+    if (!p || !tree || !tree->growing()) return;
+    if (!p->isItemEnough(Items::Coin, vang, false, true)) return;
+    tree->Skip();
+    if (Manager* m = ctx::mgr()) m->TangCoin(-vang);
+  });
 }
 
 void DialogTrongCayLauNam::dungAd() {
