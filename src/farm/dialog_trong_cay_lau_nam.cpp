@@ -45,7 +45,31 @@ void DialogTrongCayLauNam::awake() {
   ui::onClick(node(), "btnUpgrade", [this] { mmmBtnUpgrade(); });
   ui::onClick(node(), "btnInfo", [this] { mmmBtnInfo(); });
   ui::onClick(node(), "btnClose", [this] { Close(); });
+  attachBasket();
   for (size_t i = 0; i < kParts; ++i) ui::show(node()->child(i), false);
+}
+
+void DialogTrongCayLauNam::attachBasket() {
+  DragToolHooks basket;
+  basket.begin = [] { return !ctx::tutorialRuns(); };
+  basket.icon = [] { return std::string("ui/icon_basket"); };
+  basket.wants = [](BaseBuild& b) {
+    auto* tree = dynamic_cast<CayLauNam*>(&b);
+    return tree && standsBuilt(*tree) && tree->ripe();
+  };
+  // A tree still ripe after its harvest did not fit the warehouse: the notice said so.
+  basket.apply = [](BaseBuild& b) {
+    auto& tree = static_cast<CayLauNam&>(b);
+    tree.thuhoach();
+    return !tree.ripe();
+  };
+  basket.hideDialog = [this](bool on) {
+    duringDrag_.hide(node(), kParts, on, [this] { Close(); });
+  };
+  basket.end = [this](int used) {
+    if (used > 0) Close();
+  };
+  attachDragTool(ui::child(node(), "btnBasket"), std::move(basket));
 }
 
 void DialogTrongCayLauNam::onDestroy() {
@@ -79,6 +103,7 @@ void DialogTrongCayLauNam::ShowDetail() {
 }
 
 void DialogTrongCayLauNam::Close() {
+  if (duringDrag_.deferClose()) return;
   for (size_t i = 0; i < kParts; ++i) ui::show(node()->child(i), false);
   mKey = closedName();
   if (Manager* m = ctx::mgr()) m->batButton();

@@ -6,7 +6,6 @@
 #include "buildings/outside_calls.h"
 #include "content/game_content.h"
 #include "farm/crop_rules.h"
-#include "farm/drag_tool.h"
 #include "farm/odat.h"
 #include "state/game_data.h"
 #include "ui/slot_style.h"
@@ -132,10 +131,7 @@ void DialogTrongNongSan::Open(std::shared_ptr<BuildingID> record) {
 }
 
 void DialogTrongNongSan::Close() {
-  if (dragging_) {
-    closeAfterDrag_ = true;
-    return;
-  }
+  if (duringDrag_.deferClose()) return;
   if (ctx::tutorialStep() <= 0) showParts(false);
   if (Manager* m = ctx::mgr()) {
     m->UnlockCam();
@@ -147,19 +143,8 @@ void DialogTrongNongSan::dong() { showParts(false); }
 
 // --- Dragging seeds and the sickle --------------------------------------------------------------
 
-void DialogTrongNongSan::hideWhileDragging(bool hide) {
-  // Out of sight but alive: the pressed button keeps receiving the finger.
-  for (size_t i = 0; i < 3; ++i)
-    if (eng::Node* n = node()->child(i)) n->setAlpha(hide ? 0.0f : 1.0f);
-  dragging_ = hide;
-  if (!hide && closeAfterDrag_) {
-    closeAfterDrag_ = false;
-    Close();
-  }
-}
-
 void DialogTrongNongSan::attachTools() {
-  auto hide = [this](bool on) { hideWhileDragging(on); };
+  auto hide = [this](bool on) { duringDrag_.hide(node(), 3, on, [this] { Close(); }); };
   for (size_t k = 0; k < mangIconUnlockHatGiong.size(); ++k) {
     const int id = static_cast<int>(k);
     DragToolHooks seed;
@@ -177,7 +162,7 @@ void DialogTrongNongSan::attachTools() {
     };
     seed.wants = [](BaseBuild& b) {
       auto* plot = dynamic_cast<Odat*>(&b);
-      return plot && plot->readyToPlant();
+      return plot && standsBuilt(*plot) && plot->mBuildingID->timeTrong <= 0;
     };
     // Each plot pays and plants as the plant button would; the first refusal (money) ends it.
     seed.apply = [id](BaseBuild& b) {
@@ -193,7 +178,7 @@ void DialogTrongNongSan::attachTools() {
   sickle.icon = [] { return std::string("ui/icon_sickle"); };
   sickle.wants = [](BaseBuild& b) {
     auto* plot = dynamic_cast<Odat*>(&b);
-    return plot && plot->readyToHarvest();
+    return plot && standsBuilt(*plot) && plot->ripe();
   };
   // A crop still standing after the harvest rule ran did not fit the warehouse (the notice said
   // so): the rest stay ripe.

@@ -8,6 +8,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/components.h"
+#include "farm/drag_tool.h"
 
 namespace olv {
 
@@ -33,7 +34,7 @@ class DialogTrongNongSan : public eng::Behaviour {
   bool isOpen() const;
   // A seed or the sickle is being dragged over the map: the dialog is out of sight, and a
   // close the plot asks for waits for the release.
-  bool dragging() const { return dragging_; }
+  bool dragging() const { return duringDrag_.dragging(); }
 
   eng::Node *txtNameandAmount = nullptr, *txtPrice = nullptr, *txtTime = nullptr,
             *txtSanLuong = nullptr, *txtExp = nullptr;
@@ -47,9 +48,8 @@ class DialogTrongNongSan : public eng::Behaviour {
  private:
   void showParts(bool on);
   void attachTools();
-  void hideWhileDragging(bool hide);
 
-  bool dragging_ = false, closeAfterDrag_ = false;
+  DialogDuringDrag duringDrag_;
 };
 
 }  // namespace olv

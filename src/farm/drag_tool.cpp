@@ -8,6 +8,7 @@
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
+#include "world/game_context.h"
 
 namespace olv {
 namespace {
@@ -41,6 +42,13 @@ BaseBuild* buildingUnderFootprint(eng::Vec2 px, const std::function<bool(BaseBui
   auto* e = eng::Engine::current();
   eng::Scene* s = e ? e->scene() : nullptr;
   if (!s) return nullptr;
+  // What the player sees under the finger first (a tall pen or tree is seen above its cells),
+  // then the cells of the ground under it.
+  for (eng::Node* n = e->mapHit(px); n; n = n->parent())
+    if (auto* b = n->get<BaseBuild>()) {
+      if (b->mBuildingID && !b->checkDiChuyen && (!wants || wants(*b))) return b;
+      break;
+    }
   const eng::Vec2 world = e->camera().screenToWorld(px);
   BaseBuild* best = nullptr;
   float bestDepth = 0;
@@ -56,6 +64,22 @@ BaseBuild* buildingUnderFootprint(eng::Vec2 px, const std::function<bool(BaseBui
     bestDepth = depth;
   });
   return best;
+}
+
+bool standsBuilt(const BaseBuild& b) {
+  return b.mBuildingID && !b.checkDiChuyen && !b.completing() &&
+         buildState(*b.mBuildingID, ctx::now()) == BuildState::Complete;
+}
+
+void DialogDuringDrag::hide(eng::Node* dialog, size_t parts, bool on,
+                            const std::function<void()>& close) {
+  for (size_t i = 0; dialog && i < parts && i < dialog->childCount(); ++i)
+    dialog->child(i)->setAlpha(on ? 0.0f : 1.0f);
+  dragging_ = on;
+  if (!on && closeAfter_) {
+    closeAfter_ = false;
+    if (close) close();
+  }
 }
 
 DragTool* attachDragTool(eng::Node* button, DragToolHooks hooks) {

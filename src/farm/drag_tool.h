@@ -58,9 +58,32 @@ class DragTool : public eng::Behaviour {
   eng::Node* icon_ = nullptr;
 };
 
-// The building whose footprint holds the screen point, front-most first (the lower on the map,
-// the more in front), among those `wants` accepts; nullptr when none.
+// A dialog while one of its tools is out: its parts stay alive but out of sight (the pressed
+// button keeps receiving the finger), and a close asked for meanwhile (a plot closes the planting
+// dialog when it plants) waits for the release.
+class DialogDuringDrag {
+ public:
+  bool dragging() const { return dragging_; }
+  // At the top of the dialog's close: true when the close has to wait.
+  bool deferClose() {
+    if (dragging_) closeAfter_ = true;
+    return dragging_;
+  }
+  // Hides (on) or shows the first `parts` children of dialog; the release runs a waiting close.
+  void hide(eng::Node* dialog, size_t parts, bool on, const std::function<void()>& close);
+
+ private:
+  bool dragging_ = false, closeAfter_ = false;
+};
+
+// The building at a screen point among those `wants` accepts: the one the map's hit test sees
+// there, else the one whose footprint holds the point, front-most first (the lower on the map,
+// the more in front); nullptr when none.
 BaseBuild* buildingUnderFootprint(eng::Vec2 px, const std::function<bool(BaseBuild&)>& wants);
+
+// Built and standing: construction done and its effect over, not being moved. Only such a
+// building takes a tool.
+bool standsBuilt(const BaseBuild& b);
 
 // Puts a drag tool on a dialog's button (the node that receives the press).
 DragTool* attachDragTool(eng::Node* button, DragToolHooks hooks);

@@ -47,17 +47,6 @@ bool Odat::ripe() const {
   return mBuildingID && mBuildingID->timeTrong > 0 && mBuildingID->timeTrong <= ctx::now();
 }
 
-bool Odat::readyToPlant() const {
-  return mBuildingID && !checkDiChuyen && !completing() &&
-         buildState(*mBuildingID, ctx::now()) == BuildState::Complete &&
-         mBuildingID->timeTrong <= 0;
-}
-
-bool Odat::readyToHarvest() const {
-  return mBuildingID && !checkDiChuyen && !completing() &&
-         buildState(*mBuildingID, ctx::now()) == BuildState::Complete && ripe();
-}
-
 std::vector<eng::Node*> Odat::cropSprites() const {
   std::vector<eng::Node*> out;
   if (eng::Node* c = cropContainer())

@@ -50,9 +50,6 @@ class Odat : public BaseBuild {
   eng::Node* cropContainer() const { return part(1); }
   bool growing() const;
   bool ripe() const;
-  // Built, not being moved or finished, and what a tap would do: plant / harvest.
-  bool readyToPlant() const;
-  bool readyToHarvest() const;
   bool growthRunning() const { return growth_ != 0; }
 
   std::string hieuunggieo = "effects/sow";

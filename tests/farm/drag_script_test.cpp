@@ -46,6 +46,21 @@ struct Farm {
     std::ofstream(dir.file("store.json")) << store.dump();
     return run("store import " + dir.file("store.json"));
   }
+  // The saved farm, edited by fn; the used room follows the goods fn gives or takes.
+  template <typename Fn>
+  bool editDocument(Fn fn) {
+    return editStore([&](json& store) {
+      const std::string key = store["mus"];
+      json doc = json::parse(store[key].get<std::string>());
+      fn(doc);
+      int used = 0;
+      for (const char* inv :
+           {"mBaseItemNongSan", "mBaseItemQua", "mBaseItemVatNuoi", "mBaseItemNhamay"})
+        for (const auto& n : doc[inv]["arrItemNode"]) used += n["mAmount"].get<int>();
+      doc["succhua"] = used;
+      store[key] = doc.dump();
+    });
+  }
   json dump(const std::string& name) const {
     std::ifstream in(dir.file(name));
     return in ? json::parse(in) : json();
@@ -60,11 +75,8 @@ TEST(DragScript, TheSickleStopsAtTheFirstHarvestThatDoesNotFit) {
   Farm f;
   ASSERT_TRUE(f.play(fixture("five_ripe_plots.olv"), 1798000000)) << f.output;
   // Room for the tapped harvest and two more of wheat's 2, not three.
-  ASSERT_TRUE(f.editStore([](json& store) {
-    const std::string key = store["mus"];
-    json doc = json::parse(store[key].get<std::string>());
+  ASSERT_TRUE(f.editDocument([](json& doc) {
     doc["succhuamax"] = doc["succhua"].get<int>() + 2 + 5;
-    store[key] = doc.dump();
   })) << f.output;
   ASSERT_TRUE(f.play(fixture("sickle_room_for_two.olv"), 1798000200)) << f.output;
   const json d = f.dump("sickle_room_for_two.json");
@@ -76,6 +88,56 @@ TEST(DragScript, TheSickleStopsAtTheFirstHarvestThatDoesNotFit) {
   EXPECT_EQ(ripe, 2);
   // Five at the start, 2 each from the tap and the two the sickle took.
   EXPECT_EQ(olvtest::dumpGoods(d["player"]["mBaseItemNongSan"], 0), 11);
+  EXPECT_EQ(d["player"]["succhua"].get<int>(), olvtest::dumpStored(d));
+}
+
+const json& building(const json& d, int type, int index) {
+  for (const auto& b : d["player"]["mBuildingData"]["arrBuildingID"])
+    if (b["emBuildType"] == type && b["mIndex"] == index) return b;
+  static const json none;
+  return none;
+}
+
+void setGoods(json& inv, int id, int amount) {
+  for (auto& n : inv["arrItemNode"])
+    if (n["id"] == id) n["mAmount"] = amount;
+}
+
+TEST(DragScript, TheChickenFeedDraggedOverTwoHungryPensFeedsBoth) {
+  constexpr int kPen = 1, kChickenFeed = 12, kLevel = 2;
+  Farm f;
+  ASSERT_TRUE(f.playText(kSkipTutorial, 1798000000)) << f.output;
+  ASSERT_TRUE(f.editDocument([](json& doc) {
+    for (auto& i : doc["arrItem"])
+      if (i["mItems"] == kLevel) i["mAmount"] = 4;
+    setGoods(doc["mBaseItemNhamay"], kChickenFeed, 10);
+  })) << f.output;
+  ASSERT_TRUE(f.play(fixture("feed_two_pens.olv"), 1798000100)) << f.output;
+  const json d = f.dump("feed_two_pens.json");
+  ASSERT_FALSE(d.is_null());
+  for (int k = 0; k < 2; ++k) EXPECT_GT(building(d, kPen, k)["timeTrong"].get<double>(), 600);
+  EXPECT_EQ(olvtest::dumpGoods(d["player"]["mBaseItemNhamay"], kChickenFeed), 0);
+  EXPECT_EQ(d["player"]["succhua"].get<int>(), olvtest::dumpStored(d));
+}
+
+TEST(DragScript, TheBasketPicksEveryRipeOrchardItPassesOver) {
+  constexpr int kOrchard = 2, kUsd = 7, kLevel = 2, kLeaves = 26;
+  Farm f;
+  ASSERT_TRUE(f.playText(kSkipTutorial, 1798000000)) << f.output;
+  ASSERT_TRUE(f.editDocument([](json& doc) {
+    for (auto& i : doc["arrItem"]) {
+      if (i["mItems"] == kLevel) i["mAmount"] = 4;
+      if (i["mItems"] == kUsd) i["mAmount"] = 2000;
+    }
+  })) << f.output;
+  ASSERT_TRUE(f.play(fixture("pick_three_trees.olv"), 1798000100)) << f.output;
+  const json d = f.dump("pick_three_trees.json");
+  ASSERT_FALSE(d.is_null());
+  // Each level-1 apple tree: 3 apples and 1 leaf, and its second 1800 s cycle running.
+  EXPECT_EQ(olvtest::dumpGoods(d["player"]["mBaseItemQua"], 0), 9);
+  EXPECT_EQ(olvtest::dumpGoods(d["player"]["mBaseItemNhamay"], kLeaves), 3);
+  for (int k = 0; k < 3; ++k)
+    EXPECT_GT(building(d, kOrchard, k)["timeTrong"].get<double>(), 2 * 1800);
   EXPECT_EQ(d["player"]["succhua"].get<int>(), olvtest::dumpStored(d));
 }
 
