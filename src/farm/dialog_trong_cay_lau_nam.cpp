@@ -50,26 +50,11 @@ void DialogTrongCayLauNam::awake() {
 }
 
 void DialogTrongCayLauNam::attachBasket() {
-  DragToolHooks basket;
-  basket.begin = [] { return !ctx::tutorialRuns(); };
-  basket.icon = [] { return std::string("ui/icon_basket"); };
-  basket.wants = [](BaseBuild& b) {
-    auto* tree = dynamic_cast<CayLauNam*>(&b);
-    return tree && standsBuilt(*tree) && tree->ripe();
-  };
-  // A tree still ripe after its harvest did not fit the warehouse: the notice said so.
-  basket.apply = [](BaseBuild& b) {
-    auto& tree = static_cast<CayLauNam&>(b);
-    tree.thuhoach();
-    return !tree.ripe();
-  };
-  basket.hideDialog = [this](bool on) {
-    duringDrag_.hide(node(), kParts, on, [this] { Close(); });
-  };
-  basket.end = [this](int used) {
-    if (used > 0) Close();
-  };
-  attachDragTool(ui::child(node(), "btnBasket"), std::move(basket));
+  attachDragTool(ui::child(node(), "btnBasket"),
+                 harvestTool<CayLauNam>(
+                     "ui/icon_basket", &CayLauNam::thuhoach,
+                     [this](bool on) { duringDrag_.hide(node(), kParts, on, [this] { Close(); }); },
+                     [this] { Close(); }));
 }
 
 void DialogTrongCayLauNam::onDestroy() {

@@ -173,25 +173,8 @@ void DialogTrongNongSan::attachTools() {
     seed.hideDialog = hide;
     attachDragTool(mangIconUnlockHatGiong[k], std::move(seed));
   }
-  DragToolHooks sickle;
-  sickle.begin = [] { return !ctx::tutorialRuns(); };
-  sickle.icon = [] { return std::string("ui/icon_sickle"); };
-  sickle.wants = [](BaseBuild& b) {
-    auto* plot = dynamic_cast<Odat*>(&b);
-    return plot && standsBuilt(*plot) && plot->ripe();
-  };
-  // A crop still standing after the harvest rule ran did not fit the warehouse (the notice said
-  // so): the rest stay ripe.
-  sickle.apply = [](BaseBuild& b) {
-    auto& plot = static_cast<Odat&>(b);
-    plot.ThuHoach();
-    return !plot.ripe();
-  };
-  sickle.hideDialog = hide;
-  sickle.end = [this](int used) {
-    if (used > 0) Close();
-  };
-  attachDragTool(ui::child(node(), "btnSickle"), std::move(sickle));
+  attachDragTool(ui::child(node(), "btnSickle"),
+                 harvestTool<Odat>("ui/icon_sickle", &Odat::ThuHoach, hide, [this] { Close(); }));
 }
 
 void DialogTrongNongSan::mmmBtnUpgrade() {

@@ -11,6 +11,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/geometry.h"
+#include "world/game_context.h"
 
 namespace olv {
 
@@ -84,6 +85,31 @@ BaseBuild* buildingUnderFootprint(eng::Vec2 px, const std::function<bool(BaseBui
 // Built and standing: construction done and its effect over, not being moved. Only such a
 // building takes a tool.
 bool standsBuilt(const BaseBuild& b);
+
+// A tool that harvests what is ripe (the sickle over plots, the basket over orchards): the kind's
+// own harvest rule runs on each. One still ripe after it did not fit the warehouse (the rule's
+// notice said so), so the rest stay ripe. The dialog closes after a drag that harvested.
+template <typename Kind>
+DragToolHooks harvestTool(std::string icon, void (Kind::*harvest)(),
+                          std::function<void(bool)> hideDialog, std::function<void()> close) {
+  DragToolHooks h;
+  h.begin = [] { return !ctx::tutorialRuns(); };
+  h.icon = [icon] { return icon; };
+  h.wants = [](BaseBuild& b) {
+    auto* k = dynamic_cast<Kind*>(&b);
+    return k && standsBuilt(*k) && k->ripe();
+  };
+  h.apply = [harvest](BaseBuild& b) {
+    auto& k = static_cast<Kind&>(b);
+    (k.*harvest)();
+    return !k.ripe();
+  };
+  h.hideDialog = std::move(hideDialog);
+  h.end = [close](int used) {
+    if (used > 0 && close) close();
+  };
+  return h;
+}
 
 // Puts a drag tool on a dialog's button (the node that receives the press).
 DragTool* attachDragTool(eng::Node* button, DragToolHooks hooks);
