@@ -119,7 +119,11 @@ void DragTool::onPointerUp(const eng::PointerEvent& e) {
 }
 
 void DragTool::onDisable() {
-  if (dragging_) finish();
+  // A dialog that hides mid-drag gets its parts back; one going away with its scene needs nothing.
+  if (dragging_ && !node()->isDestroyed())
+    finish();
+  else
+    dragging_ = false;
 }
 
 void DragTool::beginDrag() {
@@ -130,18 +134,20 @@ void DragTool::beginDrag() {
   dragging_ = true;
   if (hooks.hideDialog) hooks.hideDialog(true);
   if (eng::Node* root = canvasRoot(node())) {
-    icon_ = root->createChild("dragTool");
-    icon_->setRectSize({kIconSize, kIconSize});
-    auto* img = icon_->add<eng::Image>(hooks.icon ? hooks.icon() : std::string());
+    eng::Node* icon = root->createChild("dragTool");
+    icon->setRectSize({kIconSize, kIconSize});
+    auto* img = icon->add<eng::Image>(hooks.icon ? hooks.icon() : std::string());
     img->setRaycastTarget(false);
+    icon_ = icon;
   }
 }
 
 void DragTool::moveIcon(eng::Vec2 px) {
   auto* e = eng::Engine::current();
-  if (!icon_ || !e || !icon_->parent()) return;
-  const eng::Vec2 local = e->nodeToPx(*icon_->parent()).inverse().apply(px);
-  icon_->setPosition(local.x, local.y + kIconLift);
+  eng::Node* icon = icon_.get();
+  if (!icon || !e || !icon->parent()) return;
+  const eng::Vec2 local = e->nodeToPx(*icon->parent()).inverse().apply(px);
+  icon->setPosition(local.x, local.y + kIconLift);
 }
 
 void DragTool::sweep(eng::Vec2 fromPx, eng::Vec2 toPx) {
@@ -170,8 +176,8 @@ void DragTool::visit(eng::Vec2 px) {
 
 void DragTool::finish() {
   dragging_ = false;
-  if (icon_) icon_->destroy();
-  icon_ = nullptr;
+  if (eng::Node* icon = icon_.get()) icon->destroy();
+  icon_ = eng::NodeRef();
   if (hooks.hideDialog) hooks.hideDialog(false);
   if (hooks.end) hooks.end(used_);
 }

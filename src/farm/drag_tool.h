@@ -56,7 +56,7 @@ class DragTool : public eng::Behaviour {
   int used_ = 0;
   eng::Vec2 lastPx_{};
   std::set<std::string> visited_;
-  eng::Node* icon_ = nullptr;
+  eng::NodeRef icon_;  // the scene may go before the tool does
 };
 
 // A dialog while one of its tools is out: its parts stay alive but out of sight (the pressed
