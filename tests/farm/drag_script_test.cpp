@@ -71,21 +71,40 @@ std::string fixture(const std::string& name) {
   return std::string(OLV_TEST_DIR) + "/fixtures/drag/" + name;
 }
 
+int plotsPlanted(const json& d) {
+  int n = 0;
+  for (const auto& b : d["player"]["mBuildingData"]["arrBuildingID"])
+    if (b["emBuildType"] == 0 && b["timeTrong"].get<double>() > 0) ++n;
+  return n;
+}
+
+TEST(DragScript, ASeedDraggedOverEmptyPlotsPlantsWhileTheMoneyLasts) {
+  constexpr int kUsd = 7;
+  Farm f;
+  ASSERT_TRUE(f.play(fixture("five_plots.olv"), 1798000000)) << f.output;
+  ASSERT_TRUE(f.editDocument([](json& doc) {
+    for (auto& i : doc["arrItem"])
+      if (i["mItems"] == kUsd) i["mAmount"] = 7;
+  })) << f.output;
+  ASSERT_TRUE(f.play(fixture("seed_money_for_three.olv"), 1798000100)) << f.output;
+  const json d = f.dump("seed_money_for_three.json");
+  ASSERT_FALSE(d.is_null());
+  EXPECT_EQ(plotsPlanted(d), 3);
+}
+
 TEST(DragScript, TheSickleStopsAtTheFirstHarvestThatDoesNotFit) {
   Farm f;
-  ASSERT_TRUE(f.play(fixture("five_ripe_plots.olv"), 1798000000)) << f.output;
+  ASSERT_TRUE(f.play(fixture("five_plots.olv"), 1798000000)) << f.output;
+  ASSERT_TRUE(f.play(fixture("ripen_five_plots.olv"), 1798000100)) << f.output;
   // Room for the tapped harvest and two more of wheat's 2, not three.
   ASSERT_TRUE(f.editDocument([](json& doc) {
     doc["succhuamax"] = doc["succhua"].get<int>() + 2 + 5;
   })) << f.output;
-  ASSERT_TRUE(f.play(fixture("sickle_room_for_two.olv"), 1798000200)) << f.output;
+  ASSERT_TRUE(f.play(fixture("sickle_room_for_two.olv"), 1798000300)) << f.output;
   const json d = f.dump("sickle_room_for_two.json");
   ASSERT_FALSE(d.is_null());
-  int harvested = 0, ripe = 0;
-  for (const auto& b : d["player"]["mBuildingData"]["arrBuildingID"])
-    if (b["emBuildType"] == 0) (b["timeTrong"].get<double>() > 0 ? ripe : harvested) += 1;
-  EXPECT_EQ(harvested, 3);
-  EXPECT_EQ(ripe, 2);
+  // The tapped one and two by the sickle harvested; two still ripe.
+  EXPECT_EQ(plotsPlanted(d), 2);
   // Five at the start, 2 each from the tap and the two the sickle took.
   EXPECT_EQ(olvtest::dumpGoods(d["player"]["mBaseItemNongSan"], 0), 11);
   EXPECT_EQ(d["player"]["succhua"].get<int>(), olvtest::dumpStored(d));
