@@ -36,6 +36,7 @@
 #include "state/game_data.h"
 #include "storage/register.h"
 #include "ui/animations.h"
+#include "ui/register.h"
 #include "world/manager.h"
 #include "world/register.h"
 #include "world/tutorial.h"
@@ -49,6 +50,7 @@ void registerBehaviours() {
   registerCoreBehaviours(r);
   r.addOnce<QenUILanguageBehaviour>("QenUILanguage");
   ui::registerFarmAnimations();
+  registerUiBehaviours(r);
   registerWorldBehaviours(r);
   registerBuildingBehaviours(r);
   registerStorageBehaviours(r);

@@ -114,6 +114,9 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source,
       if (!takeArg(rest, a) || !takeArg(rest, b) || !parseDouble(a, c.number) ||
           !parseDouble(b, c.number2) || !trim(rest).empty())
         return fail("wants DX DY");
+    } else if (verb == "drag-to") {
+      c.verb = V::DragTo;
+      if (!takeRest(rest, c.path) || c.path.empty()) return fail("wants a PATH");
     } else if (verb == "release" || verb == "tap-hand") {
       c.verb = verb == "release" ? V::Release : V::TapHand;
       if (!trim(rest).empty()) return fail("takes no argument");

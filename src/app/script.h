@@ -16,6 +16,7 @@ struct ScriptCommand {
     Tap,
     Press,
     Drag,
+    DragTo,
     Release,
     LongPress,
     TapHand,

@@ -1,5 +1,6 @@
 #include "app/script_driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -171,6 +172,26 @@ bool ScriptDriver::execute(const ScriptCommand& c, std::string& why) {
       for (int i = 1; i <= 10; ++i) {
         px_ = x0 + dx * i / 10.0f;
         py_ = y0 + dy * i / 10.0f;
+        e.injectPointerMove({px_, py_});
+        frames(1);
+      }
+      return true;
+    }
+    case V::DragTo: {
+      if (!pressed_) {
+        why = "drag without a press";
+        return false;
+      }
+      float tx, ty;
+      if (!pointAt(c.path, tx, ty, why)) return false;
+      // Small steps (a tenth of a world unit, at least ten), so the finger passes over
+      // everything between, as a real one would.
+      const float step = std::max(1.0f, 0.1f * e.camera().pixelsPerUnit());
+      const float x0 = px_, y0 = py_;
+      const int n = std::max(10, static_cast<int>(std::ceil(std::hypot(tx - x0, ty - y0) / step)));
+      for (int i = 1; i <= n; ++i) {
+        px_ = x0 + (tx - x0) * static_cast<float>(i) / static_cast<float>(n);
+        py_ = y0 + (ty - y0) * static_cast<float>(i) / static_cast<float>(n);
         e.injectPointerMove({px_, py_});
         frames(1);
       }

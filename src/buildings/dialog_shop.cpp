@@ -13,6 +13,7 @@
 #include "engine/templates.h"
 #include "state/game_data.h"
 #include "ui/card_grid.h"
+#include "ui/spend_confirm.h"
 #include "ui/widgets.h"
 #include "world/game_context.h"
 #include "world/hud_actions.h"
@@ -483,11 +484,14 @@ void ItemBuild::SelectItem() {
 void ItemBuild::MuaBangCoin() {
   ShopBuild* s = ShopBuild::instance;
   if (!s || ctx::tutorialRuns()) return;
-  if (!enough(Items::Coin, s->giaMuacoin) || !enough(Items::Congnhan, s->slcongnhan) ||
-      !enough(Items::Level, s->capdomo))
-    return;
-  mmmInitBuilder(static_cast<EmBuildType>(static_cast<int>(loai)), id, cameraSpawn(-2), false);
-  if (DialogShop::instance) DialogShop::instance->Close();
+  ui::spendCoins(s->giaMuacoin, [this] {
+    ShopBuild* shop = ShopBuild::instance;
+    if (!shop || !enough(Items::Coin, shop->giaMuacoin) ||
+        !enough(Items::Congnhan, shop->slcongnhan) || !enough(Items::Level, shop->capdomo))
+      return;
+    mmmInitBuilder(static_cast<EmBuildType>(static_cast<int>(loai)), id, cameraSpawn(-2), false);
+    if (DialogShop::instance) DialogShop::instance->Close();
+  });
 }
 
 void ItemBuild::MuaBangUsd() {
@@ -602,7 +606,9 @@ void ShopDeco::buy(bool withUsd) {
   if (DialogShop::instance) DialogShop::instance->Close();
 }
 
-void ShopDeco::ButtonBuyByCoin() { buy(false); }
+void ShopDeco::ButtonBuyByCoin() {
+  ui::spendCoins(coin, [this] { buy(false); });
+}
 void ShopDeco::ButtonBuyByUsd() { buy(true); }
 
 // --- ShopBank ---------------------------------------------------------------------------------
@@ -651,13 +657,15 @@ void ShopBank::SelectUSD(int usdAmount) {
 }
 
 void ShopBank::btnBuy() {
-  if (enough(Items::Coin, coin))
-    if (Manager* m = ctx::mgr()) {
-      m->TangCoin(-coin);
-      m->TangUsd(chonsoTien);
-      showBalances();
-    }
-  outside().soundClick();
+  ui::spendCoins(coin, [this] {
+    if (enough(Items::Coin, coin))
+      if (Manager* m = ctx::mgr()) {
+        m->TangCoin(-coin);
+        m->TangUsd(chonsoTien);
+        showBalances();
+      }
+    outside().soundClick();
+  });
 }
 
 }  // namespace olv

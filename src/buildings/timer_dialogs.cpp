@@ -7,6 +7,7 @@
 #include "content/game_content.h"
 #include "core/formats.h"
 #include "state/game_data.h"
+#include "ui/spend_confirm.h"
 #include "ui/widgets.h"
 #include "world/game_context.h"
 #include "world/manager.h"
@@ -19,6 +20,8 @@ const std::string& closedName() {
   static const std::string kClosed(1, 'a');
   return kClosed;
 }
+// Finishing a construction now.
+constexpr int kBuildSkipCoins = 5;
 }  // namespace
 
 // --- DialogTimeXay ----------------------------------------------------------------------------
@@ -81,15 +84,17 @@ bool DialogTimeXay::shownDeadlinePassed() {
 }
 
 void DialogTimeXay::xaynhanh() {
-  PlayerInfo* p = ctx::player();
-  if (!p) return;
-  // Once the deadline has passed there is nothing left to hurry: it finishes for free.
-  if (!shownDeadlinePassed()) {
-    if (!p->isItemEnough(Items::Coin, 5, false, true)) return;
-    if (Manager* m = ctx::mgr()) m->TangCoin(-5);
-  }
-  invokeOnBuilding(mStringNameOb, "xaynhanh");
-  Close();
+  ui::spendCoins(shownDeadlinePassed() ? 0 : kBuildSkipCoins, [this] {
+    PlayerInfo* p = ctx::player();
+    if (!p) return;
+    // Once the deadline has passed there is nothing left to hurry: it finishes for free.
+    if (!shownDeadlinePassed()) {
+      if (!p->isItemEnough(Items::Coin, kBuildSkipCoins, false, true)) return;
+      if (Manager* m = ctx::mgr()) m->TangCoin(-kBuildSkipCoins);
+    }
+    invokeOnBuilding(mStringNameOb, "xaynhanh");
+    Close();
+  });
 }
 
 void DialogTimeXay::xaynhanhAd() {
@@ -192,18 +197,22 @@ void DialogXemTime::update(double) {
 }
 
 void DialogXemTime::btnSkip() {
-  PlayerInfo* p = ctx::player();
-  if (!p) return;
-  // The price comes from the record as it is now, not from the last refresh: time may have
-  // passed (a resume, a long frame) since the label was written.
-  if (!ripeNow()) {
-    vang = cropSkipPrice(saturatedInt(mBuildingID->timeTrong - ctx::now()));
-    ui::setText(txtCoinSkip, std::to_string(vang));
-    if (!p->isItemEnough(Items::Coin, vang, false, true)) return;
-    if (Manager* m = ctx::mgr()) m->TangCoin(-vang);
-  }
-  invokeOnBuilding(tenDoiTuong, "DungVangQuaNhanh");
-  Close();
+  const int asked =
+      ripeNow() ? 0 : cropSkipPrice(saturatedInt(mBuildingID->timeTrong - ctx::now()));
+  ui::spendCoins(asked, [this] {
+    PlayerInfo* p = ctx::player();
+    if (!p) return;
+    // The price comes from the record as it is now, not from the last refresh: time may have
+    // passed (a resume, a long frame, the question) since the label was written.
+    if (!ripeNow()) {
+      vang = cropSkipPrice(saturatedInt(mBuildingID->timeTrong - ctx::now()));
+      ui::setText(txtCoinSkip, std::to_string(vang));
+      if (!p->isItemEnough(Items::Coin, vang, false, true)) return;
+      if (Manager* m = ctx::mgr()) m->TangCoin(-vang);
+    }
+    invokeOnBuilding(tenDoiTuong, "DungVangQuaNhanh");
+    Close();
+  });
 }
 
 void DialogXemTime::btnSkipAd() {
@@ -270,11 +279,13 @@ void DialogHienTime::refresh(double secondsLeft, int timegoc) {
 }
 
 void DialogHienTime::skip() {
-  PlayerInfo* p = ctx::player();
-  if (!p || !p->isItemEnough(Items::Coin, coin, false, true)) return;
-  if (Manager* m = ctx::mgr()) m->TangCoin(-coin);
-  invokeOnBuilding(tenOB, "Skip");
-  Close();
+  ui::spendCoins(coin, [this] {
+    PlayerInfo* p = ctx::player();
+    if (!p || !p->isItemEnough(Items::Coin, coin, false, true)) return;
+    if (Manager* m = ctx::mgr()) m->TangCoin(-coin);
+    invokeOnBuilding(tenOB, "Skip");
+    Close();
+  });
 }
 
 void DialogHienTime::Close() {

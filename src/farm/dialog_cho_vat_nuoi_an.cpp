@@ -42,6 +42,7 @@ void DialogChoVatNuoiAn::awake() {
       ui::onClick(node(), name.c_str(), [this, k] { chonThucAn(k); });
     }
   }
+  attachFeeds();
   ui::onClick(node(), "btnChoAn", [this] { btnChoAn(); });
   ui::onClick(node(), "btnUpgrade", [this] { mmmUpgrade(); });
   ui::onClick(node(), "btnInfo", [this] { mmmBtnInfo(); });
@@ -126,6 +127,7 @@ void DialogChoVatNuoiAn::Close() {
 }
 
 void DialogChoVatNuoiAn::dong() {
+  if (duringDrag_.deferClose()) return;
   showParts(false);
   if (Manager* m = ctx::mgr()) m->batButton();
 }
@@ -136,6 +138,31 @@ void DialogChoVatNuoiAn::mmmUpgrade() {
 
 void DialogChoVatNuoiAn::mmmBtnInfo() {
   if (DialogInfo::instance) DialogInfo::instance->Open(buildingID);
+}
+
+// A feed dragged over the pens feeds each hungry pen of its animal, as the feed button would,
+// until the feed runs out.
+void DialogChoVatNuoiAn::attachFeeds() {
+  for (int k = 0; k < kFeeds; ++k) {
+    DragToolHooks feed;
+    feed.begin = [this, k] {
+      if (ctx::tutorialRuns()) return false;
+      chonThucAn(k);
+      return idthucan == k && ctx::amount(Items::Level) >= (animal(k) ? animal(k)->capmo : 0);
+    };
+    feed.icon = [k] { return animal(k) ? animal(k)->iconThucAn : std::string(); };
+    feed.wants = [k](BaseBuild& b) {
+      auto* pen = dynamic_cast<ChuongVatNuoi*>(&b);
+      return pen && standsBuilt(*pen) && pen->mBuildingID->mID == k && pen->hungry();
+    };
+    feed.apply = [](BaseBuild& b) {
+      auto& pen = static_cast<ChuongVatNuoi&>(b);
+      pen.choVatNuoiAn();
+      return !pen.hungry();
+    };
+    feed.hideDialog = [this](bool on) { duringDrag_.hide(node(), kParts, on, [this] { dong(); }); };
+    attachDragTool(ui::child(node(), ("feed" + std::to_string(k)).c_str()), std::move(feed));
+  }
 }
 
 // --- IconSanPham ------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/components.h"
+#include "farm/drag_tool.h"
 
 namespace olv {
 
@@ -37,6 +38,8 @@ class DialogChoVatNuoiAn : public eng::Behaviour {
   void mmmUpgrade();
   void mmmBtnInfo();
   bool isOpen() const;
+  // A feed is being dragged over the pens.
+  bool dragging() const { return duringDrag_.dragging(); }
 
   eng::Label *txtName = nullptr, *txttime = nullptr, *txtslNl = nullptr, *txtslSP1 = nullptr,
              *txtslSP2 = nullptr, *txtExp = nullptr;
@@ -49,6 +52,9 @@ class DialogChoVatNuoiAn : public eng::Behaviour {
 
  private:
   void showParts(bool on);
+  void attachFeeds();
+
+  DialogDuringDrag duringDrag_;
 };
 
 class IconSanPham : public eng::Behaviour {

@@ -9,6 +9,7 @@
 #include "host/services.h"
 #include "state/game_data.h"
 #include "state/store_keys.h"
+#include "ui/spend_confirm.h"
 #include "ui/widgets.h"
 #include "world/game_context.h"
 #include "world/manager.h"
@@ -82,8 +83,8 @@ void DialogMoROng::Close() {
 void DialogMoROng::btnusd() { buy(true); }
 
 void DialogMoROng::btnCoin() {
-  if (ctx::tutorialRuns()) return;
-  buy(false);
+  if (ctx::tutorialRuns() || !host::services().store) return;
+  ui::spendCoins(storeValue(keys::kGiamothemdatcoin), [this] { buy(false); });
 }
 
 void DialogMoROng::buy(bool withUsd) {

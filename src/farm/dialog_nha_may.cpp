@@ -14,6 +14,7 @@
 #include "storage/warehouse.h"
 #include "ui/slot_style.h"
 #include "ui/sound.h"
+#include "ui/spend_confirm.h"
 #include "ui/widgets.h"
 #include "world/game_context.h"
 #include "world/manager.h"
@@ -412,11 +413,13 @@ void DialogNhaMay::refreshCovers() {
 // --- Finishing early --------------------------------------------------------------------------
 
 void DialogNhaMay::btnDungVang() {
-  PlayerInfo* p = ctx::player();
-  if (!p || !mBuildingID || mBuildingID->arrNhamaySX.empty()) return;
-  if (!p->isItemEnough(Items::Coin, kFactorySpeedupCoins, false, true)) return;
-  if (Manager* m = ctx::mgr()) m->TangCoin(-kFactorySpeedupCoins);
-  mmmSpeedup();
+  ui::spendCoins(kFactorySpeedupCoins, [this] {
+    PlayerInfo* p = ctx::player();
+    if (!p || !mBuildingID || mBuildingID->arrNhamaySX.empty()) return;
+    if (!p->isItemEnough(Items::Coin, kFactorySpeedupCoins, false, true)) return;
+    if (Manager* m = ctx::mgr()) m->TangCoin(-kFactorySpeedupCoins);
+    mmmSpeedup();
+  });
 }
 
 void DialogNhaMay::btnViewAD() {

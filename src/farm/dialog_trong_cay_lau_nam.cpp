@@ -6,6 +6,7 @@
 #include "content/game_content.h"
 #include "farm/cay_lau_nam.h"
 #include "state/game_data.h"
+#include "ui/spend_confirm.h"
 #include "ui/widgets.h"
 #include "world/game_context.h"
 #include "world/manager.h"
@@ -44,7 +45,16 @@ void DialogTrongCayLauNam::awake() {
   ui::onClick(node(), "btnUpgrade", [this] { mmmBtnUpgrade(); });
   ui::onClick(node(), "btnInfo", [this] { mmmBtnInfo(); });
   ui::onClick(node(), "btnClose", [this] { Close(); });
+  attachBasket();
   for (size_t i = 0; i < kParts; ++i) ui::show(node()->child(i), false);
+}
+
+void DialogTrongCayLauNam::attachBasket() {
+  attachDragTool(ui::child(node(), "btnBasket"),
+                 harvestTool<CayLauNam>(
+                     "ui/icon_basket", &CayLauNam::thuhoach,
+                     [this](bool on) { duringDrag_.hide(node(), kParts, on, [this] { Close(); }); },
+                     [this] { Close(); }));
 }
 
 void DialogTrongCayLauNam::onDestroy() {
@@ -78,6 +88,7 @@ void DialogTrongCayLauNam::ShowDetail() {
 }
 
 void DialogTrongCayLauNam::Close() {
+  if (duringDrag_.deferClose()) return;
   for (size_t i = 0; i < kParts; ++i) ui::show(node()->child(i), false);
   mKey = closedName();
   if (Manager* m = ctx::mgr()) m->batButton();
@@ -102,13 +113,15 @@ void DialogTrongCayLauNam::dungPhanBon() {
 }
 
 void DialogTrongCayLauNam::dungVang() {
-  PlayerInfo* p = ctx::player();
-  auto* tree = dynamic_cast<CayLauNam*>(findBuilding(tenCay));
-  // Coins go only for a tree that is still growing: the price would buy nothing otherwise.
-  if (!p || !tree || !tree->growing()) return;
-  if (!p->isItemEnough(Items::Coin, vang, false, true)) return;
-  tree->Skip();
-  if (Manager* m = ctx::mgr()) m->TangCoin(-vang);
+  ui::spendCoins(vang, [this] {
+    PlayerInfo* p = ctx::player();
+    auto* tree = dynamic_cast<CayLauNam*>(findBuilding(tenCay));
+    // Coins go only for a tree that is still growing: the price would buy nothing otherwise.
+    if (!p || !tree || !tree->growing()) return;
+    if (!p->isItemEnough(Items::Coin, vang, false, true)) return;
+    tree->Skip();
+    if (Manager* m = ctx::mgr()) m->TangCoin(-vang);
+  });
 }
 
 void DialogTrongCayLauNam::dungAd() {

@@ -13,6 +13,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/components.h"
+#include "farm/drag_tool.h"
 
 namespace olv {
 
@@ -44,6 +45,12 @@ class DialogTrongCayLauNam : public eng::Behaviour {
   int idCay = 0;
   int vang = 0;
   std::shared_ptr<BuildingID> buildingID;
+
+ private:
+  // The basket dragged over ripe orchards picks each, as a tap on each would.
+  void attachBasket();
+
+  DialogDuringDrag duringDrag_;
 };
 
 class IconThuHoach : public eng::Behaviour {

@@ -34,6 +34,7 @@ void DialogTrongNongSan::awake() {
       if (eng::Button* btn = b->button())
         btn->addListener([this, k] { ChonHatGiong(static_cast<int>(k)); });
     }
+  attachTools();
   ui::onClick(node(), "btnClose", [this] { Close(); });
   ui::onClick(node(), "btnUpgrade", [this] { mmmBtnUpgrade(); });
   ui::onClick(node(), "btnInfo", [this] { mmmBtnInfo(); });
@@ -130,6 +131,7 @@ void DialogTrongNongSan::Open(std::shared_ptr<BuildingID> record) {
 }
 
 void DialogTrongNongSan::Close() {
+  if (duringDrag_.deferClose()) return;
   if (ctx::tutorialStep() <= 0) showParts(false);
   if (Manager* m = ctx::mgr()) {
     m->UnlockCam();
@@ -138,6 +140,42 @@ void DialogTrongNongSan::Close() {
 }
 
 void DialogTrongNongSan::dong() { showParts(false); }
+
+// --- Dragging seeds and the sickle --------------------------------------------------------------
+
+void DialogTrongNongSan::attachTools() {
+  auto hide = [this](bool on) { duringDrag_.hide(node(), 3, on, [this] { Close(); }); };
+  for (size_t k = 0; k < mangIconUnlockHatGiong.size(); ++k) {
+    const int id = static_cast<int>(k);
+    DragToolHooks seed;
+    seed.begin = [this, id] {
+      if (ctx::tutorialRuns()) return false;
+      // A locked seed says why and stays in the dialog.
+      ChonHatGiong(id);
+      return idCayTrong == id;
+    };
+    seed.icon = [id] {
+      const Catalog* c = ctx::catalog();
+      return c && static_cast<size_t>(id) < c->ns.data.size()
+                 ? c->ns.data[static_cast<size_t>(id)].iconShop
+                 : std::string();
+    };
+    seed.wants = [](BaseBuild& b) {
+      auto* plot = dynamic_cast<Odat*>(&b);
+      return plot && standsBuilt(*plot) && plot->mBuildingID->timeTrong <= 0;
+    };
+    // Each plot pays and plants as the plant button would; the first refusal (money) ends it.
+    seed.apply = [id](BaseBuild& b) {
+      auto& plot = static_cast<Odat&>(b);
+      plot.trongCay(id);
+      return plot.growing();
+    };
+    seed.hideDialog = hide;
+    attachDragTool(mangIconUnlockHatGiong[k], std::move(seed));
+  }
+  attachDragTool(ui::child(node(), "btnSickle"),
+                 harvestTool<Odat>("ui/icon_sickle", &Odat::ThuHoach, hide, [this] { Close(); }));
+}
 
 void DialogTrongNongSan::mmmBtnUpgrade() {
   if (buildingID) outside().upgradeOpen(*buildingID);

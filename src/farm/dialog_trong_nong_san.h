@@ -8,6 +8,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/components.h"
+#include "farm/drag_tool.h"
 
 namespace olv {
 
@@ -31,6 +32,9 @@ class DialogTrongNongSan : public eng::Behaviour {
   void mmmBtnUpgrade();
   void mmmBtnInfo();
   bool isOpen() const;
+  // A seed or the sickle is being dragged over the map: the dialog is out of sight, and a
+  // close the plot asks for waits for the release.
+  bool dragging() const { return duringDrag_.dragging(); }
 
   eng::Node *txtNameandAmount = nullptr, *txtPrice = nullptr, *txtTime = nullptr,
             *txtSanLuong = nullptr, *txtExp = nullptr;
@@ -43,6 +47,9 @@ class DialogTrongNongSan : public eng::Behaviour {
 
  private:
   void showParts(bool on);
+  void attachTools();
+
+  DialogDuringDrag duringDrag_;
 };
 
 }  // namespace olv

@@ -15,6 +15,7 @@
 #include "state/store_keys.h"
 #include "storage/warehouse.h"
 #include "ui/slot_style.h"
+#include "ui/spend_confirm.h"
 #include "ui/widgets.h"
 #include "world/game_context.h"
 #include "world/manager.h"
@@ -247,9 +248,14 @@ void DonHang::Ban() {
   PlayerInfo* p = ctx::player();
   if (!m || !d || !p) return;
   if (checkXoa) {
-    if (!p->isItemEnough(Items::Coin, kSkipWaitCoins, false, true)) return;
-    m->TangCoin(-kSkipWaitCoins);
-    time = 0;
+    ui::spendCoins(kSkipWaitCoins, [this] {
+      PlayerInfo* pl = ctx::player();
+      Manager* mg = ctx::mgr();
+      if (!pl || !mg || !checkXoa || !pl->isItemEnough(Items::Coin, kSkipWaitCoins, false, true))
+        return;
+      mg->TangCoin(-kSkipWaitCoins);
+      time = 0;
+    });
     return;
   }
   const int step = ctx::tutorialStep();

@@ -10,6 +10,7 @@
 #include "state/game_data.h"
 #include "state/store_keys.h"
 #include "ui/sound.h"
+#include "ui/spend_confirm.h"
 #include "ui/widgets.h"
 #include "world/game_context.h"
 #include "world/manager.h"
@@ -135,7 +136,9 @@ void DialogUpgrade::ThongBaoChuaMo() {
   if (Manager* m = ctx::mgr()) m->ThongBaoCanvas(ui::tr("ycnupgradeatthismoment"));
 }
 
-void DialogUpgrade::nangcapBangCoin() { pay(true); }
+void DialogUpgrade::nangcapBangCoin() {
+  ui::spendCoins(coin, [this] { pay(true); });
+}
 void DialogUpgrade::nangCapBangUsd() { pay(false); }
 
 void DialogUpgrade::pay(bool withCoin) {
@@ -198,7 +201,9 @@ void UpgradeHangRao::Close() {
   outside().soundClick();
 }
 
-void UpgradeHangRao::MoBangVang() { pay(true); }
+void UpgradeHangRao::MoBangVang() {
+  ui::spendCoins(kFenceCoin, [this] { pay(true); });
+}
 void UpgradeHangRao::MoBangTien() { pay(false); }
 
 void UpgradeHangRao::pay(bool withCoin) {

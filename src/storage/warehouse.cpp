@@ -11,6 +11,7 @@
 #include "state/game_data.h"
 #include "ui/card_grid.h"
 #include "ui/slot_style.h"
+#include "ui/spend_confirm.h"
 #include "ui/widgets.h"
 #include "world/game_context.h"
 #include "world/hud_actions.h"
@@ -410,11 +411,13 @@ void DialogKho::mUpdate1S() {
 }
 
 void DialogKho::btnSpeedup() {
-  PlayerInfo* p = ctx::player();
-  if (!p || !p->isItemEnough(Items::Coin, kSaleSpeedupCoins, false, true)) return;
-  if (Manager* m = ctx::mgr()) m->TangCoin(-kSaleSpeedupCoins);
-  p->mTimeKho = ctx::now();
-  QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT);
+  ui::spendCoins(kSaleSpeedupCoins, [] {
+    PlayerInfo* p = ctx::player();
+    if (!p || !p->isItemEnough(Items::Coin, kSaleSpeedupCoins, false, true)) return;
+    if (Manager* m = ctx::mgr()) m->TangCoin(-kSaleSpeedupCoins);
+    p->mTimeKho = ctx::now();
+    QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT);
+  });
 }
 
 void DialogKho::btnSpeedupAd() {

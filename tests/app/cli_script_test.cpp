@@ -72,10 +72,11 @@ TEST(Script, ParsesCommandsWithPathsHoldingSpaces) {
       "expect-item Usd 800\n"
       "app focus-lost\n"
       "key back\n"
-      "screenshot out/farm start.png\n",
+      "screenshot out/farm start.png\n"
+      "drag-to \"MoRong (6)\"\n",
       err);
   ASSERT_TRUE(s) << err;
-  ASSERT_EQ(s->size(), 13u);
+  ASSERT_EQ(s->size(), 14u);
   EXPECT_EQ((*s)[0].verb, V::Wait);
   EXPECT_DOUBLE_EQ((*s)[0].number, 4.5);
   EXPECT_EQ((*s)[0].line, 2);
@@ -91,6 +92,8 @@ TEST(Script, ParsesCommandsWithPathsHoldingSpaces) {
   EXPECT_EQ((*s)[9].path, "Usd");
   EXPECT_DOUBLE_EQ((*s)[9].number, 800);
   EXPECT_EQ((*s)[12].path, "out/farm start.png");
+  EXPECT_EQ((*s)[13].verb, V::DragTo);
+  EXPECT_EQ((*s)[13].path, "MoRong (6)");
 }
 
 TEST(Script, BadLinesNameTheLineAndWhy) {
@@ -106,6 +109,7 @@ TEST(Script, BadLinesNameTheLineAndWhy) {
       {"key home\n", "key back"},
       {"app sleep\n", "unknown app event"},
       {"tap\n", "wants a PATH"},
+      {"drag-to\n", "wants a PATH"},
       {"expect-item Usd lots\n", "wants KIND N"},
       {"release now\n", "takes no argument"},
   };

@@ -24,6 +24,7 @@
 #include "state/items.h"
 #include "storage/warehouse.h"
 #include "support/game_fixture.h"
+#include "ui/spend_confirm.h"
 #include "ui/widgets.h"
 #include "world/tutorial_steps.h"
 
@@ -239,6 +240,11 @@ class LayoutCheck : public GameFixture, public ::testing::WithParamInterface<std
       checkShown(c, "exchange " + std::to_string(o.usd), lang);
     }
     olv::DialogShop::instance->Close();
+    // The question before a coin spend, with a price wider than any the game asks.
+    ASSERT_NE(olv::DialogConfirmSpend::instance, nullptr);
+    olv::DialogConfirmSpend::instance->Open(99999, [] {});
+    checkShown(c, "spend question", lang);
+    olv::DialogConfirmSpend::instance->Close();
     // The level-up dialog with the unlock list of every level that has one.
     for (int level = 2; level < 32; ++level) {
       player().mmmItemSet(olv::Items::Level, level);

@@ -43,6 +43,8 @@ class Buildings : public olvtest::GameFixture {
     tap("btnShop");
     tap(row);
     tap(withUsd ? "btnBuyUsd" : "btnBuyCoin");
+    // A price of 10 coins or more is asked first, when the coins are there: the player says yes.
+    if (!withUsd && shown("DialogConfirmSpend/bg")) tap("DialogConfirmSpend/bg/btnYes");
     wait(0.7);
     return nullptr;
   }

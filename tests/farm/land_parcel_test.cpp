@@ -110,6 +110,9 @@ TEST_F(LandParcel, FenceUpgradeWaitsForLevelTenAndIsKeptAfterARestart) {
   tap("NangCapHangRao");
   ASSERT_TRUE(shown("UpgradeHangRao/dialog"));
   tap("UpgradeHangRao/dialog/btnCoin");
+  // 300 coins: asked first.
+  EXPECT_EQ(item(Items::Coin), 400);
+  tap("DialogConfirmSpend/bg/btnYes");
   EXPECT_EQ(item(Items::Coin), 100);
   EXPECT_EQ(store().getInt(olv::keys::kHangrao), 1);
   EXPECT_EQ(gate->sprite()->texture(), "fence/gate_new");

@@ -79,6 +79,8 @@ TEST_F(LandScript, BuyTwoParcelsThenTheCountdownRunsOnWhileClosedAndOpensThem) {
        "expect-text DialogMoROng/dialog/btnUSD/txtUSD \"250 $\"\n"
        "expect-text DialogMoROng/dialog/btnCoin/txtCoin \"20 coins\"\n"
        "tap DialogMoROng/dialog/btnCoin\n"
+       // 20 coins: asked first.
+       "expect-item Coin 25\ntap DialogConfirmSpend/bg/btnYes\n"
        "expect-item Coin 5\nexpect-item Usd 700\n"
        // Every parcel this level allows is bought: the lock and the level that opens the next.
        "tap \"MoRong (8)\"\n"

@@ -47,9 +47,14 @@ def trong_nong_san():
         s = seed(k, c)
         s["position"] = [(col - (cols - 1) / 2) * cell[0], ((rows - 1) / 2 - r) * cell[1]]
         seeds.append(s)
+    # The sickle: dragged over ripe plots it harvests each (seeds dragged over empty ones plant).
+    sickle = node("btnSickle", [-236, 230], [92, 92],
+                  [{"type": "Image", "texture": "ui/slot", "slice": SLOT}, {"type": "Button"}],
+                  [image("icon", "ui/icon_sickle", [70, 70], (0, 0))])
     seeds_panel = panel("seedsPanel", [600, 500], (-200, -10), children=[
         header("txtTitle", [300, 56], (0, 236), key="Seeds"),
         inner("well", [560, 420], (0, -22), children=[node("seeds", [0, 0], children=seeds)]),
+        sickle,
     ])
     detail = panel("Detail", [400, 500], (310, -10), children=[
         header("txtTitle", [260, 56], (0, 236), key="Plant"),

@@ -219,6 +219,19 @@ def dung_vang():
     return node("DialogDungVang", comps=[{"type": "DialogDungVang"}], children=[dim(), body])
 
 
+def confirm_spend():
+    # The one question before a coin spend of the player's own choosing (any dialog asks it).
+    body = panel("bg", [460, 300], (0, 0), children=[
+        header("txtTitle", [340, 56], (0, 132), key="Spendcoins"),
+        node("price", [0, 30], children=[
+            image("iconCoin", "ui/icon_coin", [64, 64], (-44, 0)),
+            label("txtPrice", "", [150, 56], (84, 0), font=40, align="left")]),
+        text_button("btnYes", "green", [170, 66], (-100, -84), key="Yes"),
+        text_button("btnNo", "red", [170, 66], (100, -84), key="No"),
+    ])
+    return node("DialogConfirmSpend", comps=[{"type": "DialogConfirmSpend"}], children=[dim(), body])
+
+
 # --- Detail bar, info and demolition ----------------------------------------------------------
 
 def detail():
@@ -467,6 +480,7 @@ def main():
         "info": info(),
         "pha_huy": pha_huy(),
         "dung_vang": dung_vang(),
+        "confirm_spend": confirm_spend(),
     }
     for rel, data in parts.items():
         write("dialogs/" + rel, data)
@@ -475,12 +489,14 @@ def main():
     # the land and upgrade dialogs (tools/templates/gen_land_upgrades.py) and the mission list
     # (tools/templates/gen_missions.py) sit with them; the factory dialog
     # (tools/templates/gen_factory.py) under the coin confirmation it opens.
-    names = list(parts) + ["trong_nong_san", "kho", "trong_cay_lau_nam", "cho_vat_nuoi_an", "don_hang",
+    names = [k for k in parts if k != "confirm_spend"] + ["trong_nong_san", "kho", "trong_cay_lau_nam", "cho_vat_nuoi_an", "don_hang",
                            "mo_rong", "upgrade", "upgrade_hang_rao", "mission"]
     names.insert(names.index("dung_vang"), "nha_may")
     write("dialogs/farm_dialogs", {"name": "FarmDialogs", "canvas": True, "size": [1280, 720],
                                    "children": [{"template": "dialogs/" + k} for k in names]
-                                   + [{"template": "ads/offers"}]})
+                                   + [{"template": "ads/offers"}]
+                                   # Over every dialog that spends coins.
+                                   + [{"template": "dialogs/confirm_spend"}]})
 
 
 if __name__ == "__main__":

@@ -40,6 +40,10 @@ def trong_cay_lau_nam():
         round_button("btnInfo", "ui/btn_info", (90, -150), 72),
         round_button("btnUpgrade", "ui/btn_upgrade", (180, -150), 72),
         close_button((254, 180)),
+        # The basket: dragged over ripe orchards it picks each.
+        node("btnBasket", [-250, 176], [88, 88],
+             [{"type": "Image", "texture": "ui/slot", "slice": [24, 24, 24, 24]}, {"type": "Button"}],
+             [image("icon", "ui/icon_basket", [66, 66], (0, 0))]),
     ])
     fert = panel("phanbon", [380, 250], (0, -340), children=[
         label("txtNamePhanBon", "", [340, 40], (0, 86), font=28, key="Orchard fertiliser"),

@@ -94,4 +94,22 @@ defs=lg('ar',[(0,'#ffe066'),(1,'#ff8a1a')])
 b=[f'<path d="M15 3 L33 3 C34.6 3 35.6 4 35.6 5.6 L35.6 30 L45 30 C46.8 30 47.4 31.8 46.2 33 L25.6 60 C24.8 61 23.2 61 22.4 60 L1.8 33 C0.6 31.8 1.2 30 3 30 L12.4 30 L12.4 5.6 C12.4 4 13.4 3 15 3 Z" fill="url(#ar)" {S(1.5)}/>',
    '<path d="M16.4 7 L16.4 32.8 L8.4 32.8" fill="none" stroke="#ffffff" stroke-opacity="0.6" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"/>']
 write(f'{UI}/arrow.svg', svg(b,48,64,defs))
+# ---------- sickle: 48 authored (96 px), the harvest tool dragged over ripe plots ----------
+defs=lg('sk',[(0,'#f4f7fb'),(1,'#a9b4c2')])+lg('sh',[(0,'#d99a52'),(1,'#9a5a22')])
+b=[f'<path d="M21 30.6 L8.6 43 C7.4 44.2 5.6 44.2 4.6 43.2 C3.6 42.2 3.6 40.4 4.8 39.2 L17.2 26.8 Z" fill="url(#sh)" {S(1.4)}/>',
+   '<path d="M7 40.4 L18.2 29.2" stroke="#f2c48a" stroke-width="1.2" stroke-linecap="round"/>',
+   f'<path d="M16.4 28.2 L20.2 32 L22.6 29.6 L18.8 25.8 Z" fill="#6b7d90" {S(1.2)}/>',
+   f'<path d="M19.6 26.6 C16 19 18.6 9.6 26.4 5.8 C34 2.2 42.8 5.2 45.2 12 C40.6 8.6 33.6 8.4 28.8 12 C24.2 15.4 22.6 21.4 24.2 27.4 Z" fill="url(#sk)" {S(1.4)}/>',
+   '<path d="M22.4 22.6 C21.6 16.8 24.2 11.2 29.4 8.6" fill="none" stroke="#ffffff" stroke-width="1.4" stroke-linecap="round"/>']
+write(f'{UI}/icon_sickle.svg', svg(b,48,48,defs))
+# ---------- basket: 48 authored (96 px), picks ripe orchards ----------
+defs=lg('bk',[(0,'#f2c078'),(1,'#c27a2c')])
+b=[f'<path d="M12 22 C12 10 36 10 36 22" fill="none" {S(4.6)}/>',
+   '<path d="M12 22 C12 10 36 10 36 22" fill="none" stroke="#d99a52" stroke-width="2.4" stroke-linecap="round"/>',
+   f'<circle cx="17" cy="20" r="5" fill="#e8412c" {S(1.1)}/>', f'<circle cx="31" cy="20" r="5" fill="#f0a81a" {S(1.1)}/>',
+   f'<circle cx="24" cy="18" r="5.4" fill="#7cc242" {S(1.1)}/>',
+   f'<path d="M5 22 L43 22 L38.4 42 C38 43.4 37 44 35.6 44 L12.4 44 C11 44 10 43.4 9.6 42 Z" fill="url(#bk)" {S(1.4)}/>',
+   '<path d="M8 28.6 L40 28.6 M9.4 35.4 L38.6 35.4" stroke="#9a5a22" stroke-width="1.2"/>',
+   '<path d="M16 22 L17.6 44 M24 22 L24 44 M32 22 L30.4 44" stroke="#9a5a22" stroke-width="1.2"/>']
+write(f'{UI}/icon_basket.svg', svg(b,48,48,defs))
 print('ok')
