@@ -3,7 +3,9 @@
 #include "buildings/outside_calls.h"
 #include "content/catalog.h"
 #include "core/localization.h"
+#include "engagement/notifications_manager.h"
 #include "engagement/popups.h"
+#include "engagement/ui_backups.h"
 #include "engine/engine.h"
 #include "engine/templates.h"
 #include "host/kv_store.h"
@@ -33,6 +35,16 @@ eng::AudioBackend* audio() {
   return e ? e->audio() : nullptr;
 }
 bool switchOn(const char* key) { return host::store().getInt(key) == 1; }
+// The comfort switches are on until the player turns them off.
+bool comfortOn(const char* key) {
+  return !host::store().hasKey(key) || host::store().getInt(key) != 0;
+}
+void storeSwitch(const char* key, bool on) {
+  host::store().setInt(key, on ? 1 : 0);
+  host::store().flush();
+}
+constexpr const char* kFlagOn = "ui/tab_on";
+constexpr const char* kFlagOff = "ui/tab_off";
 }  // namespace
 
 const EffectClip& effectClip(int index) {
@@ -62,6 +74,42 @@ void btnSetting::awake() {
     battatSound();
     click();
   });
+  btnReminders = ui::child(DialogSetting, "btnReminders");
+  btnConfirmSpend = ui::child(DialogSetting, "btnConfirmSpend");
+  ui::onClick(DialogSetting, "btnReminders", [this] {
+    click();
+    battatReminders();
+  });
+  ui::onClick(DialogSetting, "btnConfirmSpend", [this] {
+    click();
+    battatConfirmSpend();
+  });
+  ui::onClick(DialogSetting, "btnBackup", [this] {
+    click();
+    close();
+    if (UIBackups::instance) UIBackups::instance->backUp();
+  });
+  ui::onClick(DialogSetting, "btnRestore", [this] {
+    click();
+    close();
+    if (UIBackups::instance) UIBackups::instance->open();
+  });
+  for (const char* code : kLanguageCodes) {
+    const int i = static_cast<int>(picker.arrLanguegeCode.size());
+    picker.arrLanguegeCode.push_back(code);
+    eng::Node* b = ui::child(DialogSetting, ("lang_" + std::string(code)).c_str());
+    languageButtons.push_back(b);
+    if (eng::Button* btn = b ? b->button() : nullptr)
+      btn->addListener([this, i] {
+        click();
+        picker.mmmBtn(i);
+      });
+  }
+  picker.setButtonImage = [this](size_t i, bool selected) {
+    eng::Node* b = i < languageButtons.size() ? languageButtons[i] : nullptr;
+    if (eng::Sprite* s = b ? b->sprite() : nullptr) s->setTexture(selected ? kFlagOn : kFlagOff);
+    ui::show(ui::child(b, "tick"), selected);
+  };
   ui::onClick(DialogSetting, "btnClose", [this] {
     click();
     close();
@@ -163,11 +211,26 @@ void btnSetting::showSwitch(eng::Node* sw, eng::Node* text, bool on) {
   ui::setTranslatedText(text, on ? "On" : "Off");
 }
 
+void btnSetting::showLanguages() {
+  ItemAssets* a = GameData::AssetData();
+  for (size_t i = 0; i < languageButtons.size(); ++i) {
+    auto f = a ? a->mmmArrFlagGet(picker.arrLanguegeCode[i]) : std::nullopt;
+    if (eng::Sprite* s = f ? ui::sprite(languageButtons[i], "flag") : nullptr) s->setTexture(*f);
+  }
+  picker.mmmImgLoads();
+  if (flag)
+    for (const auto& c : flag->components())
+      if (auto* u = dynamic_cast<UISetting*>(c.get())) u->onEnable();
+}
+
 void btnSetting::mmmUIReloads() {
   const bool music = switchOn(keys::kMusic);
   const bool sound = switchOn(keys::kSound);
   showSwitch(btnMusic, txtMusic, music);
   showSwitch(btnSound, txtSound, sound);
+  showSwitch(btnReminders, ui::child(btnReminders, "txt"), comfortOn(keys::kReminders));
+  showSwitch(btnConfirmSpend, ui::child(btnConfirmSpend, "txt"), comfortOn(keys::kConfirmSpend));
+  showLanguages();
   if (auto* a = audio()) {
     a->setMuted(eng::AudioChannel::Music, !music);
     a->setMuted(eng::AudioChannel::Ambience, !music);
@@ -191,6 +254,24 @@ void btnSetting::battatSound() {
   host::store().setInt(keys::kSound, wasOn ? 0 : 1);
   showSwitch(btnSound, txtSound, !wasOn);
   if (auto* a = audio()) a->setMuted(eng::AudioChannel::Effects, wasOn);
+}
+
+void btnSetting::battatReminders() {
+  const bool on = !comfortOn(keys::kReminders);
+  storeSwitch(keys::kReminders, on);
+  showSwitch(btnReminders, ui::child(btnReminders, "txt"), on);
+  if (NotificationsManager* n = NotificationsManager::instance) {
+    if (on)
+      n->mmmRequestAndroid();
+    else
+      n->cancelReminders();
+  }
+}
+
+void btnSetting::battatConfirmSpend() {
+  const bool on = !comfortOn(keys::kConfirmSpend);
+  storeSwitch(keys::kConfirmSpend, on);
+  showSwitch(btnConfirmSpend, ui::child(btnConfirmSpend, "txt"), on);
 }
 
 eng::Routine btnSetting::ambienceLoop() {
