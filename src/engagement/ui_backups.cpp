@@ -75,6 +75,9 @@ void UIBackups::open() {
     if (eng::Button* b = ui::button(row, "btnRestore")) b->removeAllListeners();
     row->setPosition(0, height / 2 - 6 - kRowHeight / 2 - static_cast<float>(i) * kRowHeight);
     ui::setLabelText(ui::child(row, "txtDate"), c.date);
+    ui::setTranslatedText(ui::child(row, "txtKind"), c.kind == "daily"  ? "copydaily"
+                                                     : c.kind == "mine" ? "copymine"
+                                                                        : "copybefore");
     ui::setLabelText(ui::child(row, "txtLevel"), std::to_string(c.level));
     ui::setLabelText(ui::child(row, "txtMoney"), mmmNumberFormat(static_cast<long>(c.money)));
     for (const char* part : {"iconLevel", "txtLevel", "iconMoney", "txtMoney", "btnRestore"})

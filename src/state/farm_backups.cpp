@@ -62,7 +62,8 @@ std::optional<Name> parseName(const std::string& file) {
   if (file.size() <= ext.size() || file.compare(file.size() - ext.size(), ext.size(), ext) != 0)
     return std::nullopt;
   const std::string base = file.substr(0, file.size() - ext.size());
-  for (size_t dash = base.find('-'); dash != std::string::npos; dash = base.find('-', dash + 1)) {
+  for (size_t dash = base.find('-', 1); dash != std::string::npos;
+       dash = base.find('-', dash + 1)) {
     const size_t s = dash + 1;
     if (digits(base, s, 4) && base[s + 4] == '-' && digits(base, s + 5, 2) && base[s + 7] == '-' &&
         digits(base, s + 8, 2) && base[s + 10] == '-' && digits(base, s + 11, 6) &&
@@ -115,7 +116,10 @@ std::string folder(const std::string& dataDir) { return dataDir + "/backups"; }
 Copy read(const std::string& path) {
   Copy c;
   c.path = path;
-  if (auto n = parseName(fs::path(path).filename().string())) c.date = shownDate(n->stamp);
+  if (auto n = parseName(fs::path(path).filename().string())) {
+    c.date = shownDate(n->stamp);
+    c.kind = n->kind;
+  }
   bool ok = false;
   const std::string text = readFile(path, ok);
   c.readable = ok && readFarm(text, c);
@@ -124,6 +128,7 @@ Copy read(const std::string& path) {
 
 std::vector<Copy> list(const std::string& dataDir) {
   std::vector<std::pair<std::string, std::string>> found;  // stamp, path
+  if (dataDir.empty()) return {};
   std::error_code ec;
   for (fs::directory_iterator it(folder(dataDir), ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code fe;
@@ -141,6 +146,10 @@ std::vector<Copy> list(const std::string& dataDir) {
 
 std::optional<std::string> keep(const host::KeyValueStore& store, const std::string& dataDir,
                                 const std::string& kind, int64_t localMs, std::string& error) {
+  if (dataDir.empty()) {
+    error = "no data folder";
+    return std::nullopt;
+  }
   const std::string dir = folder(dataDir);
   std::error_code ec;
   fs::create_directories(dir, ec);

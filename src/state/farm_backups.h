@@ -15,7 +15,8 @@ inline constexpr int kDailyKept = 7;
 
 struct Copy {
   std::string path;
-  std::string date;       // local "YYYY-MM-DD" or "YYYY-MM-DD HH:MM" from the file name
+  std::string date;       // local "YYYY-MM-DD HH:MM" from the file name
+  std::string kind;       // "daily", "mine" or "before-restore" (the start of the file name)
   bool readable = false;  // a store holding a farm the game can read
   int level = 0;
   int64_t money = 0;

@@ -164,7 +164,8 @@ def hidden(n):
 def backup_row():
     # One copy of the farm: its date, level and money, and the button that restores it.
     return g.inner("BackupRow", [700, 84], children=[
-        g.label("txtDate", "", [230, 44], (-220, 2), font=24, align="left"),
+        g.label("txtDate", "", [230, 36], (-220, 14), font=24, align="left"),
+        g.label("txtKind", "", [230, 28], (-220, -20), font=18, align="left", color="#8a6a4e"),
         g.image("iconLevel", "ui/icon_level", [44, 44], (-75, 2)),
         g.label("txtLevel", "", [70, 40], (-15, 2), font=24),
         g.image("iconMoney", "ui/icon_usd", [44, 44], (45, 2)),
