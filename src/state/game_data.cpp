@@ -232,8 +232,12 @@ bool GameData::restoreCopy(const std::string& path, std::string& error) {
     error = path + " holds no farm the game can read";
     return false;
   }
-  // The farm as it is now goes into the copy kept before the restore.
-  mmmSave();
+  // The farm as it is now goes into the copy kept before the restore; the store is read again
+  // afterwards, so a farm that did not reach it would be lost.
+  if (!mmmSave()) {
+    error = "the farm could not be saved, so it is not replaced";
+    return false;
+  }
   // The farm's objects write their keys while they live: the store is replaced once they are gone.
   if (auto* e = eng::Engine::current()) e->loadScene(kSceneLoading);
   mIns->startRoutine(mIns->restoreWhenFarmClosed(path));
