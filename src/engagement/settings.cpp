@@ -47,6 +47,13 @@ constexpr const char* kFlagOn = "ui/tab_on";
 constexpr const char* kFlagOff = "ui/tab_off";
 }  // namespace
 
+void onClickWithSound(eng::Node* root, const char* name, std::function<void()> fn) {
+  ui::onClick(root, name, [fn = std::move(fn)] {
+    if (btnSetting::instance) btnSetting::instance->click();
+    fn();
+  });
+}
+
 const EffectClip& effectClip(int index) {
   return kEffects[index < 0 || index >= kEffectCount ? 13 : index];
 }
@@ -76,21 +83,13 @@ void btnSetting::awake() {
   });
   btnReminders = ui::child(DialogSetting, "btnReminders");
   btnConfirmSpend = ui::child(DialogSetting, "btnConfirmSpend");
-  ui::onClick(DialogSetting, "btnReminders", [this] {
-    click();
-    battatReminders();
-  });
-  ui::onClick(DialogSetting, "btnConfirmSpend", [this] {
-    click();
-    battatConfirmSpend();
-  });
-  ui::onClick(DialogSetting, "btnBackup", [this] {
-    click();
+  onClickWithSound(DialogSetting, "btnReminders", [this] { battatReminders(); });
+  onClickWithSound(DialogSetting, "btnConfirmSpend", [this] { battatConfirmSpend(); });
+  onClickWithSound(DialogSetting, "btnBackup", [this] {
     close();
     if (UIBackups::instance) UIBackups::instance->backUp();
   });
-  ui::onClick(DialogSetting, "btnRestore", [this] {
-    click();
+  onClickWithSound(DialogSetting, "btnRestore", [this] {
     close();
     if (UIBackups::instance) UIBackups::instance->open();
   });
@@ -110,17 +109,12 @@ void btnSetting::awake() {
     if (eng::Sprite* s = b ? b->sprite() : nullptr) s->setTexture(selected ? kFlagOn : kFlagOff);
     ui::show(ui::child(b, "tick"), selected);
   };
-  ui::onClick(DialogSetting, "btnClose", [this] {
-    click();
-    close();
-  });
-  ui::onClick(DialogSetting, "btnNotify", [this] {
-    click();
+  onClickWithSound(DialogSetting, "btnClose", [this] { close(); });
+  onClickWithSound(DialogSetting, "btnNotify", [this] {
     close();
     if (UIRequest::mIns) UIRequest::mIns->mmmShow();
   });
-  ui::onClick(DialogSetting, "btnQuit", [this] {
-    click();
+  onClickWithSound(DialogSetting, "btnQuit", [this] {
     close();
     modialogThoat();
   });

@@ -3,6 +3,7 @@
 // settings dialog with its music and sound switches (kept in the store keys "music" and
 // "sound"), the reminder and spend-confirmation switches, the language picker and flag, the
 // farm's backups, the named sound effects every feature plays, and the exit dialog.
+#include <functional>
 #include <string>
 
 #include "core/localization.h"
@@ -18,6 +19,9 @@ struct EffectClip {
 };
 inline constexpr int kEffectCount = 19;
 const EffectClip& effectClip(int index);
+
+// Wires the named button under root to play the click and then run fn.
+void onClickWithSound(eng::Node* root, const char* name, std::function<void()> fn);
 
 class btnSetting : public eng::Behaviour {
  public:

@@ -15,10 +15,6 @@ namespace {
 constexpr float kRowHeight = 92;
 constexpr const char* kNoticeBackupFailed = "backupfailed";
 
-void click() {
-  if (btnSetting::instance) btnSetting::instance->click();
-}
-
 std::string copyText(const backups::Copy& c) {
   return c.date + "   " + ui::tr("Level") + " " + std::to_string(c.level) + "   $" +
          mmmNumberFormat(static_cast<long>(c.money));
@@ -35,22 +31,10 @@ void UIBackups::awake() {
   mRows = ui::child(mMain, "rows");
   mEmpty = ui::child(mMain, "txtEmpty");
   mDim = ui::child(node(), "dim");
-  ui::onClick(mMain, "btnClose", [this] {
-    click();
-    close();
-  });
-  ui::onClick(mConfirm, "btnYes", [this] {
-    click();
-    confirm();
-  });
-  ui::onClick(mConfirm, "btnNo", [this] {
-    click();
-    ui::show(mConfirm, false);
-  });
-  ui::onClick(mSaved, "btnOk", [this] {
-    click();
-    close();
-  });
+  onClickWithSound(mMain, "btnClose", [this] { close(); });
+  onClickWithSound(mConfirm, "btnYes", [this] { confirm(); });
+  onClickWithSound(mConfirm, "btnNo", [this] { ui::show(mConfirm, false); });
+  onClickWithSound(mSaved, "btnOk", [this] { close(); });
   for (eng::Node* n : {mDim, mMain, mConfirm, mSaved}) ui::show(n, false);
 }
 
@@ -83,10 +67,7 @@ void UIBackups::open() {
     for (const char* part : {"iconLevel", "txtLevel", "iconMoney", "txtMoney", "btnRestore"})
       ui::show(ui::child(row, part), c.readable);
     ui::show(ui::child(row, "txtDamaged"), !c.readable);
-    ui::onClick(row, "btnRestore", [this, i] {
-      click();
-      ask(i);
-    });
+    onClickWithSound(row, "btnRestore", [this, i] { ask(i); });
   }
   ui::show(mEmpty, copies.empty());
   ui::show(mMain, true);
