@@ -113,6 +113,12 @@ bool holdsFarm(const host::KeyValueStore& store) {
 
 std::string folder(const std::string& dataDir) { return dataDir + "/backups"; }
 
+Copy readText(const std::string& text) {
+  Copy c;
+  c.readable = readFarm(text, c);
+  return c;
+}
+
 Copy read(const std::string& path) {
   Copy c;
   c.path = path;

@@ -28,6 +28,8 @@ std::string folder(const std::string& dataDir);
 std::vector<Copy> list(const std::string& dataDir);
 // What a copy file holds; any text at all gives an answer.
 Copy read(const std::string& path);
+// The same for a copy's text (no path, no date).
+Copy readText(const std::string& text);
 
 // The copy of the day: written once per local day (the first call that day), and daily copies
 // past the last seven are removed. Nothing happens when the store holds no farm.
