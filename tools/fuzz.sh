@@ -11,7 +11,7 @@ seconds=${1:-60}
 ./tools/setup.sh clang libclang-rt-14-dev >/dev/null
 jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -gt 4 ] && jobs=4
-targets=(document store_import language content script)
+targets=(document store_import backup language content script)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DOLV_FUZZ=ON -DOLV_TESTS=OFF -DOLV_BENCH=OFF >/dev/null

@@ -35,6 +35,8 @@ std::string usageText() {
          "               [--check-content] [--balance-report] [--version] [--help]\n"
          "       olvarin store export FILE    every key of the store as a JSON object\n"
          "       olvarin store import FILE    replace the store's content with FILE's\n"
+         "       olvarin store backups        the farm's copies: number, date, level, money, file\n"
+         "       olvarin store restore N      replace the farm with copy N (the current one kept)\n"
          "       olvarin notifications        the pending reminders: fire time and text\n";
 }
 
@@ -119,20 +121,36 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
       }
     } else if (a == "store" && cl.store == CommandLine::StoreCommand::None) {
+      const std::string verb = i + 1 < args.size() ? args[i + 1] : std::string();
+      if (verb == "backups") {
+        cl.store = CommandLine::StoreCommand::Backups;
+        i += 1;
+        continue;
+      }
+      if (verb != "export" && verb != "import" && verb != "restore") {
+        error = verb.empty() ? "olvarin: store wants 'export FILE', 'import FILE', 'backups' or "
+                               "'restore N'"
+                             : "olvarin: unknown store command '" + verb +
+                                   "' (export, import, backups or restore)";
+        return std::nullopt;
+      }
       if (i + 2 >= args.size()) {
-        error = "olvarin: store wants 'export FILE' or 'import FILE'";
+        error = "olvarin: store wants '" + verb + (verb == "restore" ? " N'" : " FILE'");
         return std::nullopt;
       }
-      const std::string& verb = args[i + 1];
-      if (verb == "export") {
-        cl.store = CommandLine::StoreCommand::Export;
-      } else if (verb == "import") {
-        cl.store = CommandLine::StoreCommand::Import;
+      const std::string& operand = args[i + 2];
+      if (verb == "restore") {
+        if (!parseNumber(operand, cl.backupIndex) || cl.backupIndex < 1) {
+          error = "olvarin: store restore wants the number of a copy (see 'store backups'), got '" +
+                  operand + "'";
+          return std::nullopt;
+        }
+        cl.store = CommandLine::StoreCommand::Restore;
       } else {
-        error = "olvarin: unknown store command '" + verb + "' (export or import)";
-        return std::nullopt;
+        cl.store = verb == "export" ? CommandLine::StoreCommand::Export
+                                    : CommandLine::StoreCommand::Import;
+        cl.storeFile = operand;
       }
-      cl.storeFile = args[i + 2];
       i += 2;
     } else {
       error = "olvarin: unknown option '" + a + "' (see --help)";

@@ -27,9 +27,10 @@ struct CommandLine {
   std::string adsFill;
   std::string adsConsent;
 
-  enum class StoreCommand { None, Export, Import };
+  enum class StoreCommand { None, Export, Import, Backups, Restore };
   StoreCommand store = StoreCommand::None;
   std::string storeFile;
+  int backupIndex = 0;         // `store restore N`: the copy's number in `store backups` (from 1)
   bool notifications = false;  // `olvarin notifications`: list the pending reminders
 };
 

@@ -15,11 +15,13 @@
 #include "base/log.h"
 #include "core/assets.h"
 #include "core/version.h"
+#include "host/clock.h"
 #include "host/desktop_device.h"
 #include "host/notification_file.h"
 #include "host/sqlite/sqlite_store.h"
 #include "host/store_json.h"
 #include "host/termination.h"
+#include "state/farm_backups.h"
 #include "state/game_data.h"
 
 namespace {
@@ -29,10 +31,46 @@ int fail(const std::string& line) {
   return 1;
 }
 
+std::string copyLine(size_t n, const olv::backups::Copy& c) {
+  std::string line = std::to_string(n) + "  " + (c.date.empty() ? "?" : c.date) + "  ";
+  line += c.readable ? "level " + std::to_string(c.level) + "  money " + std::to_string(c.money)
+                     : std::string("damaged");
+  return line + "  " + c.path;
+}
+
+// `store backups` and `store restore N`: the copies in the data folder, newest first.
+int backupsCommand(const olv::CommandLine& cl, const std::string& dir) {
+  const auto copies = olv::backups::list(dir);
+  if (cl.store == olv::CommandLine::StoreCommand::Backups) {
+    if (copies.empty()) std::printf("no copies yet in %s\n", olv::backups::folder(dir).c_str());
+    for (size_t i = 0; i < copies.size(); ++i)
+      std::printf("%s\n", copyLine(i + 1, copies[i]).c_str());
+    return 0;
+  }
+  if (static_cast<size_t>(cl.backupIndex) > copies.size())
+    return fail("olvarin: there is no copy " + std::to_string(cl.backupIndex) + " (" +
+                std::to_string(copies.size()) + " copies; see 'olvarin store backups')");
+  const olv::backups::Copy& c = copies[static_cast<size_t>(cl.backupIndex) - 1];
+  std::string error, kept;
+  try {
+    host::SqliteStore store(dir + "/store.sqlite");
+    if (!olv::backups::restore(store, dir, c.path, host::SystemClock().localNowMs(), error, &kept))
+      return fail("olvarin: " + error);
+  } catch (const std::exception& e) {
+    return fail(e.what());
+  }
+  std::printf("restored copy %d of %s\n", cl.backupIndex, c.date.c_str());
+  if (!kept.empty()) std::printf("the farm it replaced is kept in %s\n", kept.c_str());
+  return 0;
+}
+
 int storeCommand(const olv::CommandLine& cl) {
   const std::string dir = cl.dataDir.empty() ? host::defaultDataDir() : cl.dataDir;
   std::string error;
   if (!host::ensureDir(dir, error)) return fail(error);
+  if (cl.store == olv::CommandLine::StoreCommand::Backups ||
+      cl.store == olv::CommandLine::StoreCommand::Restore)
+    return backupsCommand(cl, dir);
   try {
     host::SqliteStore store(dir + "/store.sqlite");
     const bool ok = cl.store == olv::CommandLine::StoreCommand::Export

@@ -8,6 +8,7 @@
 #include "host/services.h"
 #include "state/game_data.h"
 #include "state/player_info.h"
+#include "state/store_keys.h"
 
 namespace olv {
 
@@ -56,9 +57,29 @@ void NotificationsManager::onDestroy() {
   if (instance == this) instance = nullptr;
 }
 
+bool NotificationsManager::remindersOn() {
+  return !host::store().hasKey(keys::kReminders) || host::store().getInt(keys::kReminders) != 0;
+}
+
+void NotificationsManager::cancelReminders() {
+  if (run_) stopRoutine(run_);
+  run_ = 0;
+  if (host::Notifications* n = host::notifications()) {
+    n->beginBatch();
+    n->cancelAllScheduled();
+    n->cancelAllDisplayed();
+    n->endBatch();
+  }
+  base::logLine("NotificationsManager reminders off: pending ones cancelled");
+}
+
 void NotificationsManager::mmmRequestAndroid() {
   PlayerInfo* p = GameData::mPlayer();
   if (!p || !p->isNotifyRequest) return;
+  if (!remindersOn()) {
+    cancelReminders();
+    return;
+  }
   host::Notifications* n = host::notifications();
   if (n && !p->isNotifyReady && !n->permissionGranted())
     n->requestPermission([](bool granted) {
@@ -74,7 +95,7 @@ eng::Routine NotificationsManager::scheduleRun() {
   co_await eng::wait(15.0);
   run_ = 0;
   host::Notifications* n = host::notifications();
-  if (!n) co_return;
+  if (!n || !remindersOn()) co_return;
   if (n->openedFromNotification()) {
     const std::string key = std::string("start_notify") + host::kPackageId;
     host::store().setInt(key, host::store().getInt(key) + 1);

@@ -1,6 +1,7 @@
 #pragma once
 // Reminder notifications: each launch (once the player has been asked) replaces the whole
-// schedule with a fresh one of 100 reminders, 15 s after the start.
+// schedule with a fresh one of 100 reminders, 15 s after the start. With the player's reminder
+// switch off nothing is scheduled and what is pending is cancelled.
 #include <array>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ class NotificationsManager : public eng::Behaviour {
   // Asks for the permission when needed and starts a schedule run (only once the player has
   // been asked).
   void mmmRequestAndroid();
+  // The player's reminder switch (on unless turned off in the settings).
+  static bool remindersOn();
+  // Stops a run about to schedule and cancels every pending reminder.
+  void cancelReminders();
 
  private:
   eng::Routine scheduleRun();

@@ -3,7 +3,9 @@
 #include "buildings/outside_calls.h"
 #include "content/catalog.h"
 #include "core/localization.h"
+#include "engagement/notifications_manager.h"
 #include "engagement/popups.h"
+#include "engagement/ui_backups.h"
 #include "engine/engine.h"
 #include "engine/templates.h"
 #include "host/kv_store.h"
@@ -33,7 +35,24 @@ eng::AudioBackend* audio() {
   return e ? e->audio() : nullptr;
 }
 bool switchOn(const char* key) { return host::store().getInt(key) == 1; }
+// The comfort switches are on until the player turns them off.
+bool comfortOn(const char* key) {
+  return !host::store().hasKey(key) || host::store().getInt(key) != 0;
+}
+void storeSwitch(const char* key, bool on) {
+  host::store().setInt(key, on ? 1 : 0);
+  host::store().flush();
+}
+constexpr const char* kFlagOn = "ui/tab_on";
+constexpr const char* kFlagOff = "ui/tab_off";
 }  // namespace
+
+void onClickWithSound(eng::Node* root, const char* name, std::function<void()> fn) {
+  ui::onClick(root, name, [fn = std::move(fn)] {
+    if (btnSetting::instance) btnSetting::instance->click();
+    fn();
+  });
+}
 
 const EffectClip& effectClip(int index) {
   return kEffects[index < 0 || index >= kEffectCount ? 13 : index];
@@ -62,17 +81,40 @@ void btnSetting::awake() {
     battatSound();
     click();
   });
-  ui::onClick(DialogSetting, "btnClose", [this] {
-    click();
+  btnReminders = ui::child(DialogSetting, "btnReminders");
+  btnConfirmSpend = ui::child(DialogSetting, "btnConfirmSpend");
+  onClickWithSound(DialogSetting, "btnReminders", [this] { battatReminders(); });
+  onClickWithSound(DialogSetting, "btnConfirmSpend", [this] { battatConfirmSpend(); });
+  onClickWithSound(DialogSetting, "btnBackup", [this] {
     close();
+    if (UIBackups::instance) UIBackups::instance->backUp();
   });
-  ui::onClick(DialogSetting, "btnNotify", [this] {
-    click();
+  onClickWithSound(DialogSetting, "btnRestore", [this] {
+    close();
+    if (UIBackups::instance) UIBackups::instance->open();
+  });
+  for (const char* code : kLanguageCodes) {
+    const int i = static_cast<int>(picker.arrLanguegeCode.size());
+    picker.arrLanguegeCode.push_back(code);
+    eng::Node* b = ui::child(DialogSetting, ("lang_" + std::string(code)).c_str());
+    languageButtons.push_back(b);
+    if (eng::Button* btn = b ? b->button() : nullptr)
+      btn->addListener([this, i] {
+        click();
+        picker.mmmBtn(i);
+      });
+  }
+  picker.setButtonImage = [this](size_t i, bool selected) {
+    eng::Node* b = i < languageButtons.size() ? languageButtons[i] : nullptr;
+    if (eng::Sprite* s = b ? b->sprite() : nullptr) s->setTexture(selected ? kFlagOn : kFlagOff);
+    ui::show(ui::child(b, "tick"), selected);
+  };
+  onClickWithSound(DialogSetting, "btnClose", [this] { close(); });
+  onClickWithSound(DialogSetting, "btnNotify", [this] {
     close();
     if (UIRequest::mIns) UIRequest::mIns->mmmShow();
   });
-  ui::onClick(DialogSetting, "btnQuit", [this] {
-    click();
+  onClickWithSound(DialogSetting, "btnQuit", [this] {
     close();
     modialogThoat();
   });
@@ -163,11 +205,26 @@ void btnSetting::showSwitch(eng::Node* sw, eng::Node* text, bool on) {
   ui::setTranslatedText(text, on ? "On" : "Off");
 }
 
+void btnSetting::showLanguages() {
+  ItemAssets* a = GameData::AssetData();
+  for (size_t i = 0; i < languageButtons.size(); ++i) {
+    auto f = a ? a->mmmArrFlagGet(picker.arrLanguegeCode[i]) : std::nullopt;
+    if (eng::Sprite* s = f ? ui::sprite(languageButtons[i], "flag") : nullptr) s->setTexture(*f);
+  }
+  picker.mmmImgLoads();
+  if (flag)
+    for (const auto& c : flag->components())
+      if (auto* u = dynamic_cast<UISetting*>(c.get())) u->onEnable();
+}
+
 void btnSetting::mmmUIReloads() {
   const bool music = switchOn(keys::kMusic);
   const bool sound = switchOn(keys::kSound);
   showSwitch(btnMusic, txtMusic, music);
   showSwitch(btnSound, txtSound, sound);
+  showSwitch(btnReminders, ui::child(btnReminders, "txt"), comfortOn(keys::kReminders));
+  showSwitch(btnConfirmSpend, ui::child(btnConfirmSpend, "txt"), comfortOn(keys::kConfirmSpend));
+  showLanguages();
   if (auto* a = audio()) {
     a->setMuted(eng::AudioChannel::Music, !music);
     a->setMuted(eng::AudioChannel::Ambience, !music);
@@ -191,6 +248,24 @@ void btnSetting::battatSound() {
   host::store().setInt(keys::kSound, wasOn ? 0 : 1);
   showSwitch(btnSound, txtSound, !wasOn);
   if (auto* a = audio()) a->setMuted(eng::AudioChannel::Effects, wasOn);
+}
+
+void btnSetting::battatReminders() {
+  const bool on = !comfortOn(keys::kReminders);
+  storeSwitch(keys::kReminders, on);
+  showSwitch(btnReminders, ui::child(btnReminders, "txt"), on);
+  if (NotificationsManager* n = NotificationsManager::instance) {
+    if (on)
+      n->mmmRequestAndroid();
+    else
+      n->cancelReminders();
+  }
+}
+
+void btnSetting::battatConfirmSpend() {
+  const bool on = !comfortOn(keys::kConfirmSpend);
+  storeSwitch(keys::kConfirmSpend, on);
+  showSwitch(btnConfirmSpend, ui::child(btnConfirmSpend, "txt"), on);
 }
 
 eng::Routine btnSetting::ambienceLoop() {

@@ -1,10 +1,12 @@
 #pragma once
 // Settings and audio: the background music, the ambience loop and the sound effects, the
 // settings dialog with its music and sound switches (kept in the store keys "music" and
-// "sound") and the language flag, the named sound effects every feature plays, and the exit
-// dialog.
+// "sound"), the reminder and spend-confirmation switches, the language picker and flag, the
+// farm's backups, the named sound effects every feature plays, and the exit dialog.
+#include <functional>
 #include <string>
 
+#include "core/localization.h"
 #include "engine/audio.h"
 #include "engine/behaviour.h"
 
@@ -17,6 +19,9 @@ struct EffectClip {
 };
 inline constexpr int kEffectCount = 19;
 const EffectClip& effectClip(int index);
+
+// Wires the named button under root to play the click and then run fn.
+void onClickWithSound(eng::Node* root, const char* name, std::function<void()> fn);
 
 class btnSetting : public eng::Behaviour {
  public:
@@ -34,6 +39,9 @@ class btnSetting : public eng::Behaviour {
   bool isOpen() const;
   void battatBgMusic();
   void battatSound();
+  // Reminders off cancels the pending ones; on schedules them again.
+  void battatReminders();
+  void battatConfirmSpend();
   void mmmUIReloads();
   void modialogThoat();
   void thoat();
@@ -62,12 +70,16 @@ class btnSetting : public eng::Behaviour {
   std::string Off = "ui/btn_red";
   eng::Node *DialogSetting = nullptr, *mDim = nullptr, *btnMusic = nullptr, *btnSound = nullptr;
   eng::Node *txtMusic = nullptr, *txtSound = nullptr, *flag = nullptr;
+  eng::Node *btnReminders = nullptr, *btnConfirmSpend = nullptr;
+  UILanguage picker;  // the twelve flag buttons
+  std::vector<eng::Node*> languageButtons;
   eng::Node* dialogthoatgame = nullptr;
 
  private:
   eng::Routine ambienceLoop();
   eng::Routine leave();
   void showSwitch(eng::Node* sw, eng::Node* text, bool on);
+  void showLanguages();
   eng::TaskId ambience_ = 0;
   int langHandle_ = -1;
 };

@@ -5,10 +5,13 @@
 #include "base/log.h"
 #include "core/app_state.h"
 #include "core/formats.h"
+#include "core/localization.h"
 #include "core/notice.h"
 #include "core/qen_system.h"
+#include "engine/engine.h"
 #include "host/services.h"
 #include "host/store_json.h"
+#include "state/farm_backups.h"
 #include "state/store_keys.h"
 
 namespace olv {
@@ -213,8 +216,47 @@ bool GameData::mmmSave() {
     base::logWarning(
         "GameData mmmSave failed: the farm could not be written to the store; retrying");
     showTranslatedNotice(kNoticeSaveFailed);
+  } else if (std::string error; !backups::keepDaily(store, host::services().dataDir,
+                                                    host::clock().localNowMs(), error)) {
+    base::logWarning("GameData the copy of the day could not be written: " + error);
   }
   return !saveFailed_;
+}
+
+bool GameData::restoreCopy(const std::string& path, std::string& error) {
+  if (!mIns) {
+    error = "no farm is loaded";
+    return false;
+  }
+  if (!backups::read(path).readable) {
+    error = path + " holds no farm the game can read";
+    return false;
+  }
+  // The farm as it is now goes into the copy kept before the restore; the store is read again
+  // afterwards, so a farm that did not reach it would be lost.
+  if (!mmmSave()) {
+    error = "the farm could not be saved, so it is not replaced";
+    return false;
+  }
+  // The farm's objects write their keys while they live: the store is replaced once they are gone.
+  if (auto* e = eng::Engine::current()) e->loadScene(kSceneLoading);
+  mIns->startRoutine(mIns->restoreWhenFarmClosed(path));
+  return true;
+}
+
+eng::Routine GameData::restoreWhenFarmClosed(std::string path) {
+  while (activeSceneIndex() != kSceneLoading) co_await eng::wait(0);
+  std::string error;
+  if (backups::restore(host::store(), host::services().dataDir, path, host::clock().localNowMs(),
+                       error)) {
+    pendingNotices().push_back(kNoticeRestored);
+  } else {
+    base::logWarning("GameData restore failed: " + error);
+    pendingNotices().push_back(kNoticeRestoreFailed);
+  }
+  // Read again whichever farm the store now holds, in its own language.
+  mmmRead();
+  if (QenLanguage::mIns) QenLanguage::mIns->mmmLanguageLoads();
 }
 
 void GameData::writeDocument() {

@@ -59,6 +59,13 @@ class GameData : public eng::RoutineOwner {
   // notice and the periodic save retries sooner.
   static bool mmmSave();
   static bool lastSaveFailed() { return saveFailed_; }
+  // Replaces the farm with the copy file at `path`: a damaged copy changes nothing (false, with
+  // why). Otherwise the farm is saved, the farm scene closes, the store is replaced once it is
+  // gone (the farm as it was kept as a copy first), the document is read again and the farm
+  // opens on it.
+  static bool restoreCopy(const std::string& path, std::string& error);
+  static constexpr const char* kNoticeRestored = "farmrestored";
+  static constexpr const char* kNoticeRestoreFailed = "restorefailed";
 
   void mmmIDUserSaveServerLoads();
   void mmmIDUserSaveServerSave();
@@ -83,6 +90,7 @@ class GameData : public eng::RoutineOwner {
   eng::Routine mmmStartPlayerLoads_IE();
   eng::Routine waitForDocument();
   eng::Routine autosave();
+  eng::Routine restoreWhenFarmClosed(std::string path);
   // Keeps a stored text the game could not (fully) read under a backup key before a new or
   // repaired document replaces it.
   void keepBackup(const std::string& documentKey, const std::string& text);

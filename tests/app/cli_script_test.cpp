@@ -32,6 +32,14 @@ TEST(CommandLine, StoreCommands) {
   ASSERT_TRUE(cl) << err;
   EXPECT_EQ(cl->store, olv::CommandLine::StoreCommand::Export);
   EXPECT_EQ(cl->storeFile, "out.json");
+  cl = olv::parseCommandLine({"store", "backups", "--data-dir", "d"}, err);
+  ASSERT_TRUE(cl) << err;
+  EXPECT_EQ(cl->store, olv::CommandLine::StoreCommand::Backups);
+  EXPECT_EQ(cl->dataDir, "d");
+  cl = olv::parseCommandLine({"store", "restore", "3"}, err);
+  ASSERT_TRUE(cl) << err;
+  EXPECT_EQ(cl->store, olv::CommandLine::StoreCommand::Restore);
+  EXPECT_EQ(cl->backupIndex, 3);
 }
 
 TEST(CommandLine, ErrorsAreOneLineNamingTheProblem) {
@@ -47,6 +55,8 @@ TEST(CommandLine, ErrorsAreOneLineNamingTheProblem) {
       {{"--frobnicate"}, "unknown option '--frobnicate'"},
       {{"store", "list", "x"}, "unknown store command"},
       {{"store", "export"}, "store wants"},
+      {{"store"}, "store wants"},
+      {{"store", "restore", "2x"}, "store restore wants the number of a copy"},
   };
   for (const auto& c : cases) {
     std::string err;

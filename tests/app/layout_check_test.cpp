@@ -18,9 +18,12 @@
 #include "buildings/dialog_shop.h"
 #include "content/game_content.h"
 #include "core/localization.h"
+#include "engagement/settings.h"
+#include "engagement/ui_backups.h"
 #include "engine/components.h"
 #include "engine/templates.h"
 #include "farm/shop_nong_san.h"
+#include "host/services.h"
 #include "state/items.h"
 #include "storage/warehouse.h"
 #include "support/game_fixture.h"
@@ -274,6 +277,23 @@ class LayoutCheck : public GameFixture, public ::testing::WithParamInterface<std
     checkShown(c, "warehouse in its sale cooldown", lang);
     player().mTimeKho = 0;
     kho->CloseDialogKho();
+    // The settings dialog, a backup's note, the farm's copies (one of them damaged) and the
+    // question before a restore.
+    olv::btnSetting::instance->Open();
+    checkShown(c, "settings dialog", lang);
+    olv::btnSetting::instance->close();
+    olv::UIBackups* backups = olv::UIBackups::instance;
+    ASSERT_NE(backups, nullptr);
+    backups->backUp();
+    checkShown(c, "backup written", lang);
+    std::ofstream(olv::backups::folder(host::services().dataDir) + "/daily-2026-12-20-080000.json")
+        << "{";
+    backups->open();
+    ASSERT_GE(backups->copies.size(), 2u);
+    checkShown(c, "copies of the farm", lang);
+    backups->ask(0);
+    checkShown(c, "question before a restore", lang);
+    backups->close();
     // Every notice, one at a time.
     for (const std::string& key : noticeKeys()) {
       manager().ThongBaoCanvas(olv::QenLanguage::mmmTranslation(key));

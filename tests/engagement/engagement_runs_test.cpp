@@ -163,4 +163,44 @@ TEST_F(EngagementRuns, TheSwitchesSurviveARestart) {
          "wait 5\ntap btnSetting\nexpect-text btnMusic/txt On\nexpect-text btnSound/txt Off\n");
 }
 
+TEST_F(EngagementRuns, RemindersOffCancelsThePendingOnesAndOnSchedulesThemAgain) {
+  launch(kStart,
+         "wait 5\ntap btnSkip\nwait 1.5\ntap TestPanel/btnLevel\n"
+         "tap DialogLenLevel/dialog/btnClose\n");
+  launch(kStart + 60, "wait 16\n");
+  ASSERT_EQ(reminders().size(), 100u);
+  // Off before the launch's run is due: the pending ones go and the run schedules nothing.
+  launch(kStart + 120,
+         "wait 5\ntap btnSetting\nexpect-text btnReminders/txt On\ntap btnReminders\n"
+         "expect-text btnReminders/txt Off\nwait 16\n");
+  EXPECT_TRUE(reminders().empty());
+  launch(kStart + 180, "wait 16\n");
+  EXPECT_TRUE(reminders().empty()) << "off is kept over a restart";
+  launch(kStart + 240,
+         "wait 5\ntap btnSetting\nexpect-text btnReminders/txt Off\n"
+         "tap btnReminders\nexpect-text btnReminders/txt On\nwait 16\n");
+  EXPECT_EQ(reminders().size(), 100u);
+}
+
+TEST_F(EngagementRuns, AFlagSwitchesTheLanguageAtOnceAndTheChoicesAreKept) {
+  const std::string dump = (dir / "dump.json").string();
+  launch(kStart,
+         "wait 5\ntap btnSkip\nwait 1.5\ntap btnSetting\nexpect-visible lang_en/tick\n"
+         "expect-text btnConfirmSpend/txt On\ntap btnConfirmSpend\n"
+         "expect-text btnConfirmSpend/txt Off\ntap lang_fr\n"
+         "expect-text DialogSetting/header/txtTitle Paramètres\n"
+         "expect-text btnConfirmSpend/txt Désactivé\nexpect-visible lang_fr/tick\n"
+         "expect-hidden lang_en/tick\ndump " +
+             dump + "\n");
+  std::ifstream in(dump);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("\"confirmspend\": 0"), std::string::npos);
+  EXPECT_NE(text.str().find("\"mLanguage\": \"fr\""), std::string::npos);
+  launch(kStart + 60,
+         "wait 5\ntap btnSetting\nexpect-text btnConfirmSpend/txt Désactivé\n"
+         "expect-visible lang_fr/tick\ntap btnConfirmSpend\n"
+         "expect-text btnConfirmSpend/txt Activé\n");
+}
+
 }  // namespace

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "host/sqlite/sqlite_store.h"
+#include "host/store_json.h"
+#include "state/farm_backups.h"
 #include "state/player_document.h"
 #include "state/store_keys.h"
 #include "support/game_env.h"
@@ -180,6 +184,57 @@ TEST_F(GameDataTest, ASaveThatDoesNotReachTheDiskIsReportedAndRetriedSooner) {
   run(GameData::kRetrySeconds + 0.5);
   EXPECT_FALSE(GameData::lastSaveFailed());
   EXPECT_EQ(notices.size(), 2u);
+}
+
+TEST_F(GameDataTest, ARestoreReplacesTheFarmOnlyOnceItIsSavedAndTheFarmSceneHasClosed) {
+  olvtest::TempDir dir;
+  host::services().dataDir = dir.path();
+  host::MemoryStore copy;
+  copy.setInt("FirstRun", 1);
+  copy.setString("mus", "device-1");
+  copy.setString("device-1", R"({"succhua":9})");
+  const std::string path = dir.file("mine-2026-12-20-080000.json");
+  std::string error;
+  ASSERT_TRUE(host::exportStoreFile(copy, path, error)) << error;
+  returningPlayer(R"({"succhua":5})");
+  startGame();
+  run(1);
+  olv::setActiveSceneIndex(olv::kSceneFarm);
+  GameData::mPlayer()->succhua = 6;  // played since the last save
+
+  // A save that does not land refuses the restore: the farm in memory would be lost.
+  memory.failing = true;
+  EXPECT_FALSE(GameData::restoreCopy(path, error));
+  EXPECT_NE(error.find("could not be saved"), std::string::npos) << error;
+  memory.failing = false;
+  // So does a damaged copy.
+  std::ofstream(dir.file("bad.json")) << R"({"mus":"device-1","device-1":"{")";
+  EXPECT_FALSE(GameData::restoreCopy(dir.file("bad.json"), error));
+  EXPECT_EQ(GameData::mPlayer()->succhua, 6);
+
+  ASSERT_TRUE(GameData::restoreCopy(path, error)) << error;
+  run(0.5);
+  EXPECT_EQ(GameData::mPlayer()->succhua, 6) << "replaced while the farm scene still runs";
+  olv::setActiveSceneIndex(olv::kSceneLoading);
+  run(1);
+  EXPECT_EQ(GameData::mPlayer()->succhua, 9);
+  EXPECT_EQ(host::storeToJson(memory), host::storeToJson(copy));
+  EXPECT_EQ(GameData::takePendingNotices(), std::vector<std::string>{GameData::kNoticeRestored});
+  // The farm it replaced, with the play since its last save, is a copy of its own.
+  int kept = 0;
+  for (const auto& c : olv::backups::list(dir.path()))
+    if (c.kind == "before-restore") {
+      ++kept;
+      PlayerInfo p;
+      host::MemoryStore s;
+      std::ifstream in(c.path);
+      std::stringstream text;
+      text << in.rdbuf();
+      ASSERT_TRUE(host::storeFromJson(s, text.str(), error)) << error;
+      ASSERT_TRUE(olv::readPlayerDocument(s.getString("device-1"), p, error)) << error;
+      EXPECT_EQ(p.succhua, 6);
+    }
+  EXPECT_EQ(kept, 1);
 }
 
 TEST_F(GameDataTest, ADocumentWrappedInQuotesLoads) {

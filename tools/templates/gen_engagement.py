@@ -104,29 +104,109 @@ def rate():
     return popup("UIRate", "UIRate", [860, 460], "Rate", body)
 
 
+LANGUAGES = ["en", "vn", "id", "in", "es", "it", "tr", "ru", "fr", "de", "jp", "cn"]
+
+
+def flag_sprite(code):
+    # As ItemAssets.mmmArrFlagGet answers: the flag named by the code, else the US one.
+    flags = {f["name"].lower(): f["sprite"] for f in g.load("itemassets.json")["arrFlag"]}
+    return flags.get(code, flags.get("us"))
+
+
 def switch_row(button_name, key, y):
     return [
-        g.label("lbl" + button_name, "", [260, 50], (-110, y), font=30, key=key, align="left"),
-        g.button(button_name, "ui/btn_green", [170, 70], (160, y), children=[
-            g.label("txt", "", [150, 44], (0, 4), font=28, color=WHITE, outline="#3a2a1e")]),
+        g.label("lbl" + button_name, "", [270, 50], (-305, y), font=28, key=key, align="left"),
+        g.button(button_name, "ui/btn_green", [150, 64], (-80, y), children=[
+            g.label("txt", "", [130, 40], (0, 4), font=26, color=WHITE, outline="#3a2a1e")]),
     ]
 
 
+def language_picker(cx, top):
+    # Twelve flags, four to a row; the chosen one sits on the lit tab with a tick.
+    buttons = []
+    for i, code in enumerate(LANGUAGES):
+        r, c = divmod(i, 4)
+        buttons.append(g.button("lang_" + code, "ui/tab_off", [88, 66], (cx + (c - 1.5) * 98, top - r * 76),
+                                sliced=False, children=[
+                                    g.image("flag", flag_sprite(code), [64, 44], (0, 2)),
+                                    g.image("tick", "ui/tick", [30, 30], (32, -22), active=False)]))
+    return buttons
+
+
 def settings():
-    dialog = g.panel("DialogSetting", [620, 560], children=[
-        g.header("txtTitle", [420, 70], (0, 280), key="Settings"),
-        *switch_row("btnMusic", "Music", 160),
-        *switch_row("btnSound", "Sound", 70),
-        g.label("lblLanguage", "", [260, 50], (-110, -20), font=30, key="Language", align="left"),
-        g.node("flag", [160, -20], [96, 64], comps=[{"type": "Image", "texture": "flags/lang_en", "raycast": False},
-                                                     {"type": "UISetting"}]),
-        g.text_button("btnNotify", "blue", [300, 72], (0, -120), key="Notifications", font=26),
-        g.text_button("btnQuit", "red", [300, 72], (0, -210), key="Quit", font=26),
-        g.close_button((280, 250)),
+    right = 225
+    dialog = g.panel("DialogSetting", [920, 600], children=[
+        g.header("txtTitle", [420, 70], (0, 300), key="Settings"),
+        *switch_row("btnMusic", "Music", 190),
+        *switch_row("btnSound", "Sound", 110),
+        *switch_row("btnReminders", "Reminders", 30),
+        *switch_row("btnConfirmSpend", "Confirm spending", -50),
+        g.label("lblLanguage", "", [300, 44], (right - 60, 212), font=28, key="Language", align="left"),
+        g.node("flag", [right + 150, 212], [54, 36], comps=[{"type": "Image", "texture": "flags/us", "raycast": False},
+                                                            {"type": "UISetting"}]),
+        g.node("languages", [0, 0], [920, 600], children=language_picker(right, 140)),
+        g.text_button("btnNotify", "blue", [330, 66], (-230, -150), key="Notifications", font=26),
+        g.text_button("btnQuit", "red", [330, 66], (-230, -230), key="Quit", font=26),
+        g.text_button("btnBackup", "orange", [380, 66], (right, -150), key="Back up my farm", font=26),
+        g.text_button("btnRestore", "blue", [380, 66], (right, -230), key="Restore a backup", font=26),
+        g.close_button((430, 270)),
     ], active=False)
     dim = g.dim()
     dim["active"] = False
     return g.node("Settings", size=[1280, 720], comps=[{"type": "btnSetting"}], children=[dim, dialog])
+
+
+def hidden(n):
+    n["active"] = False
+    return n
+
+
+def backup_row():
+    # One copy of the farm: its date, level and money, and the button that restores it.
+    return g.inner("BackupRow", [700, 84], children=[
+        g.label("txtDate", "", [230, 36], (-220, 14), font=24, align="left"),
+        g.label("txtKind", "", [230, 28], (-220, -20), font=18, align="left", color="#8a6a4e"),
+        g.image("iconLevel", "ui/icon_level", [44, 44], (-75, 2)),
+        g.label("txtLevel", "", [70, 40], (-15, 2), font=24),
+        g.image("iconMoney", "ui/icon_usd", [44, 44], (45, 2)),
+        g.label("txtMoney", "", [110, 40], (125, 2), font=24),
+        hidden(g.label("txtDamaged", "", [300, 44], (80, 2), font=22, key="Damaged copy")),
+        g.text_button("btnRestore", "green", [150, 60], (265, 0), key="Restore", font=24),
+    ])
+
+
+def backups():
+    rows = g.node("rows", [0, 0], [720, 420], anchor=[0.5, 1], pivot=[0.5, 1])
+    view = g.inner("list", [740, 420], (0, -20), children=[rows]) | {"components": [
+        {"type": "Image", "texture": "ui/panel_inner", "slice": [24, 24, 24, 24]},
+        {"type": "ScrollView", "content": "rows", "horizontal": False}]}
+    main = g.panel("main", [820, 580], children=[
+        g.header("txtTitle", [460, 70], (0, 290), key="Restore a backup"),
+        view,
+        hidden(g.label("txtEmpty", "", [600, 60], (0, -20), font=26, key="No copies yet", wrap=True)),
+        g.close_button((380, 260)),
+    ])
+    confirm = g.node("confirm", [0, 0], [1280, 720], active=False, children=[
+        g.dim("dimConfirm"),
+        g.panel("box", [660, 380], children=[
+            g.header("txtTitle", [460, 70], (0, 190), key="Restore a backup"),
+            g.label("txtAsk", "", [580, 130], (0, 60), font=26, key="restoreask", wrap=True),
+            g.label("txtWhich", "", [580, 44], (0, -30), font=26, color=g.GREEN_TXT),
+            g.text_button("btnYes", "green", [220, 72], (-130, -120), key="Restore", font=26),
+            g.text_button("btnNo", "red", [220, 72], (130, -120), key="Cancel", font=26),
+        ]),
+    ])
+    saved = g.node("saved", [0, 0], [1280, 720], active=False, children=[
+        g.dim("dimSaved"),
+        g.panel("box", [720, 380], children=[
+            g.header("txtTitle", [460, 70], (0, 190), key="Back up my farm"),
+            g.label("txtSaved", "", [640, 80], (0, 80), font=26, key="backupsaved", wrap=True),
+            g.label("txtPath", "", [640, 110], (0, -20), font=20, wrap=True, min_size=14),
+            g.text_button("btnOk", "green", [220, 72], (0, -125), key="OK", font=26),
+        ]),
+    ])
+    return g.node("UIBackups", size=[1280, 720], comps=[{"type": "UIBackups"}],
+                  children=[hidden(g.dim()), hidden(main), confirm, saved])
 
 
 def leaving():
@@ -140,8 +220,9 @@ def leaving():
 def main():
     g.write("dialogs/ui_item", ui_item())
     g.write("dialogs/leaving", leaving())
+    g.write("dialogs/backup_row", backup_row())
     parts = {"daily": daily(), "online": online(), "rate": rate(), "request": request(),
-             "settings": settings(), "reward": reward()}
+             "settings": settings(), "backups": backups(), "reward": reward()}
     for rel, data in parts.items():
         g.write("dialogs/eng_" + rel, data)
     # The reward popup comes last: it opens above the dialog that pays through it.

@@ -1,0 +1,48 @@
+#pragma once
+// Copies of the farm the player owns, as files in <data dir>/backups: one a day kept
+// automatically (the last seven), the ones the player asks for, and the farm as it was before
+// each restore. A copy is the whole store (document and keys) in the store export format.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/kv_store.h"
+
+namespace olv::backups {
+
+inline constexpr int kDailyKept = 7;
+
+struct Copy {
+  std::string path;
+  std::string date;       // local "YYYY-MM-DD HH:MM" from the file name
+  std::string kind;       // "daily", "mine" or "before-restore" (the start of the file name)
+  bool readable = false;  // a store holding a farm the game can read
+  int level = 0;
+  int64_t money = 0;
+};
+
+std::string folder(const std::string& dataDir);
+
+// Every copy in the folder, newest first; a damaged file is listed as not readable.
+std::vector<Copy> list(const std::string& dataDir);
+// What a copy file holds; any text at all gives an answer.
+Copy read(const std::string& path);
+// The same for a copy's text (no path, no date).
+Copy readText(const std::string& text);
+
+// The copy of the day: written once per local day (the first call that day), and daily copies
+// past the last seven are removed. Nothing happens when the store holds no farm.
+bool keepDaily(const host::KeyValueStore& store, const std::string& dataDir, int64_t localMs,
+               std::string& error);
+// A copy named for the moment ("mine" for one the player asked for, "before-restore" for the
+// farm a restore replaces). Returns its path.
+std::optional<std::string> keep(const host::KeyValueStore& store, const std::string& dataDir,
+                                const std::string& kind, int64_t localMs, std::string& error);
+
+// Replaces the store with the copy at `path`, after keeping the current farm as a copy first.
+// A damaged copy changes nothing. `kept` receives the path of the copy of the replaced farm.
+bool restore(host::KeyValueStore& store, const std::string& dataDir, const std::string& path,
+             int64_t localMs, std::string& error, std::string* kept = nullptr);
+
+}  // namespace olv::backups

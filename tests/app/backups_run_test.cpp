@@ -1,0 +1,178 @@
+// The farm's copies through the real binary: restoring one from the settings dialog brings back
+// the farm that was backed up (and keeps the replaced one), and the command line lists and
+// restores copies, refusing a bad number or a damaged copy without touching the farm.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "support/binary_run.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kDevice = "dev-1";
+constexpr long long kClock = 1798000000;  // 2026-12-23 04:26:40 UTC
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+json farm(int usd, int level) {
+  return json{{"mTimeSystem", 1797990000000.0},
+              {"mLanguage", "en"},
+              {"arrItem", json::array({{{"mItems", 2}, {"mAmount", level}},
+                                       {{"mItems", 7}, {"mAmount", usd}},
+                                       {{"mItems", 8}, {"mAmount", 25}},
+                                       {{"mItems", 6}, {"mAmount", 10}},
+                                       {{"mItems", 10}, {"mAmount", 60}}})},
+              {"mBaseItemNongSan", {{"arrItemNode", json::array({{{"id", 0}, {"mAmount", 7}}})}}}};
+}
+
+class BackupsRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("olv_backups_" + std::to_string(::getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+
+  olvtest::RunResult olvarin(const std::string& args) {
+    return olvtest::runShell("env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
+                             std::string(OLV_BINARY) + " --data-dir " + (dir / "data").string() +
+                             " " + args + " 2>&1");
+  }
+  olvtest::RunResult play(const std::string& script, long long clock = kClock) {
+    const fs::path file = dir / "s.olv";
+    std::ofstream(file, std::ios::trunc) << script;
+    return olvarin("--headless --seed 5 --device-id " + std::string(kDevice) + " --clock " +
+                   std::to_string(clock) + " --script " + file.string());
+  }
+  void importFarm(int usd, int level) {
+    const fs::path file = dir / "import.json";
+    std::ofstream(file, std::ios::trunc)
+        << json{{"FirstRun", 1}, {"mus", kDevice}, {kDevice, farm(usd, level).dump()}}.dump();
+    auto r = olvarin("store import " + file.string());
+    ASSERT_EQ(r.status, 0) << r.output;
+  }
+  std::string exported() {
+    const fs::path file = dir / "export.json";
+    fs::remove(file);
+    auto r = olvarin("store export " + file.string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    return readFile(file);
+  }
+  json dumped(const std::string& name) { return json::parse(readFile(dir / name), nullptr, false); }
+  fs::path backups() const { return dir / "data" / "backups"; }
+
+  fs::path dir;
+};
+
+// The document as a farm: the last-save moment changes with every save.
+json farmOf(json player) {
+  player.erase("mTimeOnline");
+  return player;
+}
+
+TEST_F(BackupsRun, RestoringFromTheSettingsBringsBackTheFarmBackedUp) {
+  importFarm(1234, 3);
+  const std::string before = (dir / "before.json").string();
+  auto r = play(
+      "wait 5\nexpect-item Usd 1234\n"
+      "tap btnSetting\ntap DialogSetting/btnBackup\n"
+      "expect-visible UIBackups/saved/box/txtPath\ntap UIBackups/saved/box/btnOk\n"
+      "dump " +
+      before + "\n");
+  ASSERT_EQ(r.status, 0) << r.output;
+  // The farm changes afterwards (another farm imported), then the copy is restored in the game.
+  importFarm(77, 2);
+  const std::string after = (dir / "after.json").string();
+  r = play(
+      "wait 5\nexpect-item Usd 77\n"
+      "tap btnSetting\ntap DialogSetting/btnRestore\n"
+      "expect-text copy1/txtMoney 1.2K\ntap copy1/btnRestore\n"
+      "expect-visible UIBackups/confirm/box/btnYes\ntap UIBackups/confirm/box/btnYes\n"
+      "wait 6\nexpect-item Usd 1234\nexpect-item Level 3\n"
+      "dump " +
+          after + "\n",
+      kClock + 3600);
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(farmOf(dumped("after.json")["player"]), farmOf(dumped("before.json")["player"]));
+  EXPECT_NE(readFile(dir / "data" / "olvarin.log").find("Manager notice farmrestored"),
+            std::string::npos);
+  // The replaced farm is a copy of its own, and the restored one is what the next start loads.
+  auto list = olvarin("store backups");
+  EXPECT_NE(list.output.find("level 2  money 77  " + (backups() / "before-restore-").string()),
+            std::string::npos)
+      << list.output;
+  r = play("wait 5\nexpect-item Usd 1234\n", kClock + 7200);
+  EXPECT_EQ(r.status, 0) << r.output;
+}
+
+TEST_F(BackupsRun, TheCommandLineListsAndRestoresCopiesAndRefusesBadOnes) {
+  importFarm(1234, 3);
+  ASSERT_EQ(play("wait 5\n").status, 0);  // the day's first save makes its copy
+  fs::create_directories(backups());
+  const fs::path damaged = backups() / "mine-2026-12-24-090000.json";
+  std::ofstream(damaged) << R"({"mus":"dev-1","dev-1":"{\"arrItem\":[{\"mItems\":7,)";
+
+  auto list = olvarin("store backups");
+  ASSERT_EQ(list.status, 0) << list.output;
+  fs::path daily;
+  for (const auto& e : fs::directory_iterator(backups()))
+    if (e.path().filename().string().rfind("daily-2026-12-23-", 0) == 0) daily = e.path();
+  ASSERT_FALSE(daily.empty()) << "no copy of the day";
+  EXPECT_EQ(list.output, "1  2026-12-24 09:00  damaged  " + damaged.string() + "\n" +
+                             "2  2026-12-23 04:26  level 3  money 1234  " + daily.string() + "\n");
+
+  importFarm(77, 2);
+  const std::string unchanged = exported();
+  struct Refusal {
+    std::string n;
+    std::string says;
+  } refusals[] = {
+      {"1", "holds no farm the game can read"},
+      {"3", "there is no copy 3 (2 copies"},
+      {"0", "the number of a copy"},
+      {"-1", "the number of a copy"},
+      {"two", "the number of a copy"},
+      {"99999999999999999999", "the number of a copy"},
+  };
+  for (const auto& c : refusals) {
+    auto r = olvarin("store restore " + c.n);
+    EXPECT_EQ(r.status, 1) << c.n << ": " << r.output;
+    EXPECT_NE(r.output.find(c.says), std::string::npos) << c.n << ": " << r.output;
+    EXPECT_EQ(exported(), unchanged) << c.n;
+  }
+  auto missing = olvarin("store restore");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.output.find("store wants 'restore N'"), std::string::npos) << missing.output;
+
+  auto r = olvarin("store restore 2");
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("restored copy 2 of 2026-12-23 04:26"), std::string::npos) << r.output;
+  const json store = json::parse(exported());
+  EXPECT_EQ(json::parse(store[kDevice].get<std::string>())["arrItem"][1]["mAmount"], 1234);
+  list = olvarin("store backups");
+  EXPECT_NE(list.output.find("level 2  money 77  " + (backups() / "before-restore-").string()),
+            std::string::npos)
+      << list.output;
+  EXPECT_EQ(play("wait 5\nexpect-item Usd 1234\nexpect-item Level 3\n").status, 0);
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// The farm's copies in the data folder: one a day (the last seven kept), what a copy shows in
+// the list whatever its file holds, and a restore that keeps the replaced farm.
+#include "state/farm_backups.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "host/store_json.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using olv::backups::Copy;
+
+constexpr int64_t kDay = 86400000;
+constexpr int64_t kStart = 1798000000000;  // 2026-12-23 04:26:40
+
+host::MemoryStore farmStore(int usd, int level = 3) {
+  host::MemoryStore s;
+  s.setInt("FirstRun", 1);
+  s.setString("mus", "dev");
+  s.setString(
+      "dev",
+      nlohmann::json{
+          {"arrItem", {{{"mItems", 2}, {"mAmount", level}}, {{"mItems", 7}, {"mAmount", usd}}}}}
+          .dump());
+  s.setInt("music", 0);
+  return s;
+}
+
+std::vector<std::string> dailyFiles(const std::string& dir) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(olv::backups::folder(dir)))
+    if (e.path().filename().string().rfind("daily-", 0) == 0)
+      out.push_back(e.path().filename().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+TEST(FarmBackups, OneCopyADayAndTheLastSevenKept) {
+  olvtest::TempDir dir;
+  std::string error;
+  for (int day = 0; day < 9; ++day)
+    for (int save = 0; save < 3; ++save)  // later saves of the day add nothing
+      ASSERT_TRUE(olv::backups::keepDaily(farmStore(100 + day), dir.path(),
+                                          kStart + day * kDay + save * 3600000, error))
+          << error;
+  const auto files = dailyFiles(dir.path());
+  ASSERT_EQ(files.size(), 7u);
+  EXPECT_EQ(files.front(), "daily-2026-12-25-042640.json");  // the two oldest days removed
+  EXPECT_EQ(files.back(), "daily-2026-12-31-042640.json");
+  // Each holds the store of its day's first save; the list shows the newest first.
+  const auto copies = olv::backups::list(dir.path());
+  ASSERT_EQ(copies.size(), 7u);
+  EXPECT_EQ(copies[0].date, "2026-12-31 04:26");
+  EXPECT_TRUE(copies[0].readable);
+  EXPECT_EQ(copies[0].level, 3);
+  EXPECT_EQ(copies[0].money, 108);
+  EXPECT_EQ(copies[6].money, 102);
+  // A store without a farm (a first run before its first save) makes no copy.
+  olvtest::TempDir empty;
+  host::MemoryStore none;
+  ASSERT_TRUE(olv::backups::keepDaily(none, empty.path(), kStart, error));
+  EXPECT_FALSE(fs::exists(olv::backups::folder(empty.path())));
+}
+
+TEST(FarmBackups, AnyFileTextGivesAnAnswerAndOnlyAWholeFarmIsReadable) {
+  const std::string farm = R"({"arrItem":[{"mItems":2,"mAmount":4},{"mItems":7,"mAmount":90}]})";
+  auto store = [](const nlohmann::json& extra) {
+    nlohmann::json s = {{"mus", "dev"}};
+    s.update(extra);
+    return s.dump();
+  };
+  struct Case {
+    std::string text;
+    bool readable;
+  } cases[] = {
+      {"", false},
+      {"not json at all", false},
+      {"{\"mus\":", false},
+      {"[1,2,3]", false},
+      {"null", false},
+      {R"({"dev":"{}"})", false},  // no "mus"
+      {R"({"mus":5,"5":"{}"})", false},
+      {store(nlohmann::json::object()), false},  // "mus" names nothing
+      {store({{"dev", 12}}), false},
+      {store({{"dev", "{\"arrItem\":"}}), false},
+      {store({{"dev", R"({"arrItem":[{"mItems":7,"mAmount":1e400}]})"}}), false},
+      {store({{"dev", farm}, {"ratio", 1.5}}), false},  // a value the store cannot hold
+      {store({{"dev", farm}, {"big", 18446744073709551615ull}}), false},
+      {std::string("{\"mus\":\"dev\",\"dev\":\"{}\"}\xff"), false},
+      {store({{"dev", farm}}), true},
+      {store({{"dev", "\"" + farm + "\""}}), true},  // a document kept as a JSON string
+  };
+  olvtest::TempDir dir;
+  for (const auto& c : cases) {
+    const std::string path = dir.file("daily-2026-12-20-080000.json");
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << c.text;
+    const Copy got = olv::backups::read(path);
+    EXPECT_EQ(got.readable, c.readable) << c.text;
+    EXPECT_EQ(got.date, "2026-12-20 08:00");
+    if (c.readable) {
+      EXPECT_EQ(got.level, 4);
+      EXPECT_EQ(got.money, 90);
+    }
+  }
+  EXPECT_FALSE(olv::backups::read(dir.file("missing.json")).readable);
+}
+
+TEST(FarmBackups, OnlyTheGamesOwnFileNamesAreListed) {
+  olvtest::TempDir dir;
+  const std::string folder = olv::backups::folder(dir.path());
+  fs::create_directories(folder);
+  fs::create_directories(folder + "/mine-2026-12-20-080000.json");  // a folder, not a copy
+  for (const char* name : {"notes.txt", "daily-2026-1-1.json", "daily.json", "mine-20261220.json",
+                           "daily-2026-12-2x-080000.json", "before-restore-2026-12-21-101500.json",
+                           "mine-2026-12-22-101500-2.json", "-2026-12-19-101500.json"})
+    std::ofstream(folder + "/" + name) << "{}";
+  std::vector<std::string> listed;
+  for (const Copy& c : olv::backups::list(dir.path()))
+    listed.push_back(fs::path(c.path).filename().string());
+  EXPECT_EQ(listed, (std::vector<std::string>{"mine-2026-12-22-101500-2.json",
+                                              "before-restore-2026-12-21-101500.json"}));
+}
+
+TEST(FarmBackups, ARestoreKeepsTheReplacedFarmAndADamagedCopyChangesNothing) {
+  olvtest::TempDir dir;
+  std::string error, kept;
+  auto copy = olv::backups::keep(farmStore(1234), dir.path(), "mine", kStart, error);
+  ASSERT_TRUE(copy) << error;
+  host::MemoryStore live = farmStore(77);
+  live.setInt("music", 1);
+
+  const std::string damaged = dir.file("damaged.json");
+  std::ofstream(damaged) << R"({"mus":"dev","dev":"{\"arrItem\":[")";
+  const std::string before = host::storeToJson(live);
+  EXPECT_FALSE(olv::backups::restore(live, dir.path(), damaged, kStart, error, &kept));
+  EXPECT_NE(error.find("nothing was changed"), std::string::npos) << error;
+  EXPECT_EQ(host::storeToJson(live), before);
+  EXPECT_TRUE(kept.empty());
+
+  ASSERT_TRUE(olv::backups::restore(live, dir.path(), *copy, kStart + 1000, error, &kept)) << error;
+  EXPECT_EQ(host::storeToJson(live), host::storeToJson(farmStore(1234)));  // every key replaced
+  const Copy old = olv::backups::read(kept);
+  EXPECT_TRUE(old.readable);
+  EXPECT_EQ(old.money, 77);
+  EXPECT_NE(kept.find("before-restore-2026-12-23-042641"), std::string::npos) << kept;
+}
+
+}  // namespace
