@@ -279,6 +279,13 @@ void DialogHienTime::refresh(double secondsLeft, int timegoc) {
 }
 
 void DialogHienTime::skip() {
+  // The price comes from the record as it is now, not from the last refresh: the clock may have
+  // moved on (a resume, a long frame) since the label was written. A pen already done is free.
+  if (buildingID) {
+    const double left = buildingID->timeTrong - ctx::now();
+    coin = left > 0 ? penSkipPrice(static_cast<double>(saturatedInt(left))) : 0;
+    ui::setText(txtCoin, std::to_string(coin));
+  }
   ui::spendCoins(coin, [this] {
     PlayerInfo* p = ctx::player();
     if (!p || !p->isItemEnough(Items::Coin, coin, false, true)) return;

@@ -90,6 +90,11 @@ int stored(const json& d) {
   return sum;
 }
 int used(const json& d) { return d["player"]["succhua"]; }
+int coins(const json& d) {
+  for (const auto& i : d["player"]["arrItem"])
+    if (i["mItems"] == 8) return i["mAmount"];
+  return -1;
+}
 
 constexpr int kPen = 1, kOrchard = 2;
 constexpr int kChickenFeed = 12, kOrchardFertiliser = 18, kManure = 25, kLeaves = 26;
@@ -128,6 +133,17 @@ TEST(LivestockScript, ChickenPenFedCollectedAndCollectedAgainAfterARestart) {
 
   for (const json* d : {&built, &fed, &collected, &again, &restarted, &after})
     EXPECT_EQ(used(*d), stored(*d));
+}
+
+TEST(LivestockScript, ASkipIsChargedWhatIsLeftWhenTapped) {
+  Farm f;
+  ASSERT_TRUE(f.make(4, 0, {{kChickenFeed, 10}})) << f.output;
+  ASSERT_TRUE(f.play("pen.olv", 1798000100)) << f.output;
+  ASSERT_TRUE(f.play("pen_skip.olv", 1798000900)) << f.output;
+  const json open = f.dump("pen_skip_1_open"), skipped = f.dump("pen_skip_2_skipped");
+  // The dialog showed 9 coins (about 7.5 minutes left); four minutes later 5 are left to pay.
+  EXPECT_EQ(coins(open) - coins(skipped), 5);
+  EXPECT_EQ(goods(skipped, "mBaseItemVatNuoi", 0), goods(open, "mBaseItemVatNuoi", 0));
 }
 
 TEST(LivestockScript, OrchardCycleWithFertiliserAndWithSkip) {
