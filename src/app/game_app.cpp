@@ -87,6 +87,7 @@ bool GameApp::init(std::string& error) {
   dataDir_ = options_.dataDir.empty() ? host::defaultDataDir() : options_.dataDir;
   if (!host::ensureDir(dataDir_, error)) return false;
   base::logToFile(dataDir_ + "/olvarin.log");
+  base::logLine("olvarin: data from " + assetDir() + " and " + buildAssetDir());
 
   if (options_.headless || options_.clockSeconds) {
     const int64_t startMs =
