@@ -124,6 +124,7 @@ int main(int argc, char** argv) {
   if (!cl->script.empty()) {
     olv::ScriptDriver driver(app);
     const bool ok = driver.run(script, error);
+    app.rememberWindow();
     if (driver.terminated() || host::terminationRequested()) {
       // Asked to end: save as the windowed game does, whatever line the script was on.
       base::logLine("olvarin: asked to end, saving");

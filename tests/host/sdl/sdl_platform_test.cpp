@@ -175,7 +175,12 @@ TEST(SdlPlatform, WindowDrawsAndPumpsEvents) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   {
-    host::sdl::SdlPlatform p({320, 240, false, true}, sdltest::config());
+    host::sdl::WindowConfig wc;
+    wc.width = 320;
+    wc.height = 240;
+    wc.minWidth = 320;  // small on purpose: below the game's own minimum
+    wc.minHeight = 240;
+    host::sdl::SdlPlatform p(wc, sdltest::config());
     EXPECT_STREQ(SDL_GetWindowTitle(p.window()), "Olvarin");
     EXPECT_GT(p.renderer().outputSize().x, 0);
     std::vector<HostEvent> out;
