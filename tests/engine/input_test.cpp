@@ -212,14 +212,17 @@ TEST_F(Input, BackAndLifecycleReachBehavioursAndListeners) {
   frames(1);
   log.clear();
   engine->injectBack();
+  engine->injectPointerDown({640, 360});
   eng::HostEvent pause;
   pause.type = eng::HostEvent::Type::Pause;
   engine->pushEvent(pause);
   frames(1);
   EXPECT_EQ(backs, 1);
-  // The finger is let go when the app goes away, without a click.
-  EXPECT_EQ(log, (std::vector<std::string>{"house:back", "tree:back", "btn:back", "house:up",
-                                           "house:pause", "tree:pause", "btn:pause"}));
+  // The back key (a desktop's Escape) lets go of the finger first, and so does the app going
+  // away; neither clicks.
+  EXPECT_EQ(log, (std::vector<std::string>{"house:up", "house:back", "tree:back", "btn:back",
+                                           "house:down", "house:up", "house:pause", "tree:pause",
+                                           "btn:pause"}));
   eng::HostEvent quit;
   quit.type = eng::HostEvent::Type::Quit;
   engine->pushEvent(quit);
