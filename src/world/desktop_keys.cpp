@@ -27,14 +27,17 @@ bool runShortcut(const std::string& key) {
 bool closeTopDialog() {
   eng::Engine* e = eng::Engine::current();
   if (!e || !e->scene()) return false;
-  // Later nodes draw over earlier ones: the last close button free to tap is the top one.
+  // Later nodes draw over earlier ones: the last close button free to tap is the top one. The
+  // long-lived root (the house ad's card) draws over the scene.
   eng::Node* top = nullptr;
-  e->scene()->root().walk([&](eng::Node& n) {
+  const auto look = [&](eng::Node& n) {
     const std::string& name = n.name();
     if ((name == "btnClose" || name == "btnCloseInfo" || name == "btnNo") && n.button() &&
         n.activeInHierarchy() && e->canTap(n))
       top = &n;
-  });
+  };
+  e->scene()->root().walk(look);
+  e->persistentRoot().walk(look);
   return top && e->clickIfReachable(*top);
 }
 
