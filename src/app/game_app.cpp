@@ -150,6 +150,7 @@ bool GameApp::init(std::string& error) {
       }
       wc.x = last.x;
       wc.y = last.y;
+      wc.iconFile = buildAssetDir() + "/icon.png";
       window_ = std::make_unique<host::sdl::SdlPlatform>(wc, rc);
       device_->onKeepAwakeChanged([](bool on) {
         if (on)

@@ -37,7 +37,8 @@ else()
 endif()
 
 set(expected bin/olvarin share/olvarin/assets/content share/olvarin/assets/templates
-    share/olvarin/generated/sprites share/applications/com.olvarin.farm.desktop
+    share/olvarin/generated/sprites share/olvarin/generated/icon.png
+    share/applications/com.olvarin.farm.desktop
     share/metainfo/com.olvarin.farm.metainfo.xml)
 foreach(size 48 64 128 256 512)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/olvarin.png)

@@ -1,5 +1,7 @@
 #include "host/sdl/sdl_platform.h"
 
+#include <SDL_image.h>
+
 #include <stdexcept>
 
 #include "base/log.h"
@@ -53,6 +55,12 @@ SdlPlatform::SdlPlatform(WindowConfig window, RendererConfig renderer) {
   }
   audio_ = std::make_unique<SdlAudio>(renderer.assetRoots);
   SDL_SetWindowMinimumSize(window_, window.minWidth, window.minHeight);
+  if (!window.iconFile.empty()) {
+    if (SDL_Surface* icon = IMG_Load(window.iconFile.c_str())) {
+      SDL_SetWindowIcon(window_, icon);
+      SDL_FreeSurface(icon);
+    }
+  }
   placement_.width = window.width;
   placement_.height = window.height;
   placement_.x = window.x;

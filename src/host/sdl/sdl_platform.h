@@ -26,6 +26,7 @@ struct WindowConfig {
   std::optional<int> x, y;
   bool maximized = false;
   int minWidth = kMinWindowWidth, minHeight = kMinWindowHeight;
+  std::string iconFile;  // a PNG; none or unreadable: the desktop's default icon
 };
 
 // Whether a window at x, y of w by h points shows at least a grip's worth on one of the displays
