@@ -98,7 +98,11 @@ TEST(WindowMemory, TheWindowedGameKeepsItsSizeAcrossRuns) {
   const std::string file = data + "/window.json";
   std::ofstream(dir.path() + "/s.olv") << "frames 3\n";
   const auto start = [&](const std::string& extra) {
-    return olvtest::runShell(std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") +
+    // SDL's software renderer: GL on Mesa's software rasterizer leaks inside the driver, which
+    // the sanitizer build would take for ours.
+    return olvtest::runShell(std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "
+                                         "SDL_RENDER_DRIVER=software "
+                                         "SDL_FRAMEBUFFER_ACCELERATION=0 ") +
                              OLV_BINARY + " --data-dir " + data + " --clock 1798000000 " + extra +
                              " --script " + dir.path() + "/s.olv 2>&1");
   };
