@@ -54,6 +54,19 @@ TEST_F(Input, UiIsHitBeforeTheMapBehindIt) {
   EXPECT_EQ(log, (std::vector<std::string>{"btn:down", "btn:up", "btn:click"}));
 }
 
+// A dialog hidden by a zero scale shrinks to the point it is centred on; it must not take a tap
+// there from the map (the middle of the screen, for most dialogs).
+TEST_F(Input, ADialogHiddenByZeroScaleTakesNoTapAtItsPoint) {
+  Node* dialog = engine->find("btnShop")->parent()->createChild("dialog");
+  dialog->setRectSize({400, 300});
+  dialog->add<eng::Image>("ui/panel");
+  dialog->setScale(0);
+  frames(1);
+  EXPECT_FALSE(engine->isPointerOverUI(Vec2{640, 360}));
+  tap({640, 360});
+  EXPECT_EQ(log, (std::vector<std::string>{"house:down", "house:up", "house:click"}));
+}
+
 TEST_F(Input, TapClicksButADragPansTheCameraInstead) {
   tap({620, 360});  // on the house only
   EXPECT_EQ(log, (std::vector<std::string>{"house:down", "house:up", "house:click"}));
