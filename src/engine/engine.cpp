@@ -453,11 +453,12 @@ Node* Engine::uiHit(Vec2 p) {
     if (!it->d->visible() || !it->d->raycastTarget()) continue;
     if (it->n->effectiveAlpha() <= 0 || !it->n->live()) continue;
     RectF b;
+    // A dialog hidden by a zero scale shrinks to a point (a pixel, once snapped), which holds
+    // nothing: it swallowed taps there (the middle of the screen, for most dialogs).
+    const Vec2 ws = it->n->worldScale();
+    if (ws.x == 0 || ws.y == 0) continue;
     if (!it->d->screenBounds(renderer_, canvas * it->n->worldMatrix(), b) || !contains(b, p))
       continue;
-    // A dialog hidden by a zero scale shrinks to a point, which holds nothing: without this
-    // it swallowed a tap on exactly that pixel (the middle of the screen, for most of them).
-    if (b.w <= 0 || b.h <= 0) continue;
     if (it->clip) {
       RectF c = transformRect(canvas * it->clip->worldMatrix(), it->clip->localRect());
       if (!contains(c, p)) continue;
