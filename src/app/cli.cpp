@@ -96,6 +96,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         error = "olvarin: --size wants WIDTHxHEIGHT (64 to 16384), got '" + v + "'";
         return std::nullopt;
       }
+      cl.sizeGiven = true;
     } else if (a == "--check-content") {
       cl.checkContent = true;
     } else if (a == "--balance-report") {

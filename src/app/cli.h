@@ -16,6 +16,7 @@ struct CommandLine {
   std::string region;                   // empty: from the locale
   std::string deviceId;                 // empty: the id kept in the data folder
   int width = 1280, height = 720;
+  bool sizeGiven = false;  // --size was on the command line (else the window's last size)
   bool checkContent = false;
   bool balanceReport = false;  // print the balance report of the content and stop
   bool version = false;

@@ -89,6 +89,7 @@ bool GameApp::init(std::string& error) {
   dataDir_ = options_.dataDir.empty() ? host::defaultDataDir() : options_.dataDir;
   if (!host::ensureDir(dataDir_, error)) return false;
   base::logToFile(dataDir_ + "/olvarin.log");
+  base::logLine("olvarin: data from " + assetDir() + " and " + buildAssetDir());
 
   if (options_.headless || options_.clockSeconds) {
     const int64_t startMs =
@@ -141,6 +142,17 @@ bool GameApp::init(std::string& error) {
       host::sdl::WindowConfig wc;
       wc.width = options_.width;
       wc.height = options_.height;
+      // The window opens as it was left, unless a size was asked for.
+      const host::sdl::WindowPlacement last =
+          host::sdl::readWindowPlacement(dataDir_ + "/" + host::sdl::kWindowFile);
+      if (!options_.sizeGiven) {
+        wc.width = last.width;
+        wc.height = last.height;
+        wc.maximized = last.maximized;
+      }
+      wc.x = last.x;
+      wc.y = last.y;
+      wc.iconFile = buildAssetDir() + "/icon.png";
       window_ = std::make_unique<host::sdl::SdlPlatform>(wc, rc);
       device_->onKeepAwakeChanged([](bool on) {
         if (on)
@@ -287,11 +299,23 @@ bool GameApp::createAdServices(std::string& error) {
 
 bool GameApp::quitRequested() const { return engine_ && engine_->quitRequested(); }
 
+void GameApp::rememberWindow() {
+  if (!window_) return;
+  std::string error;
+  if (!host::sdl::writeWindowPlacement(dataDir_ + "/" + host::sdl::kWindowFile,
+                                       window_->placement(), error))
+    base::logWarning("olvarin: the window's place was not kept: " + error);
+}
+
 bool GameApp::step(double dt) {
   if (window_) {
     std::vector<eng::HostEvent> events;
     window_->pollEvents(events);
-    for (const auto& e : events) engine_->pushEvent(e);
+    for (const auto& e : events) {
+      // A minimised game may be closed from outside without a word: keep its place now.
+      if (e.type == eng::HostEvent::Type::Pause) rememberWindow();
+      engine_->pushEvent(e);
+    }
     engine_->setRenderEnabled(!window_->isMinimized());
   }
   if (virtualClock_) virtualClock_->advanceSeconds(dt);
@@ -309,6 +333,7 @@ int GameApp::run() {
   while (!quitRequested()) {
     if (host::terminationRequested()) {
       base::logLine("olvarin: asked to end, saving");
+      rememberWindow();
       return saveNow() ? 0 : 1;
     }
     if (headless_) {
@@ -323,6 +348,7 @@ int GameApp::run() {
     const bool drew = step(dt);
     if (!drew) window_->waitForEvents(window_->isMinimized() ? 100 : 16);
   }
+  rememberWindow();
   return GameData::lastSaveFailed() ? 1 : 0;
 }
 

@@ -43,6 +43,8 @@ class GameApp {
   int run();
   // Saves the farm, as when the process is asked to end; false when it did not reach the disk.
   bool saveNow();
+  // Writes the window's size and place to the data folder (windowed runs only).
+  void rememberWindow();
 
   eng::Engine& engine() { return *engine_; }
   eng::RenderBackend& renderer();

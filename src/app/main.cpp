@@ -9,6 +9,7 @@
 #include "app/balance_report.h"
 #include "app/cli.h"
 #include "app/content_check.h"
+#include "app/data_paths.h"
 #include "app/game_app.h"
 #include "app/script.h"
 #include "app/script_driver.h"
@@ -110,6 +111,8 @@ bool readScript(const std::string& path, std::string& text, std::string& error) 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // An installed game reads its data beside its executable; a build tree's from its sources.
+  olv::useInstalledAssetsIfAny();
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto cl = olv::parseCommandLine(args, error);
@@ -159,6 +162,7 @@ int main(int argc, char** argv) {
   if (!cl->script.empty()) {
     olv::ScriptDriver driver(app);
     const bool ok = driver.run(script, error);
+    app.rememberWindow();
     if (driver.terminated() || host::terminationRequested()) {
       // Asked to end: save as the windowed game does, whatever line the script was on.
       base::logLine("olvarin: asked to end, saving");

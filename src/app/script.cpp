@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "host/sdl/event_translator.h"
+
 namespace olv {
 namespace {
 
@@ -122,8 +124,12 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source,
       if (!trim(rest).empty()) return fail("takes no argument");
     } else if (verb == "key") {
       c.verb = V::Key;
-      if (!takeArg(rest, c.path) || c.path != "back" || !trim(rest).empty())
-        return fail("knows only 'key back'");
+      SDL_Event unused;
+      if (!takeArg(rest, c.path) ||
+          (c.path != "back" && !host::sdl::keyEventNamed(c.path, unused)) || !trim(rest).empty())
+        return fail(
+            "knows 'key back' and the keys escape, right-click, plus, minus, left, right, up, "
+            "down, home, b, i, o, m, h, w, a, s, d");
     } else if (verb == "app") {
       c.verb = V::App;
       if (!takeArg(rest, c.path) || !trim(rest).empty()) return fail("wants an app event");

@@ -242,10 +242,22 @@ bool ScriptDriver::execute(const ScriptCommand& c, std::string& why) {
       frames(1);
       return true;
     }
-    case V::Key:
-      e.injectBack();
+    case V::Key: {
+      if (c.path == "back") {
+        e.injectBack();
+        frames(1);
+        return true;
+      }
+      // Other keys take the window's way in: an SDL event through the host's translator.
+      SDL_Event ev;
+      host::sdl::keyEventNamed(c.path, ev);
+      keys_.setSizes(e.camera().outputSize(), e.camera().outputSize());
+      std::vector<eng::HostEvent> out;
+      keys_.translate(ev, out);
+      for (const auto& h : out) e.pushEvent(h);
       frames(1);
       return true;
+    }
     case V::App: {
       using T = eng::HostEvent::Type;
       T t = c.path == "pause"          ? T::Pause

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/script.h"
+#include "host/sdl/event_translator.h"
 
 namespace olv {
 
@@ -35,6 +36,7 @@ class ScriptDriver {
   float px_ = 0, py_ = 0;
   bool quit_ = false;
   bool terminated_ = false;
+  host::sdl::EventTranslator keys_;
 };
 
 }  // namespace olv

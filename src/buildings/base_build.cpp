@@ -29,11 +29,26 @@ namespace {
 constexpr eng::Color kRed{203, 0, 0, 255};
 constexpr eng::Color kWhite{255, 255, 255, 255};
 
+constexpr const char* kFootprintFree = "tiles/footprint";
+constexpr const char* kFootprintTaken = "tiles/footprint_blocked";
+
 void tintTree(eng::Node* n, eng::Color c) {
   if (!n) return;
   n->walk([&](eng::Node& x) {
     if (auto* s = x.sprite()) s->setTint(c);
   });
+}
+
+// The footprint says free or taken by its pattern too (hatched in a dashed outline, or a solid
+// outline), not by the red tint alone: red and green are one colour to many players.
+void showFootprintTaken(eng::Node* footprint, bool taken) {
+  if (!footprint) return;
+  footprint->walk([&](eng::Node& x) {
+    if (auto* s = x.sprite();
+        s && (s->texture() == kFootprintFree || s->texture() == kFootprintTaken))
+      s->setTexture(taken ? kFootprintTaken : kFootprintFree);
+  });
+  tintTree(footprint, taken ? kRed : kWhite);
 }
 
 void setOrderOf(eng::Node* n, int order) {
@@ -219,14 +234,14 @@ void BaseBuild::ChuyenMauDo() {
   overlap_ = true;
   if (DialogMove::instance && DialogMove::instance->btnYes)
     DialogMove::instance->btnYes->setInteractable(false);
-  tintTree(part(0), kRed);
+  showFootprintTaken(part(0), true);
 }
 
 void BaseBuild::maubt() {
   overlap_ = false;
   if (DialogMove::instance && DialogMove::instance->btnYes)
     DialogMove::instance->btnYes->setInteractable(true);
-  tintTree(part(0), kWhite);
+  showFootprintTaken(part(0), false);
 }
 
 // --- Depth ------------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "buildings/dialog_move.h"
 
+#include "engine/engine.h"
+#include "engine/host_event.h"
 #include "engine/node.h"
 #include "ui/widgets.h"
 
@@ -27,6 +29,11 @@ void DialogMove::awake() {
   btnRotate = buttonAt(node(), "btnRotate");
   btnDelete = buttonAt(node(), "btnDelete");
   node()->setScale(0);
+}
+
+void DialogMove::onKey(const std::string& key) {
+  if (!isOpen || key != eng::keys::kCancel || !btnNo) return;
+  if (eng::Engine* e = eng::Engine::current()) e->clickIfReachable(*btnNo->node());
 }
 
 void DialogMove::onDestroy() {

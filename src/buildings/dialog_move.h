@@ -15,6 +15,8 @@ class DialogMove : public eng::Behaviour {
   std::string typeName() const override { return "DialogMove"; }
   void awake() override;
   void onDestroy() override;
+  // A right click undoes the move as the bar's cancel does (and only when that could be tapped).
+  void onKey(const std::string& key) override;
 
   void Open();
   void Close();

@@ -18,10 +18,16 @@ std::optional<std::vector<std::string>> readIdList(const std::string& file) {
 }
 namespace {
 eng::TemplateLibrary* g_templates = nullptr;
-}
+std::string g_assetDir = OLV_ASSET_DIR;
+std::string g_buildAssetDir = OLV_BUILD_ASSET_DIR;
+}  // namespace
 
-std::string assetDir() { return OLV_ASSET_DIR; }
-std::string buildAssetDir() { return OLV_BUILD_ASSET_DIR; }
+std::string assetDir() { return g_assetDir; }
+std::string buildAssetDir() { return g_buildAssetDir; }
+void setAssetDirs(std::string authored, std::string generated) {
+  g_assetDir = std::move(authored);
+  g_buildAssetDir = std::move(generated);
+}
 
 eng::TemplateLibrary* templates() { return g_templates; }
 void setTemplates(eng::TemplateLibrary* library) { g_templates = library; }

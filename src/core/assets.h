@@ -13,6 +13,8 @@ namespace olv {
 std::string assetDir();
 // The build's generated assets (rasterized sprites, sounds); looked up before assetDir().
 std::string buildAssetDir();
+// Points both at another place (an installed game); until then they are the build tree's.
+void setAssetDirs(std::string authored, std::string generated);
 
 // The ids of an id list (sprite-ids.txt, sound-ids.txt): the first field of every line that is
 // not empty or a comment, up to a tab or space, in order. nullopt when the file cannot be read.

@@ -60,6 +60,8 @@ class Behaviour : public Component, public RoutineOwner {
 
   // Application events, delivered to every live behaviour.
   virtual void onBack() {}
+  // A desktop key's meaning (eng::keys), after the engine served the camera keys.
+  virtual void onKey(const std::string& /*key*/) {}
   virtual void onApplicationPause(bool /*paused*/) {}
   virtual void onApplicationFocus(bool /*focused*/) {}
   virtual void onApplicationQuit() {}

@@ -453,6 +453,10 @@ Node* Engine::uiHit(Vec2 p) {
     if (!it->d->visible() || !it->d->raycastTarget()) continue;
     if (it->n->effectiveAlpha() <= 0 || !it->n->live()) continue;
     RectF b;
+    // A dialog hidden by a zero scale shrinks to a point (a pixel, once snapped), which holds
+    // nothing: it swallowed taps there (the middle of the screen, for most dialogs).
+    const Vec2 ws = it->n->worldScale();
+    if (ws.x == 0 || ws.y == 0) continue;
     if (!it->d->screenBounds(renderer_, canvas * it->n->worldMatrix(), b) || !contains(b, p))
       continue;
     if (it->clip) {
@@ -563,6 +567,43 @@ void Engine::injectBack() {
   e.type = HostEvent::Type::Back;
   pushEvent(e);
 }
+void Engine::injectKey(const std::string& key) {
+  HostEvent e;
+  e.type = HostEvent::Type::Key;
+  e.key = key;
+  pushEvent(e);
+}
+
+std::optional<Vec2> Engine::tapPoint(Node& n) {
+  if (!isShown(n)) return std::nullopt;
+  const auto rect = tapRectPx(n);
+  if (!rect || rect->w <= 0 || rect->h <= 0) return std::nullopt;
+  const Vec2 c{rect->x + rect->w / 2, rect->y + rect->h / 2};
+  if (Button* b = n.button()) {
+    Node* hit = uiHit(c);
+    if (!hit || nearestWith<Button>(hit) != &n || !b->interactable()) return std::nullopt;
+    return c;
+  }
+  const RectF view = camera_.viewportPx();
+  const bool onScreen =
+      c.x >= view.x && c.y >= view.y && c.x < view.x + view.w && c.y < view.y + view.h;
+  const Vec2 probe = onScreen ? c : Vec2{view.x + view.w / 2, view.y + view.h / 2};
+  if (uiHit(probe)) return std::nullopt;
+  return c;
+}
+
+bool Engine::clickIfReachable(Node& n) {
+  const auto c = tapPoint(n);
+  if (!c) return false;
+  PointerEvent ev;
+  ev.screen = ev.pressScreen = *c;
+  ev.world = ev.pressWorld = camera_.screenToWorld(*c);
+  ev.pressTime = time_;
+  changes::markVisual();
+  if (Button* b = n.button()) b->click();
+  deliver(&n, [&](Behaviour& x) { x.onClick(ev); });
+  return true;
+}
 
 // --- Input ----------------------------------------------------------------------------------
 
@@ -601,6 +642,9 @@ void Engine::handleEvent(const HostEvent& e) {
       break;
     case T::Wheel:
       wheel(e);
+      break;
+    case T::Key:
+      key(e);
       break;
     default:
       lifecycle(e);
@@ -762,23 +806,68 @@ void Engine::checkLongPresses() {
   }
 }
 
+void Engine::cancelPresses() {
+  std::vector<int> ids;
+  for (auto& [id, pr] : presses_) ids.push_back(id);
+  for (int id : ids) {
+    auto it = presses_.find(id);
+    if (it == presses_.end()) continue;
+    it->second.cancelled = true;
+    HostEvent up;
+    up.type = HostEvent::Type::PointerUp;
+    up.x = it->second.now.x, up.y = it->second.now.y, up.pointerId = id;
+    pointerUp(up);
+  }
+  pinching_ = false;
+}
+
+Vec2 Engine::keyFocusPx() const {
+  const RectF view = camera_.viewportPx();
+  if (auto it = lastPointer_.find(0); it != lastPointer_.end()) {
+    const Vec2 p = it->second;
+    if (p.x >= view.x && p.y >= view.y && p.x < view.x + view.w && p.y < view.y + view.h) return p;
+  }
+  return {view.x + view.w / 2, view.y + view.h / 2};
+}
+
+void Engine::key(const HostEvent& e) {
+  const std::string& k = e.key;
+  if (k == keys::kCancel) cancelPresses();
+  // The camera keys act as the wheel and a drag do: not while the camera is locked, nor on the
+  // map behind a dialog.
+  const bool zoom = k == keys::kZoomIn || k == keys::kZoomOut;
+  const bool pan =
+      k == keys::kPanLeft || k == keys::kPanRight || k == keys::kPanUp || k == keys::kPanDown;
+  if ((zoom || pan) && !camera_.locked()) {
+    const Vec2 focus = keyFocusPx();
+    const RectF view = camera_.viewportPx();
+    if (!uiHit(focus) && !uiHit({view.x + view.w / 2, view.y + view.h / 2})) {
+      if (zoom) {
+        const float step = input_.keyZoomStep;
+        camera_.zoomAt(focus, k == keys::kZoomIn ? step : 1.0f / step);
+      } else {
+        const float d = view.h * input_.keyPanFraction;
+        const Vec2 by = k == keys::kPanLeft    ? Vec2{-d, 0}
+                        : k == keys::kPanRight ? Vec2{d, 0}
+                        : k == keys::kPanUp    ? Vec2{0, -d}
+                                               : Vec2{0, d};
+        // The view moves the way the key points: the map under it the other way.
+        const Vec2 mid{view.x + view.w / 2, view.y + view.h / 2};
+        camera_.panScreen(mid + by, mid);
+      }
+    }
+  }
+  forLiveBehaviours([&](Behaviour& b) { b.onKey(k); });
+  auto copy = listeners_;
+  for (auto& [id, fn] : copy)
+    if (fn) fn(e);
+}
+
 void Engine::lifecycle(const HostEvent& e) {
   using T = HostEvent::Type;
-  if (e.type == T::FocusLost || e.type == T::Pause) {
-    // A finger that was down when the app went away is let go, without a click.
-    std::vector<int> ids;
-    for (auto& [id, pr] : presses_) ids.push_back(id);
-    for (int id : ids) {
-      auto it = presses_.find(id);
-      if (it == presses_.end()) continue;
-      it->second.cancelled = true;
-      HostEvent up;
-      up.type = T::PointerUp;
-      up.x = it->second.now.x, up.y = it->second.now.y, up.pointerId = id;
-      pointerUp(up);
-    }
-    pinching_ = false;
-  }
+  // A finger that was down when the app went away is let go, without a click; the back key
+  // (Escape) lets go of a drag as well.
+  if (e.type == T::FocusLost || e.type == T::Pause || e.type == T::Back) cancelPresses();
   switch (e.type) {
     case T::Back:
       forLiveBehaviours([](Behaviour& b) { b.onBack(); });

@@ -34,6 +34,8 @@ struct InputConfig {
   double longPressSeconds = 1.0;
   float wheelZoomStep = 1.1f;   // zoom factor per wheel notch
   float wheelScrollUnits = 60;  // UI scroll per notch, canvas units
+  float keyZoomStep = 1.25f;    // zoom factor per press of + or -
+  float keyPanFraction = 0.1f;  // of the visible map's height per press of an arrow key
   bool panFromObjects = true;   // a drag that starts on a map object pans too (unless locked)
 };
 
@@ -122,6 +124,13 @@ class Engine {
   void injectPointerUp(Vec2 px, int pointerId = 0);
   void injectWheel(Vec2 px, float notches);
   void injectBack();
+  void injectKey(const std::string& key);
+
+  // Clicks n as a tap on it would when the player could tap it now: a UI button that is shown,
+  // takes taps and is not covered where it is drawn; a map object while no UI covers it (or,
+  // off screen, the middle of the map view). False when it could not be tapped.
+  bool clickIfReachable(Node& n);
+  bool canTap(Node& n) { return tapPoint(n).has_value(); }
 
   // Counts for benchmarks and tests.
   size_t drawListSize() {
@@ -166,6 +175,13 @@ class Engine {
   void pointerUp(const HostEvent& e);
   void wheel(const HostEvent& e);
   void lifecycle(const HostEvent& e);
+  void key(const HostEvent& e);
+  // Where clickIfReachable taps n, nullopt when the player could not tap it now.
+  std::optional<Vec2> tapPoint(Node& n);
+  // Lets go of every press without a click, as when the app loses focus.
+  void cancelPresses();
+  // Where a key zoom centres: the mouse when it is over the map view, else the view's middle.
+  Vec2 keyFocusPx() const;
   void checkLongPresses();
   PointerEvent makeEvent(const Press& p) const;
   void deliver(Node* target, const std::function<void(Behaviour&)>& fn);

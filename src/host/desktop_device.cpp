@@ -1,5 +1,6 @@
 #include "host/desktop_device.h"
 
+#include <SDL.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -19,8 +20,17 @@ namespace host {
 namespace fs = std::filesystem;
 
 std::string defaultDataDir() {
+  // SDL's per-user folder; a relative XDG_DATA_HOME is not one (the XDG rules say to ignore
+  // it), so then HOME decides, as it does when XDG_DATA_HOME is unset.
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && xdg[0] == '/') return std::string(xdg) + "/olvarin";
+  if (!xdg || xdg[0] == '/') {
+    if (char* pref = SDL_GetPrefPath("", "olvarin")) {
+      std::string dir = pref;
+      SDL_free(pref);
+      while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+      return dir;
+    }
+  }
   std::string home;
   if (const char* h = std::getenv("HOME"); h && h[0]) {
     home = h;

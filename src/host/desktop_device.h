@@ -8,7 +8,8 @@
 
 namespace host {
 
-// The per-user data folder: $XDG_DATA_HOME/olvarin, else ~/.local/share/olvarin.
+// The per-user data folder (SDL's preference path): $XDG_DATA_HOME/olvarin, else
+// ~/.local/share/olvarin. SDL creates it on the way.
 std::string defaultDataDir();
 // Creates the folder (and its parents) if needed; false with a message on failure.
 bool ensureDir(const std::string& dir, std::string& error);

@@ -20,6 +20,7 @@
 #include "ui/sound.h"
 #include "ui/widgets.h"
 #include "world/building_record_holder.h"
+#include "world/desktop_keys.h"
 #include "world/flying_reward.h"
 #include "world/game_context.h"
 #include "world/hud_actions.h"
@@ -553,6 +554,8 @@ void Manager::mmmFind(cat::Loai loai, int mIDSp) {
 
 void Manager::onBack() {
   if (tutorialRuns() || !mGO_Exit) return;
+  // What is open on top closes first (a desktop's Escape); a bare farm gets the exit panel.
+  if (!mGO_Exit->activeSelf() && closeTopDialog()) return;
   if (!mGO_Exit->activeSelf()) {
     GameData::mmmSave();
     mGO_Exit->setActive(true);
@@ -560,6 +563,8 @@ void Manager::onBack() {
     mGO_Exit->setActive(false);
   }
 }
+
+void Manager::onKey(const std::string& key) { runShortcut(key); }
 
 // --- Test panel -------------------------------------------------------------------------------
 

@@ -32,6 +32,7 @@ class Manager : public eng::Behaviour {
   void onDisable() override;
   void onDestroy() override;
   void onBack() override;
+  void onKey(const std::string& key) override;
 
   // --- Map grid -------------------------------------------------------------------------------
   MapGrid& grid() { return grid_; }

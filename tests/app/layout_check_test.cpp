@@ -1,8 +1,8 @@
 // The layout check: every text of every template, and the texts the game writes into its dialogs,
-// notices and tabs, in each of the twelve languages at 1280x720 and 960x720, must fit its box at
-// no less than its readable size, stay on the art it sits on and inside the window; every panel
-// must stay inside the window. A failure names the template (or the game state), the label path,
-// the language and the overflow.
+// notices and tabs, in each of the twelve languages at 1280x720, 960x720 and the smallest window
+// (960x600), must fit its box at no less than its readable size, stay on the art it sits on and
+// inside the window; every panel must stay inside the window. A failure names the template (or
+// the game state), the label path, the language and the overflow.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -321,7 +321,8 @@ TEST_P(LayoutCheck, EveryTextFitsItsBoxInEveryLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LayoutCheck,
-                         ::testing::Values(std::pair{1280, 720}, std::pair{960, 720}),
+                         ::testing::Values(std::pair{1280, 720}, std::pair{960, 720},
+                                           std::pair{960, 600}),
                          [](const auto& info) {
                            return std::to_string(info.param.first) + "x" +
                                   std::to_string(info.param.second);

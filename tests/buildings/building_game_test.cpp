@@ -129,7 +129,7 @@ TEST_F(Buildings, ShopTestsLevelAfterPriceAndWorkers) {
   EXPECT_NE(building("ct3i0"), nullptr);
 }
 
-TEST_F(Buildings, OverlapTurnsTheFootprintRedAndDisablesConfirm) {
+TEST_F(Buildings, OverlapTurnsTheFootprintRedAndHatchedAndDisablesConfirm) {
   bootReturning();
   buy("house", true);
   BaseBuild* house = building("ct1i0");
@@ -139,12 +139,16 @@ TEST_F(Buildings, OverlapTurnsTheFootprintRedAndDisablesConfirm) {
   EXPECT_TRUE(house->overlapFound());
   EXPECT_FALSE(find("DialogDiChuyen/btnYes")->button()->interactable());
   EXPECT_EQ(house->part(0)->sprite()->tint().r, 203);
+  // Taken shows as a pattern too (hatched, dashed outline), free as a solid outline.
+  EXPECT_EQ(house->part(0)->sprite()->texture(), "tiles/footprint_blocked");
   placeAt(house, 0, 16);
   EXPECT_FALSE(house->overlapFound());
   EXPECT_TRUE(find("DialogDiChuyen/btnYes")->button()->interactable());
+  EXPECT_EQ(house->part(0)->sprite()->texture(), "tiles/footprint");
   // Past the edge of the map counts as taken.
   placeAt(house, 0, -3);
   EXPECT_TRUE(house->overlapFound());
+  EXPECT_EQ(house->part(0)->sprite()->texture(), "tiles/footprint_blocked");
 }
 
 TEST_F(Buildings, FinishNowCostsFiveCoinsAndTheSignTapCompletes) {
@@ -256,6 +260,30 @@ TEST_F(Buildings, MovingAPlacedBuildingStartsEnabledAndCancelRestoresPlaceAndMir
   EXPECT_FLOAT_EQ(house->node()->position().x, at.x);
   EXPECT_FLOAT_EQ(house->node()->position().y, at.y);
   EXPECT_GT(house->node()->scale().x, 0);
+}
+
+// A desktop's right click and Escape undo a move as the bar's cancel does, also in the middle
+// of a drag.
+TEST_F(Buildings, RightClickAndEscapeUndoAMoveAsCancelDoes) {
+  bootReturning();
+  BaseBuild* house = building("MainHouse");
+  ASSERT_NE(house, nullptr);
+  const eng::Vec3 at = house->node()->position();
+  for (const char* key : {"right-click", "escape"}) {
+    ASSERT_TRUE(run("longpress MainHouse")) << key;
+    ASSERT_TRUE(olv::DialogMove::isOpen) << key;
+    // The key comes while the building is still held: the drag is let go of, then undone.
+    ASSERT_TRUE(run("press MainHouse\ndrag 3 2"));
+    EXPECT_NE(house->node()->position().x, at.x) << key;
+    ASSERT_TRUE(run(std::string("key ") + key));
+    EXPECT_FALSE(olv::DialogMove::isOpen) << key;
+    EXPECT_FLOAT_EQ(house->node()->position().x, at.x) << key;
+    EXPECT_FLOAT_EQ(house->node()->position().y, at.y) << key;
+    EXPECT_FALSE(shown("ExitPanel/dialog")) << key << ": the cancel used the key up";
+  }
+  // Nothing being moved: a right click changes nothing.
+  ASSERT_TRUE(run("key right-click"));
+  EXPECT_FLOAT_EQ(house->node()->position().x, at.x);
 }
 
 TEST_F(Buildings, EveryConstructionStateSurvivesARestart) {

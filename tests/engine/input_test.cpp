@@ -54,6 +54,19 @@ TEST_F(Input, UiIsHitBeforeTheMapBehindIt) {
   EXPECT_EQ(log, (std::vector<std::string>{"btn:down", "btn:up", "btn:click"}));
 }
 
+// A dialog hidden by a zero scale shrinks to the point it is centred on; it must not take a tap
+// there from the map (the middle of the screen, for most dialogs).
+TEST_F(Input, ADialogHiddenByZeroScaleTakesNoTapAtItsPoint) {
+  Node* dialog = engine->find("btnShop")->parent()->createChild("dialog");
+  dialog->setRectSize({400, 300});
+  dialog->add<eng::Image>("ui/panel");
+  dialog->setScale(0);
+  frames(1);
+  EXPECT_FALSE(engine->isPointerOverUI(Vec2{640, 360}));
+  tap({640, 360});
+  EXPECT_EQ(log, (std::vector<std::string>{"house:down", "house:up", "house:click"}));
+}
+
 TEST_F(Input, TapClicksButADragPansTheCameraInstead) {
   tap({620, 360});  // on the house only
   EXPECT_EQ(log, (std::vector<std::string>{"house:down", "house:up", "house:click"}));
@@ -212,14 +225,17 @@ TEST_F(Input, BackAndLifecycleReachBehavioursAndListeners) {
   frames(1);
   log.clear();
   engine->injectBack();
+  engine->injectPointerDown({640, 360});
   eng::HostEvent pause;
   pause.type = eng::HostEvent::Type::Pause;
   engine->pushEvent(pause);
   frames(1);
   EXPECT_EQ(backs, 1);
-  // The finger is let go when the app goes away, without a click.
-  EXPECT_EQ(log, (std::vector<std::string>{"house:back", "tree:back", "btn:back", "house:up",
-                                           "house:pause", "tree:pause", "btn:pause"}));
+  // The back key (a desktop's Escape) lets go of the finger first, and so does the app going
+  // away; neither clicks.
+  EXPECT_EQ(log, (std::vector<std::string>{"house:up", "house:back", "tree:back", "btn:back",
+                                           "house:down", "house:up", "house:pause", "tree:pause",
+                                           "btn:pause"}));
   eng::HostEvent quit;
   quit.type = eng::HostEvent::Type::Quit;
   engine->pushEvent(quit);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "base/log.h"
@@ -69,13 +70,17 @@ TEST_F(LocaleEnv, RegionFollowsLcAllThenLcMessagesThenLang) {
 }
 
 TEST_F(LocaleEnv, DataDirFollowsXdgElseHome) {
-  set("XDG_DATA_HOME", "/srv/data");
-  EXPECT_EQ(host::defaultDataDir(), "/srv/data/olvarin");
+  // The per-user folder is created on the way, so the homes are temporary folders.
+  olvtest::TempDir xdg, home;
+  set("XDG_DATA_HOME", xdg.path().c_str());
+  EXPECT_EQ(host::defaultDataDir(), xdg.path() + "/olvarin");
   set("XDG_DATA_HOME", nullptr);
-  set("HOME", "/home/player");
-  EXPECT_EQ(host::defaultDataDir(), "/home/player/.local/share/olvarin");
+  set("HOME", home.path().c_str());
+  const std::string inHome = home.path() + "/.local/share/olvarin";
+  EXPECT_EQ(host::defaultDataDir(), inHome);
+  EXPECT_TRUE(std::filesystem::is_directory(inHome));
   set("XDG_DATA_HOME", "relative/path");  // not absolute: ignored
-  EXPECT_EQ(host::defaultDataDir(), "/home/player/.local/share/olvarin");
+  EXPECT_EQ(host::defaultDataDir(), inHome);
 }
 
 TEST(DesktopDevice, IdIsGeneratedOnceAndKeptInTheDataFolder) {

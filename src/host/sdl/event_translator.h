@@ -5,12 +5,21 @@
 #include <SDL.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/host_event.h"
 #include "engine/render.h"
 
 namespace host::sdl {
+
+// What a key means to the game (eng::keys), nullptr for none: B shop, I warehouse, O order
+// board, M missions, H or Home the main house, + and - zoom, the arrows and WASD pan.
+const char* keyMeaning(SDL_Scancode sc, SDL_Keycode kc, Uint16 mod);
+// The SDL event a player's key or click makes, by a short name (scripts and tests): "escape",
+// "right-click", "plus", "minus", "left", "right", "up", "down", "home" and the letters b, i, o,
+// m, h, w, a, s, d. False for any other name.
+bool keyEventNamed(const std::string& name, SDL_Event& out);
 
 class EventTranslator {
  public:

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "host/sdl/event_translator.h"
 #include "host/sdl/sdl_audio.h"
 #include "host/sdl/sdl_renderer.h"
+#include "host/sdl/window_memory.h"
 
 namespace host::sdl {
 
@@ -20,7 +22,16 @@ struct WindowConfig {
   int height = 720;
   bool fullscreen = false;  // desktop fullscreen
   bool vsync = true;
+  // Where it stood last time (unset or off every display: centred) and whether maximised.
+  std::optional<int> x, y;
+  bool maximized = false;
+  int minWidth = kMinWindowWidth, minHeight = kMinWindowHeight;
+  std::string iconFile;  // a PNG; none or unreadable: the desktop's default icon
 };
+
+// Whether a window at x, y of w by h points shows at least a grip's worth on one of the displays
+// (each given as x, y, w, h); a place remembered from an unplugged monitor does not.
+bool placeIsOnAScreen(int x, int y, int w, int h, const std::vector<SDL_Rect>& displays);
 
 class SdlPlatform {
  public:
@@ -42,14 +53,19 @@ class SdlPlatform {
   bool isMinimized() const { return translator_.minimized(); }
   bool isFullscreen() const;
   void toggleFullscreen();
+  // The size and place to remember: the last restored (neither maximised, fullscreen nor
+  // minimised) geometry, and whether the window is maximised now.
+  WindowPlacement placement() const;
 
  private:
   void updateSizes();
+  void notePlacement();
 
   SDL_Window* window_ = nullptr;
   std::unique_ptr<SdlRenderer> renderer_;
   std::unique_ptr<SdlAudio> audio_;
   EventTranslator translator_;
+  WindowPlacement placement_;
 };
 
 }  // namespace host::sdl

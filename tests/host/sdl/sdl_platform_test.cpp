@@ -131,6 +131,58 @@ TEST(EventTranslator, WheelKeysAndLifecycle) {
   EXPECT_TRUE(none.empty());
 }
 
+TEST(EventTranslator, KeysBecomeTheirMeanings) {
+  struct Case {
+    SDL_Scancode sc;
+    SDL_Keycode kc;
+    Uint16 mod;
+    Uint8 repeat;
+    const char* meaning;  // nullptr: no key event
+  };
+  const std::vector<Case> cases = {
+      {SDL_SCANCODE_B, SDLK_b, 0, 0, "shop"},
+      {SDL_SCANCODE_B, SDLK_b, 0, 1, nullptr},  // a held shortcut opens once
+      {SDL_SCANCODE_B, SDLK_b, KMOD_LCTRL, 0, nullptr},
+      {SDL_SCANCODE_I, SDLK_i, 0, 0, "warehouse"},
+      {SDL_SCANCODE_O, SDLK_o, 0, 0, "orders"},
+      {SDL_SCANCODE_M, SDLK_m, 0, 0, "missions"},
+      {SDL_SCANCODE_HOME, SDLK_HOME, 0, 0, "home"},
+      {SDL_SCANCODE_EQUALS, SDLK_EQUALS, KMOD_LSHIFT, 0, "zoom-in"},  // + on a US keyboard
+      {SDL_SCANCODE_KP_MINUS, SDLK_KP_MINUS, 0, 1, "zoom-out"},       // held: keeps zooming
+      {SDL_SCANCODE_LEFT, SDLK_LEFT, 0, 1, "pan-left"},
+      // WASD by place: on AZERTY the key left of S prints Q and still pans left.
+      {SDL_SCANCODE_A, SDLK_q, 0, 0, "pan-left"},
+      {SDL_SCANCODE_W, SDLK_z, 0, 0, "pan-up"},
+      {SDL_SCANCODE_D, SDLK_d, 0, 0, "pan-right"},
+      {SDL_SCANCODE_S, SDLK_s, 0, 0, "pan-down"},
+      {SDL_SCANCODE_Q, SDLK_a, 0, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    EventTranslator t = hiDpi();
+    SDL_Event e = key(c.sc, c.mod, c.repeat);
+    e.key.keysym.sym = c.kc;
+    const auto out = run(t, {e});
+    if (!c.meaning) {
+      EXPECT_TRUE(out.empty()) << SDL_GetScancodeName(c.sc);
+      continue;
+    }
+    ASSERT_EQ(out.size(), 1u) << SDL_GetScancodeName(c.sc);
+    EXPECT_EQ(out[0].type, Type::Key);
+    EXPECT_EQ(out[0].key, c.meaning) << SDL_GetScancodeName(c.sc);
+  }
+  // A right click lets go of a drag; its release and other buttons mean nothing.
+  EventTranslator t = hiDpi();
+  SDL_Event right = mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10);
+  right.button.button = SDL_BUTTON_RIGHT;
+  SDL_Event rightUp = right;
+  rightUp.type = SDL_MOUSEBUTTONUP;
+  SDL_Event middle = right;
+  middle.button.button = SDL_BUTTON_MIDDLE;
+  const auto out = run(t, {right, rightUp, middle});
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].key, "cancel");
+}
+
 TEST(EventTranslator, ResizeReportsTheNewOutputSizeOnce) {
   EventTranslator t = hiDpi();
   std::vector<HostEvent> out;
@@ -175,7 +227,12 @@ TEST(SdlPlatform, WindowDrawsAndPumpsEvents) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   {
-    host::sdl::SdlPlatform p({320, 240, false, true}, sdltest::config());
+    host::sdl::WindowConfig wc;
+    wc.width = 320;
+    wc.height = 240;
+    wc.minWidth = 320;  // small on purpose: below the game's own minimum
+    wc.minHeight = 240;
+    host::sdl::SdlPlatform p(wc, sdltest::config());
     EXPECT_STREQ(SDL_GetWindowTitle(p.window()), "Olvarin");
     EXPECT_GT(p.renderer().outputSize().x, 0);
     std::vector<HostEvent> out;
