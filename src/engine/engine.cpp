@@ -230,13 +230,14 @@ void Engine::collect(Node& n, bool canvas, Node* clip, uint32_t& seq) {
   Node* childClip = clip;
   for (auto& c : n.components()) {
     if (auto* d = c->asDrawable()) {
-      bool isSprite = n.sprite() == d || dynamic_cast<Sprite*>(d) != nullptr;
+      const bool isSprite = c->kind() == Component::Kind::Sprite;
       draw_.push_back({d, &n, clip, canvas, isSprite, seq++, 0, 0, 0});
-      if (!isSprite && n.label() != d)
-        if (auto* e = dynamic_cast<ParticleEmitter*>(d)) emitters_.push_back(e);
+      if (c->kind() == Component::Kind::Emitter)
+        emitters_.push_back(static_cast<ParticleEmitter*>(d));
     } else if (auto* b = c->asBehaviour()) {
       behaviours_.push_back(b);
-    } else if (auto* sv = dynamic_cast<ScrollView*>(c.get()); sv && sv->clip) {
+    } else if (c->kind() == Component::Kind::ScrollView &&
+               static_cast<ScrollView*>(c.get())->clip) {
       childClip = &n;
     }
   }

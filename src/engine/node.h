@@ -51,8 +51,11 @@ class Component {
   // Kind tags, so hot loops avoid dynamic_cast.
   Drawable* asDrawable() const { return drawableSelf_; }
   Behaviour* asBehaviour() const { return behaviourSelf_; }
+  enum class Kind : uint8_t { Other, Sprite, Emitter, ScrollView };
+  Kind kind() const { return kind_; }
 
  protected:
+  void setKind(Kind k) { kind_ = k; }
   // Called once when the component is added to its node.
   virtual void onAttached() {}
 
@@ -63,6 +66,7 @@ class Component {
   Node* node_ = nullptr;
   Drawable* drawableSelf_ = nullptr;
   Behaviour* behaviourSelf_ = nullptr;
+  Kind kind_ = Kind::Other;
 };
 
 // Runs a walk over the tree: tree changes made while any TreeWalk is alive are deferred.
