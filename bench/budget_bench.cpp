@@ -11,7 +11,6 @@
 // slower repetition is noise from elsewhere. One line per figure: name, value, floor, ratio,
 // budget. Usage: budget_bench DATA_DIR [REPETITIONS]
 #include <SDL.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,6 +28,7 @@
 #include "base/log.h"
 #include "engine/engine.h"
 #include "host/sdl/sdl_renderer.h"
+#include "plain_sqlite.h"
 #include "state/game_data.h"
 #include "state/player_document.h"
 
@@ -130,23 +130,11 @@ int main(int argc, char** argv) {
       olv::GameData::mmmSave();
     });
     const nlohmann::ordered_json doc = nlohmann::ordered_json::parse(text);
-    const fs::path plain = work / "plain.sqlite";
-    sqlite3* db = nullptr;
-    sqlite3_open(plain.string().c_str(), &db);
-    sqlite3_exec(db,
-                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; "
-                 "CREATE TABLE kv(k TEXT PRIMARY KEY NOT NULL, v) WITHOUT ROWID",
-                 nullptr, nullptr, nullptr);
-    sqlite3_stmt* put = nullptr;
-    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv(k, v) VALUES('doc', ?1)", -1, &put, nullptr);
-    const double saveFloor = fastest(reps, 10, [&] {
-      const std::string dumped = doc.dump();
-      sqlite3_bind_text(put, 1, dumped.data(), static_cast<int>(dumped.size()), SQLITE_TRANSIENT);
-      sqlite3_step(put);  // one statement, one committed transaction
-      sqlite3_reset(put);
-    });
-    sqlite3_finalize(put);
-    sqlite3_close(db);
+    double saveFloor = 0;
+    {
+      olvbench::PlainSqliteRow row((work / "plain.sqlite").string());
+      saveFloor = fastest(reps, 10, [&] { row.write(doc.dump()); });
+    }
     const size_t buildings = player->mBuildingData.arrBuildingID.size();
     std::printf("save: document %zu bytes, %zu buildings\n", text.size(), buildings);
     line("save (document + store commit)", save, saveFloor, 1.3, "ms");
