@@ -306,3 +306,18 @@ TEST_F(FarmStart, LoadingBarFillsInFourSecondsAtAnyFrameRate) {
     stop();
   }
 }
+
+// Walkers coming and going, animals starting their animations, the HUD refreshing: the engine's
+// lists follow the farm without walking its tree again, and equal a fresh walk of it.
+TEST_F(FarmStart, FarmLifeKeepsTheEngineListsWithoutWalkingTheTree) {
+  bootReturning();
+  wait(2);
+  ASSERT_TRUE(engine().listsMatchTree());
+  uint64_t collections = engine().collectionCount();
+  for (int second = 0; second < 20; ++second) {
+    wait(1);
+    EXPECT_EQ(engine().collectionCount(), collections) << "second " << second;
+    ASSERT_TRUE(engine().listsMatchTree()) << "second " << second;
+    collections = engine().collectionCount();
+  }
+}
