@@ -1,7 +1,6 @@
 // Save and load of a large farm (the whole grid in use), against one plain SQLite write of the
 // same number of bytes. Run: ./build/bench/save_load_bench
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,6 +15,7 @@
 #include "host/clock.h"
 #include "host/services.h"
 #include "host/sqlite/sqlite_store.h"
+#include "plain_sqlite.h"
 #include "ratio_reporter.h"
 #include "state/game_data.h"
 #include "state/player_document.h"
@@ -111,24 +111,13 @@ void BM_PlainSqliteWrite(benchmark::State& state) {
   std::filesystem::remove(file + "-wal");
   const size_t bytes = olv::playerDocumentText(olvtest::largeFarm()).size();
   std::string text(bytes, 'x');
-  sqlite3* db = nullptr;
-  sqlite3_open(file.c_str(), &db);
-  sqlite3_exec(db,
-               "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; "
-               "CREATE TABLE kv(k TEXT PRIMARY KEY NOT NULL, v) WITHOUT ROWID",
-               nullptr, nullptr, nullptr);
-  sqlite3_stmt* put = nullptr;
-  sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv(k, v) VALUES('doc', ?1)", -1, &put, nullptr);
+  olvbench::PlainSqliteRow row(file);
   int i = 0;
   for (auto _ : state) {
     ++i;
     text[static_cast<size_t>(i % 64)] = static_cast<char>('a' + i % 26);
-    sqlite3_bind_text(put, 1, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
-    sqlite3_step(put);
-    sqlite3_reset(put);
+    row.write(text);
   }
-  sqlite3_finalize(put);
-  sqlite3_close(db);
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 

@@ -13,7 +13,11 @@ bin=build/bench/frame_instr
 out=$(mktemp -d "${TMPDIR:-/tmp}/olv-instr-XXXXXX")
 trap 'rm -rf "$out"' EXIT
 args=(--frames "$frames")
-[ -n "$data" ] && args+=(--data-dir "$data")
+if [ -n "$data" ]; then
+  # A copy, so the measured farm stays as it was written; it has no tutorial to skip.
+  cp -r "$data" "$out/farm"
+  args+=(--data-dir "$out/farm" --setup "wait 5")
+fi
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy valgrind --tool=callgrind --collect-atstart=no \
   --dump-line=no --compress-strings=no --callgrind-out-file="$out/cg.%p" "$bin" "${args[@]}" \
   >"$out/run.log" 2>&1 || { tail -5 "$out/run.log"; exit 1; }

@@ -322,7 +322,13 @@ bool GameApp::step(double dt) {
   // The ad network's answers and its card's countdown come on the main loop, before the frame.
   if (houseAds_) houseAds_->advance(dt);
   if (hostCalls_) hostCalls_->pump(dt);
-  return engine_->frame(dt);
+  const bool drew = engine_->frame(dt);
+  // The start-up benchmark times the launch by this line.
+  if (drew && !farmShown_ && activeSceneIndex() == kSceneFarm) {
+    farmShown_ = true;
+    base::logLine("olvarin: first farm frame");
+  }
+  return drew;
 }
 
 bool GameApp::saveNow() { return GameData::mmmSave(); }

@@ -83,6 +83,7 @@ class GameApp {
   std::unique_ptr<eng::TemplateLibrary> templates_;
   std::unique_ptr<eng::Scheduler> scheduler_;
   std::unique_ptr<eng::Engine> engine_;
+  bool farmShown_ = false;  // the first farm frame is drawn (logged once)
 };
 
 }  // namespace olv

@@ -76,6 +76,7 @@ class Behaviour : public Component, public RoutineOwner {
   bool started_ = false;
   bool enabledCalled_ = false;  // onEnable ran without a matching onDisable
   bool destroyCalled_ = false;
+  uint32_t listIndex_ = UINT32_MAX;  // position in the engine's list of live behaviours
 };
 
 // One instance per class: T derives from Behaviour and SingleInstance<T>. Call

@@ -79,9 +79,10 @@ enum class FillMethod { None, Horizontal, Vertical };
 // takes the texture's pixel size divided by pixelsPerUnit.
 class Sprite : public Drawable {
  public:
-  Sprite() = default;
-  explicit Sprite(std::string texture, Vec2 size = {})
-      : texture_(std::move(texture)), size_(size) {}
+  Sprite() { setKind(Kind::Sprite); }
+  explicit Sprite(std::string texture, Vec2 size = {}) : texture_(std::move(texture)), size_(size) {
+    setKind(Kind::Sprite);
+  }
 
   const std::string& texture() const { return texture_; }
   void setTexture(std::string id);
@@ -304,6 +305,7 @@ class DragReceiver : public Component {
 // viewport is clipped.
 class ScrollView : public DragReceiver {
  public:
+  ScrollView() { setKind(Kind::ScrollView); }
   // The content: a node set here, else the child path given (default "Content"), else the first
   // child.
   void setContent(Node* content) { content_ = content; }

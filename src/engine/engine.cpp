@@ -38,6 +38,7 @@ Node* nearestDragReceiver(Node* n) {
 Engine::Engine(RenderBackend& renderer, AudioBackend* audio)
     : renderer_(renderer), audio_(audio), persistent_(std::make_unique<Scene>(-1, "Persistent")) {
   g_engine = this;
+  changes::setTreeListener(this);
   TweenManager::setCurrent(&tweens_);
   persistent_->setLoaded(true);
   camera_.setOutputSize(renderer_.outputSize());
@@ -49,6 +50,7 @@ Engine::~Engine() {
   tree::flushDestroyed();
   TweenManager::setCurrent(nullptr);
   if (g_engine == this) g_engine = nullptr;
+  if (changes::treeListener() == this) changes::setTreeListener(nullptr);
 }
 
 Engine* Engine::current() { return g_engine; }
@@ -192,29 +194,199 @@ void Engine::removeListener(int id) {
 // --- Draw list and render -------------------------------------------------------------------
 
 namespace {
+constexpr uint32_t kNoSeq = UINT32_MAX;        // joined since the last collection
+constexpr uint32_t kJoining = UINT32_MAX - 1;  // a drawIndex_/listIndex_ being merged in
+
+// The nearest ancestor (not n itself) whose scroll view clips what is under it.
+Node* clipOf(const Node& n) {
+  for (Node* p = n.parent(); p; p = p->parent())
+    for (auto& c : p->components())
+      if (c->kind() == Component::Kind::ScrollView && static_cast<ScrollView*>(c.get())->clip)
+        return p;
+  return nullptr;
+}
+
+// Merges sorted `fresh` into sorted `list` (each fresh item after its equals), in one pass.
+template <typename T, typename Less>
+void mergeSorted(std::vector<T>& list, std::vector<T>& fresh, std::vector<T>& scratch, Less less) {
+  std::sort(fresh.begin(), fresh.end(), less);
+  scratch.clear();
+  scratch.reserve(list.size() + fresh.size());
+  auto from = list.begin();
+  for (T& f : fresh) {
+    auto at = std::upper_bound(from, list.end(), f, less);
+    scratch.insert(scratch.end(), from, at);
+    scratch.push_back(f);
+    from = at;
+  }
+  scratch.insert(scratch.end(), from, list.end());
+  list.swap(scratch);
+  fresh.clear();
+}
+}  // namespace
+
+bool Engine::treeBefore(const Node* a, const Component* ca, const Node* b,
+                        const Component* cb) const {
+  if (a == b) {
+    if (ca == cb) return false;
+    for (auto& c : a->components()) {
+      if (c.get() == ca) return true;
+      if (c.get() == cb) return false;
+    }
+    return ca == nullptr;
+  }
+  static thread_local std::vector<const Node*> pa, pb;
+  pa.clear();
+  pb.clear();
+  for (const Node* n = a; n; n = n->parent()) pa.push_back(n);
+  for (const Node* n = b; n; n = n->parent()) pb.push_back(n);
+  if (pa.back() != pb.back()) return scene_ && pa.back() == &scene_->root();
+  size_t i = pa.size() - 1, j = pb.size() - 1;
+  while (i > 0 && j > 0 && pa[i - 1] == pb[j - 1]) --i, --j;
+  if (i == 0) return true;   // a is an ancestor of b: its components come first
+  if (j == 0) return false;  // b is an ancestor of a
+  const Node* x = pa[i - 1];
+  const Node* y = pb[j - 1];
+  const Node* parent = pa[i];
+  for (size_t k = 0; k < parent->childCount(); ++k) {
+    if (parent->child(k) == x) return true;
+    if (parent->child(k) == y) return false;
+  }
+  return false;
+}
+
 // The draw order: world before canvas, then layer, order, depth (farther first), tree order.
-template <typename Item>
-bool drawsBefore(const Item& a, const Item& b) {
+bool Engine::drawsBefore(const DrawItem& a, const DrawItem& b) const {
   if (a.canvas != b.canvas) return !a.canvas;
   if (a.layer != b.layer) return a.layer < b.layer;
   if (a.order != b.order) return a.order < b.order;
   if (a.z != b.z) return a.z > b.z;
-  return a.seq < b.seq;
+  if (a.seq != kNoSeq && b.seq != kNoSeq) return a.seq < b.seq;
+  return treeBefore(a.n, a.d, b.n, b.d);
 }
-}  // namespace
+
+void Engine::nodeLeft(Node& n) {
+  for (auto& c : n.components()) {
+    if (Drawable* d = c->asDrawable()) {
+      if (d->drawIndex_ < draw_.size() && draw_[d->drawIndex_].d == d) {
+        draw_[d->drawIndex_].d = nullptr;
+        leftSlots_ = true;
+      }
+      d->drawIndex_ = UINT32_MAX;
+      if (d->reorderPending_) {
+        d->reorderPending_ = false;
+        auto& list = changes::reordered();
+        list.erase(std::remove(list.begin(), list.end(), d), list.end());
+      }
+      if (c->kind() == Component::Kind::Emitter)
+        emitters_.erase(std::remove(emitters_.begin(), emitters_.end(), d), emitters_.end());
+    } else if (Behaviour* b = c->asBehaviour()) {
+      if (b->listIndex_ < behaviours_.size() && behaviours_[b->listIndex_] == b) {
+        behaviours_[b->listIndex_] = nullptr;
+        leftSlots_ = true;
+      }
+      b->listIndex_ = UINT32_MAX;
+    }
+  }
+  if (n.tapArea())
+    tapNodes_.erase(std::remove(tapNodes_.begin(), tapNodes_.end(), &n), tapNodes_.end());
+  if (n.isCanvasRoot())
+    canvasRoots_.erase(std::remove_if(canvasRoots_.begin(), canvasRoots_.end(),
+                                      [&n](const NodeRef& r) { return r.get() == &n; }),
+                       canvasRoots_.end());
+}
+
+void Engine::nodeJoined(Node& n) {
+  // A whole new collection is due anyway (a new scene): it will find the node.
+  if (drawStructure_ != changes::structure()) return;
+  joined_.emplace_back(&n);
+}
+
+void Engine::applyJoinsAndLeaves() {
+  if (leftSlots_) {
+    leftSlots_ = false;
+    draw_.erase(std::remove_if(draw_.begin(), draw_.end(),
+                               [](const DrawItem& it) { return it.d == nullptr; }),
+                draw_.end());
+    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr),
+                      behaviours_.end());
+    for (size_t i = 0; i < draw_.size(); ++i) draw_[i].d->drawIndex_ = static_cast<uint32_t>(i);
+    for (size_t i = 0; i < behaviours_.size(); ++i)
+      behaviours_[i]->listIndex_ = static_cast<uint32_t>(i);
+  }
+  if (joined_.empty()) return;
+  std::vector<DrawItem> freshDraw;
+  std::vector<Behaviour*> freshBehaviours, scratchBehaviours;
+  const auto treeLess = [this](const Node* a, const Node* b) {
+    return treeBefore(a, nullptr, b, nullptr);
+  };
+  bool newCanvas = false;
+  for (const NodeRef& ref : joined_) {
+    Node* n = ref.get();
+    if (!n || !n->live()) continue;
+    const bool canvas = n->inCanvas();
+    Node* clip = nullptr;
+    bool clipKnown = false;
+    for (auto& c : n->components()) {
+      if (Drawable* d = c->asDrawable()) {
+        if (d->drawIndex_ == kJoining ||
+            (d->drawIndex_ < draw_.size() && draw_[d->drawIndex_].d == d))
+          continue;
+        if (!clipKnown) clip = clipOf(*n), clipKnown = true;
+        d->drawIndex_ = kJoining;
+        freshDraw.push_back({d, n, clip, canvas, c->kind() == Component::Kind::Sprite, kNoSeq,
+                             canvas ? 0 : n->worldZ(), d->layerRank(), d->order()});
+        if (c->kind() == Component::Kind::Emitter) {
+          auto* e = static_cast<ParticleEmitter*>(d);
+          emitters_.insert(
+              std::upper_bound(emitters_.begin(), emitters_.end(), e,
+                               [&](const ParticleEmitter* x, const ParticleEmitter* y) {
+                                 return treeBefore(x->node(), x, y->node(), y);
+                               }),
+              e);
+        }
+      } else if (Behaviour* b = c->asBehaviour()) {
+        if (b->listIndex_ == kJoining ||
+            (b->listIndex_ < behaviours_.size() && behaviours_[b->listIndex_] == b))
+          continue;
+        b->listIndex_ = kJoining;
+        freshBehaviours.push_back(b);
+      }
+    }
+    if (n->tapArea() && std::find(tapNodes_.begin(), tapNodes_.end(), n) == tapNodes_.end())
+      tapNodes_.insert(std::upper_bound(tapNodes_.begin(), tapNodes_.end(), n, treeLess), n);
+    if (n->isCanvasRoot()) {
+      bool listed = false;
+      for (const NodeRef& r : canvasRoots_) listed = listed || r.get() == n;
+      if (!listed) canvasRoots_.emplace_back(n), newCanvas = true;
+    }
+  }
+  joined_.clear();
+  mergeSorted(draw_, freshDraw, kept_,
+              [this](const DrawItem& a, const DrawItem& b) { return drawsBefore(a, b); });
+  mergeSorted(behaviours_, freshBehaviours, scratchBehaviours,
+              [this](const Behaviour* a, const Behaviour* b) {
+                return treeBefore(a->node(), a, b->node(), b);
+              });
+  for (size_t i = 0; i < draw_.size(); ++i) draw_[i].d->drawIndex_ = static_cast<uint32_t>(i);
+  for (size_t i = 0; i < behaviours_.size(); ++i)
+    behaviours_[i]->listIndex_ = static_cast<uint32_t>(i);
+  if (newCanvas) syncOutputSize();
+}
 
 void Engine::moveInDrawList(size_t i) {
   DrawItem& item = draw_[i];
   item.layer = item.d->layerRank();
   item.order = item.d->order();
   const auto at = draw_.begin() + static_cast<std::ptrdiff_t>(i);
+  const auto less = [this](const DrawItem& a, const DrawItem& b) { return drawsBefore(a, b); };
   size_t lo = i, hi = i + 1;
   if (i > 0 && drawsBefore(item, draw_[i - 1])) {
-    auto to = std::upper_bound(draw_.begin(), at, item, drawsBefore<DrawItem>);
+    auto to = std::upper_bound(draw_.begin(), at, item, less);
     lo = static_cast<size_t>(to - draw_.begin());
     std::rotate(to, at, at + 1);
   } else if (i + 1 < draw_.size() && drawsBefore(draw_[i + 1], item)) {
-    auto to = std::lower_bound(at + 1, draw_.end(), item, drawsBefore<DrawItem>);
+    auto to = std::lower_bound(at + 1, draw_.end(), item, less);
     hi = static_cast<size_t>(to - draw_.begin());
     std::rotate(at, at + 1, to);
   }
@@ -230,13 +402,14 @@ void Engine::collect(Node& n, bool canvas, Node* clip, uint32_t& seq) {
   Node* childClip = clip;
   for (auto& c : n.components()) {
     if (auto* d = c->asDrawable()) {
-      bool isSprite = n.sprite() == d || dynamic_cast<Sprite*>(d) != nullptr;
+      const bool isSprite = c->kind() == Component::Kind::Sprite;
       draw_.push_back({d, &n, clip, canvas, isSprite, seq++, 0, 0, 0});
-      if (!isSprite && n.label() != d)
-        if (auto* e = dynamic_cast<ParticleEmitter*>(d)) emitters_.push_back(e);
+      if (c->kind() == Component::Kind::Emitter)
+        emitters_.push_back(static_cast<ParticleEmitter*>(d));
     } else if (auto* b = c->asBehaviour()) {
       behaviours_.push_back(b);
-    } else if (auto* sv = dynamic_cast<ScrollView*>(c.get()); sv && sv->clip) {
+    } else if (c->kind() == Component::Kind::ScrollView &&
+               static_cast<ScrollView*>(c.get())->clip) {
       childClip = &n;
     }
   }
@@ -263,16 +436,25 @@ bool Engine::keepPreviousOrder() {
   kept_.clear();
   for (uint32_t i : slots_)
     if (i != UINT32_MAX) kept_.push_back(draw_[i]);
-  if (!std::is_sorted(kept_.begin(), kept_.end(), drawsBefore<DrawItem>)) return false;
+  const auto less = [this](const DrawItem& a, const DrawItem& b) { return drawsBefore(a, b); };
+  if (!std::is_sorted(kept_.begin(), kept_.end(), less)) return false;
   for (uint32_t i : fresh_)
-    kept_.insert(std::upper_bound(kept_.begin(), kept_.end(), draw_[i], drawsBefore<DrawItem>),
-                 draw_[i]);
+    kept_.insert(std::upper_bound(kept_.begin(), kept_.end(), draw_[i], less), draw_[i]);
   draw_.swap(kept_);
   return true;
 }
 
 void Engine::prepareDrawList() {
   bool recollect = drawStructure_ != changes::structure();
+  if (recollect) {
+    joined_.clear();
+    leftSlots_ = false;
+    draw_.erase(std::remove_if(draw_.begin(), draw_.end(),
+                               [](const DrawItem& it) { return it.d == nullptr; }),
+                draw_.end());
+  } else {
+    applyJoinsAndLeaves();
+  }
   std::vector<Drawable*>& moved = changes::reordered();
   // A handful of changed orders (a walker, a dragged building) move just those items; many, a
   // new tree or a depth change sort the whole list.
@@ -301,8 +483,11 @@ void Engine::prepareDrawList() {
     tapNodes_.clear();
     behaviours_.clear();
     uint32_t seq = 0;
+    ++collections_;
     if (scene_) collect(scene_->root(), false, nullptr, seq);
     collect(persistent_->root(), false, nullptr, seq);
+    for (size_t i = 0; i < behaviours_.size(); ++i)
+      behaviours_[i]->listIndex_ = static_cast<uint32_t>(i);
   }
   for (DrawItem& it : draw_) {
     it.z = it.canvas ? 0 : it.n->worldZ();
@@ -311,12 +496,38 @@ void Engine::prepareDrawList() {
   }
   if (!recollect || !keepPreviousOrder()) {
     ++fullSorts_;
-    std::sort(draw_.begin(), draw_.end(), drawsBefore<DrawItem>);
+    std::sort(draw_.begin(), draw_.end(),
+              [this](const DrawItem& a, const DrawItem& b) { return drawsBefore(a, b); });
   }
   for (size_t i = 0; i < draw_.size(); ++i) draw_[i].d->drawIndex_ = static_cast<uint32_t>(i);
   drawStructure_ = changes::structure();
   drawOrder_ = changes::order();
   if (recollect) syncOutputSize();
+}
+
+bool Engine::listsMatchTree() {
+  prepareDrawList();
+  std::vector<const Drawable*> draws;
+  for (const DrawItem& it : draw_) draws.push_back(it.d);
+  const std::vector<Behaviour*> behaviours = behaviours_;
+  const std::vector<Node*> taps = tapNodes_;
+  const size_t emitters = emitters_.size(), canvases = canvasRoots_.size();
+  changes::markStructure();
+  prepareDrawList();
+  bool same = draws.size() == draw_.size() && behaviours == behaviours_ && taps == tapNodes_ &&
+              emitters == emitters_.size() && canvases == canvasRoots_.size();
+  for (size_t i = 0; i < std::min(draws.size(), draw_.size()); ++i) {
+    if (draws[i] != draw_[i].d) {
+      base::logWarning("Engine draw list: item " + std::to_string(i) + " is " + draw_[i].n->path() +
+                       " after a full collection, " + draws[i]->node()->path() + " before");
+      same = false;
+      break;
+    }
+  }
+  if (!same && draws.size() != draw_.size())
+    base::logWarning("Engine draw list: " + std::to_string(draws.size()) + " kept, " +
+                     std::to_string(draw_.size()) + " collected");
+  return same;
 }
 
 void Engine::render() {

@@ -39,7 +39,7 @@ struct InputConfig {
   bool panFromObjects = true;   // a drag that starts on a map object pans too (unless locked)
 };
 
-class Engine {
+class Engine : private changes::TreeListener {
  public:
   static constexpr float kReferenceWidth = 1280, kReferenceHeight = 720;
 
@@ -143,6 +143,12 @@ class Engine {
   }
   // How often the whole draw list was sorted (a moving walker or a new node must not cause one).
   uint64_t fullSortCount() const { return fullSorts_; }
+  // How often the whole tree was walked to collect the lists (a scene load, a new canvas root;
+  // not a node or component coming or going).
+  uint64_t collectionCount() const { return collections_; }
+  // Whether the lists kept in step with the tree equal a fresh collection of it, in the same
+  // order (tests; logs the first difference).
+  bool listsMatchTree();
 
  private:
   struct DrawItem {
@@ -194,6 +200,16 @@ class Engine {
   // After a re-collection: the previous order reused, new items inserted; false to sort.
   bool keepPreviousOrder();
   void syncOutputSize();
+  // changes::TreeListener: a node's components leave the lists at once / join them at the next
+  // prepareDrawList().
+  void nodeLeft(Node& n) override;
+  void nodeJoined(Node& n) override;
+  // Removes the emptied slots and merges the joined nodes' components in order.
+  void applyJoinsAndLeaves();
+  // Tree (pre-order) position: whether component ca of a comes before cb of b, the scene before
+  // the persistent root; a null component stands for the node itself.
+  bool treeBefore(const Node* a, const Component* ca, const Node* b, const Component* cb) const;
+  bool drawsBefore(const DrawItem& a, const DrawItem& b) const;
   float slopPx() const;
   bool subtreeBoundsPx(const Node& n, RectF& out);
   // A shaped tap node drawn (or outlined) at a world point.
@@ -230,8 +246,10 @@ class Engine {
   std::vector<ParticleEmitter*> emitters_;
   std::vector<NodeRef> canvasRoots_;
   std::vector<Node*> tapNodes_;
-  uint64_t drawStructure_ = 0, drawOrder_ = 0, fullSorts_ = 0;
+  uint64_t drawStructure_ = 0, drawOrder_ = 0, fullSorts_ = 0, collections_ = 0;
   std::vector<Behaviour*> behaviours_;  // live ones, collected with the draw list
+  std::vector<NodeRef> joined_;         // nodes whose components join the lists
+  bool leftSlots_ = false;              // draw_ or behaviours_ hold emptied slots
 
   bool renderEnabled_ = true, skipUnchanged_ = false;
   uint64_t drawnVisual_ = 0;

@@ -70,6 +70,17 @@ void markStructure() {
   ++g_visual;
   ++g_alpha;  // a reparented node has a new alpha chain
 }
+namespace {
+TreeListener* g_listener = nullptr;
+// A node came, went or moved: redraw, and alpha chains may differ; the listener keeps the
+// engine's lists.
+void markTree() {
+  ++g_visual;
+  ++g_alpha;
+}
+}  // namespace
+void setTreeListener(TreeListener* listener) { g_listener = listener; }
+TreeListener* treeListener() { return g_listener; }
 }  // namespace changes
 
 TreeWalk::TreeWalk() { ++g_walkDepth; }
@@ -97,7 +108,8 @@ Node::Node(std::string name) : id_(g_nextId++), name_(std::move(name)) { registr
 Node::~Node() {
   notifyDestroyTree();
   registry().erase(id_);
-  changes::markStructure();
+  if (live_ && changes::g_listener) changes::g_listener->nodeLeft(*this);
+  changes::markTree();
   // Children go before components, so a behaviour never outlives the nodes under it in use.
   children_.clear();
   components_.clear();
@@ -159,7 +171,7 @@ void Node::attachChild(std::unique_ptr<Node> child, int index) {
   raw->parent_ = this;
   raw->worldDirty_ = false;  // force the recursive mark below
   raw->markWorldDirty();
-  changes::markStructure();
+  changes::markTree();
   raw->refreshLive();
 }
 
@@ -173,7 +185,7 @@ std::unique_ptr<Node> Node::detachFromParent() {
   parent_ = nullptr;
   worldDirty_ = false;
   markWorldDirty();
-  changes::markStructure();
+  changes::markTree();
   refreshLive();
   return self;
 }
@@ -214,7 +226,17 @@ void Node::setSiblingIndex(int index) {
   auto me = std::move(v[cur]);
   v.erase(v.begin() + cur);
   v.insert(v.begin() + index, std::move(me));
-  changes::markStructure();
+  changes::markTree();
+  // A new place in the draw and update order: the subtree leaves its lists and joins anew.
+  if (live_ && changes::g_listener) {
+    std::function<void(Node&)> rejoin = [&rejoin](Node& n) {
+      if (!n.live_) return;
+      changes::g_listener->nodeLeft(n);
+      changes::g_listener->nodeJoined(n);
+      for (auto& c : n.children_) rejoin(*c);
+    };
+    rejoin(*this);
+  }
 }
 
 void Node::destroy(double delaySeconds) {
@@ -488,7 +510,7 @@ bool Node::inCanvas() const {
 void Node::setActive(bool active) {
   if (active == active_) return;
   active_ = active;
-  changes::markStructure();
+  changes::markTree();
   refreshLive();
 }
 
@@ -504,7 +526,13 @@ void Node::refreshLive() {
   bool nowLive = active_ && !destroyed_ && parentLive;
   if (nowLive == live_) return;
   live_ = nowLive;
-  changes::markStructure();
+  changes::markTree();
+  if (changes::g_listener) {
+    if (nowLive)
+      changes::g_listener->nodeJoined(*this);
+    else
+      changes::g_listener->nodeLeft(*this);
+  }
   for (size_t i = 0; i < components_.size(); ++i) {
     auto* b = components_[i]->asBehaviour();
     if (!b) continue;
@@ -537,8 +565,13 @@ Component* Node::addComponent(std::unique_ptr<Component> c) {
   if (!label_) label_ = dynamic_cast<Label*>(raw);
   if (!button_) button_ = dynamic_cast<Button*>(raw);
   if (!tapArea_) tapArea_ = dynamic_cast<TapArea*>(raw);
-  changes::markStructure();
+  changes::markTree();
   raw->onAttached();
+  // A clipping view over live children changes their clip: the engine collects anew.
+  if (live_ && raw->kind() == Component::Kind::ScrollView && childCount() > 0)
+    changes::markStructure();
+  else if (live_ && changes::g_listener)
+    changes::g_listener->nodeJoined(*this);
   if (live_) {
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {
       TreeWalk guard;

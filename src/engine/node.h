@@ -42,6 +42,22 @@ void markOrder();
 void markReordered(Drawable& d);
 // The drawables marked since the engine last sorted; the engine clears it.
 std::vector<Drawable*>& reordered();
+
+// The engine keeps its lists of live components (draw list, behaviours, tap areas) in step
+// with the tree through these calls, instead of walking the whole tree after every change
+// (an animal's first animation re-collected and re-sorted the whole farm). markStructure()
+// is left for what changes many nodes at once (a scene, a canvas root, a clipping view).
+class TreeListener {
+ public:
+  virtual ~TreeListener() = default;
+  // n stops being live (deactivated, destroyed, detached): its own components leave at once.
+  virtual void nodeLeft(Node& n) = 0;
+  // n became live, or a live n got a component or a new place among its siblings: its
+  // components are listed before the lists are next used.
+  virtual void nodeJoined(Node& n) = 0;
+};
+void setTreeListener(TreeListener* listener);
+TreeListener* treeListener();
 }  // namespace changes
 
 class Component {
@@ -51,8 +67,11 @@ class Component {
   // Kind tags, so hot loops avoid dynamic_cast.
   Drawable* asDrawable() const { return drawableSelf_; }
   Behaviour* asBehaviour() const { return behaviourSelf_; }
+  enum class Kind : uint8_t { Other, Sprite, Emitter, ScrollView };
+  Kind kind() const { return kind_; }
 
  protected:
+  void setKind(Kind k) { kind_ = k; }
   // Called once when the component is added to its node.
   virtual void onAttached() {}
 
@@ -63,6 +82,7 @@ class Component {
   Node* node_ = nullptr;
   Drawable* drawableSelf_ = nullptr;
   Behaviour* behaviourSelf_ = nullptr;
+  Kind kind_ = Kind::Other;
 };
 
 // Runs a walk over the tree: tree changes made while any TreeWalk is alive are deferred.

@@ -31,8 +31,14 @@ struct ParticleSettings {
 
 class ParticleEmitter : public Drawable {
  public:
-  ParticleEmitter() { setRaycastTarget(false); }
-  explicit ParticleEmitter(ParticleSettings s) : settings(std::move(s)) { setRaycastTarget(false); }
+  ParticleEmitter() {
+    setRaycastTarget(false);
+    setKind(Kind::Emitter);
+  }
+  explicit ParticleEmitter(ParticleSettings s) : settings(std::move(s)) {
+    setRaycastTarget(false);
+    setKind(Kind::Emitter);
+  }
   ParticleSettings settings;
 
   void play();   // restarts emission (keeps live particles)

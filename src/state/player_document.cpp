@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -135,57 +137,101 @@ namespace {
 // several times faster for a farm with hundreds of buildings.
 class Writer {
  public:
-  explicit Writer(size_t reserve) { out_.reserve(reserve); }
-  std::string take() { return std::move(out_); }
+  explicit Writer(size_t reserve) : out_(new char[reserve]), size_(reserve) {}
+  std::string take() { return std::string(out_.get(), n_); }
 
   template <class R>
   void record(const R& r) {
-    out_ += '{';
+    put('{');
     bool first = true;
     ft::forEach(ft::Fields<R>::table, [&](const auto& f) {
-      if (!first) out_ += ',';
+      char* p = room(f.name.size() + 4);
+      if (!first) *p++ = ',';
       first = false;
-      out_ += '"';
-      out_ += f.name;
-      out_ += "\":";
+      *p++ = '"';
+      std::memcpy(p, f.name.data(), f.name.size());
+      p += f.name.size();
+      *p++ = '"';
+      *p++ = ':';
+      n_ = static_cast<size_t>(p - out_.get());
       value(f.of(r));
     });
-    out_ += '}';
+    put('}');
   }
 
  private:
-  std::string out_;
+  // The text is written through a cursor into a buffer grown ahead, not by many small appends:
+  // a farm's periodic save was the slowest frame of all.
+  std::unique_ptr<char[]> out_;  // not zero-filled: only the first n_ bytes are ever read
+  size_t size_ = 0, n_ = 0;
+
+  char* room(size_t k) {
+    if (n_ + k > size_) grow(k);
+    return out_.get() + n_;
+  }
+  void grow(size_t k) {
+    size_ = std::max(size_ * 2, n_ + k);
+    std::unique_ptr<char[]> bigger(new char[size_]);
+    std::memcpy(bigger.get(), out_.get(), n_);
+    out_ = std::move(bigger);
+  }
+  void put(char c) {
+    *room(1) = c;
+    ++n_;
+  }
+  void put(std::string_view text) {
+    std::memcpy(room(text.size()), text.data(), text.size());
+    n_ += text.size();
+  }
+  template <class V>
+  void number(V v) {
+    char* p = room(64);
+    n_ = static_cast<size_t>(std::to_chars(p, p + 64, v).ptr - out_.get());
+  }
 
   template <class M>
   void value(const M& v) {
     if constexpr (ft::isWhole<M>) {
-      char buf[16];
-      auto r = std::to_chars(buf, buf + sizeof buf, static_cast<int>(v));
-      out_.append(buf, r.ptr);
+      number(static_cast<int>(v));
     } else if constexpr (std::is_same_v<M, bool>) {
-      out_ += v ? "true" : "false";
+      put(v ? std::string_view("true") : std::string_view("false"));
     } else if constexpr (ft::isReal<M>) {
       real(v);
     } else if constexpr (ft::isText<M>) {
-      out_ += ojson(v).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+      text(v);
     } else if constexpr (ft::isList<M>) {
-      out_ += '[';
+      put('[');
       bool first = true;
       for (const auto& e : v) {
         if constexpr (ft::Pointee<typename M::value_type>::shared) {
           if (!e) continue;  // an empty slot is not a building
-          if (!first) out_ += ',';
+          if (!first) put(',');
           record(*e);
         } else {
-          if (!first) out_ += ',';
+          if (!first) put(',');
           value(e);
         }
         first = false;
       }
-      out_ += ']';
+      put(']');
     } else {
       record(v);
     }
+  }
+
+  // Plain printable ASCII is written as it stands; anything to escape or any UTF-8 goes through
+  // the JSON library, so the text is the same byte for byte.
+  void text(const std::string& v) {
+    bool plain = true;
+    for (unsigned char c : v)
+      if (c < 0x20 || c >= 0x7f || c == '"' || c == '\\') plain = false;
+    if (!plain) {
+      put(ojson(v).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+      return;
+    }
+    put('"');
+    put(v);
+    put('"');
   }
 
   // Shortest round-trip text (a float as a float); whole values get ".0"; non-finite values are
@@ -193,16 +239,15 @@ class Writer {
   template <class F>
   void real(F v) {
     if (!std::isfinite(v)) {
-      out_ += "null";
+      put("null");
       return;
     }
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out_.append(buf, r.ptr);
+    const size_t start = n_;
+    number(v);
     bool whole = true;
-    for (const char* c = buf; c != r.ptr; ++c)
-      if (*c == '.' || *c == 'e') whole = false;
-    if (whole) out_ += ".0";
+    for (size_t i = start; i < n_; ++i)
+      if (out_[i] == '.' || out_[i] == 'e') whole = false;
+    if (whole) put(".0");
   }
 };
 

@@ -1,5 +1,8 @@
 #include "world/load_scenes.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/app_state.h"
 #include "engine/animation.h"
 #include "engine/components.h"
@@ -41,14 +44,19 @@ eng::Routine LoadScenes::run() {
   eng::Image* fill = fillNode ? fillNode->get<eng::Image>() : nullptr;
   if (fill) fill->setFillAmount(0);
   // Counted in whole steps so the bar takes exactly 200 of them, whatever float rounding does.
-  // Each step is due 0.02 s after the previous one was due (not after it ran), so frames that
-  // are not a multiple of 0.02 s long do not stretch the 4 s fill.
+  // Every step whose time has come is taken at once, so a slow frame (a machine drawing 10
+  // frames a second) does not stretch the 4 s fill: the bar follows the time since it started.
+  constexpr int kSteps = 200;
+  constexpr double kStepSeconds = 0.02;
   i = 0;
   const double t0 = eng::Scheduler::current().now();
-  for (int step = 1; i < 1.0f; ++step) {
-    co_await eng::wait(t0 + 0.02 * step - eng::Scheduler::current().now());
-    i = static_cast<float>(step) * 0.005f;
-    if (fill) fill->setFillAmount(i < 1.0f ? i : 1.0f);
+  for (int step = 0; step < kSteps;) {
+    co_await eng::wait(t0 + kStepSeconds * (step + 1) - eng::Scheduler::current().now());
+    const double since = eng::Scheduler::current().now() - t0;
+    const int due = static_cast<int>(std::floor(since / kStepSeconds + 1e-6));
+    step = std::min(kSteps, std::max(step + 1, due));
+    i = step < kSteps ? static_cast<float>(step) * 0.005f : 1.0f;
+    if (fill) fill->setFillAmount(i);
   }
   if (auto* e = eng::Engine::current()) e->loadScene(kSceneFarm);
 }

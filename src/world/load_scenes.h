@@ -1,6 +1,7 @@
 #pragma once
 // The loading screen: a random gameplay tip, the mascot after 0.8 s, and a bar that fills by
-// 0.005 every 0.02 s; when it is full the farm scene loads.
+// 0.005 every 0.02 s of elapsed time (several steps in one slow frame); when it is full the farm
+// scene loads.
 #include <string>
 #include <vector>
 

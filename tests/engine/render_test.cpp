@@ -119,6 +119,73 @@ TEST_F(Render, TreeChangesKeepTheDrawOrderWithoutAFullSort) {
   EXPECT_EQ(renderer.spriteOrder(), expected());
 }
 
+// Nodes and components coming and going in nested subtrees (world and canvas, under a clipping
+// view): the draw, behaviour and tap lists follow the tree without walking it again, and equal
+// what a fresh walk of the whole tree collects, in the same order.
+TEST_F(Render, NodeAndComponentChangesKeepTheListsWithoutWalkingTheTree) {
+  load([](eng::Scene& s) {
+    for (int i = 0; i < 20; ++i) {
+      Node* group = s.root().createChild("g" + std::to_string(i));
+      for (int j = 0; j < 5; ++j)
+        addSprite(*group, "s" + std::to_string(j), "t" + std::to_string(i % 3), {0, 0},
+                  {0.1f, 0.1f}, j % 2);
+    }
+    Node* c = addCanvas(s.root());
+    Node* scroll = c->createChild("scroll");
+    scroll->add<eng::ScrollView>();
+    for (int j = 0; j < 5; ++j)
+      addSprite(*scroll, "row" + std::to_string(j), "row", {0, 0}, {1, 1});
+  });
+  frames(1);
+  ASSERT_TRUE(engine->listsMatchTree());
+  uint64_t collections = engine->collectionCount();
+  std::mt19937 rng(11);
+  int made = 0;
+  auto anyNode = [&]() -> Node* {
+    Node* n = &root();
+    while (n->childCount() > 0 && (n == &root() || rng() % 3 != 0))
+      n = n->child(rng() % n->childCount());
+    return n;
+  };
+  for (int frame = 0; frame < 120; ++frame) {
+    for (int k = 0; k < 4; ++k) {
+      Node* n = anyNode();
+      switch (rng() % 8) {
+        case 0:  // a behaviour-only component (an animal's first animation)
+          n->add<Probe>();
+          break;
+        case 1:  // a new drawable on a live node
+          n->add<eng::Sprite>()->setOrder(static_cast<int>(rng() % 3));
+          break;
+        case 2:  // a new small subtree
+          addSprite(*addSprite(*n, "n" + std::to_string(made), "n", {0, 0}, {1, 1}, 1), "leaf",
+                    "leaf", {0, 0}, {1, 1});
+          ++made;
+          break;
+        case 3:
+          if (n != &root()) n->destroy();
+          break;
+        case 4:
+          if (n != &root()) n->setActive(!n->activeSelf());
+          break;
+        case 5:
+          if (n != &root()) n->setSiblingIndex(static_cast<int>(rng() % 4));
+          break;
+        case 6:
+          if (n != &root() && n->parent() != &root()) n->setParent(&root(), 1);
+          break;
+        case 7:
+          if (n->tapArea() == nullptr) n->add<eng::TapArea>();
+          break;
+      }
+    }
+    frames(1);
+    ASSERT_EQ(engine->collectionCount(), collections) << "frame " << frame;
+    ASSERT_TRUE(engine->listsMatchTree()) << "frame " << frame;
+    collections = engine->collectionCount();  // the check itself walked the tree
+  }
+}
+
 TEST_F(Render, QuadsFollowCameraMirroringFillAndCanvasScale) {
   renderer.size = {2560, 1440};  // twice the reference: the UI scales by 2
   load([](eng::Scene& s) {

@@ -45,6 +45,14 @@ class GameFixture : public ::testing::Test {
 
   // Starts the game (again, on the same data folder) and runs it until the farm is ready.
   void boot() {
+    launch();
+    if (HasFatalFailure()) return;
+    for (int i = 0; i < 60 * 10 && !farmReady(); ++i) frame();
+    ASSERT_TRUE(farmReady()) << "the farm scene did not load";
+    frames(2);  // buildings and scenery have started
+  }
+  // Starts the game on the loading screen, before its first frame.
+  void launch() {
     stop();
     olv::QenSystem::clearClassState();
     olv::GameData::isPlayerLoads = false;
@@ -61,9 +69,6 @@ class GameFixture : public ::testing::Test {
     app = std::make_unique<olv::GameApp>(cl);
     std::string error;
     ASSERT_TRUE(app->init(error)) << error;
-    for (int i = 0; i < 60 * 10 && !farmReady(); ++i) frame();
-    ASSERT_TRUE(farmReady()) << "the farm scene did not load";
-    frames(2);  // buildings and scenery have started
   }
   // A returning player past the tutorial, with money, coins, workers and levels to spare.
   void bootReturning() {

@@ -279,3 +279,45 @@ TEST_F(FarmStart, SceneObjectsMarkTheirCellsAndTheOpenLandIsFree) {
 }
 
 }  // namespace
+
+// The loading bar fills in its 4 s at any frame rate: a slow machine that draws 10 frames a
+// second must not wait 20 s for the farm.
+TEST_F(FarmStart, LoadingBarFillsInFourSecondsAtAnyFrameRate) {
+  for (double fps : {60.0, 30.0, 20.0, 10.0, 4.0}) {
+    SCOPED_TRACE(fps);
+    launch();
+    ASSERT_FALSE(HasFatalFailure());
+    const double dt = 1.0 / fps;
+    double elapsed = 0;
+    bool halfway = false;
+    while (!farmReady() && elapsed < 30) {
+      app->step(dt);
+      elapsed += dt;
+      if (!halfway && elapsed >= 2.0 && olv::activeSceneIndex() != olv::kSceneFarm) {
+        halfway = true;
+        eng::Node* fill = find("LoadScenes/bar/imgFill");
+        ASSERT_NE(fill, nullptr);
+        EXPECT_NEAR(fill->get<eng::Image>()->fillAmount(), 0.5, dt / 4 + 0.01);
+      }
+    }
+    EXPECT_TRUE(halfway);
+    EXPECT_GE(elapsed, 4.0 - 1e-6);
+    EXPECT_LE(elapsed, 4.0 + 2 * dt + 0.05);
+    stop();
+  }
+}
+
+// Walkers coming and going, animals starting their animations, the HUD refreshing: the engine's
+// lists follow the farm without walking its tree again, and equal a fresh walk of it.
+TEST_F(FarmStart, FarmLifeKeepsTheEngineListsWithoutWalkingTheTree) {
+  bootReturning();
+  wait(2);
+  ASSERT_TRUE(engine().listsMatchTree());
+  uint64_t collections = engine().collectionCount();
+  for (int second = 0; second < 20; ++second) {
+    wait(1);
+    EXPECT_EQ(engine().collectionCount(), collections) << "second " << second;
+    ASSERT_TRUE(engine().listsMatchTree()) << "second " << second;
+    collections = engine().collectionCount();
+  }
+}

@@ -125,6 +125,7 @@ void SdlRenderer::drawSprite(const std::string& textureId, eng::RectF src, const
   Texture& t = texture(textureId);
   if (!t.texture || tint.a == 0) return;
   if (src.w <= 0 || src.h <= 0) src = {0, 0, static_cast<float>(t.w), static_cast<float>(t.h)};
+  const eng::RectF asked = src;
   SDL_Texture* tex = t.texture;
   const eng::Vec2* corners = quad;
   eng::Vec2 unflipped[4];
@@ -148,6 +149,15 @@ void SdlRenderer::drawSprite(const std::string& textureId, eng::RectF src, const
   const SDL_Vertex v[4] = {vertex(corners[0], c, u0, v0), vertex(corners[1], c, u1, v0),
                            vertex(corners[2], c, u1, v1), vertex(corners[3], c, u0, v1)};
   SDL_RenderGeometry(renderer_, tex, v, 4, kQuadIndices, 6);
+  if (blitLog_) {
+    const float x0 = std::min({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+    const float y0 = std::min({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+    const float x1 = std::max({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+    const float y1 = std::max({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+    const SDL_Rect s{static_cast<int>(asked.x), static_cast<int>(asked.y),
+                     static_cast<int>(asked.w), static_cast<int>(asked.h)};
+    blitLog_->push_back({t.texture, s, {x0, y0, x1 - x0, y1 - y0}, quad[0].x > quad[1].x, c});
+  }
 }
 
 void SdlRenderer::drawQuad(const eng::Vec2 quad[4], eng::Color color) {
@@ -159,7 +169,10 @@ void SdlRenderer::drawQuad(const eng::Vec2 quad[4], eng::Color color) {
 }
 
 void SdlRenderer::drawText(const std::string& utf8, const eng::TextStyle& style, eng::RectF box) {
-  text_->draw(utf8, style, box);
+  SDL_Rect at{};
+  SDL_Texture* t = text_->draw(utf8, style, box, blitLog_ ? &at : nullptr);
+  if (blitLog_ && t)
+    blitLog_->push_back({t, {}, SDL_FRect{float(at.x), float(at.y), float(at.w), float(at.h)}});
 }
 
 eng::Vec2 SdlRenderer::measureText(const std::string& utf8, const eng::TextStyle& style,

@@ -16,6 +16,16 @@
 
 namespace host::sdl {
 
+// One draw of a frame as a plain SDL blit would do it: the texture, its region, the destination
+// rectangle and whether it is mirrored. What the frame benchmark replays as its floor.
+struct Blit {
+  SDL_Texture* texture = nullptr;
+  SDL_Rect src{};  // w == 0: the whole texture
+  SDL_FRect dst{};
+  bool mirrored = false;
+  SDL_Color tint{255, 255, 255, 255};
+};
+
 struct RendererConfig {
   // Searched in order for <root>/sprites/<id>.png, then <root>/sprites/<id>.svg (the game
   // passes the build's asset folder first, then the source assets).
@@ -57,6 +67,8 @@ class SdlRenderer final : public eng::RenderBackend {
   bool hasVsync() const { return vsync_; }
   TextRenderer& text() { return *text_; }
   FontLibrary& fonts() { return *fonts_; }
+  // While set, every sprite and label drawn is also listed here as a plain blit.
+  void setBlitLog(std::vector<Blit>* log) { blitLog_ = log; }
   // The headless surface (nullptr on a window).
   SDL_Surface* surface() const { return surface_; }
 
@@ -87,6 +99,7 @@ class SdlRenderer final : public eng::RenderBackend {
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<TextRenderer> text_;
   std::unordered_map<std::string, Texture> textures_;
+  std::vector<Blit>* blitLog_ = nullptr;
 };
 
 }  // namespace host::sdl

@@ -297,19 +297,22 @@ void TextRenderer::render(Entry& e, const eng::TextStyle& style) {
     for (const Piece& p : *list) SDL_FreeSurface(p.surface);
 }
 
-void TextRenderer::draw(const std::string& utf8, const eng::TextStyle& style, eng::RectF box) {
-  if (utf8.empty() || style.color.a == 0) return;
+SDL_Texture* TextRenderer::draw(const std::string& utf8, const eng::TextStyle& style,
+                                eng::RectF box, SDL_Rect* drawnAt) {
+  if (utf8.empty() || style.color.a == 0) return nullptr;
   Entry& e = entry(utf8, style, style.wrap ? box.w : 0);
   if (!e.rendered) {
     render(e, style);
     evict();
   }
-  if (!e.texture) return;
+  if (!e.texture) return nullptr;
   const float bx = box.x + (box.w - e.layout.width) * alignFactor(style.halign);
   const float by = box.y + (box.h - e.layout.height) * alignFactor(style.valign);
   const SDL_Rect dst{static_cast<int>(std::lround(bx)) + e.originX,
                      static_cast<int>(std::lround(by)) + e.originY, e.texW, e.texH};
   SDL_RenderCopy(renderer_, e.texture, nullptr, &dst);
+  if (drawnAt) *drawnAt = dst;
+  return e.texture;
 }
 
 }  // namespace host::sdl

@@ -49,7 +49,9 @@ class TextRenderer {
   TextLayout layout(std::string_view utf8, const eng::TextStyle& style, float maxWidth);
   eng::Vec2 measure(const std::string& utf8, const eng::TextStyle& style, float maxWidth);
   // Wraps to box.w when style.wrap is set, then aligns the block inside box.
-  void draw(const std::string& utf8, const eng::TextStyle& style, eng::RectF box);
+  // Returns the label's texture and where it went (nullptr when nothing was drawn).
+  SDL_Texture* draw(const std::string& utf8, const eng::TextStyle& style, eng::RectF box,
+                    SDL_Rect* drawnAt = nullptr);
 
   std::size_t cachedLabels() const { return lru_.size(); }
   void clear();
