@@ -1,0 +1,393 @@
+// The soak player: a seeded bot plays the real game (the headless fixture and its script driver)
+// for a number of simulated days, choosing random actions the farm allows at that moment, moving
+// the device clock forward (minutes to days) and back (up to a day) across a New Year, and
+// restarting the game from the same store at the end of each day. After every step it checks
+// what must always hold: no amount below zero, used space equal to the goods stored, every
+// building's footprint on the grid and clear of the others, and a document that reads back to
+// the same text. OLV_SOAK_DAYS and OLV_SOAK_SEED choose the length and the seed
+// (tools/soak.sh DAYS [SEED]); ctest plays one day.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/random.h"
+#include "buildings/base_build.h"
+#include "buildings/dialog_move.h"
+#include "host/services.h"
+#include "state/player_document.h"
+#include "state/store_keys.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+using olv::BaseBuild;
+using olv::EmBuildType;
+using olv::Items;
+
+constexpr int64_t kNewYear2027 = 1798761600;  // 2027-01-01 00:00:00 UTC
+
+int envInt(const char* name, int fallback) {
+  const char* v = std::getenv(name);
+  return v && *v ? std::atoi(v) : fallback;
+}
+
+// The dialogs' close buttons, tried after each action so the next one starts on the farm.
+const char* const kCloseButtons[] = {
+    "DialogLenLevel/dialog/btnClose",     "DialogUpgrade/dialog/btnClose",
+    "DialogDonHang/board/btnClose",       "DialogShop/window/btnClose",
+    "DialogMoROng/dialog/btnClose",       "dialogKho/dialogDepot/btnClose",
+    "DialogTrongNongSan/Detail/btnClose", "DialogNhaMay/thongtin/btnCloseInfo",
+    "DialogNhaMay/detail/btnClose",       "DialogChoVatNuoiAn/Detail/btnClose",
+    "DialogTrongCayLauNam/bg/btnClose",   "ExitPanel/dialog/btnNo",
+};
+
+class Soak : public olvtest::GameFixture {
+ public:  // the actions table takes their addresses
+  base::Random rnd{1};
+  uint64_t soakSeed = 1;
+  std::map<std::string, std::pair<int, int>> actions;  // kind: tried, done
+  int restarts = 0, checks = 0, clockMoves = 0;
+  std::string where;  // the day and step, for failure messages
+
+  // Runs script commands; false (no test failure) when the driver refuses one.
+  bool attempt(const std::string& script) {
+    std::string error;
+    auto commands = olv::parseScript(script, error);
+    if (!commands) return false;
+    olv::ScriptDriver driver(*app);
+    const bool ok = driver.run(*commands, error);
+    if (!ok && std::getenv("OLV_SOAK_TRACE"))
+      std::cerr << "soak: " << script << ": " << error << "\n";
+    return ok;
+  }
+  bool tryTap(const std::string& path) {
+    if (!shown(path)) {
+      if (std::getenv("OLV_SOAK_TRACE")) std::cerr << "soak: not shown: " << path << "\n";
+      return false;
+    }
+    return attempt("tap \"" + path + "\"");
+  }
+  void closeDialogs() {
+    if (app->houseAds() && app->houseAds()->showing()) attempt("ad wait-out\nad close");
+    // The popups that come by themselves: take the gift and the day's reward when offered.
+    for (const auto& [path, kind] : {std::pair{"UIOnline/main/btnClaim", "online gift"},
+                                     std::pair{"UIDaily/main/btnClaim", "daily calendar"}})
+      if (shown(path)) {
+        ++actions[kind].first;
+        if (attempt(std::string("tap ") + path)) ++actions[kind].second;
+        wait(1);
+      }
+    for (int n = 0; n < 6 && shown("DialogMission/dialog"); ++n) {
+      const std::string collect = "Nhiem vu " + std::to_string(n) + "/btnCollect";
+      if (!shown(collect)) continue;
+      ++actions["mission"].first;
+      if (attempt("tap \"" + collect + "\"")) ++actions["mission"].second;
+      wait(1.5);
+    }
+    for (const char* path :
+         {"UIOnline/main/btnClose", "UIDaily/main/btnClose", "DialogMission/dialog/btnClose"})
+      if (shown(path)) attempt(std::string("tap ") + path);
+    for (int round = 0; round < 2; ++round)
+      for (const char* path : kCloseButtons)
+        if (shown(path)) attempt(std::string("tap ") + path);
+    if (olv::DialogMove::isOpen) attempt("tap DialogDiChuyen/btnNo");
+    wait(0.3);
+  }
+
+  int64_t deviceNow() const { return host::clock().utcNowMs() / 1000; }
+
+  std::vector<BaseBuild*> buildings(bool placedOnly = true) {
+    std::vector<BaseBuild*> out;
+    for (const auto& r : player().mBuildingData.arrBuildingID) {
+      BaseBuild* b =
+          olv::findBuilding(olv::BuildingData::mmmNameBuilding(r->emBuildType, r->mID, r->mIndex));
+      if (b && (!placedOnly || !b->checkDiChuyen)) out.push_back(b);
+    }
+    return out;
+  }
+  // A random placed building of the type (Barn: of any movable type); id -1: any catalog row,
+  // -2: any row but the crop plot's (factories, houses).
+  BaseBuild* anyBuilding(EmBuildType type, bool movable = false, int id = -1) {
+    std::vector<BaseBuild*> found;
+    for (BaseBuild* b : buildings()) {
+      const EmBuildType t = b->mBuildingID->emBuildType;
+      if (movable && (t == EmBuildType::MainHouse || t == EmBuildType::Barn)) continue;
+      const int row = b->mBuildingID->mID;
+      if (id >= 0 ? row != id : id == -2 && row == 0) continue;
+      if (t == type || type == EmBuildType::Barn) found.push_back(b);
+    }
+    return found.empty() ? nullptr : found[rnd.range(0, static_cast<int>(found.size()))];
+  }
+
+  // Carries the building being moved to random places until one is free; confirms there.
+  bool placeSomewhere(BaseBuild* b) {
+    for (int i = 0; i < 40 && b && olv::DialogMove::isOpen; ++i) {
+      olv::Vec2f p = manager().posStart({rnd.range(-20.0f, 20.0f), rnd.range(-2.0f, 26.0f)});
+      b->dragTo({p.x, p.y, -4});
+      b->checkTrung();
+      if (std::getenv("OLV_SOAK_TRACE"))
+        std::cerr << "soak: at " << p.x << "," << p.y << " overlap " << b->overlapFound() << "\n";
+      if (!b->overlapFound()) return attempt("tap DialogDiChuyen/btnYes") && !b->checkDiChuyen;
+    }
+    return false;
+  }
+
+  // --- The actions: each does what a player would and says whether the farm took it ----------
+  bool buy() {
+    static const std::vector<std::string> rows = [] {
+      std::vector<std::string> r = {"odat", "house", "ChuongGa", "Nha an vat nuoi"};
+      for (int i = 4; i <= 23; ++i) r.push_back("item" + std::to_string(i));
+      return r;
+    }();
+    const size_t before = player().mBuildingData.arrBuildingID.size();
+    if (!tryTap("btnShop") || !tryTap(rows[rnd.range(0, static_cast<int>(rows.size()))]))
+      return false;
+    if (!tryTap(rnd.range(0, 4) == 0 ? "btnBuyCoin" : "btnBuyUsd")) return false;
+    wait(0.7);
+    if (std::getenv("OLV_SOAK_TRACE"))
+      std::cerr << "soak: bought, moving " << olv::DialogMove::isOpen << "\n";
+    if (!olv::DialogMove::isOpen) return false;
+    BaseBuild* moving = nullptr;
+    for (BaseBuild* b : buildings(false))
+      if (b->checkDiChuyen) moving = b;
+    return placeSomewhere(moving) && player().mBuildingData.arrBuildingID.size() > before;
+  }
+  bool move() {
+    BaseBuild* b = anyBuilding(EmBuildType::Barn, true);
+    if (!b || !attempt("longpress " + b->objectName()) || !olv::DialogMove::isOpen) return false;
+    return placeSomewhere(b);
+  }
+  bool build() {  // hurry a construction for coins, or open a finished one
+    for (BaseBuild* b : buildings()) {
+      if (b->sign() && b->sign()->activeSelf()) return tryTap(b->objectName());
+      if (!b->mBuildingID->checkXayDung && b->mBuildingID->mTimeXayDung > 0 &&
+          tryTap(b->objectName())) {
+        wait(0.3);
+        return tryTap("btnXayNhanh");
+      }
+    }
+    return false;
+  }
+  bool tapBuilding(EmBuildType type, const std::vector<std::string>& then, int id = -1) {
+    BaseBuild* b = anyBuilding(type, false, id);
+    if (!b || !tryTap(b->objectName())) return false;
+    wait(0.5);
+    bool any = false;
+    for (const auto& path : then) {
+      any = tryTap(path) || any;
+      wait(0.2);
+    }
+    return any;
+  }
+  bool plant() {
+    return tapBuilding(EmBuildType::Congtrinh, {"DialogTrongNongSan/Detail/btnTrong"}, 0);
+  }
+  bool harvest() {  // a tap on each ripe plot, orchard and pen gathers what is there
+    int before = player().succhua;
+    for (BaseBuild* b : buildings()) {
+      if (rnd.range(0, 3) != 0) continue;
+      tryTap(b->objectName());
+      wait(0.4);
+      closeDialogs();
+    }
+    return player().succhua > before;
+  }
+  bool feed() { return tapBuilding(EmBuildType::Chuong, {"DialogChoVatNuoiAn/Detail/btnChoAn"}); }
+  bool produce() {
+    const std::string product =
+        "DialogNhaMay/products/well/list/vatpham" + std::to_string(rnd.range(1, 5));
+    return tapBuilding(EmBuildType::Congtrinh, {product, "DialogNhaMay/detail/btnSanXuatVatPham"},
+                       -2);
+  }
+  bool orchard() {
+    return tapBuilding(EmBuildType::CayLauNam, {"DialogTrongCayLauNam/bg/btnPhanBon",
+                                                "DialogTrongCayLauNam/phanbon/btnDungPhanBon"});
+  }
+  bool sell() {
+    if (!tryTap("NhaKho")) return false;
+    wait(0.3);
+    const int usd = item(Items::Usd);
+    for (int i = rnd.range(0, 4); i > 0; --i)
+      tryTap("dialogKho/dialogDepot/detail/quantity/btnTru");
+    tryTap("dialogKho/dialogDepot/detail/mGoSell/btnBan");
+    return item(Items::Usd) > usd;
+  }
+  bool order() {  // look at the board, pick a card, maybe discard it
+    if (!tryTap("NhaCho")) return false;
+    wait(0.5);
+    const std::string card = "Oder" + std::to_string(rnd.range(1, 9));
+    if (!tryTap(card)) return false;
+    if (rnd.range(0, 3) == 0) tryTap("DialogDonHang/board/btnDelete");
+    return true;
+  }
+  bool ship() {
+    if (tryTap("XeVang")) {  // the truck is back: collect first
+      wait(3);
+      return true;
+    }
+    if (!tryTap("NhaCho")) return false;
+    wait(0.5);
+    tryTap("Oder" + std::to_string(rnd.range(1, 9)));
+    return tryTap("DialogDonHang/board/btnShipping");
+  }
+  bool upgrade() {
+    if (!tryTap("NhaKho")) return false;
+    wait(0.3);
+    if (!tryTap("dialogKho/dialogDepot/btnKho")) return false;
+    wait(0.3);
+    return tryTap(rnd.range(0, 3) == 0 ? "DialogUpgrade/dialog/btnCoin"
+                                       : "DialogUpgrade/dialog/btnUsd");
+  }
+  bool openLand() {
+    const std::string parcel = "MoRong (" + std::to_string(rnd.range(0, 30)) + ")";
+    if (!tryTap(parcel)) return false;
+    wait(0.3);
+    return tryTap(rnd.range(0, 3) == 0 ? "DialogMoROng/dialog/btnCoin"
+                                       : "DialogMoROng/dialog/btnUSD");
+  }
+  void moveClock() {
+    ++clockMoves;
+    const int roll = rnd.range(0, 20);
+    if (roll < 2) {  // back by up to a day, as a player setting the phone's time
+      const int64_t back = rnd.range(60, 86400);
+      attempt("app pause");
+      app->virtualClock()->setUtcMs((deviceNow() - back) * 1000);
+      attempt("app resume");
+      ++actions["clock back"].first;
+      ++actions["clock back"].second;
+    } else {
+      const int64_t ahead = roll < 14   ? rnd.range(60, 3600)
+                            : roll < 19 ? rnd.range(3600, 43200)
+                                        : rnd.range(86400, 172800);
+      attempt("clock +" + std::to_string(ahead));
+      ++actions["clock ahead"].first;
+      ++actions["clock ahead"].second;
+    }
+    wait(1.2);
+  }
+
+  // --- What must always hold -------------------------------------------------------------------
+  void checkInvariants() {
+    ++checks;
+    SCOPED_TRACE(where);
+    olv::PlayerInfo& p = player();
+    for (const auto& e : p.arrItem)
+      ASSERT_GE(e.mAmount, 0) << "ledger kind " << static_cast<int>(e.mItems);
+    int stored = 0;
+    for (const olv::BaseItem* inv :
+         {&p.mBaseItemNongSan, &p.mBaseItemQua, &p.mBaseItemVatNuoi, &p.mBaseItemNhamay})
+      for (const auto& n : inv->arrItemNode) {
+        ASSERT_GE(n.mAmount, 0) << "good " << n.id;
+        stored += n.mAmount;
+      }
+    for (const auto& r : p.mBuildingData.arrBuildingID)
+      for (const auto& n : r->mNhamayHT.arrItemNode)
+        ASSERT_GE(n.mAmount, 0) << "tray good " << n.id;
+    ASSERT_EQ(p.succhua, stored) << "used space against the goods stored";
+
+    // Footprints: on the grid and clear of each other (a building being moved is in the air).
+    std::map<std::pair<int, int>, std::string> owner;
+    const olv::MapGrid& grid = manager().grid();
+    for (BaseBuild* b : buildings()) {
+      std::set<std::pair<int, int>> cells;
+      for (const olv::Vec2f c : b->footprint().centerPoints(b->placement())) {
+        const olv::Cell cell = grid.cellAt(c);
+        ASSERT_TRUE(grid.inside(cell)) << b->objectName() << " stands off the grid";
+        cells.insert({cell.x, cell.z});
+      }
+      for (const auto& c : cells) {
+        auto [it, fresh] = owner.emplace(c, b->objectName());
+        ASSERT_TRUE(fresh) << b->objectName() << " overlaps " << it->second << " at cell "
+                           << c.first << "," << c.second;
+      }
+    }
+
+    // The document reads back to the very same text.
+    const std::string once = olv::playerDocumentText(p);
+    olv::PlayerInfo again;
+    std::string error;
+    std::vector<std::string> problems;
+    ASSERT_TRUE(olv::readPlayerDocument(once, again, error, &problems)) << error;
+    ASSERT_TRUE(problems.empty()) << problems.front();
+    ASSERT_EQ(olv::playerDocumentText(again), once);
+
+    // Nothing of the farm was ever found broken.
+    for (const auto& [key, value] : app->store().all())
+      ASSERT_EQ(key.find(".backup."), std::string::npos) << "a backup was made: " << key;
+  }
+
+  void restart() {
+    clockSeconds = deviceNow();
+    stop();
+    ++restarts;
+    boot();
+    wait(2);
+    closeDialogs();
+  }
+};
+
+TEST_F(Soak, RandomPlayAcrossDaysClockJumpsAndRestarts) {
+  const int days = envInt("OLV_SOAK_DAYS", 1);
+  soakSeed = static_cast<uint64_t>(envInt("OLV_SOAK_SEED", 20270101));
+  const int stepsPerDay = envInt("OLV_SOAK_STEPS", 1200);
+  rnd = base::Random(soakSeed);
+  seed = soakSeed;
+  // New Year falls within the first day of a short soak and on the fourth of a long one.
+  clockSeconds = kNewYear2027 - (days > 3 ? 3 * 86400 : 6 * 3600);
+  SCOPED_TRACE("soak seed " + std::to_string(soakSeed) + " (OLV_SOAK_SEED to repeat)");
+  bootReturning();
+  closeDialogs();
+
+  using Action = bool (Soak::*)();
+  const std::vector<std::pair<std::string, Action>> kinds = {
+      {"buy and place", &Soak::buy}, {"move", &Soak::move},       {"build", &Soak::build},
+      {"plant", &Soak::plant},       {"harvest", &Soak::harvest}, {"feed", &Soak::feed},
+      {"produce", &Soak::produce},   {"orchard", &Soak::orchard}, {"sell", &Soak::sell},
+      {"order", &Soak::order},       {"ship", &Soak::ship},       {"upgrade", &Soak::upgrade},
+      {"open land", &Soak::openLand}};
+  for (int day = 0; day < days; ++day) {
+    const int64_t dayEnd = deviceNow() + 86400;
+    for (int step = 0; step < stepsPerDay; ++step) {
+      where = "day " + std::to_string(day) + " step " + std::to_string(step) + " at device time " +
+              std::to_string(deviceNow());
+      if (rnd.range(0, 6) == 0) {
+        moveClock();
+      } else {
+        // Buying is drawn three times as often: everything else needs buildings.
+        const int pick = rnd.range(-2, static_cast<int>(kinds.size()));
+        const auto& [name, act] = kinds[pick < 0 ? 0 : pick];
+        ++actions[name].first;
+        if ((this->*act)()) ++actions[name].second;
+        wait(0.5);
+      }
+      closeDialogs();
+      checkInvariants();
+      if (HasFatalFailure()) return;
+    }
+    if (std::getenv("OLV_SOAK_TRACE")) attempt("screenshot /tmp/soak-day.png");
+    // A simulated day lasts at least a day of the device clock.
+    if (deviceNow() < dayEnd) attempt("clock +" + std::to_string(dayEnd - deviceNow()));
+    restart();
+    checkInvariants();
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_GT(deviceNow(), kNewYear2027) << "the soak should cross the New Year";
+
+  std::ostringstream report;
+  report << "soak: seed " << soakSeed << ", " << days << " day(s), " << restarts << " restarts, "
+         << checks << " invariant checks, " << clockMoves << " clock moves\n";
+  for (const auto& [name, counts] : actions)
+    report << "  " << name << ": " << counts.second << " done of " << counts.first << " tried\n";
+  std::cout << report.str();
+  int done = 0;
+  for (const auto& [name, counts] : actions) done += counts.second;
+  EXPECT_GT(done, stepsPerDay / 4) << "the bot should get most kinds of play through";
+}
+
+}  // namespace
