@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The kill loop: plays the real game headless through a script that buys, builds, plants,
-# harvests and sells (saving often on the way), kills it with SIGKILL at a random moment,
+# harvests, sells and ships an order on the truck (saving often on the way), kills it with SIGKILL at a random moment,
 # starts it again on the same data folder and checks that
 #   - the store opens and the document loads whole (no read error, no member reset, no backup
 #     made, so nothing of the farm was found broken), and
@@ -73,9 +73,27 @@ expect-item Usd 766
 app focus-lost
 dump ck/07.json
 app focus-gained
+tap dialogKho/dialogDepot/btnClose
+# The first order (2 corn) with corn from the produce shop, shipped on the truck.
+tap btnShop
+tap tab1
+tap entry1
+tap ShopNongSan/offer/quantity/btnCong
+tap ShopNongSan/offer/quantity/btnCong
+tap ShopNongSan/offer/btnBuy
+tap DialogShop/window/btnClose
+wait 0.5
+tap NhaCho
+wait 0.5
+tap DialogDonHang/board/btnShipping
+wait 1
+expect-item Usd 756
+app focus-lost
+dump ck/08.json
+app focus-gained
 # Two minutes of play: the autosave alone keeps the farm.
 wait 125
-dump ck/08.json
+dump ck/09.json
 SCRIPT
 printf 'wait 6\ndump after.json\n' >"$work/check.olv"
 
@@ -103,7 +121,7 @@ first_ms=${first_ms:-0}
 echo "kill-test: one whole play takes ${window_ms} ms, its first save after ${first_ms} ms; $rounds rounds," \
   "each killed at a random moment (four in five after the first save)"
 
-failures=0 before_save=0 finished=0
+failures=0 before_save=0 finished=0 in_save=0
 for ((r = 1; r <= rounds; r++)); do
   dir="$work/r$r"
   rm -rf "$dir" && mkdir -p "$dir"
@@ -129,6 +147,10 @@ for ((r = 1; r <= rounds; r++)); do
     continue
   fi
   grep -q "GameData mmmSave " "$dir/play.log" || before_save=$((before_save + 1))
+  # A save's transaction is framed by two log lines: an unmatched first one is a kill inside it.
+  begun=$(grep -c "GameData save begins" "$dir/play.log" || true)
+  committed=$(grep -c "GameData save committed" "$dir/play.log" || true)
+  [ "$begun" -gt "$committed" ] && in_save=$((in_save + 1))
   if grep -q "Error mmmPlayerInfoGet\|GameData document member" "$dir/check.log"; then
     fail "the saved farm did not load whole: $(grep -m1 'Error mmmPlayerInfoGet\|document member' "$dir/check.log")"
   fi
@@ -142,5 +164,6 @@ for ((r = 1; r <= rounds; r++)); do
     fi
   fi
 done
-echo "kill-test: $rounds rounds, $failures failed; $before_save killed before their first save, $finished ended before the kill"
+echo "kill-test: $rounds rounds, $failures failed; $in_save killed inside a save," \
+  "$before_save before their first save, $finished ended before the kill"
 [ "$failures" -eq 0 ]
