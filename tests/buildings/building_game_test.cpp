@@ -404,3 +404,81 @@ TEST_F(Buildings, InfoArrowsStepThroughThePlacedDecorations) {
 }
 
 }  // namespace
+
+namespace {
+
+// The move bar answers a tap even when the building in the air is carried right under it (a
+// picture drawn over the map's canvas must not take the bar's taps).
+TEST_F(Buildings, MoveBarButtonsAnswerOverTheBuildingInTheAir) {
+  bootReturning();
+  buy("house", true);
+  BaseBuild* house = building("ct1i0");
+  placeAt(house, 0, 16);
+  confirm();
+  const eng::Vec3 at = house->node()->position();
+  ASSERT_TRUE(run("longpress ct1i0"));
+  ASSERT_TRUE(olv::DialogMove::isOpen);
+  // Carry it so that its picture covers the cancel button.
+  auto rect = engine().tapRectPx(*find("DialogDiChuyen/btnNo"));
+  ASSERT_TRUE(rect);
+  const eng::Vec2 under =
+      engine().camera().screenToWorld({rect->x + rect->w / 2, rect->y + rect->h / 2});
+  house->dragTo({under.x, under.y, -4});
+  tap("DialogDiChuyen/btnNo");
+  EXPECT_FALSE(olv::DialogMove::isOpen);
+  EXPECT_FALSE(house->checkDiChuyen);
+  EXPECT_FLOAT_EQ(house->node()->position().x, at.x);
+  EXPECT_FLOAT_EQ(house->node()->position().y, at.y);
+}
+
+// While one building is in the air, a long press on another starts no second move and a drag
+// moves only the one in the air: the standing one keeps its place and its cells.
+TEST_F(Buildings, OnlyTheBuildingInTheAirMoves) {
+  bootReturning();
+  buy("house", true);
+  BaseBuild* house = building("ct1i0");
+  placeAt(house, 0, 16);
+  confirm();
+  BaseBuild* home = building("MainHouse");
+  ASSERT_NE(home, nullptr);
+  const eng::Vec3 at = home->node()->position();
+  const std::vector<olv::Cell> cells = home->markedCells();
+  ASSERT_FALSE(cells.empty());
+  ASSERT_TRUE(run("longpress ct1i0"));
+  ASSERT_TRUE(house->checkDiChuyen);
+  EXPECT_TRUE(house->markedCells().empty());  // in the air it holds no cells
+  ASSERT_TRUE(run("longpress MainHouse"));
+  EXPECT_FALSE(home->checkDiChuyen);
+  placeAt(home, 6, 20);
+  EXPECT_FLOAT_EQ(home->node()->position().x, at.x);
+  EXPECT_FLOAT_EQ(home->node()->position().y, at.y);
+  EXPECT_EQ(home->markedCells(), cells);
+  tap("DialogDiChuyen/btnNo");
+  EXPECT_FALSE(olv::DialogMove::isOpen);
+  EXPECT_FALSE(house->markedCells().empty());
+}
+
+// The detail bar of the building tapped last stands where the move bar opens: a move closes
+// it, so the move bar's cancel is what the finger reaches.
+TEST_F(Buildings, AMoveClosesTheDetailBarOverTheMoveBar) {
+  bootReturning();
+  buy("house", true);
+  BaseBuild* house = building("ct1i0");
+  placeAt(house, 0, 16);
+  confirm();
+  const eng::Vec3 at = house->node()->position();
+  tap("MainHouse");
+  wait(0.6);
+  ASSERT_TRUE(shown("Detail/bar"));
+  ASSERT_TRUE(run("longpress ct1i0"));
+  ASSERT_TRUE(house->checkDiChuyen);
+  EXPECT_FALSE(shown("Detail/bar"));
+  placeAt(house, 6, 20);
+  tap("DialogDiChuyen/btnNo");
+  EXPECT_FALSE(olv::DialogMove::isOpen);
+  EXPECT_FALSE(shown("DialogInfo/dim"));
+  EXPECT_FLOAT_EQ(house->node()->position().x, at.x);
+  EXPECT_FLOAT_EQ(house->node()->position().y, at.y);
+}
+
+}  // namespace

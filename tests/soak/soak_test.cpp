@@ -1,13 +1,17 @@
 // The soak player: a seeded bot plays the real game (the headless fixture and its script driver)
 // for a number of simulated days, choosing random actions the farm allows at that moment, moving
-// the device clock forward (minutes to days) and back (up to a day) across a New Year, and
-// restarting the game from the same store at the end of each day. After every step it checks
-// what must always hold: no amount below zero, used space equal to the goods stored, every
-// building's footprint on the grid and clear of the others, and a document that reads back to
+// the device clock forward (mostly minutes to hours, now and then a day) and back (up to a day)
+// across a New Year, and restarting the game from the same store at the end of each day; it
+// pans the map and scrolls the shop to reach what is off screen, as a player would. After every
+// step it checks what must always hold: no amount below zero, used space equal to the goods
+// stored, every standing building on the grid, clear of the others and holding exactly its
+// cells (one in the air holds none), no move bar left open, and a document that reads back to
 // the same text. OLV_SOAK_DAYS and OLV_SOAK_SEED choose the length and the seed
 // (tools/soak.sh DAYS [SEED]); ctest plays one day.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -44,15 +48,20 @@ const char* const kCloseButtons[] = {
     "DialogMoROng/dialog/btnClose",       "dialogKho/dialogDepot/btnClose",
     "DialogTrongNongSan/Detail/btnClose", "DialogNhaMay/thongtin/btnCloseInfo",
     "DialogNhaMay/detail/btnClose",       "DialogChoVatNuoiAn/Detail/btnClose",
-    "DialogTrongCayLauNam/bg/btnClose",   "ExitPanel/dialog/btnNo",
+    "DialogTrongCayLauNam/bg/btnClose",   "DialogPhaHuy/bg/btnClose",
+    "UIRate/main/btnLater",               "UIRequest/main/btnClose",
+    "ExitPanel/dialog/btnNo",
 };
+
+bool tracing() { return std::getenv("OLV_SOAK_TRACE") != nullptr; }
 
 class Soak : public olvtest::GameFixture {
  public:  // the actions table takes their addresses
   base::Random rnd{1};
   uint64_t soakSeed = 1;
   std::map<std::string, std::pair<int, int>> actions;  // kind: tried, done
-  int restarts = 0, checks = 0, clockMoves = 0, moveOpenChecks = 0;
+  int restarts = 0, checks = 0, clockMoves = 0, pans = 0, scrolls = 0;
+  int64_t deviceSeconds = 0;  // the device clock's net travel over the simulated days
   std::string where;  // the day and step, for failure messages
 
   // Runs script commands; false (no test failure) when the driver refuses one.
@@ -62,17 +71,76 @@ class Soak : public olvtest::GameFixture {
     if (!commands) return false;
     olv::ScriptDriver driver(*app);
     const bool ok = driver.run(*commands, error);
-    if (!ok && std::getenv("OLV_SOAK_TRACE"))
+    if (!ok && tracing())
       std::cerr << "soak: " << script << ": " << error << "\n";
     return ok;
   }
   bool tryTap(const std::string& path) {
     if (!shown(path)) {
-      if (std::getenv("OLV_SOAK_TRACE")) std::cerr << "soak: not shown: " << path << "\n";
+      if (tracing()) std::cerr << "soak: not shown: " << path << "\n";
       return false;
     }
     return attempt("tap \"" + path + "\"");
   }
+
+  // --- Reaching what is off screen --------------------------------------------------------------
+  bool centrePx(const std::string& path, eng::Vec2& at) {
+    eng::Node* n = find(path);
+    if (!n || !n->activeInHierarchy()) return false;
+    auto r = engine().tapRectPx(*n);
+    if (!r || r->w <= 0 || r->h <= 0) return false;
+    at = {r->x + r->w / 2, r->y + r->h / 2};
+    return true;
+  }
+  // A finger put down at `from`, moved in small steps by `by` and lifted.
+  void swipe(eng::Vec2 from, eng::Vec2 by) {
+    engine().injectPointerDown(from);
+    frame();
+    for (int i = 1; i <= 12; ++i) {
+      engine().injectPointerMove({from.x + by.x * i / 12.0f, from.y + by.y * i / 12.0f});
+      frame();
+    }
+    engine().injectPointerUp({from.x + by.x, from.y + by.y});
+    frames(2);
+  }
+  // Pans the map until the object's middle is well inside the screen; false when it cannot be
+  // brought there (no such object, the camera's bounds).
+  bool panTo(const std::string& path) {
+    const eng::RectF vp = engine().camera().viewportPx();
+    const eng::Vec2 mid{vp.x + vp.w / 2, vp.y + vp.h / 2};
+    for (int i = 0; i < 5; ++i) {
+      eng::Vec2 at;
+      if (!centrePx(path, at)) return false;
+      const float dx = mid.x - at.x, dy = mid.y - at.y;
+      if (std::abs(dx) < vp.w * 0.3f && std::abs(dy) < vp.h * 0.28f) return true;
+      // One swipe covers at most half the screen, through its middle, away from the HUD.
+      const eng::Vec2 by{std::clamp(dx, -vp.w * 0.5f, vp.w * 0.5f),
+                         std::clamp(dy, -vp.h * 0.4f, vp.h * 0.4f)};
+      swipe({mid.x - by.x / 2, mid.y - by.y / 2}, by);
+      ++pans;
+    }
+    return false;
+  }
+  bool tapOnMap(const std::string& path) { return panTo(path) && tryTap(path); }
+  // Scrolls the shop's list until the row sits inside its window, then taps it.
+  bool tapShopRow(const std::string& row) {
+    const std::string list = "DialogShop/window/panels/ShopBuild/list";
+    eng::Node* view = find(list);
+    if (!view || !shown(list)) return false;
+    for (int i = 0; i < 6; ++i) {
+      auto r = engine().tapRectPx(*view);
+      eng::Vec2 at;
+      if (!r || !centrePx(row, at)) return false;
+      const float top = r->y + 70, bottom = r->y + r->h - 70;
+      if (at.y >= top && at.y <= bottom) return tryTap(row);
+      const float by = std::clamp(at.y < top ? top - at.y : bottom - at.y, -r->h * 0.6f,
+                                  r->h * 0.6f);
+      swipe({r->x + r->w / 2, r->y + r->h / 2 - by / 2}, {0, by});
+      ++scrolls;
+    }
+    return false;
+  }
+
   void closeDialogs() {
     if (app->houseAds() && app->houseAds()->showing()) attempt("ad wait-out\nad close");
     // The popups that come by themselves: take the gift and the day's reward when offered.
@@ -96,6 +164,8 @@ class Soak : public olvtest::GameFixture {
     for (int round = 0; round < 2; ++round)
       for (const char* path : kCloseButtons)
         if (shown(path)) attempt(std::string("tap ") + path);
+    // The reward shown after a claim closes by its OK.
+    if (shown("UIReward/main/btnOk")) attempt("tap UIReward/main/btnOk");
     if (olv::DialogMove::isOpen) attempt("tap DialogDiChuyen/btnNo");
     wait(0.3);
   }
@@ -127,11 +197,11 @@ class Soak : public olvtest::GameFixture {
 
   // Carries the building being moved to random places until one is free; confirms there.
   bool placeSomewhere(BaseBuild* b) {
-    for (int i = 0; i < 40 && b && olv::DialogMove::isOpen; ++i) {
+    for (int i = 0; i < 40 && b && b->checkDiChuyen; ++i) {
       olv::Vec2f p = manager().posStart({rnd.range(-20.0f, 20.0f), rnd.range(-2.0f, 26.0f)});
       b->dragTo({p.x, p.y, -4});
       b->checkTrung();
-      if (std::getenv("OLV_SOAK_TRACE"))
+      if (tracing())
         std::cerr << "soak: at " << p.x << "," << p.y << " overlap " << b->overlapFound() << "\n";
       if (!b->overlapFound()) return attempt("tap DialogDiChuyen/btnYes") && !b->checkDiChuyen;
     }
@@ -146,11 +216,12 @@ class Soak : public olvtest::GameFixture {
       return r;
     }();
     const size_t before = player().mBuildingData.arrBuildingID.size();
-    if (!tryTap("btnShop") || !tryTap(rows[rnd.range(0, static_cast<int>(rows.size()))]))
-      return false;
+    if (!tryTap("btnShop")) return false;
+    wait(0.3);
+    if (!tapShopRow(rows[rnd.range(0, static_cast<int>(rows.size()))])) return false;
     if (!tryTap(rnd.range(0, 4) == 0 ? "btnBuyCoin" : "btnBuyUsd")) return false;
     wait(0.7);
-    if (std::getenv("OLV_SOAK_TRACE"))
+    if (tracing())
       std::cerr << "soak: bought, moving " << olv::DialogMove::isOpen << "\n";
     if (!olv::DialogMove::isOpen) return false;
     BaseBuild* moving = nullptr;
@@ -160,14 +231,16 @@ class Soak : public olvtest::GameFixture {
   }
   bool move() {
     BaseBuild* b = anyBuilding(EmBuildType::Barn, true);
-    if (!b || !attempt("longpress " + b->objectName()) || !olv::DialogMove::isOpen) return false;
+    if (!b || !panTo(b->objectName()) || !attempt("longpress " + b->objectName()) ||
+        !b->checkDiChuyen)
+      return false;
     return placeSomewhere(b);
   }
   bool build() {  // hurry a construction for coins, or open a finished one
     for (BaseBuild* b : buildings()) {
-      if (b->sign() && b->sign()->activeSelf()) return tryTap(b->objectName());
+      if (b->sign() && b->sign()->activeSelf()) return tapOnMap(b->objectName());
       if (!b->mBuildingID->checkXayDung && b->mBuildingID->mTimeXayDung > 0 &&
-          tryTap(b->objectName())) {
+          tapOnMap(b->objectName())) {
         wait(0.3);
         return tryTap("btnXayNhanh");
       }
@@ -176,7 +249,7 @@ class Soak : public olvtest::GameFixture {
   }
   bool tapBuilding(EmBuildType type, const std::vector<std::string>& then, int id = -1) {
     BaseBuild* b = anyBuilding(type, false, id);
-    if (!b || !tryTap(b->objectName())) return false;
+    if (!b || !tapOnMap(b->objectName())) return false;
     wait(0.5);
     bool any = false;
     for (const auto& path : then) {
@@ -192,7 +265,7 @@ class Soak : public olvtest::GameFixture {
     int before = player().succhua;
     for (BaseBuild* b : buildings()) {
       if (rnd.range(0, 3) != 0) continue;
-      tryTap(b->objectName());
+      tapOnMap(b->objectName());
       wait(0.4);
       closeDialogs();
     }
@@ -210,7 +283,7 @@ class Soak : public olvtest::GameFixture {
                                                 "DialogTrongCayLauNam/phanbon/btnDungPhanBon"});
   }
   bool sell() {
-    if (!tryTap("NhaKho")) return false;
+    if (!tapOnMap("NhaKho")) return false;
     wait(0.3);
     const int usd = item(Items::Usd);
     for (int i = rnd.range(0, 4); i > 0; --i)
@@ -219,7 +292,7 @@ class Soak : public olvtest::GameFixture {
     return item(Items::Usd) > usd;
   }
   bool order() {  // look at the board, pick a card, maybe discard it
-    if (!tryTap("NhaCho")) return false;
+    if (!tapOnMap("NhaCho")) return false;
     wait(0.5);
     const std::string card = "Oder" + std::to_string(rnd.range(1, 9));
     if (!tryTap(card)) return false;
@@ -231,13 +304,13 @@ class Soak : public olvtest::GameFixture {
       wait(3);
       return true;
     }
-    if (!tryTap("NhaCho")) return false;
+    if (!tapOnMap("NhaCho")) return false;
     wait(0.5);
     tryTap("Oder" + std::to_string(rnd.range(1, 9)));
     return tryTap("DialogDonHang/board/btnShipping");
   }
   bool upgrade() {
-    if (!tryTap("NhaKho")) return false;
+    if (!tapOnMap("NhaKho")) return false;
     wait(0.3);
     if (!tryTap("dialogKho/dialogDepot/btnKho")) return false;
     wait(0.3);
@@ -245,29 +318,43 @@ class Soak : public olvtest::GameFixture {
                                        : "DialogUpgrade/dialog/btnUsd");
   }
   bool openLand() {
-    const std::string parcel = "MoRong (" + std::to_string(rnd.range(0, 30)) + ")";
-    if (!tryTap(parcel)) return false;
+    // A parcel still closed (the open ones leave the map).
+    std::vector<std::string> closed;
+    for (int i = 0; i < 30; ++i) {
+      const std::string name = "MoRong (" + std::to_string(i) + ")";
+      if (eng::Node* n = find(name); n && n->activeInHierarchy()) closed.push_back(name);
+    }
+    if (closed.empty()) return false;
+    if (!tapOnMap(closed[rnd.range(0, static_cast<int>(closed.size()))])) return false;
     wait(0.3);
     return tryTap(rnd.range(0, 3) == 0 ? "DialogMoROng/dialog/btnCoin"
                                        : "DialogMoROng/dialog/btnUSD");
   }
-  void moveClock() {
+  // The device clock as a phone's: mostly minutes to hours ahead, now and then a day, sometimes
+  // back by up to a day. The short moves stop at the simulated day's end, so a simulated day is
+  // about a day of the device clock (one with a day-long move is longer).
+  void moveClock(int64_t dayEnd) {
     ++clockMoves;
-    const int roll = rnd.range(0, 20);
-    if (roll < 2) {  // back by up to a day, as a player setting the phone's time
-      const int64_t back = rnd.range(60, 86400);
+    const int roll = rnd.range(0, 1000);
+    auto spread = [&](double lo, double hi) {  // minutes as likely as hours
+      return static_cast<int64_t>(lo * std::pow(std::max(hi, lo) / lo, rnd.value()));
+    };
+    if (roll < 35) {  // back, as a player setting the phone's time
+      const int64_t back = spread(60, 86400);
       attempt("app pause");
       app->virtualClock()->setUtcMs((deviceNow() - back) * 1000);
       attempt("app resume");
       ++actions["clock back"].first;
       ++actions["clock back"].second;
     } else {
-      const int64_t ahead = roll < 14   ? rnd.range(60, 3600)
-                            : roll < 19 ? rnd.range(3600, 43200)
-                                        : rnd.range(86400, 172800);
+      const int64_t room = std::max<int64_t>(dayEnd - deviceNow(), 120);
+      const int64_t ahead = roll < 38    ? rnd.range(86400, 129600)
+                            : roll < 800 ? spread(60, std::min<int64_t>(room, 3600))
+                                         : spread(3600, std::min<int64_t>(room, 6 * 3600));
       attempt("clock +" + std::to_string(ahead));
-      ++actions["clock ahead"].first;
-      ++actions["clock ahead"].second;
+      const char* kind = ahead >= 86400 ? "clock ahead a day" : "clock ahead";
+      ++actions[kind].first;
+      ++actions[kind].second;
     }
     wait(1.2);
   }
@@ -291,21 +378,34 @@ class Soak : public olvtest::GameFixture {
         ASSERT_GE(n.mAmount, 0) << "tray good " << n.id;
     ASSERT_EQ(p.succhua, stored) << "used space against the goods stored";
 
-    // Footprints: on the grid and clear of each other (a building being moved is in the air).
+    // A cancel always closes the move bar, whatever was in the air.
+    if (olv::DialogMove::isOpen && tracing()) {
+      attempt("screenshot /tmp/soak-open-bar.png");
+      for (BaseBuild* b : buildings(false)) if (b->checkDiChuyen) std::cerr << "DBG in air " << b->objectName() << "\n";
+      eng::Vec2 at; if (centrePx("DialogDiChuyen/btnNo", at)) { eng::Node* h = engine().uiHit(at); std::cerr << "DBG hit " << (h ? h->name() : "none") << " parent " << (h && h->parent() ? h->parent()->name() : "") << " at " << at.x << "," << at.y << "\n"; }
+      else std::cerr << "DBG no btnNo rect\n";
+    }
+    ASSERT_FALSE(olv::DialogMove::isOpen) << "the move bar stayed open after its cancel";
+    // Standing buildings: on the grid, clear of each other and holding exactly their cells in
+    // the grid; one in the air is on no cells yet and holds none.
     std::map<std::pair<int, int>, std::string> owner;
     const olv::MapGrid& grid = manager().grid();
-    // While the move bar is open the moved building is in the air (its record keeps the old place).
-    if (olv::DialogMove::isOpen) ++moveOpenChecks;
-    for (BaseBuild* b : olv::DialogMove::isOpen ? std::vector<BaseBuild*>{} : buildings()) {
-      std::set<std::pair<int, int>> cells;
+    for (BaseBuild* b : buildings(false)) {
+      if (b->checkDiChuyen) {
+        ASSERT_TRUE(b->markedCells().empty()) << b->objectName() << " holds cells in the air";
+        continue;
+      }
+      std::set<std::pair<int, int>> cells, held;
       for (const olv::Vec2f c : b->footprint().centerPoints(b->placement())) {
         const olv::Cell cell = grid.cellAt(c);
         ASSERT_TRUE(grid.inside(cell))
             << b->objectName() << " stands off the grid at " << b->mBuildingID->mX << ","
-            << b->mBuildingID->mY << " (cell " << cell.x << "," << cell.z << ", a move "
-            << (olv::DialogMove::isOpen ? "is" : "is not") << " open)";
+            << b->mBuildingID->mY << " (cell " << cell.x << "," << cell.z << ")";
+        ASSERT_TRUE(grid.taken(cell)) << b->objectName() << " stands on a free cell";
         cells.insert({cell.x, cell.z});
       }
+      for (const olv::Cell c : b->markedCells()) held.insert({c.x, c.z});
+      ASSERT_EQ(held, cells) << b->objectName() << " holds other cells than it stands on";
       for (const auto& c : cells) {
         auto [it, fresh] = owner.emplace(c, b->objectName());
         ASSERT_TRUE(fresh) << b->objectName() << " overlaps " << it->second << " at cell "
@@ -356,18 +456,20 @@ TEST_F(Soak, RandomPlayAcrossDaysClockJumpsAndRestarts) {
       {"produce", &Soak::produce},   {"orchard", &Soak::orchard}, {"sell", &Soak::sell},
       {"order", &Soak::order},       {"ship", &Soak::ship},       {"upgrade", &Soak::upgrade},
       {"open land", &Soak::openLand}};
+  const int64_t firstDay = deviceNow();
   for (int day = 0; day < days; ++day) {
     const int64_t dayEnd = deviceNow() + 86400;
     for (int step = 0; step < stepsPerDay; ++step) {
       where = "day " + std::to_string(day) + " step " + std::to_string(step) + " at device time " +
               std::to_string(deviceNow());
-      if (rnd.range(0, 6) == 0) {
-        moveClock();
+      if (rnd.range(0, 10) == 0) {
+        moveClock(dayEnd);
       } else {
         // Buying is drawn three times as often: everything else needs buildings.
         const int pick = rnd.range(-2, static_cast<int>(kinds.size()));
         const auto& [name, act] = kinds[pick < 0 ? 0 : pick];
         ++actions[name].first;
+        if (tracing()) std::cerr << "soak: " << where << ": " << name << "\n";
         if ((this->*act)()) ++actions[name].second;
         wait(0.5);
       }
@@ -375,7 +477,7 @@ TEST_F(Soak, RandomPlayAcrossDaysClockJumpsAndRestarts) {
       checkInvariants();
       if (HasFatalFailure()) return;
     }
-    if (std::getenv("OLV_SOAK_TRACE")) attempt("screenshot /tmp/soak-day.png");
+    if (tracing()) attempt("screenshot /tmp/soak-day.png");
     // A simulated day lasts at least a day of the device clock.
     if (deviceNow() < dayEnd) attempt("clock +" + std::to_string(dayEnd - deviceNow()));
     restart();
@@ -383,11 +485,13 @@ TEST_F(Soak, RandomPlayAcrossDaysClockJumpsAndRestarts) {
     if (HasFatalFailure()) return;
   }
   EXPECT_GT(deviceNow(), kNewYear2027) << "the soak should cross the New Year";
+  deviceSeconds = deviceNow() - firstDay;
 
   std::ostringstream report;
   report << "soak: seed " << soakSeed << ", " << days << " day(s), " << restarts << " restarts, "
-         << checks << " invariant checks (" << moveOpenChecks << " with a move open), "
-         << clockMoves << " clock moves\n";
+         << checks << " invariant checks, " << clockMoves << " clock moves, "
+         << deviceSeconds / 3600.0 / days << " device hours a day, " << pans << " pans, "
+         << scrolls << " shop scrolls\n";
   for (const auto& [name, counts] : actions)
     report << "  " << name << ": " << counts.second << " done of " << counts.first << " tried\n";
   std::cout << report.str();
