@@ -43,13 +43,20 @@ int envInt(const char* name, int fallback) {
 
 // The dialogs' close buttons, tried after each action so the next one starts on the farm.
 const char* const kCloseButtons[] = {
-    "DialogLenLevel/dialog/btnClose",     "DialogUpgrade/dialog/btnClose",
-    "DialogDonHang/board/btnClose",       "DialogShop/window/btnClose",
-    "DialogMoROng/dialog/btnClose",       "dialogKho/dialogDepot/btnClose",
-    "DialogTrongNongSan/Detail/btnClose", "DialogNhaMay/thongtin/btnCloseInfo",
-    "DialogNhaMay/detail/btnClose",       "DialogChoVatNuoiAn/Detail/btnClose",
-    "DialogTrongCayLauNam/bg/btnClose",   "DialogPhaHuy/bg/btnClose",
-    "UIRate/main/btnLater",               "UIRequest/main/btnClose",
+    "DialogLenLevel/dialog/btnClose",
+    "DialogUpgrade/dialog/btnClose",
+    "DialogDonHang/board/btnClose",
+    "DialogShop/window/btnClose",
+    "DialogMoROng/dialog/btnClose",
+    "dialogKho/dialogDepot/btnClose",
+    "DialogTrongNongSan/Detail/btnClose",
+    "DialogNhaMay/thongtin/btnCloseInfo",
+    "DialogNhaMay/detail/btnClose",
+    "DialogChoVatNuoiAn/Detail/btnClose",
+    "DialogTrongCayLauNam/bg/btnClose",
+    "DialogPhaHuy/bg/btnClose",
+    "UIRate/main/btnLater",
+    "UIRequest/main/btnClose",
     "ExitPanel/dialog/btnNo",
 };
 
@@ -62,7 +69,7 @@ class Soak : public olvtest::GameFixture {
   std::map<std::string, std::pair<int, int>> actions;  // kind: tried, done
   int restarts = 0, checks = 0, clockMoves = 0, pans = 0, scrolls = 0;
   int64_t deviceSeconds = 0;  // the device clock's net travel over the simulated days
-  std::string where;  // the day and step, for failure messages
+  std::string where;          // the day and step, for failure messages
 
   // Runs script commands; false (no test failure) when the driver refuses one.
   bool attempt(const std::string& script) {
@@ -71,8 +78,7 @@ class Soak : public olvtest::GameFixture {
     if (!commands) return false;
     olv::ScriptDriver driver(*app);
     const bool ok = driver.run(*commands, error);
-    if (!ok && tracing())
-      std::cerr << "soak: " << script << ": " << error << "\n";
+    if (!ok && tracing()) std::cerr << "soak: " << script << ": " << error << "\n";
     return ok;
   }
   bool tryTap(const std::string& path) {
@@ -133,8 +139,8 @@ class Soak : public olvtest::GameFixture {
       if (!r || !centrePx(row, at)) return false;
       const float top = r->y + 70, bottom = r->y + r->h - 70;
       if (at.y >= top && at.y <= bottom) return tryTap(row);
-      const float by = std::clamp(at.y < top ? top - at.y : bottom - at.y, -r->h * 0.6f,
-                                  r->h * 0.6f);
+      const float by =
+          std::clamp(at.y < top ? top - at.y : bottom - at.y, -r->h * 0.6f, r->h * 0.6f);
       swipe({r->x + r->w / 2, r->y + r->h / 2 - by / 2}, {0, by});
       ++scrolls;
     }
@@ -198,7 +204,15 @@ class Soak : public olvtest::GameFixture {
   // Carries the building being moved to random places until one is free; confirms there.
   bool placeSomewhere(BaseBuild* b) {
     for (int i = 0; i < 40 && b && b->checkDiChuyen; ++i) {
-      olv::Vec2f p = manager().posStart({rnd.range(-20.0f, 20.0f), rnd.range(-2.0f, 26.0f)});
+      // Anywhere on the map, or every other time on a free cell (a full farm has few).
+      const olv::MapGrid& grid = manager().grid();
+      olv::Vec2f p;
+      if (i % 2 == 1 && grid.freeCount() > 0) {
+        const olv::Cell c = grid.freeCell(rnd.range(0, static_cast<int>(grid.freeCount())));
+        p = grid.nodeToMapPos(c.x, c.z);
+      } else {
+        p = manager().posStart({rnd.range(-20.0f, 20.0f), rnd.range(-2.0f, 26.0f)});
+      }
       b->dragTo({p.x, p.y, -4});
       b->checkTrung();
       if (tracing())
@@ -221,8 +235,7 @@ class Soak : public olvtest::GameFixture {
     if (!tapShopRow(rows[rnd.range(0, static_cast<int>(rows.size()))])) return false;
     if (!tryTap(rnd.range(0, 4) == 0 ? "btnBuyCoin" : "btnBuyUsd")) return false;
     wait(0.7);
-    if (tracing())
-      std::cerr << "soak: bought, moving " << olv::DialogMove::isOpen << "\n";
+    if (tracing()) std::cerr << "soak: bought, moving " << olv::DialogMove::isOpen << "\n";
     if (!olv::DialogMove::isOpen) return false;
     BaseBuild* moving = nullptr;
     for (BaseBuild* b : buildings(false))
@@ -332,7 +345,7 @@ class Soak : public olvtest::GameFixture {
   }
   // The device clock as a phone's: mostly minutes to hours ahead, now and then a day, sometimes
   // back by up to a day. The short moves stop at the simulated day's end, so a simulated day is
-  // about a day of the device clock (one with a day-long move is longer).
+  // about a day of the device clock.
   void moveClock(int64_t dayEnd) {
     ++clockMoves;
     const int roll = rnd.range(0, 1000);
@@ -348,9 +361,9 @@ class Soak : public olvtest::GameFixture {
       ++actions["clock back"].second;
     } else {
       const int64_t room = std::max<int64_t>(dayEnd - deviceNow(), 120);
-      const int64_t ahead = roll < 38    ? rnd.range(86400, 129600)
-                            : roll < 800 ? spread(60, std::min<int64_t>(room, 3600))
-                                         : spread(3600, std::min<int64_t>(room, 6 * 3600));
+      const double hi = static_cast<double>(std::min<int64_t>(room, roll < 800 ? 3600 : 6 * 3600));
+      const int64_t ahead = roll < 38 ? rnd.range(86400, 129600)
+                                      : spread(std::min(roll < 800 ? 60.0 : 3600.0, hi / 2), hi);
       attempt("clock +" + std::to_string(ahead));
       const char* kind = ahead >= 86400 ? "clock ahead a day" : "clock ahead";
       ++actions[kind].first;
@@ -379,13 +392,15 @@ class Soak : public olvtest::GameFixture {
     ASSERT_EQ(p.succhua, stored) << "used space against the goods stored";
 
     // A cancel always closes the move bar, whatever was in the air.
-    if (olv::DialogMove::isOpen && tracing()) {
-      attempt("screenshot /tmp/soak-open-bar.png");
-      for (BaseBuild* b : buildings(false)) if (b->checkDiChuyen) std::cerr << "DBG in air " << b->objectName() << "\n";
-      eng::Vec2 at; if (centrePx("DialogDiChuyen/btnNo", at)) { eng::Node* h = engine().uiHit(at); std::cerr << "DBG hit " << (h ? h->name() : "none") << " parent " << (h && h->parent() ? h->parent()->name() : "") << " at " << at.x << "," << at.y << "\n"; }
-      else std::cerr << "DBG no btnNo rect\n";
+    if (olv::DialogMove::isOpen) {
+      if (tracing()) attempt("screenshot /tmp/soak-open-bar.png");
+      eng::Vec2 at;
+      eng::Node* hit = centrePx("DialogDiChuyen/btnNo", at) ? engine().uiHit(at) : nullptr;
+      FAIL() << "the move bar stayed open after its cancel (a tap there reaches "
+             << (hit ? hit->name() + " under " + (hit->parent() ? hit->parent()->name() : "-")
+                     : std::string("nothing"))
+             << ")";
     }
-    ASSERT_FALSE(olv::DialogMove::isOpen) << "the move bar stayed open after its cancel";
     // Standing buildings: on the grid, clear of each other and holding exactly their cells in
     // the grid; one in the air is on no cells yet and holds none.
     std::map<std::pair<int, int>, std::string> owner;
@@ -458,7 +473,8 @@ TEST_F(Soak, RandomPlayAcrossDaysClockJumpsAndRestarts) {
       {"open land", &Soak::openLand}};
   const int64_t firstDay = deviceNow();
   for (int day = 0; day < days; ++day) {
-    const int64_t dayEnd = deviceNow() + 86400;
+    // Days follow the device calendar: a day-long move takes from the days after it.
+    const int64_t dayEnd = firstDay + (day + 1) * int64_t{86400};
     for (int step = 0; step < stepsPerDay; ++step) {
       where = "day " + std::to_string(day) + " step " + std::to_string(step) + " at device time " +
               std::to_string(deviceNow());
@@ -490,8 +506,8 @@ TEST_F(Soak, RandomPlayAcrossDaysClockJumpsAndRestarts) {
   std::ostringstream report;
   report << "soak: seed " << soakSeed << ", " << days << " day(s), " << restarts << " restarts, "
          << checks << " invariant checks, " << clockMoves << " clock moves, "
-         << deviceSeconds / 3600.0 / days << " device hours a day, " << pans << " pans, "
-         << scrolls << " shop scrolls\n";
+         << deviceSeconds / 3600.0 / days << " device hours a day, " << pans << " pans, " << scrolls
+         << " shop scrolls\n";
   for (const auto& [name, counts] : actions)
     report << "  " << name << ": " << counts.second << " done of " << counts.first << " tried\n";
   std::cout << report.str();
