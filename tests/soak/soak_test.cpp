@@ -232,7 +232,10 @@ class Soak : public olvtest::GameFixture {
     const size_t before = player().mBuildingData.arrBuildingID.size();
     if (!tryTap("btnShop")) return false;
     wait(0.3);
-    if (!tapShopRow(rows[rnd.range(0, static_cast<int>(rows.size()))])) return false;
+    // Crop plots a quarter of the time: planting needs them and they are one row of many.
+    const std::string& row =
+        rnd.range(0, 4) == 0 ? rows[0] : rows[rnd.range(0, static_cast<int>(rows.size()))];
+    if (!tapShopRow(row)) return false;
     if (!tryTap(rnd.range(0, 4) == 0 ? "btnBuyCoin" : "btnBuyUsd")) return false;
     wait(0.7);
     if (tracing()) std::cerr << "soak: bought, moving " << olv::DialogMove::isOpen << "\n";
@@ -362,8 +365,10 @@ class Soak : public olvtest::GameFixture {
     } else {
       const int64_t room = std::max<int64_t>(dayEnd - deviceNow(), 120);
       const double hi = static_cast<double>(std::min<int64_t>(room, roll < 800 ? 3600 : 6 * 3600));
-      const int64_t ahead = roll < 38 ? rnd.range(86400, 129600)
-                                      : spread(std::min(roll < 800 ? 60.0 : 3600.0, hi / 2), hi);
+      // A day-long move only early in the day: it overshoots the day by a day at most.
+      const int64_t ahead = roll < 38 && room > 43200
+                                ? rnd.range(86400, 129600)
+                                : spread(std::min(roll < 800 ? 60.0 : 3600.0, hi / 2), hi);
       attempt("clock +" + std::to_string(ahead));
       const char* kind = ahead >= 86400 ? "clock ahead a day" : "clock ahead";
       ++actions[kind].first;
