@@ -59,6 +59,21 @@ class Buildings : public olvtest::GameFixture {
     olv::DialogTimeXay::show(house->objectName(), house->pictureMapPos());
     return house;
   }
+  // A small house bought with money and confirmed on free grass.
+  BaseBuild* placedHouse() {
+    buy("house", true);
+    BaseBuild* house = building("ct1i0");
+    placeAt(house, 0, 16);
+    confirm();
+    return house;
+  }
+  // The building stands at `at` again, on the ground, its move over.
+  void expectStandsAt(BaseBuild* b, eng::Vec3 at) {
+    EXPECT_FALSE(olv::DialogMove::isOpen);
+    EXPECT_FALSE(b->checkDiChuyen);
+    EXPECT_FLOAT_EQ(b->node()->position().x, at.x);
+    EXPECT_FLOAT_EQ(b->node()->position().y, at.y);
+  }
   size_t records() { return player().mBuildingData.arrBuildingID.size(); }
   std::shared_ptr<BuildingID> record(EmBuildType t, int id, int index) {
     for (auto& r : player().mBuildingData.arrBuildingID)
@@ -411,10 +426,7 @@ namespace {
 // picture drawn over the map's canvas must not take the bar's taps).
 TEST_F(Buildings, MoveBarButtonsAnswerOverTheBuildingInTheAir) {
   bootReturning();
-  buy("house", true);
-  BaseBuild* house = building("ct1i0");
-  placeAt(house, 0, 16);
-  confirm();
+  BaseBuild* house = placedHouse();
   const eng::Vec3 at = house->node()->position();
   ASSERT_TRUE(run("longpress ct1i0"));
   ASSERT_TRUE(olv::DialogMove::isOpen);
@@ -425,20 +437,14 @@ TEST_F(Buildings, MoveBarButtonsAnswerOverTheBuildingInTheAir) {
       engine().camera().screenToWorld({rect->x + rect->w / 2, rect->y + rect->h / 2});
   house->dragTo({under.x, under.y, -4});
   tap("DialogDiChuyen/btnNo");
-  EXPECT_FALSE(olv::DialogMove::isOpen);
-  EXPECT_FALSE(house->checkDiChuyen);
-  EXPECT_FLOAT_EQ(house->node()->position().x, at.x);
-  EXPECT_FLOAT_EQ(house->node()->position().y, at.y);
+  expectStandsAt(house, at);
 }
 
 // While one building is in the air, a long press on another starts no second move and a drag
 // moves only the one in the air: the standing one keeps its place and its cells.
 TEST_F(Buildings, OnlyTheBuildingInTheAirMoves) {
   bootReturning();
-  buy("house", true);
-  BaseBuild* house = building("ct1i0");
-  placeAt(house, 0, 16);
-  confirm();
+  BaseBuild* house = placedHouse();
   BaseBuild* home = building("MainHouse");
   ASSERT_NE(home, nullptr);
   const eng::Vec3 at = home->node()->position();
@@ -462,10 +468,7 @@ TEST_F(Buildings, OnlyTheBuildingInTheAirMoves) {
 // it, so the move bar's cancel is what the finger reaches.
 TEST_F(Buildings, AMoveClosesTheDetailBarOverTheMoveBar) {
   bootReturning();
-  buy("house", true);
-  BaseBuild* house = building("ct1i0");
-  placeAt(house, 0, 16);
-  confirm();
+  BaseBuild* house = placedHouse();
   const eng::Vec3 at = house->node()->position();
   tap("MainHouse");
   wait(0.6);
@@ -475,10 +478,8 @@ TEST_F(Buildings, AMoveClosesTheDetailBarOverTheMoveBar) {
   EXPECT_FALSE(shown("Detail/bar"));
   placeAt(house, 6, 20);
   tap("DialogDiChuyen/btnNo");
-  EXPECT_FALSE(olv::DialogMove::isOpen);
   EXPECT_FALSE(shown("DialogInfo/dim"));
-  EXPECT_FLOAT_EQ(house->node()->position().x, at.x);
-  EXPECT_FLOAT_EQ(house->node()->position().y, at.y);
+  expectStandsAt(house, at);
 }
 
 }  // namespace
