@@ -170,6 +170,9 @@ class Soak : public olvtest::GameFixture {
     for (int round = 0; round < 2; ++round)
       for (const char* path : kCloseButtons)
         if (shown(path)) attempt(std::string("tap ") + path);
+    // The detail bar hides the HUD's buttons; left open now and then, as players do.
+    if (shown("Detail/buttons/btnClose") && rnd.range(0, 3) != 0)
+      attempt("tap Detail/buttons/btnClose");
     // The reward shown after a claim closes by its OK.
     if (shown("UIReward/main/btnOk")) attempt("tap UIReward/main/btnOk");
     if (olv::DialogMove::isOpen) attempt("tap DialogDiChuyen/btnNo");
@@ -325,10 +328,17 @@ class Soak : public olvtest::GameFixture {
     tryTap("Oder" + std::to_string(rnd.range(1, 9)));
     return tryTap("DialogDonHang/board/btnShipping");
   }
-  bool upgrade() {
-    if (!tapOnMap("NhaKho")) return false;
-    wait(0.3);
-    if (!tryTap("dialogKho/dialogDepot/btnKho")) return false;
+  bool upgrade() {  // the warehouse, or a house through its detail bar (the barn tops out)
+    if (rnd.range(0, 2) == 0) {
+      BaseBuild* house = anyBuilding(EmBuildType::Congtrinh, false, 1);
+      if (!house || !tapOnMap(house->objectName())) return false;
+      wait(0.5);
+      if (!tryTap("Detail/buttons/btnUpgrade")) return false;
+    } else {
+      if (!tapOnMap("NhaKho")) return false;
+      wait(0.3);
+      if (!tryTap("dialogKho/dialogDepot/btnKho")) return false;
+    }
     wait(0.3);
     return tryTap(rnd.range(0, 3) == 0 ? "DialogUpgrade/dialog/btnCoin"
                                        : "DialogUpgrade/dialog/btnUsd");
