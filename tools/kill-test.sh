@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The kill loop: plays the real game headless through a script that buys, builds, plants,
-# harvests and sells (saving often on the way), kills it with SIGKILL at a random moment,
+# harvests, sells and ships an order on the truck, then keeps playing for a while with a save
+# every few seconds of play (so the run lasts seconds, not a blink), kills it with SIGKILL at a
+# moment drawn over the play's real length,
 # starts it again on the same data folder and checks that
 #   - the store opens and the document loads whole (no read error, no member reset, no backup
 #     made, so nothing of the farm was found broken), and
@@ -73,10 +75,35 @@ expect-item Usd 766
 app focus-lost
 dump ck/07.json
 app focus-gained
+tap dialogKho/dialogDepot/btnClose
+# The first order (2 corn) with corn from the produce shop, shipped on the truck.
+tap btnShop
+tap tab1
+tap entry1
+tap ShopNongSan/offer/quantity/btnCong
+tap ShopNongSan/offer/quantity/btnCong
+tap ShopNongSan/offer/btnBuy
+tap DialogShop/window/btnClose
+wait 0.5
+tap NhaCho
+wait 0.5
+tap DialogDonHang/board/btnShipping
+wait 1
+expect-item Usd 756
+app focus-lost
+dump ck/08.json
+app focus-gained
 # Two minutes of play: the autosave alone keeps the farm.
 wait 125
-dump ck/08.json
+dump ck/09.json
 SCRIPT
+# Then a long stretch of play with a save every two seconds of it (the checkpoints ck/1NN sort
+# after the ones above): most of the real time is saves, so many kills land inside one.
+for ((k = 100; k < 100 + ${OLV_KILL_CYCLES:-150}; k++)); do
+  printf 'tap NhaKho\ntap dialogKho/dialogDepot/btnClose\napp focus-lost\n' >>"$work/play.olv"
+  if ((k % 10 == 0)); then printf 'dump ck/%d.json\n' "$k" >>"$work/play.olv"; fi
+  printf 'app focus-gained\nwait 2\n' >>"$work/play.olv"
+done
 printf 'wait 6\ndump after.json\n' >"$work/check.olv"
 
 play() {  # play DIR SEED: the play script on DIR's data folder, from DIR as working folder
@@ -103,18 +130,21 @@ first_ms=${first_ms:-0}
 echo "kill-test: one whole play takes ${window_ms} ms, its first save after ${first_ms} ms; $rounds rounds," \
   "each killed at a random moment (four in five after the first save)"
 
-failures=0 before_save=0 finished=0
+failures=0 before_save=0 finished=0 in_save=0 mid_play=0
 for ((r = 1; r <= rounds; r++)); do
   dir="$work/r$r"
   rm -rf "$dir" && mkdir -p "$dir"
   from=$(( r % 5 == 0 ? 0 : first_ms ))
   delay=$(( RANDOM * 32768 + RANDOM ))
-  delay=$(( from + delay % (window_ms - from + 1) ))
+  # Over the play's length, short of its last tenth (a round may run a little faster).
+  span=$(( window_ms * 9 / 10 - from ))
+  delay=$(( from + delay % (span > 1 ? span : 1) ))
   (play "$dir" "$r") &
   pid=$!  # the game itself: play ends in exec
   sleep "$(printf '%d.%03d' $((delay / 1000)) $((delay % 1000)))"
   if kill -0 "$pid" 2>/dev/null; then
     kill -KILL "$pid" 2>/dev/null || true
+    mid_play=$((mid_play + 1))
   else
     # A warm machine plays faster than the first whole run: narrow the window.
     finished=$((finished + 1))
@@ -129,6 +159,10 @@ for ((r = 1; r <= rounds; r++)); do
     continue
   fi
   grep -q "GameData mmmSave " "$dir/play.log" || before_save=$((before_save + 1))
+  # A save's transaction is framed by two log lines: an unmatched first one is a kill inside it.
+  begun=$(grep -c "GameData save begins" "$dir/play.log" || true)
+  committed=$(grep -c "GameData save committed" "$dir/play.log" || true)
+  [ "$begun" -gt "$committed" ] && in_save=$((in_save + 1))
   if grep -q "Error mmmPlayerInfoGet\|GameData document member" "$dir/check.log"; then
     fail "the saved farm did not load whole: $(grep -m1 'Error mmmPlayerInfoGet\|document member' "$dir/check.log")"
   fi
@@ -142,5 +176,6 @@ for ((r = 1; r <= rounds; r++)); do
     fi
   fi
 done
-echo "kill-test: $rounds rounds, $failures failed; $before_save killed before their first save, $finished ended before the kill"
+echo "kill-test: $rounds rounds, $failures failed; $mid_play killed mid-play, $in_save of them" \
+  "inside a save, $before_save before their first save, $finished ended before the kill"
 [ "$failures" -eq 0 ]

@@ -304,6 +304,8 @@ void BaseBuild::setPictureLayer(const std::string& layer, int order) {
 // --- Moving -----------------------------------------------------------------------------------
 
 void BaseBuild::BeginMove() {
+  // The detail bar of the building tapped last stands where the move bar opens.
+  if (Detail::instance) Detail::instance->Close();
   DialogMove::isOpen = true;
   DialogMove* bar = DialogMove::instance;
   if (bar) bar->Open();
@@ -384,6 +386,7 @@ void BaseBuild::onPointerDrag(const eng::PointerEvent& e) {
 }
 
 bool BaseBuild::dragTo(eng::Vec3 p) {
+  if (!checkDiChuyen) return false;
   eng::Vec3 before = node()->position();
   node()->setPosition(p);
   const float dx = p.x - before.x, dy = p.y - before.y;

@@ -59,7 +59,7 @@ class BaseBuild : public eng::Behaviour, public BuildingRecordHolder {
   // price or workers are missing now.
   void ButtonYes();
   // Moves a building being placed to a snapped point; re-tests the overlap when the node
-  // changed (returns whether it did).
+  // changed (returns whether it did). A building not being moved holds its cells: it stays.
   bool dragTo(eng::Vec3 p);
   void ButtonNo();
   void ButtonRotate();
@@ -103,6 +103,8 @@ class BaseBuild : public eng::Behaviour, public BuildingRecordHolder {
   Placement placement() const;
   void markFootprint();
   void clearFootprint();
+  // The cells it holds in the grid (none while it is being moved).
+  const std::vector<Cell>& markedCells() const { return markedCells_; }
 
   // An operation invoked by name by a dialog; false when this kind has no such operation.
   virtual bool invoke(const std::string& op);

@@ -205,11 +205,14 @@ bool GameData::saveFailed_ = false;
 bool GameData::mmmSave() {
   if (activeSceneIndex() == kSceneLoading || !mIns || !mIns->mPI_) return true;
   host::KeyValueStore& store = host::store();
+  // The two lines frame the transaction, so the kill loop can tell a kill that landed inside it.
+  base::logLine("GameData save begins");
   {
     // One transaction: a kill at any point leaves the previous save whole.
     host::StoreBatch batch(store);
     mIns->writeDocument();
   }
+  base::logLine("GameData save committed");
   saveFailed_ = store.writeFailed();
   if (saveFailed_) {
     // The game plays on from memory; the player must know the farm is not on disk.

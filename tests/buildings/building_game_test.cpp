@@ -61,6 +61,21 @@ class Buildings : public olvtest::GameFixture {
     olv::DialogTimeXay::show(house->objectName(), house->pictureMapPos());
     return house;
   }
+  // A small house bought with money and confirmed on free grass.
+  BaseBuild* placedHouse() {
+    buy("house", true);
+    BaseBuild* house = building("ct1i0");
+    placeAt(house, 0, 16);
+    confirm();
+    return house;
+  }
+  // The building stands at `at` again, on the ground, its move over.
+  void expectStandsAt(BaseBuild* b, eng::Vec3 at) {
+    EXPECT_FALSE(olv::DialogMove::isOpen);
+    EXPECT_FALSE(b->checkDiChuyen);
+    EXPECT_FLOAT_EQ(b->node()->position().x, at.x);
+    EXPECT_FLOAT_EQ(b->node()->position().y, at.y);
+  }
   size_t records() { return player().mBuildingData.arrBuildingID.size(); }
   std::shared_ptr<BuildingID> record(EmBuildType t, int id, int index) {
     for (auto& r : player().mBuildingData.arrBuildingID)
@@ -431,6 +446,70 @@ TEST_F(Buildings, InfoArrowsStepThroughThePlacedDecorations) {
   Info::instance->Prev();
   EXPECT_EQ(Info::tenOB, decos[0]->objectName());
   EXPECT_EQ(Info::instance->txtName->text(), first);
+}
+
+}  // namespace
+
+namespace {
+
+// The move bar answers a tap even when the building in the air is carried right under it (a
+// picture drawn over the map's canvas must not take the bar's taps).
+TEST_F(Buildings, MoveBarButtonsAnswerOverTheBuildingInTheAir) {
+  bootReturning();
+  BaseBuild* house = placedHouse();
+  const eng::Vec3 at = house->node()->position();
+  ASSERT_TRUE(run("longpress ct1i0"));
+  ASSERT_TRUE(olv::DialogMove::isOpen);
+  // Carry it so that its picture covers the cancel button.
+  auto rect = engine().tapRectPx(*find("DialogDiChuyen/btnNo"));
+  ASSERT_TRUE(rect);
+  const eng::Vec2 under =
+      engine().camera().screenToWorld({rect->x + rect->w / 2, rect->y + rect->h / 2});
+  house->dragTo({under.x, under.y, -4});
+  tap("DialogDiChuyen/btnNo");
+  expectStandsAt(house, at);
+}
+
+// While one building is in the air, a long press on another starts no second move and a drag
+// moves only the one in the air: the standing one keeps its place and its cells.
+TEST_F(Buildings, OnlyTheBuildingInTheAirMoves) {
+  bootReturning();
+  BaseBuild* house = placedHouse();
+  BaseBuild* home = building("MainHouse");
+  ASSERT_NE(home, nullptr);
+  const eng::Vec3 at = home->node()->position();
+  const std::vector<olv::Cell> cells = home->markedCells();
+  ASSERT_FALSE(cells.empty());
+  ASSERT_TRUE(run("longpress ct1i0"));
+  ASSERT_TRUE(house->checkDiChuyen);
+  EXPECT_TRUE(house->markedCells().empty());  // in the air it holds no cells
+  ASSERT_TRUE(run("longpress MainHouse"));
+  EXPECT_FALSE(home->checkDiChuyen);
+  placeAt(home, 6, 20);
+  EXPECT_FLOAT_EQ(home->node()->position().x, at.x);
+  EXPECT_FLOAT_EQ(home->node()->position().y, at.y);
+  EXPECT_EQ(home->markedCells(), cells);
+  tap("DialogDiChuyen/btnNo");
+  EXPECT_FALSE(olv::DialogMove::isOpen);
+  EXPECT_FALSE(house->markedCells().empty());
+}
+
+// The detail bar of the building tapped last stands where the move bar opens: a move closes
+// it, so the move bar's cancel is what the finger reaches.
+TEST_F(Buildings, AMoveClosesTheDetailBarOverTheMoveBar) {
+  bootReturning();
+  BaseBuild* house = placedHouse();
+  const eng::Vec3 at = house->node()->position();
+  tap("MainHouse");
+  wait(0.6);
+  ASSERT_TRUE(shown("Detail/bar"));
+  ASSERT_TRUE(run("longpress ct1i0"));
+  ASSERT_TRUE(house->checkDiChuyen);
+  EXPECT_FALSE(shown("Detail/bar"));
+  placeAt(house, 6, 20);
+  tap("DialogDiChuyen/btnNo");
+  EXPECT_FALSE(shown("DialogInfo/dim"));
+  expectStandsAt(house, at);
 }
 
 }  // namespace

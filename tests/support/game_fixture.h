@@ -28,6 +28,7 @@ class GameFixture : public ::testing::Test {
   TempDir dir;
   std::unique_ptr<olv::GameApp> app;
   uint64_t seed = 7;
+  int64_t clockSeconds = kClockSeconds;  // the device clock at the next boot
   bool testPanel = false;
   int width = 1280, height = 720;  // the headless surface
   std::string adsFill;             // the house ad network's answers (--ads); empty: "loaded"
@@ -60,7 +61,7 @@ class GameFixture : public ::testing::Test {
     cl.headless = true;
     cl.dataDir = dir.path();
     cl.seed = seed;
-    cl.clockSeconds = kClockSeconds;
+    cl.clockSeconds = clockSeconds;
     cl.testPanel = testPanel;
     cl.width = width;
     cl.height = height;
