@@ -149,6 +149,14 @@ class Soak : public olvtest::GameFixture {
 
   void closeDialogs() {
     if (app->houseAds() && app->houseAds()->showing()) attempt("ad wait-out\nad close");
+    // A coin spend of 10 or more asks first: mostly yes, now and then no, as players answer.
+    if (shown("DialogConfirmSpend/bg/btnYes")) {
+      const bool yes = rnd.range(0, 4) != 0;
+      ++actions[yes ? "spend: yes" : "spend: no"].first;
+      if (attempt(yes ? "tap DialogConfirmSpend/bg/btnYes" : "tap DialogConfirmSpend/bg/btnNo"))
+        ++actions[yes ? "spend: yes" : "spend: no"].second;
+      wait(0.5);
+    }
     // The popups that come by themselves: take the gift and the day's reward when offered.
     for (const auto& [path, kind] : {std::pair{"UIOnline/main/btnClaim", "online gift"},
                                      std::pair{"UIDaily/main/btnClaim", "daily calendar"}})
