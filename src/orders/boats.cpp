@@ -151,7 +151,13 @@ void Thuyen::mmmUIText() {
     ui::setTranslatedText(txtName, goodInfo(*c, kKinds[loai], idvp).nameKey);
 }
 
-bool Thuyen::checkgiaoHang() const { return host::clock().utcNowMs() < awayUntilMs_; }
+bool Thuyen::checkgiaoHang() const {
+  const int64_t now = host::clock().utcNowMs();
+  // A device clock set back never makes the trip longer than a whole one.
+  const int64_t longest = now + static_cast<int64_t>(kBoatAwaySeconds * 1000);
+  if (awayUntilMs_ > longest) awayUntilMs_ = longest;
+  return now < awayUntilMs_;
+}
 
 void Thuyen::giaoHang() {
   Manager* m = ctx::mgr();

@@ -136,9 +136,12 @@ void DonHang::start() {
 
 void DonHang::resyncWait() {
   const int64_t local = host::clock().localNowMs();
-  const int64_t left = waitLeft(static_cast<int>(store().getInt(timedhKey(id))),
-                                static_cast<int>(store().getInt(timethoatdhKey(id))),
-                                secondsOfYear(local), daysOfPreviousYear(local));
+  // In this run the last step's moment is known whole; a clock set back counts as no time.
+  const int64_t left = stepMs_ > 0 ? time - std::max<int64_t>(0, (local - stepMs_) / 1000)
+                                   : waitLeft(static_cast<int>(store().getInt(timedhKey(id))),
+                                              static_cast<int>(store().getInt(timethoatdhKey(id))),
+                                              secondsOfYear(local), daysOfPreviousYear(local));
+  stepMs_ = local;
   if (left > 0) {
     checkXoa = true;
     time = static_cast<int>(std::min<int64_t>(left, kDiscardWaitSeconds));
@@ -304,6 +307,7 @@ void DonHang::Xoa() {
     store().setInt(timethoatdhKey(id), localSecondsOfYear());
     store().flush();
   }
+  stepMs_ = host::clock().localNowMs();
   showFace(true);
   if (DialogDonHang* d = DialogDonHang::instance; d && d->selected_ == id)
     d->showSelectedPanel(true);
@@ -337,6 +341,7 @@ eng::Routine DonHang::xoa() {
     time -= 1;
     store().setInt(timedhKey(id), time);
     store().setInt(timethoatdhKey(id), localSecondsOfYear());
+    stepMs_ = host::clock().localNowMs();
     const std::string text = ui::tr("nextorderin") + " " + std::to_string(std::max(time, 0) / 60) +
                              ":" + std::to_string(std::max(time, 0) % 60);
     ui::setLabelText(txtTimeCho, text);
