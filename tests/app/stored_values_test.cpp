@@ -1,0 +1,68 @@
+// Store keys holding what their feature cannot use (a string where a number belongs, a number
+// past what the game holds) load as 0, the rest of the farm stays, and the value is kept.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <variant>
+
+#include "host/services.h"
+#include "orders/truck.h"
+#include "state/store_keys.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+using host::StoreValue;
+
+class StoredValues : public olvtest::GameFixture {
+ protected:
+  // The values kept under "<user id>.backup.<ms>.<key>".
+  std::vector<StoreValue> backupsOf(const std::string& key) {
+    std::vector<StoreValue> out;
+    const std::string prefix = olv::keys::backupPrefix(host::store().getString(olv::keys::kUserId));
+    const std::string suffix = "." + key;
+    for (const auto& [k, v] : host::store().all())
+      if (k.rfind(prefix, 0) == 0 && k.size() > suffix.size() &&
+          k.compare(k.size() - suffix.size(), suffix.size(), suffix) == 0)
+        out.push_back(v);
+    return out;
+  }
+};
+
+TEST_F(StoredValues, KeysAFeatureCannotUseLoadAsZeroAndAreKept) {
+  struct Case {
+    const char* key;
+    StoreValue value;
+  } cases[] = {
+      {"xeusd", int64_t{3'000'000'000}},  // as an int it would be a debt
+      {"xeusd", std::string("lots")},    {"xecoin", int64_t{-5}}, {"xeexp", int64_t{1} << 40},
+      {"dh0", int64_t{4'294'967'297}},  // as an int it would be order 1
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    bootReturning();
+    const int usd = item(olv::Items::Usd), level = item(olv::Items::Level);
+    host::store().setInt(olv::keys::kXechuyen, 3);  // a trip under way: its reward loads
+    if (auto* n = std::get_if<int64_t>(&c.value))
+      host::store().setInt(c.key, *n);
+    else
+      host::store().setString(c.key, std::get<std::string>(c.value));
+    stop();
+    boot();
+    run("tap NhaCho\nwait 1.1");
+    ASSERT_NE(olv::ControlXe::instance, nullptr);
+    EXPECT_GE(olv::ControlXe::instance->usd, 0);
+    EXPECT_GE(olv::ControlXe::instance->coin, 0);
+    EXPECT_GE(olv::ControlXe::instance->exp, 0);
+    EXPECT_LE(olv::ControlXe::instance->usd, 1'000'000);
+    EXPECT_NE(host::store().all()[c.key], c.value);  // 0, or what the feature wrote since
+    const auto kept = backupsOf(c.key);
+    EXPECT_NE(std::find(kept.begin(), kept.end(), c.value), kept.end());
+    EXPECT_EQ(item(olv::Items::Usd), usd);  // the rest of the farm stays
+    EXPECT_EQ(item(olv::Items::Level), level);
+    stop();
+  }
+}
+
+}  // namespace
