@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "buildings/base_build.h"
 #include "core/qen_system.h"
+#include "engagement/daily.h"
+#include "engagement/popups.h"
 #include "farm/odat.h"
 #include "host/services.h"
 #include "orders/boats.h"
@@ -121,6 +124,49 @@ TEST_F(ClockJump, ABoatAwayIsBackAfterItsTripWhenTheClockIsSetBack) {
     EXPECT_TRUE(boat->checkgiaoHang());  // a move back ends no trip
     wait(olv::kBoatAwaySeconds + 1);
     EXPECT_FALSE(boat->checkgiaoHang());
+    stop();
+  }
+}
+
+// Only a later calendar day unlocks the next reward: a clock set back (by a day, or a month to the
+// same day of the month) counts no day, and a day already counted is not counted again.
+TEST_F(ClockJump, TheDailyCalendarCountsOnlyALaterDay) {
+  struct Case {
+    const char* name;
+    std::vector<double> moves;
+    int newDays;
+  } cases[] = {
+      {"a day back", {-kDay}, 0},
+      {"a month back", {-31 * kDay}, 0},
+      {"a day ahead", {kDay}, 1},
+      {"a day ahead, then back", {kDay, -kDay}, 1},
+      {"two days back, then to the next day", {-2 * kDay, 3 * kDay}, 1},
+      {"a day back, then to the same day", {-kDay, kDay}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bootReturning();
+    olv::UIDaily* daily = olv::UIDaily::instance;
+    ASSERT_NE(daily, nullptr);
+    player().mDailyData = {};  // a new calendar (the cases share one farm)
+    daily->mmmOpen();
+    daily->mmmClaim();  // today's reward taken
+    if (olv::UIReward::mIns) olv::UIReward::mIns->mmmHidden();
+    const olv::DailyData claimed = player().mDailyData;
+    ASSERT_EQ(claimed.mDayGet, claimed.mDayActive);
+    const int usd = item(Items::Usd), coin = item(Items::Coin);
+    for (double m : c.moves) {  // the player looks at the calendar after each move
+      run(std::string("clock ") + (m < 0 ? "-" : "+") + std::to_string(m < 0 ? -m : m));
+      daily->mmmOpen();
+    }
+    EXPECT_EQ(player().mDailyData.mDayActive, claimed.mDayActive + c.newDays);
+    EXPECT_EQ(daily->mGO_Claim->activeSelf(), c.newDays > 0);
+    daily->mmmClaim();
+    if (olv::UIReward::mIns) olv::UIReward::mIns->mmmHidden();
+    daily->mmmOpen();  // a second claim the same day pays nothing
+    daily->mmmClaim();
+    EXPECT_EQ(item(Items::Usd) != usd || item(Items::Coin) != coin, c.newDays > 0);
+    EXPECT_EQ(player().mDailyData.mDayGet, claimed.mDayGet + c.newDays);
     stop();
   }
 }
