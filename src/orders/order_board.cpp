@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "core/localization.h"
+#include "core/year_clock.h"
 #include "engine/animation.h"
 #include "engine/components.h"
 #include "engine/templates.h"
@@ -137,10 +138,14 @@ void DonHang::start() {
 void DonHang::resyncWait() {
   const int64_t local = host::clock().localNowMs();
   // In this run the last step's moment is known whole; a clock set back counts as no time.
-  const int64_t left = stepMs_ > 0 ? time - std::max<int64_t>(0, (local - stepMs_) / 1000)
-                                   : waitLeft(static_cast<int>(store().getInt(timedhKey(id))),
-                                              static_cast<int>(store().getInt(timethoatdhKey(id))),
-                                              secondsOfYear(local), daysOfPreviousYear(local));
+  // After a restart only the stamp (no year) is known, floored by the time since the last save.
+  const int64_t left =
+      stepMs_ > 0
+          ? time - std::max<int64_t>(0, (local - stepMs_) / 1000)
+          : static_cast<int>(store().getInt(timedhKey(id))) -
+                atLeastSinceSave(secondsSince(static_cast<int>(store().getInt(timethoatdhKey(id))),
+                                              secondsOfYear(local), daysOfPreviousYear(local)),
+                                 GameData::secondsSinceSave());
   stepMs_ = local;
   if (left > 0) {
     checkXoa = true;

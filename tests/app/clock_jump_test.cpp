@@ -7,8 +7,11 @@
 
 #include "buildings/base_build.h"
 #include "core/qen_system.h"
+#include "core/year_clock.h"
 #include "engagement/daily.h"
 #include "engagement/popups.h"
+#include "farm/land_rules.h"
+#include "farm/mo_them_o_dat.h"
 #include "farm/odat.h"
 #include "host/services.h"
 #include "orders/boats.h"
@@ -25,6 +28,7 @@ using olv::Items;
 
 constexpr double kDay = 86400, kYear = 365 * kDay;
 constexpr double kDue = 600;  // every timer is set to end ten minutes after the farm starts
+const std::string kParcel = "MoRong (6)";
 
 class ClockJump : public olvtest::GameFixture {
  protected:
@@ -53,12 +57,23 @@ class ClockJump : public olvtest::GameFixture {
     host::store().setInt(olv::keys::withIndex(olv::keys::kTimedhPrefix, 1), kDue);
     host::store().setInt(olv::keys::withIndex(olv::keys::kTimethoatdhPrefix, 1),
                          olv::secondsOfYear(local));
+    // A land parcel clearing (its countdown is a minute long).
+    host::store().deleteKey(olv::keys::withName(olv::keys::kDamoodatPrefix, kParcel));
+    host::store().setInt(olv::keys::withName(olv::keys::kTimePrefix, kParcel),
+                         olv::kClearingSeconds);
+    host::store().setInt(olv::keys::withName(olv::keys::kTimethoatPrefix, kParcel),
+                         olv::secondsOfLocalYear(local));
     stop();
     boot();
     wait(2);
   }
   BuildingID& record(int index) {
     return *player().mBuildingData.mmmBuildingIDGet(EmBuildType::Congtrinh, 0, index);
+  }
+  olv::ParcelState parcel() {
+    eng::Node* n = find(kParcel);
+    olv::MoThemODat* p = n ? n->get<olv::MoThemODat>() : nullptr;
+    return p ? p->state() : olv::ParcelState::Locked;
   }
   bool orderWaits() {
     return host::store().hasKey(olv::keys::withIndex(olv::keys::kTimedhPrefix, 1));
@@ -84,6 +99,7 @@ TEST_F(ClockJump, TimersAfterTheDeviceClockMoves) {
     bootWithTimers();
     const int usd = item(Items::Usd), coin = item(Items::Coin);
     ASSERT_TRUE(orderWaits());
+    ASSERT_EQ(parcel(), olv::ParcelState::Clearing);
     ASSERT_NE(giftTimer(), "");
     run(std::string("clock ") + (j.seconds < 0 ? "-" : "+") +
         std::to_string(j.seconds < 0 ? -j.seconds : j.seconds));
@@ -98,6 +114,7 @@ TEST_F(ClockJump, TimersAfterTheDeviceClockMoves) {
     // The plot under construction: its deadline stays, reached only by the move ahead.
     EXPECT_EQ(record(1).mTimeXayDung <= olv::QenSystem::mTimeSystem, ahead);
     EXPECT_EQ(orderWaits(), !ahead);
+    EXPECT_EQ(parcel(), ahead ? olv::ParcelState::Open : olv::ParcelState::Clearing);
     EXPECT_EQ(shown("btnOnline/OnlineNoti"), ahead);
     EXPECT_EQ(gift.empty(), ahead) << gift;
     EXPECT_EQ(item(Items::Usd), usd);
@@ -169,6 +186,25 @@ TEST_F(ClockJump, TheDailyCalendarCountsOnlyALaterDay) {
     EXPECT_EQ(player().mDailyData.mDayGet, claimed.mDayGet + c.newDays);
     stop();
   }
+}
+
+// The order's wait and the parcel's clearing keep their moment without the year: a farm last
+// saved a year before it is opened again finds both over.
+TEST_F(ClockJump, AYearBetweenTheLastSaveAndTheNextStartEndsTheWaits) {
+  bootWithTimers();
+  run("clock -" + std::to_string(kYear));  // so the last save is a year before the next start
+  wait(2);
+  ASSERT_TRUE(orderWaits());
+  ASSERT_EQ(parcel(), olv::ParcelState::Clearing);
+  stop();
+  boot();
+  wait(2);
+  EXPECT_FALSE(orderWaits());
+  EXPECT_EQ(parcel(), olv::ParcelState::Open);
+  // A restart the same day goes on counting from the stamps.
+  bootWithTimers();
+  EXPECT_TRUE(orderWaits());
+  EXPECT_EQ(parcel(), olv::ParcelState::Clearing);
 }
 
 }  // namespace
