@@ -139,6 +139,7 @@ void DonHang::resyncWait() {
   const int64_t local = host::clock().localNowMs();
   // In this run the last step's moment is known whole; a clock set back counts as no time.
   // After a restart only the stamp (no year) is known, floored by the time since the last save.
+  // Any stored value ends in a wait of at most kDiscardWaitSeconds: no value here does harm.
   const int64_t left =
       stepMs_ > 0
           ? time - std::max<int64_t>(0, (local - stepMs_) / 1000)

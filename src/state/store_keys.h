@@ -79,5 +79,7 @@ const StoreKeyInfo* describeKey(std::string_view key, std::string_view userId = 
 // "<user id>.backup.<unix ms>.<key>" and the key then holds 0, so nothing is lost and the copy is
 // made once.
 int64_t readIntKey(host::KeyValueStore& s, const std::string& key, int64_t lo, int64_t hi);
+// More than any counter the game keeps in the store reaches (parcels, levels of land).
+inline constexpr int64_t kMaxStoredCount = 100000;
 
 }  // namespace olv::keys
