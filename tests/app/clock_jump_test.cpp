@@ -2,6 +2,7 @@
 // no countdown below zero on screen, nothing paid twice, and a year ahead finishes what was due.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -110,6 +111,10 @@ class ClockJump : public olvtest::GameFixture {
     EXPECT_FALSE(shown.empty()) << name;
     for (const std::string& t : shown) EXPECT_EQ(t.find('-'), std::string::npos) << name << t;
   }
+  // The player sets the phone's clock ahead (seconds > 0) or back.
+  void moveClock(double seconds) {
+    run(std::string("clock ") + (seconds < 0 ? "-" : "+") + std::to_string(std::abs(seconds)));
+  }
   // The labels that count down, as the player reads them.
   std::string giftTimer() {
     return shown("btnOnline/OnlineTime") ? text("btnOnline/OnlineTime/txtTime") : "";
@@ -120,21 +125,21 @@ struct Jump {
   const char* name;
   double seconds;
 };
+// The moves a player makes with the phone's clock while timers run.
+constexpr Jump kJumps[] = {{"an hour back", -3600},
+                           {"a day back", -kDay},
+                           {"a year back", -kYear},
+                           {"a year ahead", kYear}};
 
 TEST_F(ClockJump, TimersAfterTheDeviceClockMoves) {
-  const Jump jumps[] = {{"an hour back", -3600},
-                        {"a day back", -kDay},
-                        {"a year back", -kYear},
-                        {"a year ahead", kYear}};
-  for (const Jump& j : jumps) {
+  for (const Jump& j : kJumps) {
     SCOPED_TRACE(j.name);
     bootWithTimers();
     const int usd = item(Items::Usd), coin = item(Items::Coin);
     ASSERT_TRUE(orderWaits());
     ASSERT_EQ(parcel(), olv::ParcelState::Clearing);
     ASSERT_NE(giftTimer(), "");
-    run(std::string("clock ") + (j.seconds < 0 ? "-" : "+") +
-        std::to_string(j.seconds < 0 ? -j.seconds : j.seconds));
+    moveClock(j.seconds);
     wait(2);
     run("tap NhaCho\nwait 1.1");
     const std::string gift = giftTimer();
@@ -216,7 +221,7 @@ TEST_F(ClockJump, TheDailyCalendarCountsOnlyALaterDay) {
     ASSERT_EQ(claimed.mDayGet, claimed.mDayActive);
     const int usd = item(Items::Usd), coin = item(Items::Coin);
     for (double m : c.moves) {  // the player looks at the calendar after each move
-      run(std::string("clock ") + (m < 0 ? "-" : "+") + std::to_string(m < 0 ? -m : m));
+      moveClock(m);
       daily->mmmOpen();
     }
     EXPECT_EQ(player().mDailyData.mDayActive, claimed.mDayActive + c.newDays);
@@ -297,11 +302,7 @@ class FarmClockJump : public ClockJump {
 // back shows no countdown below zero and finishes nothing, a year ahead finishes them, and each
 // collection pays once.
 TEST_F(FarmClockJump, OrchardPenFactoryAndTruckPayOnceAfterTheClockMoves) {
-  const Jump jumps[] = {{"an hour back", -3600},
-                        {"a day back", -kDay},
-                        {"a year back", -kYear},
-                        {"a year ahead", kYear}};
-  for (const Jump& j : jumps) {
+  for (const Jump& j : kJumps) {
     SCOPED_TRACE(j.name);
     bootReturning();
     player().mmmItemSet(Items::KinhNghiem, 0);  // no level-up gift among the pay
@@ -324,8 +325,7 @@ TEST_F(FarmClockJump, OrchardPenFactoryAndTruckPayOnceAfterTheClockMoves) {
     truck->batdauVanchuyen(120, 2, 7);
     wait(1.1);
 
-    run(std::string("clock ") + (j.seconds < 0 ? "-" : "+") +
-        std::to_string(j.seconds < 0 ? -j.seconds : j.seconds));
+    moveClock(j.seconds);
     wait(2);
     const bool ahead = j.seconds > 0;
     EXPECT_EQ(tree->ripe(), ahead);
