@@ -133,6 +133,8 @@ struct Fields<IDUserSaveServer> {
 namespace olv {
 namespace {
 
+constexpr int kLastCalendarDay = 100000;  // days since 1970
+
 // Writes a record straight into a string: the same compact text an ordered JSON tree would dump,
 // several times faster for a farm with hundreds of buildings.
 class Writer {
@@ -359,6 +361,8 @@ bool readPlayerDocument(const std::string& text, PlayerInfo& p, std::string& err
   if (auto it = doc.find("succhuamax"); it != doc.end() && !it->is_number())
     p.succhuamax = PlayerInfo::kStartingCapacity;
   keepIn(p.succhuamax, 0, PlayerInfo::kItemCeiling, PlayerInfo::kStartingCapacity, "succhuamax");
+  // A counted day past any the device clock gives (year 2243) would hold the calendar shut.
+  keepIn(p.mDailyData.mDay, -5, kLastCalendarDay, -5, "mDailyData.mDay");
   keepIn(p.mDailyData.mDayGet, 0, 7, 0, "mDailyData.mDayGet");
   keepIn(p.mDailyData.mDayActive, 0, 7, 0, "mDailyData.mDayActive");
   const std::pair<const char*, BaseItem*> inventories[] = {

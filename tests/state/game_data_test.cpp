@@ -301,6 +301,10 @@ TEST_F(GameDataTest, AWrongMemberLoadsItsDefaultKeepsTheRestAndTheText) {
        [](const PlayerInfo& p) {
          EXPECT_EQ(p.mDailyData, (olv::DailyData{20810, 0, 3}));
        }},
+      {"mDailyData", R"({"mDay":2000000000,"mDayGet":2,"mDayActive":3})",
+       [](const PlayerInfo& p) {
+         EXPECT_EQ(p.mDailyData, (olv::DailyData{-5, 2, 3}));
+       }},
       {"mDailyData", R"({"mDay":20810,"mDayGet":2,"mDayActive":-40})",
        [](const PlayerInfo& p) {
          EXPECT_EQ(p.mDailyData, (olv::DailyData{20810, 2, 0}));
