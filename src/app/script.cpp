@@ -99,10 +99,12 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source,
         return fail("wants a whole number of frames");
     } else if (verb == "clock") {
       c.verb = V::Clock;
-      if (!takeArg(rest, a) || a.empty() || a[0] != '+' || !parseDouble(a, c.number) ||
-          c.number < 0 || !trim(rest).empty())
-        return fail("wants +SECONDS");
+      // "+S" moves the device clock ahead, "-S" back (the player sets the phone's clock).
+      if (!takeArg(rest, a) || a.empty() || (a[0] != '+' && a[0] != '-') ||
+          !parseDouble(a.substr(1), c.number) || c.number < 0 || !trim(rest).empty())
+        return fail("wants +SECONDS or -SECONDS");
       if (c.number > kMaxSpan) return fail("is too large (at most 1e9)");
+      if (a[0] == '-') c.number = -c.number;
     } else if (verb == "tap" || verb == "press" || verb == "longpress" ||
                verb == "expect-visible" || verb == "expect-hidden") {
       c.verb = verb == "tap"              ? V::Tap

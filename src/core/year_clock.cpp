@@ -42,4 +42,8 @@ int64_t secondsSinceYearStamp(int64_t stamp, int64_t localMs) {
   return secs > lastYear ? secs - lastYear : 0;
 }
 
+int64_t atLeastSinceSave(int64_t sinceStamp, int64_t sinceSaveSeconds) {
+  return sinceSaveSeconds - sinceStamp > kDay ? sinceSaveSeconds : sinceStamp;
+}
+
 }  // namespace olv

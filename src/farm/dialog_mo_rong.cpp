@@ -1,6 +1,7 @@
 #include "farm/dialog_mo_rong.h"
 
 #include <climits>
+#include <string_view>
 
 #include "buildings/outside_calls.h"
 #include "farm/land_rules.h"
@@ -18,8 +19,16 @@
 namespace olv {
 namespace {
 
-// Prices and counters as the store holds them; a damaged value stays within a sane range.
-int storeValue(const char* key) { return storedInt(host::store(), key, 0, INT_MAX / 2); }
+// Prices and counters as the store holds them; a value no purchase wrote (a string, below 0,
+// past what a price or a count reaches) is kept aside and reads 0, so it neither blocks the
+// land for good nor makes a later sum overflow.
+int storeValue(const char* key) {
+  const bool count = std::string_view(key) == keys::kMothemdat ||
+                     std::string_view(key) == keys::kMothemdatmax ||
+                     std::string_view(key) == keys::kLevelmodat;
+  return static_cast<int>(
+      keys::readIntKey(host::store(), key, 0, count ? keys::kMaxStoredCount : INT_MAX / 2));
+}
 
 MoThemODat* parcelNamed(const std::string& name) {
   eng::Node* n = name.empty() ? nullptr : ui::find(name);
@@ -92,7 +101,9 @@ void DialogMoROng::buy(bool withUsd) {
   PlayerInfo* p = ctx::player();
   if (!m || !p || !host::services().store) return;
   host::KeyValueStore& s = host::store();
-  if (storeValue(keys::kMothemdat) >= storeValue(keys::kMothemdatmax)) {
+  // Read before the transaction: a value kept aside is its own write, not part of the purchase.
+  const int bought = storeValue(keys::kMothemdat);
+  if (bought >= storeValue(keys::kMothemdatmax)) {
     m->ThongBaoCanvas(ui::tr("notenoughlevel"));
     return;
   }
@@ -110,7 +121,7 @@ void DialogMoROng::buy(bool withUsd) {
   {
     // The price, the new prices, the countdown's first values and the document: one transaction.
     host::StoreBatch batch(s);
-    s.setInt(keys::kMothemdat, storeValue(keys::kMothemdat) + 1);
+    s.setInt(keys::kMothemdat, bought + 1);
     if (withUsd)
       m->TangUsd(-usd);
     else

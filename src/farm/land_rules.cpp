@@ -27,10 +27,11 @@ int storedInt(const host::KeyValueStore& s, const std::string& key, int lo, int 
 }
 
 ClearingRestore restoreClearing(std::optional<int64_t> time, std::optional<int64_t> stamp,
-                                int64_t localNowMs) {
+                                int64_t localNowMs, int64_t sinceSaveSeconds) {
   if (!time || *time <= 0 || *time > kClearingSeconds || !stamp || !validYearStamp(*stamp))
     return {true, 0};
-  const int64_t elapsed = secondsSinceYearStamp(*stamp, localNowMs);
+  const int64_t elapsed =
+      atLeastSinceSave(secondsSinceYearStamp(*stamp, localNowMs), sinceSaveSeconds);
   if (elapsed >= *time) return {true, 0};
   return {false, static_cast<int>(*time - elapsed)};
 }

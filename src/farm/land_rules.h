@@ -38,8 +38,9 @@ struct ClearingRestore {
 // time: the stored seconds left ("time" + name); stamp: the local-clock moment it was stored
 // ("timethoat" + name); localNowMs: the device's local clock now. A value that is no number,
 // negative or beyond the countdown, or a stamp that is no moment of a year, opens the parcel:
-// it was paid for.
+// it was paid for. sinceSaveSeconds: the seconds since the farm was last saved (negative when not
+// known), which shows a year gone round that the stamp cannot.
 ClearingRestore restoreClearing(std::optional<int64_t> time, std::optional<int64_t> stamp,
-                                int64_t localNowMs);
+                                int64_t localNowMs, int64_t sinceSaveSeconds = -1);
 
 }  // namespace olv

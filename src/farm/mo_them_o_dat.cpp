@@ -16,6 +16,7 @@
 #include "host/clock.h"
 #include "host/kv_store.h"
 #include "host/services.h"
+#include "state/game_data.h"
 #include "state/store_keys.h"
 #include "ui/sound.h"
 #include "ui/widgets.h"
@@ -106,9 +107,9 @@ void MoThemODat::restore() {
     return;
   }
   if (!s.hasKey(key(keys::kTimePrefix))) return;
-  const ClearingRestore r =
-      restoreClearing(storedNumber(s, key(keys::kTimePrefix)),
-                      storedNumber(s, key(keys::kTimethoatPrefix)), localNowMs());
+  const ClearingRestore r = restoreClearing(storedNumber(s, key(keys::kTimePrefix)),
+                                            storedNumber(s, key(keys::kTimethoatPrefix)),
+                                            localNowMs(), GameData::secondsSinceSave());
   if (r.opens) {
     unLock = static_cast<int>(ParcelState::Cleared);
     hoanthanh();
@@ -191,9 +192,9 @@ eng::Routine MoThemODat::DemNguoc() {
 void MoThemODat::resyncCountdown() {
   if (state() != ParcelState::Clearing || !haveStore()) return;
   host::KeyValueStore& s = host::store();
-  const ClearingRestore r =
-      restoreClearing(storedNumber(s, key(keys::kTimePrefix)),
-                      storedNumber(s, key(keys::kTimethoatPrefix)), localNowMs());
+  const ClearingRestore r = restoreClearing(storedNumber(s, key(keys::kTimePrefix)),
+                                            storedNumber(s, key(keys::kTimethoatPrefix)),
+                                            localNowMs(), GameData::secondsSinceSave());
   time = r.opens ? 0 : std::min(time, r.time);
   if (time > 0) storeCountdown();
 }

@@ -35,8 +35,9 @@ std::string doneKey(int n) { return keys::withIndex(keys::kHoanthanhnhiemvuPrefi
 
 int progressOf(int n) {
   if (!hasStore()) return 0;
-  const int64_t v = host::store().getInt(progressKey(n));
-  return static_cast<int>(std::clamp<int64_t>(v, 0, 1'000'000'000));
+  // A count the game never writes (a string, past the cap) would pay the mission unearned: it
+  // is kept aside and counts from 0.
+  return static_cast<int>(keys::readIntKey(host::store(), progressKey(n), 0, 1'000'000'000));
 }
 
 bool collected(int n) { return hasStore() && host::store().hasKey(doneKey(n)); }

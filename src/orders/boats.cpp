@@ -123,10 +123,13 @@ std::string Thuyen::goodIcon() const {
 void Thuyen::Show() {
   if (thung && thung->sprite()) thung->sprite()->setTexture(thungOpen);
   host::KeyValueStore& s = host::store();
-  // Whatever the store holds, the request names a real good.
-  loai = static_cast<int>(s.getInt(keys::withIndex(keys::kLoaihangPrefix, id)));
-  idvp = static_cast<int>(s.getInt(keys::withIndex(keys::kIdhangPrefix, id)));
-  sl = static_cast<int>(s.getInt(keys::withIndex(keys::kSlhangPrefix, id)));
+  // Whatever the store holds, the request names a real good in an amount a boat carries (a
+  // value beyond that is kept aside and reads 0).
+  loai = static_cast<int>(keys::readIntKey(s, keys::withIndex(keys::kLoaihangPrefix, id), 0, 2));
+  idvp = static_cast<int>(
+      keys::readIntKey(s, keys::withIndex(keys::kIdhangPrefix, id), 0, kMaxStoredId));
+  sl = static_cast<int>(
+      keys::readIntKey(s, keys::withIndex(keys::kSlhangPrefix, id), 0, kMaxBoatAmount));
   if (loai < 0 || loai >= 3) loai = 0;
   const Catalog* c = ctx::catalog();
   if (c && !goodInfo(*c, kKinds[loai], idvp).found) idvp = 0;
@@ -151,7 +154,13 @@ void Thuyen::mmmUIText() {
     ui::setTranslatedText(txtName, goodInfo(*c, kKinds[loai], idvp).nameKey);
 }
 
-bool Thuyen::checkgiaoHang() const { return host::clock().utcNowMs() < awayUntilMs_; }
+bool Thuyen::checkgiaoHang() const {
+  const int64_t now = host::clock().utcNowMs();
+  // A device clock set back never makes the trip longer than a whole one.
+  const int64_t longest = now + static_cast<int64_t>(kBoatAwaySeconds * 1000);
+  if (awayUntilMs_ > longest) awayUntilMs_ = longest;
+  return now < awayUntilMs_;
+}
 
 void Thuyen::giaoHang() {
   Manager* m = ctx::mgr();

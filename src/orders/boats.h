@@ -66,7 +66,8 @@ class Thuyen : public eng::Behaviour {
   eng::Routine loading(std::string goodIcon);
   int held() const;
   std::string goodIcon() const;
-  int64_t awayUntilMs_ = 0;
+  // Device-clock moment of the return; a clock set back pulls it in (see checkgiaoHang).
+  mutable int64_t awayUntilMs_ = 0;
   LanguageListener language_;
 };
 

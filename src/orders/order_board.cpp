@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "core/localization.h"
+#include "core/year_clock.h"
 #include "engine/animation.h"
 #include "engine/components.h"
 #include "engine/templates.h"
@@ -123,7 +124,7 @@ void DonHang::awake() {
 const cat::mangDonHang* DonHang::order() const { return templateOf(iddh); }
 
 void DonHang::start() {
-  iddh = static_cast<int>(store().getInt(dhKey(id)));
+  iddh = static_cast<int>(keys::readIntKey(store(), dhKey(id), 0, INT32_MAX));
   ganDonHang();
   DialogDonHang* d = DialogDonHang::instance;
   if (id == 0 && d) {
@@ -137,9 +138,17 @@ void DonHang::start() {
 
 void DonHang::resyncWait() {
   const int64_t local = host::clock().localNowMs();
-  const int64_t left = waitLeft(static_cast<int>(store().getInt(timedhKey(id))),
-                                static_cast<int>(store().getInt(timethoatdhKey(id))),
-                                secondsOfYear(local), daysOfPreviousYear(local));
+  // In this run the last step's moment is known whole; a clock set back counts as no time.
+  // After a restart only the stamp (no year) is known, floored by the time since the last save.
+  // Any stored value ends in a wait of at most kDiscardWaitSeconds: no value here does harm.
+  const int64_t left =
+      stepMs_ > 0
+          ? time - std::max<int64_t>(0, (local - stepMs_) / 1000)
+          : static_cast<int>(store().getInt(timedhKey(id))) -
+                atLeastSinceSave(secondsSince(static_cast<int>(store().getInt(timethoatdhKey(id))),
+                                              secondsOfYear(local), daysOfPreviousYear(local)),
+                                 GameData::secondsSinceSave());
+  stepMs_ = local;
   if (left > 0) {
     checkXoa = true;
     time = static_cast<int>(std::min<int64_t>(left, kDiscardWaitSeconds));
@@ -215,10 +224,10 @@ void DonHang::loadDhMoi() {
   const Catalog* c = ctx::catalog();
   if (!c) return;
   const int limit = c->manager.ordersDrawable(ctx::amount(Items::Level));
-  const int active = static_cast<int>(store().getInt(keys::kSodonhang));
+  const int active = static_cast<int>(keys::readIntKey(store(), keys::kSodonhang, 0, INT32_MAX));
   std::vector<int> shown;
   for (int s = 0; s < active && s < 8; ++s)
-    shown.push_back(static_cast<int>(store().getInt(dhKey(s))));
+    shown.push_back(static_cast<int>(keys::readIntKey(store(), dhKey(s), 0, INT32_MAX)));
   iddh = drawOrder(limit, shown, iddh, host::random());
   store().setInt(dhKey(id), iddh);
   ganDonHang();
@@ -310,6 +319,7 @@ void DonHang::Xoa() {
     store().setInt(timethoatdhKey(id), localSecondsOfYear());
     store().flush();
   }
+  stepMs_ = host::clock().localNowMs();
   showFace(true);
   if (DialogDonHang* d = DialogDonHang::instance; d && d->selected_ == id)
     d->showSelectedPanel(true);
@@ -343,6 +353,7 @@ eng::Routine DonHang::xoa() {
     time -= 1;
     store().setInt(timedhKey(id), time);
     store().setInt(timethoatdhKey(id), localSecondsOfYear());
+    stepMs_ = host::clock().localNowMs();
     const std::string text = ui::tr("nextorderin") + " " + std::to_string(std::max(time, 0) / 60) +
                              ":" + std::to_string(std::max(time, 0) % 60);
     ui::setLabelText(txtTimeCho, text);

@@ -78,6 +78,9 @@ class DonHang : public eng::Behaviour {
   void resyncWait();
   const cat::mangDonHang* order() const;
   eng::TaskId countdown_ = 0;
+  // The local clock (ms) when `time` was last stored in this run, 0 before: the stored form
+  // has no year, so a clock moved a year ahead while the game runs is measured from here.
+  int64_t stepMs_ = 0;
   LanguageListener language_;
 };
 

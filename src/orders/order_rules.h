@@ -37,6 +37,11 @@ int64_t secondsSince(int last, int now, int daysPrevYear);
 // Seconds still to wait of `left` stored at `last`; 0 or below means the wait is over.
 int64_t waitLeft(int left, int last, int now, int daysPrevYear);
 
+// More of a good than any boat asks for (requests are drawn from 5 to 30).
+inline constexpr int kMaxBoatAmount = 1000;
+// Past any catalog id.
+inline constexpr int kMaxStoredId = 100000;
+
 // Seconds a boat stays away after a delivery.
 inline constexpr double kBoatAwaySeconds = 105;
 // A boat's request: kind (0 crop, 1 fruit, 2 animal product), good id and amount.

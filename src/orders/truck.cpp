@@ -92,9 +92,10 @@ void ControlXe::start() {
   host::KeyValueStore& s = host::store();
   // A trip under way when the game closed is back at the depot, its reward still on board.
   if (s.getInt(keys::kXechuyen) > kIdle) {
-    usd = static_cast<int>(s.getInt(keys::kXeusd));
-    coin = static_cast<int>(s.getInt(keys::kXecoin));
-    exp = static_cast<int>(s.getInt(keys::kXeexp));
+    // What the truck carries is paid out: no value beyond what a ledger holds.
+    usd = static_cast<int>(keys::readIntKey(s, keys::kXeusd, 0, PlayerInfo::kItemCeiling));
+    coin = static_cast<int>(keys::readIntKey(s, keys::kXecoin, 0, PlayerInfo::kItemCeiling));
+    exp = static_cast<int>(keys::readIntKey(s, keys::kXeexp, 0, PlayerInfo::kItemCeiling));
     checkHoatDong = true;
     xongnhanh();
   }

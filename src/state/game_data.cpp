@@ -51,6 +51,14 @@ void GameData::USER_ID(const std::string& value) {
 }
 
 PlayerInfo* GameData::mPlayer() { return mIns ? mIns->mPI_.get() : nullptr; }
+int64_t GameData::secondsSinceSave() {
+  const PlayerInfo* p = mPlayer();
+  if (!p || !host::services().clock || !(p->mTimeOnline > 0)) return -1;
+  const double now = static_cast<double>(host::clock().utcNowMs());
+  if (!(p->mTimeOnline <= now)) return -1;  // also a saved value past what a double compares
+  return static_cast<int64_t>((now - p->mTimeOnline) / 1000.0);
+}
+
 ItemAssets* GameData::AssetData() { return mIns ? mIns->mItemAssets : nullptr; }
 
 void GameData::start() {

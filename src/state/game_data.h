@@ -45,6 +45,9 @@ class GameData : public eng::RoutineOwner {
   static std::string USER_ID();
   static void USER_ID(const std::string& value);
   static PlayerInfo* mPlayer();
+  // Whole seconds from the document's last save (its mTimeOnline) to the device clock now;
+  // -1 without a document, a save moment or a clock, or when the save lies ahead of the clock.
+  static int64_t secondsSinceSave();
   static ItemAssets* AssetData();
   void setItemAssets(ItemAssets* assets) { mItemAssets = assets; }
 

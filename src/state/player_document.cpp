@@ -8,6 +8,8 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "core/field_table.h"
 #include "state/game_data.h"
@@ -132,6 +134,8 @@ struct Fields<IDUserSaveServer> {
 
 namespace olv {
 namespace {
+
+constexpr int kLastCalendarDay = 100000;  // days since 1970
 
 // Writes a record straight into a string: the same compact text an ordered JSON tree would dump,
 // several times faster for a farm with hundreds of buildings.
@@ -387,6 +391,34 @@ bool readPlayerDocument(const std::string& text, PlayerInfo& p, std::string& err
     return false;
   }
   Reader(problems).record(doc, p, "");
+  // Values the game never writes load as what a farm can use; each is noted, so the text read
+  // is kept before it is written over.
+  auto keepIn = [&](int& v, int lo, int hi, int fallback, const std::string& path) {
+    if (v >= lo && v <= hi) return;
+    if (problems)
+      problems->push_back(path + " " + std::to_string(v) + " is out of range, " +
+                          std::to_string(fallback) + " kept");
+    v = fallback;
+  };
+  keepIn(p.succhua, 0, PlayerInfo::kItemCeiling, 0, "succhua");
+  // A capacity that holds nothing would refuse every harvest: a new farm's is the floor. A
+  // capacity of the wrong type was noted by the reader and gets the same.
+  if (auto it = doc.find("succhuamax"); it != doc.end() && !it->is_number())
+    p.succhuamax = PlayerInfo::kStartingCapacity;
+  keepIn(p.succhuamax, 0, PlayerInfo::kItemCeiling, PlayerInfo::kStartingCapacity, "succhuamax");
+  // A counted day past any the device clock gives (year 2243) would hold the calendar shut.
+  keepIn(p.mDailyData.mDay, -5, kLastCalendarDay, -5, "mDailyData.mDay");
+  keepIn(p.mDailyData.mDayGet, 0, 7, 0, "mDailyData.mDayGet");
+  keepIn(p.mDailyData.mDayActive, 0, 7, 0, "mDailyData.mDayActive");
+  const std::pair<const char*, BaseItem*> inventories[] = {
+      {"mBaseItemQua", &p.mBaseItemQua},
+      {"mBaseItemNongSan", &p.mBaseItemNongSan},
+      {"mBaseItemVatNuoi", &p.mBaseItemVatNuoi},
+      {"mBaseItemNhamay", &p.mBaseItemNhamay}};
+  for (const auto& [name, inv] : inventories)
+    for (size_t i = 0; i < inv->arrItemNode.size(); ++i)
+      keepIn(inv->arrItemNode[i].mAmount, 0, PlayerInfo::kItemCeiling, 0,
+             std::string(name) + ".arrItemNode[" + std::to_string(i) + "].mAmount");
   // A ledger amount is never negative nor past the ceiling; the rest of the farm is kept.
   for (size_t i = 0; i < p.arrItem.size(); ++i) {
     PlayerItem& item = p.arrItem[i];

@@ -49,6 +49,9 @@ class PlayerInfo : public QenUserInfo {
   PlayerInfo();
   explicit PlayerInfo(bool isUser);
 
+  // A new farm's warehouse capacity, and what a saved capacity the game cannot use loads as.
+  static constexpr int kStartingCapacity = 200;
+
   // Saved members, in saved order.
   double mTimeSystem = 0;  // first-run moment, Unix ms; 0 until the clock sync stores it
   double mTimeOnline = 0;  // last save, Unix ms

@@ -3,6 +3,9 @@
 #include <array>
 #include <cctype>
 
+#include "base/log.h"
+#include "host/services.h"
+
 namespace olv::keys {
 
 namespace {
@@ -77,6 +80,28 @@ const StoreKeyInfo* describeKey(std::string_view key, std::string_view userId) {
     if (!best || e.key.size() > best->key.size()) best = &e;
   }
   return best;
+}
+
+int64_t readIntKey(host::KeyValueStore& s, const std::string& key, int64_t lo, int64_t hi) {
+  if (!s.hasKey(key)) return 0;
+  const std::string text = s.getString(key);
+  const int64_t n = s.getInt(key);
+  if (text.empty() && n >= lo && n <= hi) return n;
+  const std::string userId = s.getString(kUserId);
+  const int64_t ms = host::services().clock ? host::clock().utcNowMs() : 0;
+  const std::string copy = backupPrefix(userId) + std::to_string(ms) + "." + key;
+  {
+    host::StoreBatch batch(s);
+    if (text.empty())
+      s.setInt(copy, n);
+    else
+      s.setString(copy, text);
+    s.setInt(key, 0);
+    s.flush();
+  }
+  base::logLine("Store key " + key + " holds " + (text.empty() ? std::to_string(n) : text) +
+                ", which it cannot; 0 read, the value kept at " + copy);
+  return 0;
 }
 
 }  // namespace olv::keys

@@ -1,9 +1,12 @@
 #pragma once
 // Every key the game keeps in the key-value store. Prefix keys take a decimal index (<i>, <id>)
 // or an object name (<name>) appended to the prefix.
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "host/kv_store.h"
 
 namespace olv::keys {
 
@@ -70,5 +73,13 @@ std::span<const StoreKeyInfo> storeKeyTable();
 // wins ("timethoatdh3" is a "timethoatdh" key, not a "time" one). `userId` (the value of "mus")
 // makes the document key and its backups known too.
 const StoreKeyInfo* describeKey(std::string_view key, std::string_view userId = {});
+
+// An int key as a feature reads it: absent, a string where the number belongs, or a number
+// outside [lo, hi] reads 0. A value that cannot be used is kept first under
+// "<user id>.backup.<unix ms>.<key>" and the key then holds 0, so nothing is lost and the copy is
+// made once.
+int64_t readIntKey(host::KeyValueStore& s, const std::string& key, int64_t lo, int64_t hi);
+// More than any counter the game keeps in the store reaches (parcels, levels of land).
+inline constexpr int64_t kMaxStoredCount = 100000;
 
 }  // namespace olv::keys

@@ -30,7 +30,7 @@ int requirementStep(int completedLevel) {
 
 void addStoreInt(const char* key, int delta) {
   host::KeyValueStore& s = host::store();
-  s.setInt(key, s.getInt(key) + delta);
+  s.setInt(key, keys::readIntKey(s, key, 0, keys::kMaxStoredCount) + delta);
 }
 
 }  // namespace

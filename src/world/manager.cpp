@@ -191,7 +191,7 @@ void Manager::newPlayerValues() {
   p->mmmItemSet(Items::Congnhan, 10);
   p->mmmItemSet(Items::KinhNghiem, 0);
   p->mmmItemSet(Items::KinhNghiemMax, 30);
-  p->succhuamax = 200;
+  p->succhuamax = PlayerInfo::kStartingCapacity;
   p->succhua = 0;
   host::KeyValueStore& s = host::store();
   host::StoreBatch batch(s);

@@ -104,6 +104,10 @@ TEST(Script, ParsesCommandsWithPathsHoldingSpaces) {
   EXPECT_EQ((*s)[12].path, "out/farm start.png");
   EXPECT_EQ((*s)[13].verb, V::DragTo);
   EXPECT_EQ((*s)[13].path, "MoRong (6)");
+
+  auto back = olv::parseScript("clock -86400\n", err);  // the device clock set back a day
+  ASSERT_TRUE(back) << err;
+  EXPECT_DOUBLE_EQ((*back)[0].number, -86400);
 }
 
 TEST(Script, BadLinesNameTheLineAndWhy) {
@@ -113,7 +117,9 @@ TEST(Script, BadLinesNameTheLineAndWhy) {
   } cases[] = {
       {"wait\n", "line 1: wait: wants a number of seconds"},
       {"wait 1\nfly away\n", "line 2: fly away: unknown command 'fly'"},
-      {"clock 30\n", "wants +SECONDS"},
+      {"clock 30\n", "wants +SECONDS or -SECONDS"},
+      {"clock --30\n", "wants +SECONDS or -SECONDS"},
+      {"clock -2e9\n", "too large"},
       {"frames 1.5\n", "whole number"},
       {"drag 1\n", "wants DX DY"},
       {"key f13\n", "key back"},

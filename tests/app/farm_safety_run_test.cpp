@@ -274,6 +274,40 @@ TEST_F(FarmSafetyRun, AFarAwayBuildingAndAnAncientTimeLoadQuietly) {
             std::string::npos);
 }
 
+// Records the catalog has no row for (an id past its rows, a kind the game does not know) and a
+// capacity below zero: the farm starts with the rest, the records stay in the saved document for
+// a later content update, the capacity is a new farm's, and the text read is kept.
+TEST_F(FarmSafetyRun, UnknownBuildingRecordsStayAndABadCapacityLoadsAsANewFarms) {
+  json doc = returningPlayer(800);
+  doc["succhuamax"] = -5;
+  auto record = [](int type, int id) {
+    return json{{"emBuildType", type},   {"mID", id}, {"mIndex", 0},    {"mX", 2}, {"mY", 18},
+                {"checkXayDung", false}, {"mLv", 1},  {"mLvupgrade", 1}};
+  };
+  doc["mBuildingData"] = {
+      {"arrBuildingID", json::array({record(0, 9999), record(1, -3), record(5, 0)})}};
+  const std::string text = doc.dump();
+  ASSERT_EQ(importStore({{"FirstRun", 1}, {"mus", kDevice}, {kDevice, text}}).status, 0);
+  for (int start = 0; start < 2; ++start) {  // and again over what the first start saved
+    SCOPED_TRACE(start);
+    RunResult r =
+        run("wait 5\nexpect-item Usd 800\ntap NhaKho\nwait 1.5\n"
+            "expect-text txtSlKho 7/200\ndump " +
+            (dir / "d.json").string() + "\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    json d = dumped("d.json");
+    std::vector<std::pair<int, int>> kept;
+    for (const auto& b : d["player"]["mBuildingData"]["arrBuildingID"])
+      if (b["emBuildType"] != 8 && b["emBuildType"] != 9)  // the main house and the barn
+        kept.emplace_back(b["emBuildType"].get<int>(), b["mID"].get<int>());
+    EXPECT_EQ(kept, (std::vector<std::pair<int, int>>{{0, 9999}, {1, -3}, {5, 0}}));
+    EXPECT_EQ(d["player"]["succhuamax"], 200);
+    auto backups = keysStartingWith(d["store"], std::string(kDevice) + ".backup.");
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(d["store"][backups[0]], text);
+  }
+}
+
 TEST_F(FarmSafetyRun, AKillDuringARewardFlightKeepsTheReward) {
   // Confirming a new plot sends 5 experience flying; the farm is saved while it is in the air
   // and the process is then killed outright.

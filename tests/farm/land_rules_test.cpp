@@ -46,15 +46,21 @@ TEST(ClearingRestore, ContinuesByTheRealTimeOrOpens) {
     std::optional<int64_t> time, stamp;
     bool opens;
     int left;
+    int64_t sinceSave = -1;  // seconds since the farm was last saved; -1 not known
   } cases[] = {
       {50, december, false, 20},          // stored in December, back in January: 30 s went by
       {25, december, true, 0},            // over during the new year's night
       {std::nullopt, december, true, 0},  // no number
-      {-3, december, true, 0},           {61, december, true, 0},    // beyond the countdown
-      {40, std::nullopt, true, 0},       {40, 400 * kDay, true, 0},  // no moment of a year
+      {-3, december, true, 0},
+      {61, december, true, 0},  // beyond the countdown
+      {40, std::nullopt, true, 0},
+      {40, 400 * kDay, true, 0},            // no moment of a year
+      {50, december, false, 20, 90},        // saved a minute before the stamp: the stamp holds
+      {50, december, true, 0, 366 * kDay},  // last saved a year ago: the stamp went round
+      {50, december, false, 20, kDay},      // within a day of the stamp's reading: it holds
   };
   for (const Case& c : cases) {
-    const auto r = restoreClearing(c.time, c.stamp, now);
+    const auto r = restoreClearing(c.time, c.stamp, now, c.sinceSave);
     EXPECT_EQ(r.opens, c.opens) << (c.time ? *c.time : -999);
     EXPECT_EQ(r.time, c.left) << (c.time ? *c.time : -999);
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -318,6 +319,85 @@ TEST_F(GameDataTest, APartlyWrongDocumentLoadsTheRestAndKeepsTheOriginal) {
   auto keys = backupKeys();
   ASSERT_EQ(keys.size(), 1u);
   EXPECT_EQ(memory.getString(keys[0]), text);
+}
+
+// One member at a time holds what the game never writes: it loads as its default (the warehouse
+// capacity as a new farm's, never one that holds nothing), the rest of the farm loads as saved
+// and the text read is kept under the backup key.
+TEST_F(GameDataTest, AWrongMemberLoadsItsDefaultKeepsTheRestAndTheText) {
+  const nlohmann::ordered_json base = nlohmann::ordered_json::parse(R"({
+    "mTimeOnline":1798000000000,"succhua":4,"succhuamax":300,"mLanguage":"en",
+    "arrItem":[{"mItems":7,"mAmount":500},{"mItems":2,"mAmount":6}],
+    "mDailyData":{"mDay":20810,"mDayGet":2,"mDayActive":3},"mOnlineGift":{"mTimeEnd":99},
+    "mBuildingData":{"arrBuildingID":[{"emBuildType":0,"mID":3,"mIndex":0,"mLv":2}]},
+    "mBaseItemQua":{"arrItemNode":[{"id":0,"mAmount":6}]}})");
+  using Check = std::function<void(const PlayerInfo&)>;
+  struct Case {
+    const char* member;
+    const char* value;
+    Check isDefault;
+  } cases[] = {
+      {"succhua", "-7", [](const PlayerInfo& p) { EXPECT_EQ(p.succhua, 0); }},
+      {"succhua", "1e300", [](const PlayerInfo& p) { EXPECT_EQ(p.succhua, 0); }},
+      {"succhuamax", "-5",
+       [](const PlayerInfo& p) { EXPECT_EQ(p.succhuamax, PlayerInfo::kStartingCapacity); }},
+      {"succhuamax", "\"300\"",
+       [](const PlayerInfo& p) { EXPECT_EQ(p.succhuamax, PlayerInfo::kStartingCapacity); }},
+      {"succhuamax", "null",
+       [](const PlayerInfo& p) { EXPECT_EQ(p.succhuamax, PlayerInfo::kStartingCapacity); }},
+      {"mTimeOnline", "\"yesterday\"", [](const PlayerInfo& p) { EXPECT_EQ(p.mTimeOnline, 0); }},
+      {"mLanguage", "null", [](const PlayerInfo& p) { EXPECT_EQ(p.mLanguage, ""); }},
+      {"mLanguage", "[\"en\"]", [](const PlayerInfo& p) { EXPECT_EQ(p.mLanguage, ""); }},
+      {"arrItem", R"({"mItems":7,"mAmount":500})",
+       [](const PlayerInfo& p) { EXPECT_TRUE(p.arrItem.empty()); }},
+      {"mDailyData", "[2,3]",
+       [](const PlayerInfo& p) { EXPECT_EQ(p.mDailyData, olv::DailyData{}); }},
+      {"mDailyData", R"({"mDay":20810,"mDayGet":9,"mDayActive":3})",
+       [](const PlayerInfo& p) {
+         EXPECT_EQ(p.mDailyData, (olv::DailyData{20810, 0, 3}));
+       }},
+      {"mDailyData", R"({"mDay":2000000000,"mDayGet":2,"mDayActive":3})",
+       [](const PlayerInfo& p) {
+         EXPECT_EQ(p.mDailyData, (olv::DailyData{-5, 2, 3}));
+       }},
+      {"mDailyData", R"({"mDay":20810,"mDayGet":2,"mDayActive":-40})",
+       [](const PlayerInfo& p) {
+         EXPECT_EQ(p.mDailyData, (olv::DailyData{20810, 2, 0}));
+       }},
+      {"mOnlineGift", "null",
+       [](const PlayerInfo& p) { EXPECT_EQ(p.mOnlineGift.mTimeEnd, olv::OnlineGift().mTimeEnd); }},
+      {"mBuildingData", "[]",
+       [](const PlayerInfo& p) { EXPECT_TRUE(p.mBuildingData.arrBuildingID.empty()); }},
+      {"mBaseItemQua", R"([{"id":0,"mAmount":6}])",
+       [](const PlayerInfo& p) { EXPECT_TRUE(p.mBaseItemQua.arrItemNode.empty()); }},
+      {"mBaseItemQua", R"({"arrItemNode":[{"id":0,"mAmount":-6}]})",
+       [](const PlayerInfo& p) {
+         EXPECT_EQ(p.mBaseItemQua.arrItemNode, (std::vector<olv::ItemNode>{{0, 0}}));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.member) + " = " + c.value);
+    nlohmann::ordered_json doc = base;
+    doc[c.member] = nlohmann::ordered_json::parse(c.value);
+    const std::string text = doc.dump();
+    memory.deleteAll();
+    returningPlayer(text);
+    startGame();
+    const PlayerInfo& p = *GameData::mPlayer();
+    c.isDefault(p);
+    const std::string m = c.member;
+    EXPECT_TRUE(m == "succhua" || p.succhua == 4);
+    EXPECT_TRUE(m == "succhuamax" || p.succhuamax == 300);
+    EXPECT_TRUE(m == "mLanguage" || p.mLanguage == "en");
+    EXPECT_TRUE(m == "arrItem" || p.mmmItemGetAmount(olv::Items::Usd) == 500);
+    EXPECT_TRUE(m == "mDailyData" || p.mDailyData == (olv::DailyData{20810, 2, 3}));
+    EXPECT_TRUE(m == "mBuildingData" || p.mBuildingData.arrBuildingID.size() == 1u);
+    EXPECT_TRUE(m == "mBaseItemQua" || p.mBaseItemQua.arrItemNode.size() == 1u);
+    const auto kept = backupKeys();
+    EXPECT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept.empty() ? "" : memory.getString(kept[0]), text);
+    data.reset();
+  }
 }
 
 TEST_F(GameDataTest, SavingWritesTheDocumentUnderTheUserId) {
