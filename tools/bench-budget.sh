@@ -5,8 +5,8 @@
 #               and on a quiet new farm;
 #   drawing, save, load   build/bench/budget_bench (each against its floor, same run);
 #   memory      maximum RSS of the game running the max farm headless;
-#   idle        CPU share of the windowed game on a quiet farm with nothing moving (offscreen
-#               video driver), over IDLE_SECONDS;
+#   idle        CPU share of the windowed game (offscreen video driver, SDL's software renderer)
+#               over IDLE_SECONDS, on a quiet new farm and on the full max farm (no walkers);
 #   cold start  process start to the first farm frame of the windowed game on the max farm,
 #               less the loading screen's authored 4 s.
 # Usage: tools/bench-budget.sh [FRAMES] [IDLE_SECONDS]   (defaults 3600, 10). --quick: a smoke
@@ -65,8 +65,8 @@ def cpu_seconds(pid):
         fields = f.read().rsplit(")", 1)[1].split()
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
-def windowed(data):
-    return subprocess.Popen([olv, "--data-dir", data], env=env, stdout=subprocess.DEVNULL,
+def windowed(data, extra=None):
+    return subprocess.Popen([olv, "--data-dir", data], env=dict(env, **(extra or {})), stdout=subprocess.DEVNULL,
                             stderr=subprocess.PIPE, text=True, bufsize=1)
 
 def wait_farm(p, start):
@@ -93,21 +93,27 @@ for i in range(3):
     best = t if best is None else min(best, t)
 print("cold_ms %.1f" % ((best - 4.0) * 1000))
 
-# Idle: a quiet farm once its first frame settled; CPU time over the window.
-p = windowed(fresh(os.path.join(out, "new"), "n1"))
-wait_farm(p, time.monotonic())
+# Idle: CPU time over a window once the first farm frame settled, with SDL's software renderer
+# so no GPU emulation threads count. Two farms: the quiet new one (walkers come and go on its
+# free cells) and the full max farm, where no walker can appear.
 import threading
-threading.Thread(target=lambda: [None for _ in p.stderr], daemon=True).start()
-time.sleep(2)
-c0, t0 = cpu_seconds(p.pid), time.monotonic()
-time.sleep(idle)
-c1, t1 = cpu_seconds(p.pid), time.monotonic()
-stop(p)
-print("idle_pct %.2f" % (100 * (c1 - c0) / (t1 - t0)))
+def idle_pct(name, copy):
+    p = windowed(fresh(os.path.join(out, name), copy), {"SDL_RENDER_DRIVER": "software"})
+    wait_farm(p, time.monotonic())
+    threading.Thread(target=lambda: [None for _ in p.stderr], daemon=True).start()
+    time.sleep(2)
+    c0, t0 = cpu_seconds(p.pid), time.monotonic()
+    time.sleep(idle)
+    c1, t1 = cpu_seconds(p.pid), time.monotonic()
+    stop(p)
+    return 100 * (c1 - c0) / (t1 - t0)
+print("idle_pct %.2f" % idle_pct("new", "n1"))
+print("idle_full_pct %.2f" % idle_pct("max", "n2"))
 EOF
 rss=$(awk '$1 == "rss_mb" {print $2}' "$out/proc.log")
 cold=$(awk '$1 == "cold_ms" {print $2}' "$out/proc.log")
 idlePct=$(awk '$1 == "idle_pct" {print $2}' "$out/proc.log")
+idleFull=$(awk '$1 == "idle_full_pct" {print $2}' "$out/proc.log")
 
 verdict() { awk -v v="$1" -v b="$2" 'BEGIN { print (v <= b ? "ok" : "MISSED") }'; }
 echo
@@ -119,5 +125,6 @@ printf '%-34s %10d instr  budget %10d instr  %s\n' "logic worst, quiet new farm"
 grep -E '^(draw|save|load) ' "$out/budget.log"
 printf '%-34s %10.1f MB     budget %10d MB     %s\n' "max RSS, max farm" "$rss" 150 "$(verdict "$rss" 150)"
 printf '%-34s %10.2f %%      budget %10d %%      %s\n' "idle CPU, windowed quiet farm" "$idlePct" 3 "$(verdict "$idlePct" 3)"
+printf '%-34s %10.2f %%      budget %10d %%      %s\n' "idle CPU, full farm (no walkers)" "$idleFull" 3 "$(verdict "$idleFull" 3)"
 printf '%-34s %10.1f ms     budget %10d ms     %s\n' "cold start to farm (less 4 s)" "$cold" 300 "$(verdict "$cold" 300)"
 grep -E '^(drawing|save):' "$out/budget.log" | sed 's/^/  /'

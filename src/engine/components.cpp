@@ -375,6 +375,12 @@ void Label::draw(DrawContext& ctx) {
   st.sizePx = f.fit.sizePx;
   st.color = c;
   st.outline = withAlpha(outline_, ctx.alpha);
+  if (ctx.cull) {
+    // The text stays inside its box; the outline and glyph overhang may reach a little past it.
+    const float m = st.outlinePx + st.sizePx * 0.25f;
+    const RectF reach{f.boxPx.x - m, f.boxPx.y - m, f.boxPx.w + 2 * m, f.boxPx.h + 2 * m};
+    if (!intersects(*ctx.cull, reach)) return;
+  }
   ctx.renderer.drawText(text_, st, f.boxPx);
 }
 

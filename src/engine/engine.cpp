@@ -533,11 +533,14 @@ bool Engine::listsMatchTree() {
 void Engine::render() {
   syncOutputSize();
   prepareDrawList();
-  renderer_.beginFrame(clearColor);
   RectF vp = camera_.viewportPx();
   Vec2 out = camera_.outputSize();
   bool letterbox = vp.x > 0.5f || vp.y > 0.5f || vp.w < out.x - 0.5f || vp.h < out.y - 0.5f;
-  if (camera_.background.a > 0) {
+  // An opaque background over the whole output is the clear colour: a blended full-screen quad
+  // costs a software renderer several milliseconds a frame for the same pixels.
+  const bool backgroundIsClear = camera_.background.a == 255 && !letterbox;
+  renderer_.beginFrame(backgroundIsClear ? camera_.background : clearColor);
+  if (camera_.background.a > 0 && !backgroundIsClear) {
     Vec2 q[4] = {
         {vp.x, vp.y}, {vp.x + vp.w, vp.y}, {vp.x + vp.w, vp.y + vp.h}, {vp.x, vp.y + vp.h}};
     renderer_.drawQuad(q, camera_.background);

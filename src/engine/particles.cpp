@@ -104,6 +104,7 @@ void ParticleEmitter::draw(DrawContext& ctx) {
       return m.apply({p.pos.x + x * cr - y * sr, p.pos.y + x * sr + y * cr});
     };
     Vec2 quad[4] = {corner(-h, h), corner(h, h), corner(h, -h), corner(-h, -h)};
+    if (ctx.cull && !intersects(*ctx.cull, quadBounds(quad))) continue;
     if (settings.texture.empty())
       ctx.renderer.drawQuad(quad, c);
     else

@@ -130,7 +130,7 @@ TEST_F(Effects, ParticlesBurstFallFadeAndStop) {
   auto* p = engine->find("fw")->get<eng::ParticleEmitter>();
   frames(1);
   EXPECT_EQ(p->aliveCount(), 20u);
-  EXPECT_EQ(renderer.calls.size(), 21u);  // background + particles
+  EXPECT_EQ(renderer.calls.size(), 20u);  // the particles (the background is the clear)
   frames(61);
   EXPECT_FALSE(p->isPlaying());
   EXPECT_EQ(p->aliveCount(), 0u);

@@ -25,7 +25,8 @@ struct DrawCall {
 class RecordingRenderer : public eng::RenderBackend {
  public:
   eng::Vec2 outputSize() const override { return size; }
-  void beginFrame(eng::Color) override {
+  void beginFrame(eng::Color c) override {
+    clear = c;
     calls.clear();
     ++frames;
   }
@@ -63,6 +64,7 @@ class RecordingRenderer : public eng::RenderBackend {
   eng::Vec2 size{1280, 720};
   std::vector<DrawCall> calls;
   std::vector<eng::RectF> clips;
+  eng::Color clear{};
   int frames = 0;
 };
 

@@ -201,14 +201,14 @@ TEST_F(Render, QuadsFollowCameraMirroringFillAndCanvasScale) {
     img->setFillAmount(0.25f);
   });
   frames(1);
-  ASSERT_EQ(renderer.calls.size(), 3u);  // background, map sprite, bar
-  const DrawCall& b = renderer.calls[1];
+  ASSERT_EQ(renderer.calls.size(), 2u);  // map sprite, bar (the background is the clear)
+  const DrawCall& b = renderer.calls[0];
   float ppu = 1440.0f / 10;
   // Mirrored: the first corner (top-left of the texture) is on the right.
   EXPECT_FLOAT_EQ(b.quad[0].x, 1280 + (1 + 1) * ppu);
   EXPECT_FLOAT_EQ(b.quad[1].x, 1280 + (1 - 1) * ppu);
   EXPECT_FLOAT_EQ(b.quad[0].y, 720 - 0.5f * ppu);
-  const DrawCall& bar = renderer.calls[2];
+  const DrawCall& bar = renderer.calls[1];
   EXPECT_FLOAT_EQ(bar.quad[0].x, 20);   // (110 - 100) * 2
   EXPECT_FLOAT_EQ(bar.quad[1].x, 120);  // a quarter of 400 px
   EXPECT_FLOAT_EQ(bar.quad[0].y, 0);
@@ -230,21 +230,21 @@ TEST_F(Render, NineSliceKeepsCornersAndAFilledBarShortens) {
     fill->setFillAmount(0.5f);
   });
   frames(1);
-  // Background, nine panel pieces, and the bar's two ends (its middle has no width left).
-  ASSERT_EQ(renderer.calls.size(), 1u + 9u + 2u);
+  // Nine panel pieces and the bar's two ends (its middle has no width left).
+  ASSERT_EQ(renderer.calls.size(), 9u + 2u);
   // Panel top-left corner: 16 x 8 texture pixels drawn at 16 x 8 canvas units (UI scale 1).
-  const DrawCall& tl = renderer.calls[1];
+  const DrawCall& tl = renderer.calls[0];
   EXPECT_FLOAT_EQ(tl.src.w, 16);
   EXPECT_FLOAT_EQ(tl.src.h, 8);
   EXPECT_FLOAT_EQ(tl.quad[1].x - tl.quad[0].x, 16);
   EXPECT_FLOAT_EQ(tl.quad[3].y - tl.quad[0].y, 8);
   // Middle piece stretches over what the borders leave: 400 - 32 wide.
-  const DrawCall& mid = renderer.calls[5];
+  const DrawCall& mid = renderer.calls[4];
   EXPECT_FLOAT_EQ(mid.src.w, 32);
   EXPECT_FLOAT_EQ(mid.quad[1].x - mid.quad[0].x, 368);
   // The half-filled 20-wide bar is 10 wide, its two 16 px ends squeezed to 5 each.
-  const DrawCall& left = renderer.calls[10];
-  const DrawCall& right = renderer.calls[11];
+  const DrawCall& left = renderer.calls[9];
+  const DrawCall& right = renderer.calls[10];
   EXPECT_FLOAT_EQ(right.quad[1].x - left.quad[0].x, 10);
   EXPECT_FLOAT_EQ(left.quad[1].x - left.quad[0].x, 5);
   EXPECT_FLOAT_EQ(left.src.w, 16);
@@ -285,6 +285,39 @@ TEST_F(Render, ScrollContentIsClippedAndLetterboxBandsStayEmpty) {
   EXPECT_FLOAT_EQ(renderer.clips[0].y, 135);
   EXPECT_FLOAT_EQ(renderer.clips[0].h, 810);
   EXPECT_FLOAT_EQ(renderer.clips[1].w, 200 * 1.125f);
+}
+
+TEST_F(Render, WhatFallsOffScreenIsNotDrawnAndAnOpaqueBackgroundIsTheClear) {
+  load([](eng::Scene& s) {
+    Node* c = addCanvas(s.root());
+    c->createChild("shown")->add<eng::Label>("here", 20);
+    Node* gone = c->createChild("gone");
+    gone->setPosition(3000, 0);
+    gone->add<eng::Label>("there", 20);
+    Node* near = s.root().createChild("near");
+    near->add<eng::Label>("map", 1);
+    Node* far = s.root().createChild("far");
+    far->setPosition(100, 0);
+    far->add<eng::Label>("away", 1);
+  });
+  frames(1);
+  std::vector<std::string> texts;
+  int quads = 0;
+  for (const auto& c : renderer.calls) {
+    if (c.kind == enginetest::DrawCall::Text) texts.push_back(c.id);
+    quads += c.kind == enginetest::DrawCall::Quad;
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{"map", "here"}));
+  // The map's background fills the whole output: it is the clear colour, not a quad over it.
+  EXPECT_EQ(quads, 0);
+  EXPECT_EQ(renderer.clear, engine->camera().background);
+  // Letterboxed, the bands keep the clear colour and the background is a quad inside them.
+  renderer.size = {1440, 1080};
+  engine->camera().setFixedAspect(16.0f / 9);
+  frames(1);
+  ASSERT_FALSE(renderer.calls.empty());
+  EXPECT_EQ(renderer.calls[0].kind, enginetest::DrawCall::Quad);
+  EXPECT_EQ(renderer.clear, engine->clearColor);
 }
 
 TEST_F(Render, DriverQueriesSeeWhatThePlayerSees) {

@@ -114,6 +114,8 @@ void SdlRenderer::beginFrame(eng::Color clear) {
     ensureTarget();
     SDL_SetRenderTarget(renderer_, target_);  // nullptr (no target texture): straight to screen
   }
+  batchV_.clear();
+  batchI_.clear();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(renderer_);
@@ -148,7 +150,7 @@ void SdlRenderer::drawSprite(const std::string& textureId, eng::RectF src, const
   const SDL_Color c{tint.r, tint.g, tint.b, tint.a};
   const SDL_Vertex v[4] = {vertex(corners[0], c, u0, v0), vertex(corners[1], c, u1, v0),
                            vertex(corners[2], c, u1, v1), vertex(corners[3], c, u0, v1)};
-  SDL_RenderGeometry(renderer_, tex, v, 4, kQuadIndices, 6);
+  queueQuad(tex, v);
   if (blitLog_) {
     const float x0 = std::min({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
     const float y0 = std::min({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
@@ -165,10 +167,29 @@ void SdlRenderer::drawQuad(const eng::Vec2 quad[4], eng::Color color) {
   const SDL_Color c{color.r, color.g, color.b, color.a};
   const SDL_Vertex v[4] = {vertex(quad[0], c, 0, 0), vertex(quad[1], c, 0, 0),
                            vertex(quad[2], c, 0, 0), vertex(quad[3], c, 0, 0)};
-  SDL_RenderGeometry(renderer_, nullptr, v, 4, kQuadIndices, 6);
+  queueQuad(nullptr, v);
+}
+
+void SdlRenderer::queueQuad(SDL_Texture* tex, const SDL_Vertex v[4]) {
+  // Quads of one texture in a row go to SDL as one geometry call: draw order is kept, and the
+  // per-call cost (validation, the GPU backends' state changes) is paid once per run.
+  if (!batchV_.empty() && tex != batchTex_) flush();
+  batchTex_ = tex;
+  const int base = static_cast<int>(batchV_.size());
+  batchV_.insert(batchV_.end(), v, v + 4);
+  for (int i : kQuadIndices) batchI_.push_back(base + i);
+}
+
+void SdlRenderer::flush() {
+  if (batchV_.empty()) return;
+  SDL_RenderGeometry(renderer_, batchTex_, batchV_.data(), static_cast<int>(batchV_.size()),
+                     batchI_.data(), static_cast<int>(batchI_.size()));
+  batchV_.clear();
+  batchI_.clear();
 }
 
 void SdlRenderer::drawText(const std::string& utf8, const eng::TextStyle& style, eng::RectF box) {
+  flush();
   SDL_Rect at{};
   SDL_Texture* t = text_->draw(utf8, style, box, blitLog_ ? &at : nullptr);
   if (blitLog_ && t)
@@ -216,6 +237,7 @@ int SdlRenderer::textureAlpha(const std::string& textureId, int x, int y) {
 }
 
 void SdlRenderer::setClip(const eng::RectF* clipPx) {
+  flush();
   if (!clipPx) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
@@ -231,6 +253,7 @@ void SdlRenderer::setClip(const eng::RectF* clipPx) {
 
 void SdlRenderer::endFrame() {
   if (!inFrame_) return;
+  flush();
   inFrame_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (!window_) {

@@ -86,6 +86,8 @@ class SdlRenderer final : public eng::RenderBackend {
   SDL_Surface* loadSprite(const std::string& id);
   void init(RendererConfig config);
   void ensureTarget();
+  void queueQuad(SDL_Texture* tex, const SDL_Vertex v[4]);
+  void flush();  // hands the queued quads to SDL
 
   RendererConfig config_;
   SDL_Window* window_ = nullptr;
@@ -100,6 +102,9 @@ class SdlRenderer final : public eng::RenderBackend {
   std::unique_ptr<TextRenderer> text_;
   std::unordered_map<std::string, Texture> textures_;
   std::vector<Blit>* blitLog_ = nullptr;
+  SDL_Texture* batchTex_ = nullptr;  // the texture of the queued quads (nullptr: flat colour)
+  std::vector<SDL_Vertex> batchV_;
+  std::vector<int> batchI_;
 };
 
 }  // namespace host::sdl
