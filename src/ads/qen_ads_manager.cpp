@@ -260,9 +260,10 @@ eng::Routine QenAdmob::retryLater(host::AdFormat format) {
   load(format);
 }
 
-int QenAdmob::readiness(host::AdId ad, int64_t lastShow, int delay) const {
+int QenAdmob::readiness(host::AdId ad, int64_t& lastShow, int delay) const {
   host::AdNetwork* net = network();
   if (!ad || !net || !net->canShow(ad)) return -1;
+  if (localNowMs() < lastShow) lastShow = localNowMs();
   const int e = QenAdsManager::countTime(lastShow);
   return e < delay ? delay - e : 0;
 }

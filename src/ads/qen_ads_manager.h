@@ -69,7 +69,9 @@ class QenAdmob : public eng::RoutineOwner {
   double retryDelaySeconds = 30;
   int count_load_full_admob_fail = 0, count_load_reward_admob_fail = 0,
       count_load_openads_admob_fail = 0;
-  int64_t lastTimeShowInterstitial = 0, lastTimeShowReward = 0, lastTimeShowOpen = 0;
+  // Local time of the last close; a clock set back before it restarts the pacing from now
+  // (readiness moves it), so the wait never grows past one pacing interval.
+  mutable int64_t lastTimeShowInterstitial = 0, lastTimeShowReward = 0, lastTimeShowOpen = 0;
   bool isAdFullScreenShowing = false;
   std::vector<std::string> TEST_DEVICES_LIST;
   bool canInitAdmob = false;
@@ -103,7 +105,7 @@ class QenAdmob : public eng::RoutineOwner {
   eng::Routine startUp();
   eng::Routine retryLater(host::AdFormat format);
   void load(host::AdFormat format);
-  int readiness(host::AdId ad, int64_t lastShow, int delay) const;
+  int readiness(host::AdId ad, int64_t& lastShow, int delay) const;
   host::AdNetwork* network() const;
 
   bool duplicate_ = false;

@@ -18,6 +18,11 @@ void notAvailable() {
 }
 
 std::string xemKey(int i) { return std::string(keys::kXemPrefix) + std::to_string(i); }
+// Views left today of offer i; a value no day's refill wrote (a string, past the day's views)
+// is kept under the backup key and counts as none left.
+int64_t viewsLeft(int i) {
+  return keys::readIntKey(host::store(), xemKey(i), 0, DialogXemVideo::kViewsPerDay);
+}
 
 }  // namespace
 
@@ -152,9 +157,8 @@ void DialogXemVideo::total() {
 void DialogXemVideo::refreshCounts() {
   for (int i = 0; i < kOffers; ++i) {
     eng::Node* row = node()->find("btnxem" + std::to_string(i));
-    const int64_t left = host::store().getInt(xemKey(i));
     ui::setLabelText(row ? row->find("txtLeft") : nullptr,
-                     std::to_string(left < 0 ? 0 : left) + "/" + std::to_string(kViewsPerDay));
+                     std::to_string(viewsLeft(i)) + "/" + std::to_string(kViewsPerDay));
   }
 }
 
@@ -164,7 +168,7 @@ void DialogXemVideo::btnxem(int id) {
   if (id < 0 || id >= kOffers) return;
   ma = id;
   ui::playSfx("click");
-  if (host::store().getInt(xemKey(id)) <= 0) return;
+  if (viewsLeft(id) <= 0) return;
   eng::NodeRef self(node());
   requestRewardedAd(notAvailable, [this, self] {
     if (self) hiendialog();
@@ -182,7 +186,7 @@ void DialogXemVideo::hiendialog() {
 void DialogXemVideo::btnNhanqua() {
   auto& store = host::store();
   const std::string key = xemKey(ma);
-  store.setInt(key, std::max<int64_t>(0, store.getInt(key) - 1));
+  store.setInt(key, std::max<int64_t>(0, viewsLeft(ma) - 1));
   if (Manager* m = ctx::mgr()) {
     eng::Vec2 cam{};
     if (auto* e = eng::Engine::current()) cam = e->camera().position();

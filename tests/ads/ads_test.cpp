@@ -99,15 +99,47 @@ TEST_F(Ads, VideoOfferClaimsOnceAfterItsVideoAndCountsDown) {
   EXPECT_FALSE(shown("DialogXemVideo/confirm/bg/btnNhanqua"));
 }
 
-TEST_F(Ads, AnOfferWithNoViewsLeftAsksForNoVideo) {
+TEST_F(Ads, AClockSetBackNeverLengthensThePacing) {
   boot();
-  app->store().setInt("xem1", 0);
   tap("btnSkip");
   tap("btnXemVideo");
-  tap("DialogXemVideo/dialog/bg/offers/btnxem1");
+  tap("DialogXemVideo/dialog/bg/offers/btnxem0");
   wait(1);
-  EXPECT_FALSE(shown("HouseAd"));
-  EXPECT_FALSE(shown("DialogXemVideo/confirm/bg/btnNhanqua"));
+  ASSERT_TRUE(shown("HouseAd"));
+  run("ad wait-out\nad close");
+  ASSERT_NE(QenAdmob::instance, nullptr);
+  const int pacing = QenAdmob::instance->delayShowRewardAdmob;
+  wait(5);  // the next video loads
+  EXPECT_GT(QenAdsManager::mIns->isRewardReady(), 0);
+  // A day back: the wait is at most one pacing interval from now, and it runs out.
+  run("clock -86400");
+  const int left = QenAdsManager::mIns->isRewardReady();
+  EXPECT_GT(left, 0);
+  EXPECT_LE(left, pacing);
+  clockAhead(pacing + 1);
+  wait(1);
+  EXPECT_EQ(QenAdsManager::mIns->isRewardReady(), 0);
+}
+
+TEST_F(Ads, AnOfferWithNoViewsLeftAsksForNoVideo) {
+  // None left, and counts no day's refill wrote (past the day's five, a string): kept aside and
+  // read as none, so a changed store never gives more views than a day has.
+  for (const char* value : {"0", "1000000000000", "lots"}) {
+    SCOPED_TRACE(value);
+    boot();
+    if (std::string(value) == "lots")
+      app->store().setString("xem1", value);
+    else
+      app->store().setInt("xem1", std::stoll(value));
+    tap("btnSkip");
+    tap("btnXemVideo");
+    tap("DialogXemVideo/dialog/bg/offers/btnxem1");
+    wait(1);
+    EXPECT_FALSE(shown("HouseAd"));
+    EXPECT_FALSE(shown("DialogXemVideo/confirm/bg/btnNhanqua"));
+    EXPECT_EQ(text("DialogXemVideo/dialog/bg/offers/btnxem1/txtLeft"), "0/5");
+    stop();
+  }
 }
 
 TEST_F(Ads, TrackingIsGivenOnceThePlayerWasAsked) {
