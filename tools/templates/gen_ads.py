@@ -8,8 +8,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from gen_dialogs import (DARK, GREEN_TXT, WHITE, button, close_button, dim, header, image, inner,  # noqa: E402
-                         label, node, panel, text_button, write)
+from gen_dialogs import (DARK, GREEN_TXT, WHITE, ad_status, button, close_button, dim, header, image,  # noqa: E402
+                         inner, label, node, panel, text_button, write)
 
 # The overlay draws above the farm's dialogs.
 OVERLAY_ORDER = 900
@@ -25,26 +25,6 @@ CARDS = [
     ("buildings/barn", "tip7"),
     ("boats/boat_0", "tip8"),
 ]
-
-
-def ad_status(btn, count=False):
-    """Adds the ad-status display (QenAdBtn) to an ad button: a countdown cover while the pacing
-    holds, and optionally the day's count."""
-    w, h = btn["size"]
-    kids = [node("AdView", [0, 0])]
-    if count:
-        kids[0]["children"] = [image("countBg", "ui/badge", [70, 34], (w / 2 - 38, h / 2 - 18), children=[
-            label("txtCount", "0/5", [66, 30], (0, 1), font=18, color=WHITE, outline="#7a3b10")])]
-    kids.append(image("AdTime", "ui/btn_disabled", [w, h], (0, 0), [28, 28, 28, 32], active=False, children=[
-        image("icon", "ui/icon_time", [36, 36], (-w / 2 + 30, 3)),
-        label("txtTime", "03:00", [w - 60, 40], (18, 3), font=24, color=WHITE, outline="#3a2a1e")]))
-    btn.setdefault("children", []).append(node("AdStatus", children=kids))
-    args = {"type": "QenAdBtn", "regionTime": "AdStatus/AdTime", "textTime": "AdStatus/AdTime/txtTime",
-            "regionAdView": "AdStatus/AdView"}
-    if count:
-        args["textCount"] = "AdStatus/AdView/countBg/txtCount"
-    btn["components"].append(args)
-    return btn
 
 
 def raise_order(n, order):
