@@ -123,25 +123,48 @@ void GameData::mmmRead() {
   mmmPlayerInfoGet(text);
 }
 
+namespace {
+
+// Reads a stored text into `p`, setting `unwrapped` to the document text it holds. A document as
+// every save writes it (an object) is parsed once: only a text that does not parse as it stands
+// (wrapped in a string by older builds, or mangled) goes through the unwrapping, which would
+// otherwise check the whole document once more before it is parsed.
+bool readStored(const std::string& text, std::string& unwrapped, PlayerInfo& p, std::string& error,
+                std::vector<std::string>* problems) {
+  const size_t b = text.find_first_not_of(" \t\r\n");
+  if (b != std::string::npos && text[b] == '{') {
+    if (readPlayerDocument(text, p, error, problems)) {
+      unwrapped = text;  // valid JSON stands as it is
+      return true;
+    }
+    p = PlayerInfo{};
+    if (problems) problems->clear();
+  }
+  unwrapped = mmmJsonStringGet(text);
+  return readPlayerDocument(unwrapped, p, error, problems);
+}
+
+}  // namespace
+
 bool GameData::readable(const std::string& text) {
   if (text.empty()) return false;
   PlayerInfo probe;
-  std::string error;
-  return readPlayerDocument(mmmJsonStringGet(text), probe, error);
+  std::string error, unwrapped;
+  return readStored(text, unwrapped, probe, error, nullptr);
 }
 
 void GameData::mmmPlayerInfoGet(const std::string& text) {
-  mStringGet_ = mmmJsonStringGet(text);
+  std::unique_ptr<PlayerInfo> loaded;
+  auto p = std::make_unique<PlayerInfo>();
+  std::string error;
+  std::vector<std::string> problems;
+  const bool read = readStored(text, mStringGet_, *p, error, &problems);
   // A large farm's document runs to hundreds of kilobytes: the log names it, not quotes it.
   base::logLine("LvData mStringGet " + base::textFingerprint(mStringGet_));
-  std::unique_ptr<PlayerInfo> loaded;
   if (text.empty()) {
     base::logLine("mmmPlayerInfoGet Error ---- 3 ");
   } else {
-    auto p = std::make_unique<PlayerInfo>();
-    std::string error;
-    std::vector<std::string> problems;
-    if (readPlayerDocument(mStringGet_, *p, error, &problems)) {
+    if (read) {
       base::logLine("Read File Success mmmPlayerInfoGet ");
       if (!problems.empty()) {
         for (const auto& pr : problems)

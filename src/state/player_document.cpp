@@ -255,18 +255,38 @@ class Writer {
   }
 };
 
+// Where a value sits in the document, as a chain up to the root on the stack: the text of a path
+// ("mBuildingData.arrBuildingID[3].mX") is only built for a value that cannot be read, not for
+// every member of every building.
+struct Path {
+  const Path* up = nullptr;
+  std::string_view name;
+  size_t index = std::string::npos;  // an element of the list `up`, when set
+
+  std::string text() const {
+    std::string s = up ? up->text() : std::string();
+    if (index != std::string::npos) {
+      s += "[" + std::to_string(index) + "]";
+    } else {
+      if (!s.empty()) s += '.';
+      s += name;
+    }
+    return s;
+  }
+};
+
 // Reads members into fields. Absent members keep their values; a member of the wrong type, or a
 // number its field cannot hold, keeps its value too and is noted.
 class Reader {
  public:
   explicit Reader(std::vector<std::string>* problems) : problems_(problems) {}
 
-  // `at` is the path of `obj` in the document ("" or "mBuildingData.arrBuildingID[3].").
+  // `at` is where `obj` sits in the document (null for the document itself).
   template <class R>
-  void record(const json& obj, R& r, const std::string& at) {
+  void record(const json& obj, R& r, const Path* at) {
     ft::forEach(ft::Fields<R>::table, [&](const auto& f) {
       auto it = obj.find(f.name);
-      if (it != obj.end()) value(*it, f.of(r), at, f.name);
+      if (it != obj.end()) value(*it, f.of(r), Path{at, f.name});
     });
   }
 
@@ -276,14 +296,14 @@ class Reader {
   void wrong(const std::string& path, const json& v) {
     if (problems_) problems_->push_back(path + " has the wrong type (" + v.type_name() + ")");
   }
-  bool wrong(const std::string& at, std::string_view name, const json& v) {
-    if (problems_) wrong(at + std::string(name), v);
+  bool wrong(const Path& here, const json& v) {
+    if (problems_) wrong(here.text(), v);
     return false;
   }
 
   // Whether `v` could be read into `out`.
   template <class M>
-  bool value(const json& v, M& out, const std::string& at, std::string_view name) {
+  bool value(const json& v, M& out, const Path& here) {
     if constexpr (ft::isWhole<M>) {
       if (auto n = whole(v)) {
         out = static_cast<M>(*n);
@@ -309,16 +329,16 @@ class Reader {
       }
     } else if constexpr (ft::isList<M>) {
       if (v.is_array()) {
-        list(v, out, at + std::string(name));
+        list(v, out, here);
         return true;
       }
     } else {
       if (v.is_object()) {
-        record(v, out, at + std::string(name) + ".");
+        record(v, out, &here);
         return true;
       }
     }
-    return wrong(at, name, v);
+    return wrong(here, v);
   }
 
   // Any JSON number that an int holds; fractions are cut off.
@@ -339,30 +359,30 @@ class Reader {
 
   // A list replaces the field's elements; elements that cannot be read are left out.
   template <class E>
-  void list(const json& arr, std::vector<E>& out, const std::string& path) {
+  void list(const json& arr, std::vector<E>& out, const Path& path) {
     using P = ft::Pointee<E>;
     out.clear();
     out.reserve(arr.size());
     for (size_t i = 0; i < arr.size(); ++i) {
       const json& e = arr[i];
-      const std::string el = path + "[" + std::to_string(i) + "]";
+      const Path el{&path, {}, i};
       if constexpr (ft::Described<typename P::type>) {
         if (!e.is_object()) {
-          wrong(el + ".", e);
+          if (problems_) wrong(el.text() + ".", e);
           continue;
         }
         if constexpr (P::shared) {
           auto x = std::make_shared<typename P::type>();
-          record(e, *x, el + ".");
+          record(e, *x, &el);
           out.push_back(std::move(x));
         } else {
           E x;
-          record(e, x, el + ".");
+          record(e, x, &el);
           out.push_back(std::move(x));
         }
       } else {
         E x{};
-        if (value(e, x, el, "")) out.push_back(std::move(x));
+        if (value(e, x, el)) out.push_back(std::move(x));
       }
     }
   }
@@ -390,7 +410,7 @@ bool readPlayerDocument(const std::string& text, PlayerInfo& p, std::string& err
     error = std::string("the document is a JSON ") + doc.type_name() + ", not an object";
     return false;
   }
-  Reader(problems).record(doc, p, "");
+  Reader(problems).record(doc, p, nullptr);
   // Values the game never writes load as what a farm can use; each is noted, so the text read
   // is kept before it is written over.
   auto keepIn = [&](int& v, int lo, int hi, int fallback, const std::string& path) {
@@ -416,9 +436,12 @@ bool readPlayerDocument(const std::string& text, PlayerInfo& p, std::string& err
       {"mBaseItemVatNuoi", &p.mBaseItemVatNuoi},
       {"mBaseItemNhamay", &p.mBaseItemNhamay}};
   for (const auto& [name, inv] : inventories)
-    for (size_t i = 0; i < inv->arrItemNode.size(); ++i)
-      keepIn(inv->arrItemNode[i].mAmount, 0, PlayerInfo::kItemCeiling, 0,
+    for (size_t i = 0; i < inv->arrItemNode.size(); ++i) {
+      int& amount = inv->arrItemNode[i].mAmount;
+      if (amount >= 0 && amount <= PlayerInfo::kItemCeiling) continue;  // no path text to build
+      keepIn(amount, 0, PlayerInfo::kItemCeiling, 0,
              std::string(name) + ".arrItemNode[" + std::to_string(i) + "].mAmount");
+    }
   // A ledger amount is never negative nor past the ceiling; the rest of the farm is kept.
   for (size_t i = 0; i < p.arrItem.size(); ++i) {
     PlayerItem& item = p.arrItem[i];
@@ -454,7 +477,7 @@ bool readIDUserSaveServer(const std::string& text, IDUserSaveServer& record, std
     return false;
   }
   IDUserSaveServer r;
-  Reader(nullptr).record(doc, r, "");
+  Reader(nullptr).record(doc, r, nullptr);
   record = std::move(r);
   return true;
 }

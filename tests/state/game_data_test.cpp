@@ -251,6 +251,33 @@ TEST_F(GameDataTest, ADocumentWrappedInQuotesLoads) {
   EXPECT_TRUE(backupKeys().empty());
 }
 
+// A document that parses as it stands is read once; a text that only reads once unwrapped
+// (mangled escapes, even when it opens like an object) still reads as before.
+TEST_F(GameDataTest, StoredTextsReadAsPlainOrUnwrappedDocuments) {
+  struct Case {
+    std::string stored, document, language;
+  };
+  const Case cases[] = {
+      {R"({"succhua":5,"mLanguage":"a \"b\""})", R"({"succhua":5,"mLanguage":"a \"b\""})",
+       "a \"b\""},
+      {" \n{\"succhua\":5,\"mLanguage\":\"ab\"}", " \n{\"succhua\":5,\"mLanguage\":\"ab\"}", "ab"},
+      {R"({\"succhua\":5,\"mLanguage\":\"ab\"})", R"({"succhua":5,"mLanguage":"ab"})", "ab"},
+      {R"("{\"succhua\":5,\"mLanguage\":\"ab\"}")", R"({"succhua":5,"mLanguage":"ab"})", "ab"},
+  };
+  for (const auto& c : cases) {
+    memory.deleteAll();
+    returningPlayer(c.stored);
+    startGame();
+    EXPECT_TRUE(logged("Read File Success mmmPlayerInfoGet ")) << c.stored;
+    EXPECT_EQ(GameData::mPlayer()->succhua, 5) << c.stored;
+    EXPECT_EQ(GameData::mPlayer()->mLanguage, c.language) << c.stored;
+    EXPECT_EQ(data->mStringGet(), c.document) << c.stored;
+    EXPECT_TRUE(backupKeys().empty()) << c.stored;
+    data.reset();
+    logs.clear();
+  }
+}
+
 TEST_F(GameDataTest, AnEmptyObjectGivesDefaultsAndTheHandOverNamesThePlayer) {
   returningPlayer("{}");
   startGame();
