@@ -172,8 +172,14 @@ std::optional<std::string> keep(const host::KeyValueStore& store, const std::str
 
 bool keepDaily(const host::KeyValueStore& store, const std::string& dataDir, int64_t localMs,
                std::string& error) {
-  if (dataDir.empty() || !holdsFarm(store)) return true;
+  if (dataDir.empty()) return true;
   const std::string today = stamp(localMs).substr(0, 10);
+  // Every save comes here (the autosave too): once the day's copy is known to be kept, the
+  // folder is not listed again, nor the document copied, until the day changes.
+  static std::string doneFor;
+  const std::string key = dataDir + '\n' + today;
+  if (doneFor == key) return true;
+  if (!holdsFarm(store)) return true;
   std::vector<std::pair<std::string, fs::path>> daily;
   std::error_code ec;
   for (fs::directory_iterator it(folder(dataDir), ec), end; !ec && it != end; it.increment(ec))
@@ -193,6 +199,7 @@ bool keepDaily(const host::KeyValueStore& store, const std::string& dataDir, int
     std::error_code rm;
     fs::remove(daily[i].second, rm);
   }
+  doneFor = key;
   return true;
 }
 
