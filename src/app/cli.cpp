@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "state/store_keys.h"
+
 namespace olv {
 namespace {
 
@@ -27,6 +29,32 @@ bool validRegion(const std::string& r) {
 }
 
 }  // namespace
+
+// Years 2000 to 9999: the copies' names and dates hold four-digit years, and the clock counts
+// milliseconds in 64 bits.
+bool clockInRange(int64_t unixSeconds, std::string& error) {
+  constexpr int64_t kFirst = 946684800;     // 2000-01-01 00:00:00 UTC
+  constexpr int64_t kLast = 253402300799;  // 9999-12-31 23:59:59 UTC
+  if (unixSeconds >= kFirst && unixSeconds <= kLast) return true;
+  error = "olvarin: --clock wants Unix seconds from " + std::to_string(kFirst) + " to " +
+          std::to_string(kLast) + " (years 2000 to 9999), got " + std::to_string(unixSeconds);
+  return false;
+}
+
+// The farm is stored under the device id: an id the game already keeps a value under (a
+// setting, a counter, a prefix of its keys) would put the farm in that value's place.
+bool deviceIdUsable(const std::string& id, std::string& error) {
+  if (id.empty()) {
+    error = "olvarin: --device-id must not be empty";
+    return false;
+  }
+  if (const keys::StoreKeyInfo* k = keys::describeKey(id)) {
+    error = "olvarin: --device-id '" + id + "' is a store key the game keeps its own values under (" +
+            std::string(k->owner) + "); choose another id";
+    return false;
+  }
+  return true;
+}
 
 std::string usageText() {
   return "usage: olvarin [--data-dir DIR] [--headless] [--script FILE|-] [--seed N]\n"
@@ -75,6 +103,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         error = "olvarin: --clock wants Unix seconds, got '" + v + "'";
         return std::nullopt;
       }
+      if (!clockInRange(c, error)) return std::nullopt;
       cl.clockSeconds = c;
     } else if (a == "--region") {
       if (!value(v)) return std::nullopt;
@@ -86,10 +115,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       cl.region = v;
     } else if (a == "--device-id") {
       if (!value(cl.deviceId)) return std::nullopt;
-      if (cl.deviceId.empty()) {
-        error = "olvarin: --device-id must not be empty";
-        return std::nullopt;
-      }
+      if (!deviceIdUsable(cl.deviceId, error)) return std::nullopt;
     } else if (a == "--size") {
       if (!value(v)) return std::nullopt;
       if (!parseSize(v, cl.width, cl.height)) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -88,6 +89,14 @@ bool GameApp::init(std::string& error) {
   GameData::isTest = options_.testPanel;
   dataDir_ = options_.dataDir.empty() ? host::defaultDataDir() : options_.dataDir;
   if (!host::ensureDir(dataDir_, error)) return false;
+  // One game per data folder: a second one leaves before it writes anything there, the log
+  // included.
+  lock_ = std::make_unique<host::DataLock>(dataDir_);
+  const host::DataLock::State lock = lock_->take(0, error);
+  if (lock == host::DataLock::State::Busy || lock == host::DataLock::State::Failed) {
+    refuseSecondGame(error);
+    return false;
+  }
   base::logToFile(dataDir_ + "/olvarin.log");
   base::logLine("olvarin: data from " + assetDir() + " and " + buildAssetDir());
 
@@ -100,11 +109,18 @@ bool GameApp::init(std::string& error) {
     systemClock_ = std::make_unique<host::SystemClock>();
   }
   try {
-    store_ = std::make_unique<host::SqliteStore>(dataDir_ + "/store.sqlite");
+    // A damaged store is kept aside and the game starts on a new one; the farm then offers
+    // the newest copy.
+    std::string setAside;
+    const int64_t nowMs = virtualClock_ ? virtualClock_->utcNowMs() : systemClock_->utcNowMs();
+    store_ = host::openStoreSettingAsideDamage(dataDir_ + "/store.sqlite", nowMs, setAside);
+    if (!setAside.empty()) GameData::noteDamagedStore(setAside);
   } catch (const std::exception& e) {
     error = e.what();
     return false;
   }
+  // Should the lock file be removed and another game take the folder, nothing more is written.
+  store_->setWriteGuard([lock = lock_.get()] { return lock->stillHeld(); });
   device_ = std::make_unique<host::DesktopDevice>(dataDir_, host::kPackageId);
   if (!options_.deviceId.empty()) device_->overrideUniqueId(options_.deviceId);
   if (!options_.region.empty()) device_->overrideRegion(options_.region);
@@ -295,6 +311,19 @@ bool GameApp::createAdServices(std::string& error) {
   s.consent = houseConsent_.get();
   s.analytics = analytics_.get();
   return true;
+}
+
+void GameApp::refuseSecondGame(const std::string& why) const {
+  if (options_.headless) return;  // the line on stderr says it
+  // The player's language is in the farm this game may not read: the device's region picks it.
+  std::string code = options_.region.empty() ? host::regionFromEnvironment() : options_.region;
+  if (!isLanguageCode(code)) code = "en";
+  std::map<std::string, std::string> texts;
+  if (auto text = languageFileReader(assetDir())("lg/" + code)) parseLanguageText(*text, texts);
+  auto it = texts.find(languageKey("secondgame"));
+  const std::string message = it != texts.end() ? it->second : why;
+  // Without a display to show it on, the line on stderr is all there is.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Olvarin", message.c_str(), nullptr);
 }
 
 bool GameApp::quitRequested() const { return engine_ && engine_->quitRequested(); }

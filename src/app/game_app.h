@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/templates.h"
 #include "host/clock.h"
+#include "host/data_lock.h"
 #include "host/desktop_device.h"
 #include "host/house_ads.h"
 #include "host/notifications.h"
@@ -63,8 +64,13 @@ class GameApp {
   void createServices();
   bool createAdServices(std::string& error);
 
+  // Tells the player that another game holds the data folder (a message box with a window).
+  void refuseSecondGame(const std::string& why) const;
+
   CommandLine options_;
   std::string dataDir_;
+  // Declared first, so it is released last: after the store's final commit.
+  std::unique_ptr<host::DataLock> lock_;
   std::unique_ptr<host::Clock> systemClock_;
   std::unique_ptr<host::VirtualClock> virtualClock_;
   std::unique_ptr<host::SqliteStore> store_;

@@ -13,16 +13,13 @@
 #include "app/game_app.h"
 #include "app/script.h"
 #include "app/script_driver.h"
+#include "app/store_commands.h"
 #include "base/log.h"
 #include "core/assets.h"
 #include "core/version.h"
-#include "host/clock.h"
 #include "host/desktop_device.h"
 #include "host/notification_file.h"
-#include "host/sqlite/sqlite_store.h"
-#include "host/store_json.h"
 #include "host/termination.h"
-#include "state/farm_backups.h"
 #include "state/game_data.h"
 
 namespace {
@@ -30,58 +27,6 @@ namespace {
 int fail(const std::string& line) {
   std::fprintf(stderr, "%s\n", line.c_str());
   return 1;
-}
-
-std::string copyLine(size_t n, const olv::backups::Copy& c) {
-  std::string line = std::to_string(n) + "  " + (c.date.empty() ? "?" : c.date) + "  ";
-  line += c.readable ? "level " + std::to_string(c.level) + "  money " + std::to_string(c.money)
-                     : std::string("damaged");
-  return line + "  " + c.path;
-}
-
-// `store backups` and `store restore N`: the copies in the data folder, newest first.
-int backupsCommand(const olv::CommandLine& cl, const std::string& dir) {
-  const auto copies = olv::backups::list(dir);
-  if (cl.store == olv::CommandLine::StoreCommand::Backups) {
-    if (copies.empty()) std::printf("no copies yet in %s\n", olv::backups::folder(dir).c_str());
-    for (size_t i = 0; i < copies.size(); ++i)
-      std::printf("%s\n", copyLine(i + 1, copies[i]).c_str());
-    return 0;
-  }
-  if (static_cast<size_t>(cl.backupIndex) > copies.size())
-    return fail("olvarin: there is no copy " + std::to_string(cl.backupIndex) + " (" +
-                std::to_string(copies.size()) + " copies; see 'olvarin store backups')");
-  const olv::backups::Copy& c = copies[static_cast<size_t>(cl.backupIndex) - 1];
-  std::string error, kept;
-  try {
-    host::SqliteStore store(dir + "/store.sqlite");
-    if (!olv::backups::restore(store, dir, c.path, host::SystemClock().localNowMs(), error, &kept))
-      return fail("olvarin: " + error);
-  } catch (const std::exception& e) {
-    return fail(e.what());
-  }
-  std::printf("restored copy %d of %s\n", cl.backupIndex, c.date.c_str());
-  if (!kept.empty()) std::printf("the farm it replaced is kept in %s\n", kept.c_str());
-  return 0;
-}
-
-int storeCommand(const olv::CommandLine& cl) {
-  const std::string dir = cl.dataDir.empty() ? host::defaultDataDir() : cl.dataDir;
-  std::string error;
-  if (!host::ensureDir(dir, error)) return fail(error);
-  if (cl.store == olv::CommandLine::StoreCommand::Backups ||
-      cl.store == olv::CommandLine::StoreCommand::Restore)
-    return backupsCommand(cl, dir);
-  try {
-    host::SqliteStore store(dir + "/store.sqlite");
-    const bool ok = cl.store == olv::CommandLine::StoreCommand::Export
-                        ? host::exportStoreFile(store, cl.storeFile, error)
-                        : host::importStoreFile(store, cl.storeFile, error);
-    if (!ok) return fail(error);
-  } catch (const std::exception& e) {
-    return fail(e.what());
-  }
-  return 0;
 }
 
 // Lists the reminders the last run scheduled, earliest first.
@@ -125,7 +70,7 @@ int main(int argc, char** argv) {
     std::printf("olvarin %s\n", olv::gameVersion());
     return 0;
   }
-  if (cl->store != olv::CommandLine::StoreCommand::None) return storeCommand(*cl);
+  if (cl->store != olv::CommandLine::StoreCommand::None) return olv::runStoreCommand(*cl);
   if (cl->notifications) return notificationsCommand(*cl);
   if (cl->checkContent) {
     auto problems = olv::checkContent(olv::assetDir());

@@ -31,11 +31,29 @@ void UIBackups::awake() {
   mRows = ui::child(mMain, "rows");
   mEmpty = ui::child(mMain, "txtEmpty");
   mDim = ui::child(node(), "dim");
+  mOffer = ui::child(node(), "offer");
   onClickWithSound(mMain, "btnClose", [this] { close(); });
   onClickWithSound(mConfirm, "btnYes", [this] { confirm(); });
   onClickWithSound(mConfirm, "btnNo", [this] { ui::show(mConfirm, false); });
   onClickWithSound(mSaved, "btnOk", [this] { close(); });
-  for (eng::Node* n : {mDim, mMain, mConfirm, mSaved}) ui::show(n, false);
+  onClickWithSound(mOffer, "btnYes", [this] {
+    close();
+    restore(offered_);
+  });
+  onClickWithSound(mOffer, "btnNo", [this] { close(); });
+  for (eng::Node* n : {mDim, mMain, mConfirm, mSaved, mOffer}) ui::show(n, false);
+}
+
+void UIBackups::start() {
+  if (auto o = GameData::takeRestoreOffer()) offer(*o);
+}
+
+void UIBackups::offer(const GameData::RestoreOffer& o) {
+  offered_ = o.copy.path;
+  ui::setTranslatedText(ui::child(mOffer, "txtAsk"), o.damaged ? "farmdamagedoffer" : "nofarmoffer");
+  ui::setLabelText(ui::child(mOffer, "txtWhich"), copyText(o.copy));
+  ui::show(mOffer, true);
+  if (Manager* m = Manager::instance) m->LockCam();
 }
 
 void UIBackups::onDestroy() {
@@ -59,9 +77,10 @@ void UIBackups::open() {
     if (eng::Button* b = ui::button(row, "btnRestore")) b->removeAllListeners();
     row->setPosition(0, height / 2 - 6 - kRowHeight / 2 - static_cast<float>(i) * kRowHeight);
     ui::setLabelText(ui::child(row, "txtDate"), c.date);
-    ui::setTranslatedText(ui::child(row, "txtKind"), c.kind == "daily"  ? "copydaily"
-                                                     : c.kind == "mine" ? "copymine"
-                                                                        : "copybefore");
+    ui::setTranslatedText(ui::child(row, "txtKind"), c.kind == "daily"           ? "copydaily"
+                                                     : c.kind == "mine"          ? "copymine"
+                                                     : c.kind == "before-import" ? "copyimport"
+                                                                                 : "copybefore");
     ui::setLabelText(ui::child(row, "txtLevel"), std::to_string(c.level));
     ui::setLabelText(ui::child(row, "txtMoney"), mmmNumberFormat(static_cast<long>(c.money)));
     for (const char* part : {"iconLevel", "txtLevel", "iconMoney", "txtMoney", "btnRestore"})
@@ -78,7 +97,7 @@ void UIBackups::open() {
 }
 
 void UIBackups::close() {
-  for (eng::Node* n : {mDim, mMain, mConfirm, mSaved}) ui::show(n, false);
+  for (eng::Node* n : {mDim, mMain, mConfirm, mSaved, mOffer}) ui::show(n, false);
   if (Manager* m = Manager::instance) m->UnlockCam();
 }
 
@@ -93,6 +112,10 @@ void UIBackups::confirm() {
   if (chosen_ >= copies.size()) return;
   const std::string path = copies[chosen_].path;
   close();
+  restore(path);
+}
+
+void UIBackups::restore(const std::string& path) {
   std::string error;
   if (!GameData::restoreCopy(path, error)) {
     base::logWarning("UIBackups restore refused: " + error);

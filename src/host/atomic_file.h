@@ -1,5 +1,6 @@
 #pragma once
-// Writing a small file so a kill never leaves it half-written: write beside, then rename.
+// Writing a file so a kill, a crash or a power cut never leaves it half-written: write beside,
+// sync to the disk, then rename (and sync the folder).
 #include <string>
 
 namespace host {

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <vector>
 
+#include "host/atomic_file.h"
+
 namespace host {
 
 nlohmann::ordered_json storeToJsonValue(const KeyValueStore& store) {
@@ -73,15 +75,9 @@ bool storeFromJson(KeyValueStore& store, const std::string& text, std::string& e
 }
 
 bool exportStoreFile(const KeyValueStore& store, const std::string& path, std::string& error) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    error = "cannot write " + path;
-    return false;
-  }
-  out << storeToJson(store);
-  out.close();
-  if (!out) {
-    error = "cannot write " + path;
+  // Beside it, then renamed: a kill or a full disk leaves the earlier export whole.
+  if (!writeFileAtomically(path, storeToJson(store), error)) {
+    error = "cannot write " + path + " (" + error + ")";
     return false;
   }
   return true;

@@ -21,6 +21,8 @@ void installTerminationHandlers() {
   sa.sa_flags = SA_RESTART;
   sigaction(SIGTERM, &sa, nullptr);
   sigaction(SIGINT, &sa, nullptr);
+  // A closed terminal or a logout: the player is leaving, the farm is saved as on SIGTERM.
+  sigaction(SIGHUP, &sa, nullptr);
 }
 
 bool terminationRequested() { return g_requested.load(std::memory_order_relaxed); }

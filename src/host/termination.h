@@ -1,6 +1,6 @@
 #pragma once
-// SIGTERM and SIGINT only raise a flag; the main loop (or the script driver) sees it, saves and
-// leaves. Further signals only raise it again, so none cuts the save short.
+// SIGTERM, SIGINT and SIGHUP (a closed terminal) only raise a flag; the main loop (or the script
+// driver) sees it, saves and leaves. Further signals only raise it again, so none cuts the save short.
 
 namespace host {
 

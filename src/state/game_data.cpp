@@ -66,6 +66,7 @@ void GameData::start() {
   host::KeyValueStore& store = host::store();
   if (USER_ID().empty())
     USER_ID(host::services().device ? host::device().uniqueId() : std::string());
+  if (!holdsDocument()) prepareRestoreOffer();
   if (!store.hasKey(keys::kFirstRun)) {
     host::StoreBatch batch(store);
     if (holdsDocument()) {
@@ -85,6 +86,30 @@ void GameData::start() {
   mmmRead();
   startRoutine(waitForDocument());
   startRoutine(autosave());
+}
+
+std::string GameData::damagedStore_;
+std::optional<GameData::RestoreOffer> GameData::restoreOffer_;
+
+void GameData::noteDamagedStore(const std::string& keptAt) { damagedStore_ = keptAt; }
+
+std::optional<GameData::RestoreOffer> GameData::takeRestoreOffer() {
+  return std::exchange(restoreOffer_, std::nullopt);
+}
+
+void GameData::prepareRestoreOffer() {
+  const bool damaged = !std::exchange(damagedStore_, std::string()).empty();
+  for (const backups::Copy& c : backups::list(host::services().dataDir)) {
+    if (!c.readable) continue;
+    base::logLine(std::string("GameData the store holds no farm") +
+                  (damaged ? " (it was damaged)" : "") + "; the newest copy is offered: " + c.path);
+    restoreOffer_ = RestoreOffer{damaged, c};
+    return;
+  }
+  if (damaged) {
+    base::logWarning("GameData the damaged store was set aside and there is no copy: a new farm");
+    pendingNotices().push_back(kNoticeDamaged);
+  }
 }
 
 std::vector<std::string>& GameData::pendingNotices() {

@@ -3,10 +3,12 @@
 // it over to the services waiting for it, and writes it back whole at each save trigger, every
 // minute of play in the farm scene and when the process is asked to end.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/routine.h"
+#include "state/farm_backups.h"
 #include "state/player_document.h"
 #include "state/player_info.h"
 
@@ -69,6 +71,17 @@ class GameData : public eng::RoutineOwner {
   static bool restoreCopy(const std::string& path, std::string& error);
   static constexpr const char* kNoticeRestored = "farmrestored";
   static constexpr const char* kNoticeRestoreFailed = "restorefailed";
+  // The store file was damaged and set aside (as `keptAt`) before the game could read it: the
+  // app tells this before start(), which then tells the player.
+  static void noteDamagedStore(const std::string& keptAt);
+  static constexpr const char* kNoticeDamaged = "farmdamaged";  // and no copy to offer
+  // When start() found no farm in the store (damaged, or simply none) while a copy holds one:
+  // the newest such copy, for the farm to offer once.
+  struct RestoreOffer {
+    bool damaged = false;  // else the store opened but held no farm
+    backups::Copy copy;
+  };
+  static std::optional<RestoreOffer> takeRestoreOffer();
 
   void mmmIDUserSaveServerLoads();
   void mmmIDUserSaveServerSave();
@@ -103,6 +116,10 @@ class GameData : public eng::RoutineOwner {
   static bool holdsDocument();
   static bool readable(const std::string& text);
   static std::vector<std::string>& pendingNotices();
+  // Finds the copy to offer when the store holds no farm; notices when there is none to offer.
+  static void prepareRestoreOffer();
+  static std::string damagedStore_;
+  static std::optional<RestoreOffer> restoreOffer_;
   // The key the document was read from, and the text this run last read there or wrote.
   std::string documentKey() const { return readKey_.empty() ? USER_ID() : readKey_; }
   std::string readKey_;

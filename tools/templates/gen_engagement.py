@@ -196,6 +196,18 @@ def backups():
             g.text_button("btnNo", "red", [220, 72], (130, -120), key="Cancel", font=26),
         ]),
     ])
+    # At start, when the farm was found damaged (or missing) and a copy exists: the newest copy,
+    # offered right away (the text says which case it is).
+    offer = g.node("offer", [0, 0], [1280, 720], active=False, children=[
+        g.dim("dimOffer"),
+        g.panel("box", [660, 380], children=[
+            g.header("txtTitle", [460, 70], (0, 190), key="Restore a backup"),
+            g.label("txtAsk", "", [580, 130], (0, 60), font=26, wrap=True),
+            g.label("txtWhich", "", [580, 44], (0, -30), font=26, color=g.GREEN_TXT),
+            g.text_button("btnYes", "green", [220, 72], (-130, -120), key="Restore", font=26),
+            g.text_button("btnNo", "red", [220, 72], (130, -120), key="Not now", font=26),
+        ]),
+    ])
     saved = g.node("saved", [0, 0], [1280, 720], active=False, children=[
         g.dim("dimSaved"),
         g.panel("box", [720, 380], children=[
@@ -206,7 +218,7 @@ def backups():
         ]),
     ])
     return g.node("UIBackups", size=[1280, 720], comps=[{"type": "UIBackups"}],
-                  children=[hidden(g.dim()), hidden(main), confirm, saved])
+                  children=[hidden(g.dim()), hidden(main), confirm, saved, offer])
 
 
 def leaving():

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 
@@ -19,6 +22,8 @@ constexpr const char* kSchema =
 SqliteStore::SqliteStore(const std::string& path) : path_(path) {
   try {
     open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, path);
+  } catch (const DamagedStore&) {
+    throw;
   } catch (const std::exception& first) {
     // A folder we may not write to: read the farm as it stands (export, play without saves).
     // Immutable as the last resort, for a WAL store whose side files cannot be made there.
@@ -40,6 +45,10 @@ SqliteStore::SqliteStore(const std::string& path) : path_(path) {
 void SqliteStore::open(int flags, const std::string& uri) {
   const bool ro = (flags & SQLITE_OPEN_READONLY) != 0;
   cache_.clear();
+  struct stat st {};
+  const bool existed = ::stat(path_.c_str(), &st) == 0;
+  if (existed && S_ISDIR(st.st_mode))
+    throw DamagedStore("the store " + path_ + " is a folder, not a store");
   int rc = sqlite3_open_v2(uri.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
     std::string msg =
@@ -55,6 +64,17 @@ void SqliteStore::open(int flags, const std::string& uri) {
       // leaves the last commit intact.
       exec("PRAGMA journal_mode=WAL");
       exec("PRAGMA synchronous=FULL");
+      // A file that was there but lacks the table of keys (0 bytes, another database) is not
+      // a store: creating the table would start an empty farm on top of it.
+      if (existed) {
+        sqlite3_stmt* has =
+            prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'kv'");
+        rc = sqlite3_step(has);
+        sqlite3_finalize(has);
+        if (rc == SQLITE_DONE)
+          throw DamagedStore("the store " + path_ + " holds no table of keys");
+        if (rc != SQLITE_ROW) raise(rc, "cannot read the store " + path_);
+      }
       exec(kSchema);
       // SQLite opens a file it may not write read-only without saying so.
       if (sqlite3_db_readonly(db_, "main") == 1)
@@ -108,17 +128,24 @@ SqliteStore::~SqliteStore() {
   close();
 }
 
+void SqliteStore::raise(int rc, const std::string& message) {
+  const int primary = rc & 0xff;
+  if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) throw DamagedStore(message);
+  throw std::runtime_error(message);
+}
+
 void SqliteStore::fail(const char* what) {
-  throw std::runtime_error(std::string("store ") + path_ + ": " + what +
-                           " failed: " + sqlite3_errmsg(db_));
+  raise(sqlite3_errcode(db_), std::string("store ") + path_ + ": " + what +
+                                  " failed: " + sqlite3_errmsg(db_));
 }
 
 void SqliteStore::exec(const char* sql) {
   char* err = nullptr;
-  if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+  const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &err);
+  if (rc != SQLITE_OK) {
     std::string msg = "cannot use the store " + path_ + ": " + (err ? err : "unknown error");
     sqlite3_free(err);
-    throw std::runtime_error(msg);
+    raise(rc, msg);
   }
 }
 
@@ -163,6 +190,10 @@ bool SqliteStore::put(const std::string& key, const StoreValue& value) {
 
 void SqliteStore::commit() {
   if (!inTxn_) return;
+  if (mayWrite_ && !writeError_ && !mayWrite_()) {
+    base::logWarning("store: another process holds the data folder; this commit is not written");
+    writeError_ = true;
+  }
   if (rewrite_ && !writeError_) {
     // An earlier commit was lost while the cache moved on: write the whole cache this time.
     bool ok = run(delAll_);
@@ -271,6 +302,34 @@ void SqliteStore::endBatch() {
     flushPending_ = false;
     commit();
   }
+}
+
+std::unique_ptr<SqliteStore> openStoreSettingAsideDamage(const std::string& path, int64_t unixMs,
+                                                         std::string& setAside) {
+  setAside.clear();
+  try {
+    return std::make_unique<SqliteStore>(path);
+  } catch (const DamagedStore& e) {
+    namespace fs = std::filesystem;
+    std::string aside = path + ".damaged-" + std::to_string(unixMs);
+    std::error_code ec;
+    for (int n = 2; fs::symlink_status(aside, ec).type() != fs::file_type::not_found; ++n)
+      aside = path + ".damaged-" + std::to_string(unixMs) + "-" + std::to_string(n);
+    fs::rename(path, aside, ec);
+    if (ec)
+      throw std::runtime_error(std::string(e.what()) + ", and it cannot be set aside (" +
+                               ec.message() + ")");
+    // Its journal may hold the last writes: it goes with it, under the name SQLite looks for.
+    for (const char* side : {"-wal", "-shm"}) {
+      std::error_code sc;
+      if (fs::symlink_status(path + side, sc).type() != fs::file_type::not_found)
+        fs::rename(path + side, aside + side, sc);
+    }
+    setAside = aside;
+    base::logWarning(std::string("store: ") + e.what() + "; it is kept as " + aside +
+                     " and a new store is started");
+  }
+  return std::make_unique<SqliteStore>(path);
 }
 
 }  // namespace host
