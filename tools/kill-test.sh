@@ -8,6 +8,10 @@
 #     made, so nothing of the farm was found broken), and
 #   - the farm that loads is no older than the last save the killed game had finished (at most
 #     the progress since that save is lost, which the minute's autosave bounds).
+# Each round then kills a `store import` (odd rounds) or a `store restore 1` (even rounds, when
+# there is a copy) on the same folder at a random moment of its short run, and checks that the
+# store is still whole (the game starts on it without setting it aside, and a farm it held is
+# still there and reads whole) and that every copy `store backups` lists is readable.
 # Usage: tools/kill-test.sh [ROUNDS] [OLVARIN_BINARY]   (defaults: 20, build/olvarin)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -127,10 +131,50 @@ done
 wait "$whole" || { echo "kill-test: the play script fails unkilled:"; tail -5 "$work/whole/play.log"; exit 1; }
 window_ms=$(( ($(date +%s%N) - t0) / 1000000 ))
 first_ms=${first_ms:-0}
+# The farm the store commands bring in, and how long one takes (their kill window).
+"$bin" --data-dir "$work/whole/data" store export "$work/import.json" >/dev/null
+mkdir -p "$work/timing" && cp -r "$work/whole/data" "$work/timing/data"
+t0=$(date +%s%N)
+"$bin" --data-dir "$work/timing/data" store import "$work/import.json" >/dev/null
+store_ms=$(( ($(date +%s%N) - t0) / 1000000 + 1 ))
 echo "kill-test: one whole play takes ${window_ms} ms, its first save after ${first_ms} ms; $rounds rounds," \
   "each killed at a random moment (four in five after the first save)"
 
-failures=0 before_save=0 finished=0 in_save=0 mid_play=0
+# storeKill DIR: a store import or restore on DIR's folder, killed at a random moment, then the
+# store and the copies are checked.
+storeKill() {
+  local d=$1 verb wait_ms spid had_farm
+  if ((r % 2 == 1)) || ! "$bin" --data-dir "$d/data" store backups | grep -q '^1 '; then
+    verb=(store import "$work/import.json")
+  else
+    verb=(store restore 1)
+  fi
+  grep -q "mmmPlayerInfoGet Error ---- 3" "$d/check.log" && had_farm=0 || had_farm=1
+  wait_ms=$(( (RANDOM * 32768 + RANDOM) % (store_ms * 3 / 2 + 1) ))
+  (exec "$bin" --data-dir "$d/data" "${verb[@]}" >"$d/store.log" 2>&1) &
+  spid=$!
+  sleep "$(printf '%d.%03d' $((wait_ms / 1000)) $((wait_ms % 1000)))"
+  if kill -KILL "$spid" 2>/dev/null; then store_killed=$((store_killed + 1)); fi
+  wait "$spid" 2>/dev/null || true
+  local what="after a ${verb[*]:0:2} killed after ${wait_ms} ms"
+  if ! (cd "$d" && "$bin" --headless --data-dir data --clock 1798200000 --seed 98 \
+          --script ../check.olv >check2.log 2>&1); then
+    fail "$what: the game does not start again: $(tail -2 "$d/check2.log")"
+    return
+  fi
+  if grep -q "a new store is started" "$d/check2.log"; then fail "$what: the store was damaged"; fi
+  if grep -q "Error mmmPlayerInfoGet\|GameData document member" "$d/check2.log"; then
+    fail "$what: the farm did not load whole"
+  fi
+  if ((had_farm)) && grep -q "mmmPlayerInfoGet Error ---- 3" "$d/check2.log"; then
+    fail "$what: the farm is gone"
+  fi
+  if "$bin" --data-dir "$d/data" store backups | grep -q '  damaged  '; then
+    fail "$what: a copy is damaged: $("$bin" --data-dir "$d/data" store backups | grep '  damaged  ')"
+  fi
+}
+
+failures=0 before_save=0 finished=0 in_save=0 mid_play=0 store_killed=0
 for ((r = 1; r <= rounds; r++)); do
   dir="$work/r$r"
   rm -rf "$dir" && mkdir -p "$dir"
@@ -167,6 +211,7 @@ for ((r = 1; r <= rounds; r++)); do
     fail "the saved farm did not load whole: $(grep -m1 'Error mmmPlayerInfoGet\|document member' "$dir/check.log")"
   fi
   if grep -q '\.backup\.' "$dir/after.json"; then fail "a backup was made: the saved text was found broken"; fi
+  storeKill "$dir"
   last=$(ls "$dir/ck" 2>/dev/null | sort | tail -1 || true)
   if [ -n "$last" ]; then
     saved=$(number "$dir/ck/$last")
@@ -177,5 +222,6 @@ for ((r = 1; r <= rounds; r++)); do
   fi
 done
 echo "kill-test: $rounds rounds, $failures failed; $mid_play killed mid-play, $in_save of them" \
-  "inside a save, $before_save before their first save, $finished ended before the kill"
+  "inside a save, $before_save before their first save, $finished ended before the kill;" \
+  "$store_killed store commands killed while running (one takes about ${store_ms} ms)"
 [ "$failures" -eq 0 ]

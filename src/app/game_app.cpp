@@ -348,6 +348,12 @@ bool GameApp::step(double dt) {
     engine_->setRenderEnabled(!window_->isMinimized());
   }
   if (virtualClock_) virtualClock_->advanceSeconds(dt);
+  // A lock file removed from outside is made again at once, before a second game can start on
+  // the folder (the store also asks before each commit).
+  if (const auto now = std::chrono::steady_clock::now(); now >= nextLockCheck_) {
+    nextLockCheck_ = now + std::chrono::seconds(1);
+    lock_->stillHeld();
+  }
   // The ad network's answers and its card's countdown come on the main loop, before the frame.
   if (houseAds_) houseAds_->advance(dt);
   if (hostCalls_) hostCalls_->pump(dt);

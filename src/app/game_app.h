@@ -1,6 +1,7 @@
 #pragma once
 // One run of the game: the host services, the platform (window or headless surface), the
 // engine with its two scenes and the long-lived services.
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -69,7 +70,7 @@ class GameApp {
 
   CommandLine options_;
   std::string dataDir_;
-  // Declared first, so it is released last: after the store's final commit.
+  // Declared before the store, so it is released after the store's final commit.
   std::unique_ptr<host::DataLock> lock_;
   std::unique_ptr<host::Clock> systemClock_;
   std::unique_ptr<host::VirtualClock> virtualClock_;
@@ -90,6 +91,7 @@ class GameApp {
   std::unique_ptr<eng::Scheduler> scheduler_;
   std::unique_ptr<eng::Engine> engine_;
   bool farmShown_ = false;  // the first farm frame is drawn (logged once)
+  std::chrono::steady_clock::time_point nextLockCheck_{};
 };
 
 }  // namespace olv

@@ -112,21 +112,20 @@ DataLock::State DataLock::take(double waitSeconds, std::string& error) {
 
 bool DataLock::stillHeld() {
   if (state_ == State::Unlocked) return true;
+  if (lost_) return false;
   if (state_ == State::Held && sameFile(fd_, path_)) return true;
   // Removed or replaced from outside: take the lock again on the file now at the path.
   std::string error;
-  const State was = state_;
   state_ = tryOnce(error);
   if (state_ == State::Held || state_ == State::Unlocked) {
-    if (was == State::Held)
-      base::logWarning("lock: " + path_ + " was removed while the game ran; it is taken again");
-    else
-      base::logLine("lock: " + path_ + " is this game's again");
+    base::logWarning("lock: " + path_ + " was removed while the game ran; it is taken again");
     return true;
   }
-  if (was == State::Held)
-    base::logWarning("lock: " + path_ + " was removed and taken by another process: " + error +
-                     "; this game writes nothing more");
+  // Another game started on the folder meanwhile and has read it: what this one holds in memory
+  // is no longer the farm on disk, so it writes nothing more, even once the other has ended.
+  lost_ = true;
+  base::logWarning("lock: " + path_ + " was removed and taken by another process (" + error +
+                   "); this game writes nothing more");
   return false;
 }
 

@@ -27,8 +27,8 @@ class DataLock {
   State take(double waitSeconds, std::string& error);
   State state() const { return state_; }
   // Whether writes may go on: the lock is still this process's on the file at its path. A lock
-  // file removed (or replaced) while held is taken again; false when another process holds the
-  // new one.
+  // file removed (or replaced) while held is taken again; when another process took the new
+  // one first, false from then on.
   bool stillHeld();
 
  private:
@@ -39,6 +39,7 @@ class DataLock {
   std::string path_;
   int fd_ = -1;
   State state_ = State::Failed;
+  bool lost_ = false;
 };
 
 }  // namespace host

@@ -140,14 +140,20 @@ TEST_F(BackupsRun, TheCommandLineListsAndRestoresCopiesAndRefusesBadOnes) {
   EXPECT_EQ(list.output, "1  2026-12-24 09:00  damaged  " + damaged.string() + "\n" +
                              "2  2026-12-23 04:26  level 3  money 1234  " + daily.string() + "\n");
 
+  // The import keeps the farm it replaces as the newest copy (dated by the real clock).
   importFarm(77, 2);
+  list = olvarin("store backups");
+  ASSERT_EQ(list.output.rfind("1  ", 0), 0u) << list.output;
+  EXPECT_NE(list.output.find("level 3  money 1234  " + (backups() / "before-import-").string()),
+            std::string::npos)
+      << list.output;
   const std::string unchanged = exported();
   struct Refusal {
     std::string n;
     std::string says;
   } refusals[] = {
-      {"1", "holds no farm the game can read"},
-      {"3", "there is no copy 3 (2 copies"},
+      {"2", "holds no farm the game can read"},
+      {"4", "there is no copy 4 (3 copies"},
       {"0", "the number of a copy"},
       {"-1", "the number of a copy"},
       {"two", "the number of a copy"},
@@ -163,9 +169,9 @@ TEST_F(BackupsRun, TheCommandLineListsAndRestoresCopiesAndRefusesBadOnes) {
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.output.find("store wants 'restore N'"), std::string::npos) << missing.output;
 
-  auto r = olvarin("store restore 2");
+  auto r = olvarin("store restore 3");
   ASSERT_EQ(r.status, 0) << r.output;
-  EXPECT_NE(r.output.find("restored copy 2 of 2026-12-23 04:26"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("restored copy 3 of 2026-12-23 04:26"), std::string::npos) << r.output;
   const json store = json::parse(exported());
   EXPECT_EQ(json::parse(store[kDevice].get<std::string>())["arrItem"][1]["mAmount"], 1234);
   list = olvarin("store backups");

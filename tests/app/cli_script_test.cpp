@@ -24,6 +24,9 @@ TEST(CommandLine, ParsesEveryOption) {
   EXPECT_EQ(cl->deviceId, "abc");
   EXPECT_EQ(cl->width, 800);
   EXPECT_EQ(cl->height, 600);
+  // The first and last second of the years a clock may be set to.
+  for (const char* edge : {"946684800", "253402300799"})
+    EXPECT_TRUE(olv::parseCommandLine({"--clock", edge}, err)) << err;
 }
 
 TEST(CommandLine, StoreCommands) {
@@ -52,6 +55,16 @@ TEST(CommandLine, ErrorsAreOneLineNamingTheProblem) {
       {{"--size", "800"}, "--size"},
       {{"--region", "vnm"}, "--region"},
       {{"--clock", "soon"}, "--clock"},
+      // Seconds times 1000 must not overflow, and the copies' names hold four-digit years.
+      {{"--clock", "9223372036854775"}, "years 2000 to 9999"},
+      {{"--clock", "253402300800"}, "years 2000 to 9999"},
+      {{"--clock", "946684799"}, "years 2000 to 9999"},
+      // The farm is stored under the device id: never in the place of one of the game's keys.
+      {{"--device-id", "music"}, "--device-id 'music' is a store key the game keeps its own"},
+      {{"--device-id", "mus"}, "(save and load)"},
+      {{"--device-id", "FirstRun"}, "store key"},
+      {{"--device-id", "dh3"}, "(order board)"},
+      {{"--device-id", "damoodatx"}, "(land parcel)"},
       {{"--frobnicate"}, "unknown option '--frobnicate'"},
       {{"store", "list", "x"}, "unknown store command"},
       {{"store", "export"}, "store wants"},

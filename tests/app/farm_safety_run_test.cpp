@@ -117,40 +117,8 @@ class FarmSafetyRun : public ::testing::Test {
   // Starts the game on a script without waiting for it; its output goes to out.txt.
   pid_t spawn(const std::string& script) {
     const fs::path file = writeScript("spawned.olv", script);
-    const std::string cmd = "exec " + command(gameArgs(file)) + " > " + (dir / "out.txt").string();
-    pid_t pid = fork();
-    if (pid == 0) {
-      execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    return pid;
-  }
-
-  static bool waitFor(const fs::path& file, double seconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-      std::error_code ec;
-      if (fs::exists(file, ec) && fs::file_size(file, ec) > 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the write is complete
-        return true;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
-  }
-
-  // The exit status, or -1 when the process is still running after `seconds`.
-  static int waitExit(pid_t pid, double seconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-      int st = 0;
-      if (waitpid(pid, &st, WNOHANG) == pid)
-        return WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    return -1;
+    return olvtest::spawnShell("exec " + command(gameArgs(file)) + " > " +
+                               (dir / "out.txt").string());
   }
 
   fs::path dir;
@@ -316,7 +284,7 @@ TEST_F(FarmSafetyRun, AKillDuringARewardFlightKeepsTheReward) {
       "press ct0i0\ndrag -1 -6\nrelease\ntap DialogDiChuyen/btnYes\nframes 2\n"
       "app pause\ndump " +
       (dir / "mid.json").string() + "\nwait 100000\n");
-  ASSERT_TRUE(waitFor(dir / "mid.json", 30)) << readFile(dir / "out.txt");
+  ASSERT_TRUE(olvtest::waitForFile(dir / "mid.json", 30)) << readFile(dir / "out.txt");
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
   json mid = dumped("mid.json");
@@ -325,18 +293,24 @@ TEST_F(FarmSafetyRun, AKillDuringARewardFlightKeepsTheReward) {
   EXPECT_EQ(r.status, 0) << r.output;
 }
 
-TEST_F(FarmSafetyRun, SigtermDuringAScriptSavesAndExitsZero) {
-  const pid_t pid = spawn("wait 5\ndump " + (dir / "ready.json").string() + "\nwait 100000\n");
-  ASSERT_TRUE(waitFor(dir / "ready.json", 30)) << readFile(dir / "out.txt");
-  kill(pid, SIGTERM);
-  std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  kill(pid, SIGTERM);  // a second request does not cut the save short
-  EXPECT_EQ(waitExit(pid, 5), 0) << readFile(dir / "out.txt");
-  const std::string log = readFile(dir / "data" / "olvarin.log");
-  const size_t asked = log.find("olvarin: asked to end, saving");
-  ASSERT_NE(asked, std::string::npos) << log;
-  EXPECT_NE(log.find("GameData mmmSave ", asked), std::string::npos);
-  EXPECT_TRUE(exportStore().contains(kDevice));
+TEST_F(FarmSafetyRun, SigtermOrSighupDuringAScriptSavesAndExitsZero) {
+  // SIGHUP comes with a closed terminal or a logout: the player is leaving as with SIGTERM.
+  for (int sig : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    fs::remove(dir / "ready.json");
+    fs::remove(dir / "data" / "olvarin.log");
+    const pid_t pid = spawn("wait 5\ndump " + (dir / "ready.json").string() + "\nwait 100000\n");
+    ASSERT_TRUE(olvtest::waitForFile(dir / "ready.json", 30)) << readFile(dir / "out.txt");
+    kill(pid, sig);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    kill(pid, sig);  // a second request does not cut the save short
+    EXPECT_EQ(olvtest::waitExit(pid, 5), 0) << readFile(dir / "out.txt");
+    const std::string log = readFile(dir / "data" / "olvarin.log");
+    const size_t asked = log.find("olvarin: asked to end, saving");
+    ASSERT_NE(asked, std::string::npos) << log;
+    EXPECT_NE(log.find("GameData mmmSave ", asked), std::string::npos);
+    EXPECT_TRUE(exportStore().contains(kDevice));
+  }
 }
 
 TEST_F(FarmSafetyRun, AReadOnlyDataFolderGivesTheNoticeAndANonZeroStatus) {
