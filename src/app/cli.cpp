@@ -33,7 +33,7 @@ bool validRegion(const std::string& r) {
 // Years 2000 to 9999: the copies' names and dates hold four-digit years, and the clock counts
 // milliseconds in 64 bits.
 bool clockInRange(int64_t unixSeconds, std::string& error) {
-  constexpr int64_t kFirst = 946684800;     // 2000-01-01 00:00:00 UTC
+  constexpr int64_t kFirst = 946684800;    // 2000-01-01 00:00:00 UTC
   constexpr int64_t kLast = 253402300799;  // 9999-12-31 23:59:59 UTC
   if (unixSeconds >= kFirst && unixSeconds <= kLast) return true;
   error = "olvarin: --clock wants Unix seconds from " + std::to_string(kFirst) + " to " +
@@ -49,8 +49,9 @@ bool deviceIdUsable(const std::string& id, std::string& error) {
     return false;
   }
   if (const keys::StoreKeyInfo* k = keys::describeKey(id)) {
-    error = "olvarin: --device-id '" + id + "' is a store key the game keeps its own values under (" +
-            std::string(k->owner) + "); choose another id";
+    error = "olvarin: --device-id '" + id +
+            "' is a store key the game keeps its own values under (" + std::string(k->owner) +
+            "); choose another id";
     return false;
   }
   return true;

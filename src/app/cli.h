@@ -41,7 +41,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
 std::string usageText();
 
 // The checks the parser makes of two values; false with one line in error.
-bool clockInRange(int64_t unixSeconds, std::string& error);  // --clock: years 2000 to 9999
+bool clockInRange(int64_t unixSeconds, std::string& error);      // --clock: years 2000 to 9999
 bool deviceIdUsable(const std::string& id, std::string& error);  // --device-id: no store key
 
 }  // namespace olv

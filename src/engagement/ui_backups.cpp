@@ -50,7 +50,8 @@ void UIBackups::start() {
 
 void UIBackups::offer(const GameData::RestoreOffer& o) {
   offered_ = o.copy.path;
-  ui::setTranslatedText(ui::child(mOffer, "txtAsk"), o.damaged ? "farmdamagedoffer" : "nofarmoffer");
+  ui::setTranslatedText(ui::child(mOffer, "txtAsk"),
+                        o.damaged ? "farmdamagedoffer" : "nofarmoffer");
   ui::setLabelText(ui::child(mOffer, "txtWhich"), copyText(o.copy));
   ui::show(mOffer, true);
   if (Manager* m = Manager::instance) m->LockCam();

@@ -18,7 +18,8 @@ namespace host {
 namespace {
 
 bool sameFile(int fd, const std::string& path) {
-  struct stat a {}, b {};
+  struct stat a {
+  }, b{};
   return fstat(fd, &a) == 0 && stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
          a.st_ino == b.st_ino;
 }
@@ -40,8 +41,7 @@ std::string holderOf(const std::string& path) {
 
 }  // namespace
 
-DataLock::DataLock(std::string dataDir)
-    : dir_(std::move(dataDir)), path_(dir_ + "/" + kLockFile) {}
+DataLock::DataLock(std::string dataDir) : dir_(std::move(dataDir)), path_(dir_ + "/" + kLockFile) {}
 
 DataLock::~DataLock() { release(); }
 

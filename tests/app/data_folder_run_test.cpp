@@ -165,8 +165,7 @@ TEST_F(DataFolderRun, ALockHeldFromOutsideKeepsTheGameFromTouchingTheFolder) {
   ASSERT_EQ(flock(fd, LOCK_EX), 0);
   auto r = olvarin(gameArgs("wait 5\n"), true);
   EXPECT_NE(r.status, 0);
-  EXPECT_NE(r.output.find("another game is using the data folder"), std::string::npos)
-      << r.output;
+  EXPECT_NE(r.output.find("another game is using the data folder"), std::string::npos) << r.output;
   EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
   close(fd);
   EXPECT_EQ(readFile(data() / "store.sqlite"), store);
@@ -305,13 +304,14 @@ TEST_F(DataFolderRun, AStoreWithoutAFarmOffersTheNewestCopy) {
 TEST_F(DataFolderRun, ImportSaysWhatItFoundAndKeepsTheFarmItReplaces) {
   auto r = importText(storeText(1234, 3));
   ASSERT_EQ(r.status, 0) << r.output;
-  EXPECT_EQ(r.output, "imported " + (dir / "in.json").string() +
-                          ": a farm at level 3 with 1234 money\n");
+  EXPECT_EQ(r.output,
+            "imported " + (dir / "in.json").string() + ": a farm at level 3 with 1234 money\n");
   r = importText(storeText(77, 2), "b.json");
   ASSERT_EQ(r.status, 0) << r.output;
   const std::string kept = (data() / "backups" / "before-import-").string();
-  EXPECT_NE(r.output.find("a farm at level 2 with 77 money\nthe farm it replaced is kept in " + kept),
-            std::string::npos)
+  EXPECT_NE(
+      r.output.find("a farm at level 2 with 77 money\nthe farm it replaced is kept in " + kept),
+      std::string::npos)
       << r.output;
   auto list = olvarin("store backups");
   EXPECT_NE(list.output.find("level 3  money 1234  " + kept), std::string::npos) << list.output;

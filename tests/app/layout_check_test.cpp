@@ -294,6 +294,12 @@ class LayoutCheck : public GameFixture, public ::testing::WithParamInterface<std
     backups->ask(0);
     checkShown(c, "question before a restore", lang);
     backups->close();
+    // The newest copy offered at start, for a damaged store and for a store without a farm.
+    for (bool damaged : {true, false}) {
+      backups->offer({damaged, backups->copies[0]});
+      checkShown(c, damaged ? "copy offered for a damaged farm" : "copy offered for no farm", lang);
+      backups->close();
+    }
     // Every notice, one at a time.
     for (const std::string& key : noticeKeys()) {
       manager().ThongBaoCanvas(olv::QenLanguage::mmmTranslation(key));

@@ -155,4 +155,22 @@ TEST_F(SqliteStoreTest, AFileThatIsNotAStoreIsReportedWithItsPath) {
   }
 }
 
+TEST_F(SqliteStoreTest, AWriteGuardSayingNoKeepsCommitsFromTheDisk) {
+  bool mayWrite = true;
+  {
+    SqliteStore s(path());
+    s.setWriteGuard([&] { return mayWrite; });
+    s.setInt("kept", 1);
+    s.flush();
+    mayWrite = false;  // another game has the folder now
+    s.setInt("kept", 2);
+    s.setInt("new", 3);
+    s.flush();
+    EXPECT_TRUE(s.writeFailed());
+  }
+  SqliteStore again(path());
+  EXPECT_EQ(again.getInt("kept"), 1);
+  EXPECT_FALSE(again.hasKey("new"));
+}
+
 }  // namespace

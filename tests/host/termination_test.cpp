@@ -7,7 +7,7 @@
 namespace {
 
 TEST(Termination, SignalsOnlyRaiseTheFlag) {
-  for (int sig : {SIGTERM, SIGINT}) {
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
     host::clearTerminationRequest();
     host::installTerminationHandlers();
     EXPECT_FALSE(host::terminationRequested());
@@ -18,6 +18,7 @@ TEST(Termination, SignalsOnlyRaiseTheFlag) {
   // Leave the default actions in place for the rest of the test run.
   std::signal(SIGTERM, SIG_DFL);
   std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGHUP, SIG_DFL);
 }
 
 }  // namespace

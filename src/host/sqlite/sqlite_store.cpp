@@ -1,7 +1,6 @@
 #include "host/sqlite/sqlite_store.h"
 
 #include <sqlite3.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -71,8 +70,7 @@ void SqliteStore::open(int flags, const std::string& uri) {
             prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'kv'");
         rc = sqlite3_step(has);
         sqlite3_finalize(has);
-        if (rc == SQLITE_DONE)
-          throw DamagedStore("the store " + path_ + " holds no table of keys");
+        if (rc == SQLITE_DONE) throw DamagedStore("the store " + path_ + " holds no table of keys");
         if (rc != SQLITE_ROW) raise(rc, "cannot read the store " + path_);
       }
       exec(kSchema);
@@ -135,8 +133,8 @@ void SqliteStore::raise(int rc, const std::string& message) {
 }
 
 void SqliteStore::fail(const char* what) {
-  raise(sqlite3_errcode(db_), std::string("store ") + path_ + ": " + what +
-                                  " failed: " + sqlite3_errmsg(db_));
+  raise(sqlite3_errcode(db_),
+        std::string("store ") + path_ + ": " + what + " failed: " + sqlite3_errmsg(db_));
 }
 
 void SqliteStore::exec(const char* sql) {
