@@ -11,6 +11,7 @@
 #include <string>
 
 #include "support/binary_run.h"
+#include "support/farm_files.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -20,23 +21,9 @@ namespace {
 constexpr const char* kDevice = "dev-1";
 constexpr long long kClock = 1798000000;  // 2026-12-23 04:26:40 UTC
 
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using olvtest::readFile;
 
-json farm(int usd, int level) {
-  return json{{"mTimeSystem", 1797990000000.0},
-              {"mLanguage", "en"},
-              {"arrItem", json::array({{{"mItems", 2}, {"mAmount", level}},
-                                       {{"mItems", 7}, {"mAmount", usd}},
-                                       {{"mItems", 8}, {"mAmount", 25}},
-                                       {{"mItems", 6}, {"mAmount", 10}},
-                                       {{"mItems", 10}, {"mAmount", 60}}})},
-              {"mBaseItemNongSan", {{"arrItemNode", json::array({{{"id", 0}, {"mAmount", 7}}})}}}};
-}
+json farm(int usd, int level) { return olvtest::farmDocument(usd, level); }
 
 class BackupsRun : public ::testing::Test {
  protected:

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "support/binary_run.h"
+#include "support/farm_files.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -27,22 +28,9 @@ namespace {
 
 constexpr const char* kDevice = "dev-1";
 
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
+using olvtest::readFile;
 
-json farm(int usd, int level) {
-  return json{{"mTimeSystem", 1797990000000.0},
-              {"mLanguage", "en"},
-              {"arrItem", json::array({{{"mItems", 2}, {"mAmount", level}},
-                                       {{"mItems", 7}, {"mAmount", usd}},
-                                       {{"mItems", 8}, {"mAmount", 25}},
-                                       {{"mItems", 6}, {"mAmount", 10}},
-                                       {{"mItems", 10}, {"mAmount", 60}}})}};
-}
+json farm(int usd, int level) { return olvtest::farmDocument(usd, level); }
 
 std::string storeText(int usd, int level) {
   return json{{"FirstRun", 1}, {"mus", kDevice}, {kDevice, farm(usd, level).dump()}}.dump();
