@@ -223,7 +223,8 @@ TEST_F(DataFolderRun, ADamagedStoreIsSetAsideAndTheNewestCopyOffered) {
     writeCopy("daily-2026-12-20-120000.json", 333, 2);
     c.damage(data() / "store.sqlite");
     const fs::path damaged = data() / "store.sqlite";
-    const std::string before = fs::is_directory(damaged) ? "" : readFile(damaged);
+    const bool wasFolder = fs::is_directory(damaged);
+    const std::string before = wasFolder ? "" : readFile(damaged);
 
     auto r = play(
         "wait 5\nexpect-text UIBackups/offer/box/txtWhich \"2026-12-22 12:00   Level 4   $555\"\n"
@@ -234,10 +235,10 @@ TEST_F(DataFolderRun, ADamagedStoreIsSetAsideAndTheNewestCopyOffered) {
     // Kept whole, beside the store; the log says what happened.
     const auto aside = setAside();
     ASSERT_EQ(aside.size(), 1u);
-    if (!before.empty()) {
+    if (wasFolder)
+      EXPECT_TRUE(fs::exists(aside[0] / "inside"));
+    else
       EXPECT_EQ(readFile(aside[0]), before);
-    }
-    EXPECT_EQ(fs::is_directory(aside[0]), before.empty() && c.damage == folder);
     const std::string log = readFile(data() / "olvarin.log");
     EXPECT_NE(log.find("it is kept as " + aside[0].string() + " and a new store is started"),
               std::string::npos);

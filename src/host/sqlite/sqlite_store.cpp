@@ -59,12 +59,9 @@ void SqliteStore::open(int flags, const std::string& uri) {
   try {
     sqlite3_busy_timeout(db_, 2000);
     if (!ro) {
-      // WAL with FULL sync: a commit is on disk when it returns, and a kill mid-transaction
-      // leaves the last commit intact.
-      exec("PRAGMA journal_mode=WAL");
-      exec("PRAGMA synchronous=FULL");
       // A file that was there but lacks the table of keys (0 bytes, another database) is not
-      // a store: creating the table would start an empty farm on top of it.
+      // a store: creating the table would start an empty farm on top of it. Asked before
+      // anything is written, so a file set aside is kept as it was found.
       if (existed) {
         sqlite3_stmt* has =
             prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'kv'");
@@ -73,6 +70,10 @@ void SqliteStore::open(int flags, const std::string& uri) {
         if (rc == SQLITE_DONE) throw DamagedStore("the store " + path_ + " holds no table of keys");
         if (rc != SQLITE_ROW) raise(rc, "cannot read the store " + path_);
       }
+      // WAL with FULL sync: a commit is on disk when it returns, and a kill mid-transaction
+      // leaves the last commit intact.
+      exec("PRAGMA journal_mode=WAL");
+      exec("PRAGMA synchronous=FULL");
       exec(kSchema);
       // SQLite opens a file it may not write read-only without saying so.
       if (sqlite3_db_readonly(db_, "main") == 1)
