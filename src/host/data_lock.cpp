@@ -18,10 +18,10 @@ namespace host {
 namespace {
 
 bool sameFile(int fd, const std::string& path) {
-  struct stat a {
-  }, b{};
-  return fstat(fd, &a) == 0 && stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
-         a.st_ino == b.st_ino;
+  struct stat held = {};
+  struct stat named = {};
+  return fstat(fd, &held) == 0 && stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+         held.st_ino == named.st_ino;
 }
 
 // The process id the holder wrote into the lock file ("" when there is none).
@@ -35,7 +35,9 @@ std::string holderOf(const std::string& path) {
   for (ssize_t i = 0; i < n && buf[i] >= '0' && buf[i] <= '9'; ++i) pid += buf[i];
   // A holder that did not write its own id (a tool, a game on a read-only lock file) leaves
   // an ended process's there.
-  if (pid.empty() || pid.size() > 9 || (kill(std::stoi(pid), 0) != 0 && errno != EPERM)) return {};
+  if (pid.empty() || pid.size() > 9) return {};
+  const pid_t p = static_cast<pid_t>(std::stol(pid));
+  if (p <= 1 || (kill(p, 0) != 0 && errno != EPERM)) return {};
   return pid;
 }
 

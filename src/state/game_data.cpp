@@ -66,7 +66,13 @@ void GameData::start() {
   host::KeyValueStore& store = host::store();
   if (USER_ID().empty())
     USER_ID(host::services().device ? host::device().uniqueId() : std::string());
-  if (!holdsDocument()) prepareRestoreOffer();
+  if (!holdsDocument()) {
+    const bool damaged = !std::exchange(damagedStore_, std::string()).empty();
+    if (!offerNewestCopy(damaged) && damaged) {
+      base::logWarning("GameData the damaged store was set aside and there is no copy: a new farm");
+      pendingNotices().push_back(kNoticeDamaged);
+    }
+  }
   if (!store.hasKey(keys::kFirstRun)) {
     host::StoreBatch batch(store);
     if (holdsDocument()) {
@@ -97,19 +103,16 @@ std::optional<GameData::RestoreOffer> GameData::takeRestoreOffer() {
   return std::exchange(restoreOffer_, std::nullopt);
 }
 
-void GameData::prepareRestoreOffer() {
-  const bool damaged = !std::exchange(damagedStore_, std::string()).empty();
+bool GameData::offerNewestCopy(bool damaged) {
   for (const backups::Copy& c : backups::list(host::services().dataDir)) {
     if (!c.readable) continue;
-    base::logLine(std::string("GameData the store holds no farm") +
-                  (damaged ? " (it was damaged)" : "") + "; the newest copy is offered: " + c.path);
+    base::logLine(std::string("GameData no farm could be read") +
+                  (damaged ? " (the saved one was damaged)" : "") +
+                  "; the newest copy is offered: " + c.path);
     restoreOffer_ = RestoreOffer{damaged, c};
-    return;
+    return true;
   }
-  if (damaged) {
-    base::logWarning("GameData the damaged store was set aside and there is no copy: a new farm");
-    pendingNotices().push_back(kNoticeDamaged);
-  }
+  return false;
 }
 
 std::vector<std::string>& GameData::pendingNotices() {
@@ -200,7 +203,8 @@ void GameData::mmmPlayerInfoGet(const std::string& text) {
     } else {
       base::logLine("Error mmmPlayerInfoGet " + error);
       keepBackup(documentKey(), text);
-      pendingNotices().push_back(kNoticeUnreadable);
+      // With a copy to go back to, the offer of it says what happened.
+      if (!offerNewestCopy(true)) pendingNotices().push_back(kNoticeUnreadable);
     }
   }
   savedKey_ = documentKey();

@@ -75,8 +75,8 @@ class GameData : public eng::RoutineOwner {
   // app tells this before start(), which then tells the player.
   static void noteDamagedStore(const std::string& keptAt);
   static constexpr const char* kNoticeDamaged = "farmdamaged";  // and no copy to offer
-  // When start() found no farm in the store (damaged, or simply none) while a copy holds one:
-  // the newest such copy, for the farm to offer once.
+  // When the game found no farm it could read (the store or the document damaged, or no farm
+  // at all) while a copy holds one: the newest such copy, for the farm to offer once.
   struct RestoreOffer {
     bool damaged = false;  // else the store opened but held no farm
     backups::Copy copy;
@@ -116,8 +116,9 @@ class GameData : public eng::RoutineOwner {
   static bool holdsDocument();
   static bool readable(const std::string& text);
   static std::vector<std::string>& pendingNotices();
-  // Finds the copy to offer when the store holds no farm; notices when there is none to offer.
-  static void prepareRestoreOffer();
+  // Offers the newest readable copy when the store holds no farm that can be read; false when
+  // there is none.
+  static bool offerNewestCopy(bool damaged);
   static std::string damagedStore_;
   static std::optional<RestoreOffer> restoreOffer_;
   // The key the document was read from, and the text this run last read there or wrote.

@@ -290,6 +290,24 @@ TEST_F(DataFolderRun, AStoreWithoutAFarmOffersTheNewestCopy) {
   EXPECT_EQ(r.status, 0) << r.output;
 }
 
+TEST_F(DataFolderRun, AnUnreadableFarmWithACopyOffersTheCopyAndKeepsTheText) {
+  writeCopy("mine-2026-12-22-120000.json", 555, 4);
+  ASSERT_EQ(
+      importText(json{{"FirstRun", 1}, {"mus", kDevice}, {kDevice, "not a farm {"}}.dump()).status,
+      0);
+  auto r = play(
+      "wait 5\nexpect-text UIBackups/offer/box/txtAsk \"Your saved farm was damaged and is kept "
+      "in the data folder. Restore your newest copy?\"\ntap UIBackups/offer/box/btnYes\nwait 6\n"
+      "expect-item Usd 555\n");
+  EXPECT_EQ(r.status, 0) << r.output;
+  // The text it could not read went with the store it replaced into that store's copy.
+  std::string before;
+  for (const auto& e : fs::directory_iterator(data() / "backups"))
+    if (e.path().filename().string().rfind("before-restore-", 0) == 0) before = readFile(e.path());
+  EXPECT_NE(before.find("\"dev-1.backup."), std::string::npos) << before;
+  EXPECT_NE(before.find("not a farm {"), std::string::npos) << before;
+}
+
 TEST_F(DataFolderRun, ImportSaysWhatItFoundAndKeepsTheFarmItReplaces) {
   auto r = importText(storeText(1234, 3));
   ASSERT_EQ(r.status, 0) << r.output;
