@@ -90,9 +90,9 @@ bool GameApp::init(std::string& error) {
   dataDir_ = options_.dataDir.empty() ? host::defaultDataDir() : options_.dataDir;
   if (!host::ensureDir(dataDir_, error)) return false;
   // One game per data folder: a second one leaves before it writes anything there, the log
-  // included.
+  // included. A game that is just quitting (its last save) is given a moment.
   lock_ = std::make_unique<host::DataLock>(dataDir_);
-  const host::DataLock::State lock = lock_->take(0, error);
+  const host::DataLock::State lock = lock_->take(kLockWaitSeconds, error);
   if (lock == host::DataLock::State::Busy || lock == host::DataLock::State::Failed) {
     refuseSecondGame(error);
     return false;

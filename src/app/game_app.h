@@ -28,6 +28,8 @@ namespace olv {
 class GameApp {
  public:
   static constexpr double kHeadlessFrame = 1.0 / 60.0;
+  // How long a game waits for another one on its data folder to end before it refuses to start.
+  static constexpr double kLockWaitSeconds = 1;
 
   explicit GameApp(CommandLine options);
   ~GameApp();

@@ -1,5 +1,6 @@
 #include "host/store_json.h"
 
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -75,8 +76,21 @@ bool storeFromJson(KeyValueStore& store, const std::string& text, std::string& e
 }
 
 bool exportStoreFile(const KeyValueStore& store, const std::string& path, std::string& error) {
-  // Beside it, then renamed: a kill or a full disk leaves the earlier export whole.
-  if (!writeFileAtomically(path, storeToJson(store), error)) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status target = fs::status(path, ec);
+  if (fs::exists(target) && !fs::is_regular_file(target)) {
+    // Standard output, a pipe, a device: written as a stream, nothing to put in place.
+    std::ofstream out(path, std::ios::binary);
+    out << storeToJson(store);
+    out.close();
+    if (!out) error = "cannot write " + path;
+    return static_cast<bool>(out);
+  }
+  // Beside it, then renamed: a kill or a full disk leaves the earlier export whole. Through a
+  // link, the file it points to is the one replaced.
+  const std::string file = fs::exists(target) ? fs::canonical(path, ec).string() : path;
+  if (!writeFileAtomically(ec ? path : file, storeToJson(store), error)) {
     error = "cannot write " + path + " (" + error + ")";
     return false;
   }

@@ -329,6 +329,19 @@ TEST_F(DataFolderRun, ImportSaysWhatItFoundAndKeepsTheFarmItReplaces) {
   EXPECT_EQ(json::parse(exported())["dev-1"], farm(77, 2).dump());
 }
 
+TEST_F(DataFolderRun, AnExportGoesWhereALinkPointsAndStreamsToStandardOutput) {
+  ASSERT_EQ(importText(storeText(1234, 3)).status, 0);
+  std::ofstream(dir / "real.json") << "the earlier export";
+  fs::create_symlink(dir / "real.json", dir / "link.json");
+  auto r = olvarin("store export " + (dir / "link.json").string());
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(fs::is_symlink(dir / "link.json"));
+  EXPECT_EQ(json::parse(readFile(dir / "real.json"))["mus"], kDevice);
+  r = olvtest::runShell(command("store export /dev/stdout"));
+  ASSERT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(json::parse(r.output, nullptr, false)["mus"], kDevice) << r.output;
+}
+
 TEST_F(DataFolderRun, AnExportOnAFullDiskLeavesTheEarlierOneWhole) {
   if (getuid() != 0) GTEST_SKIP() << "mounting a small filesystem needs root";
   const fs::path small = dir / "small";
