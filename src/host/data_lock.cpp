@@ -62,13 +62,16 @@ DataLock::State DataLock::tryOnce(std::string& error) {
   // the lock and keep the folder locked after the game has ended.
   bool writable = true;
   int fd = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-  if (fd < 0 && errno == EACCES) {
-    writable = false;  // a read-only lock file still takes a lock
+  if (fd < 0 && (errno == EACCES || errno == EISDIR)) {
+    writable = false;  // a read-only lock file (or a folder by that name) still takes a lock
     fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   }
   if (fd < 0) {
     const int err = errno;
-    if (access(dir_.c_str(), W_OK) != 0) return State::Unlocked;
+    if (access(dir_.c_str(), W_OK) != 0) {
+      base::logWarning("lock: " + dir_ + " cannot be written; it is used without a lock");
+      return State::Unlocked;
+    }
     error = "olvarin: cannot lock the data folder " + dir_ + " (" + path_ + ": " +
             std::strerror(err) + ")";
     return State::Failed;
@@ -82,8 +85,11 @@ DataLock::State DataLock::tryOnce(std::string& error) {
               " is using the data folder " + dir_ + "; close it first";
       return State::Busy;
     }
-    error = "olvarin: cannot lock the data folder " + dir_ + " (" + std::strerror(err) + ")";
-    return State::Failed;
+    // A file system without locks (some network and FUSE ones): played on as before there
+    // were locks, rather than not at all.
+    base::logWarning("lock: " + path_ + " cannot be locked (" + std::strerror(err) +
+                     "); the folder is used without a lock");
+    return State::Unlocked;
   }
   // The file may have been removed or replaced between open and lock: that lock guards nothing.
   if (!sameFile(fd, path_)) {
@@ -107,8 +113,6 @@ DataLock::State DataLock::take(double waitSeconds, std::string& error) {
     if (state_ != State::Busy || std::chrono::steady_clock::now() >= end) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  if (state_ == State::Unlocked)
-    base::logWarning("lock: " + dir_ + " cannot be written; it is used without a lock");
   return state_;
 }
 

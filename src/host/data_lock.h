@@ -13,7 +13,8 @@ class DataLock {
   enum class State {
     Held,      // this process holds the folder
     Busy,      // another process holds it
-    Unlocked,  // the folder cannot be written at all, so nothing here can write it either
+    Unlocked,  // no lock to be had: the folder cannot be written at all (so nothing here writes
+               // it either), or its file system has no locks
     Failed,    // the lock file cannot be used in a folder that can be written
   };
 

@@ -46,4 +46,14 @@ TEST(DataLock, ARemovedLockFileIsTakenAgainUnlessAnotherHolderCameFirst) {
   EXPECT_FALSE(game.stillHeld());
 }
 
+TEST(DataLock, AFolderInPlaceOfTheLockFileStillLocks) {
+  olvtest::TempDir dir;
+  std::filesystem::create_directory(dir.file(host::kLockFile));
+  std::string error;
+  DataLock first(dir.path());
+  ASSERT_EQ(first.take(0, error), State::Held) << error;
+  DataLock second(dir.path());
+  EXPECT_EQ(second.take(0, error), State::Busy);
+}
+
 }  // namespace
