@@ -134,9 +134,13 @@ first_ms=${first_ms:-0}
 # The farm the store commands bring in, and how long one takes (their kill window).
 "$bin" --data-dir "$work/whole/data" store export "$work/import.json" >/dev/null
 mkdir -p "$work/timing" && cp -r "$work/whole/data" "$work/timing/data"
-t0=$(date +%s%N)
-"$bin" --data-dir "$work/timing/data" store import "$work/import.json" >/dev/null
-store_ms=$(( ($(date +%s%N) - t0) / 1000000 + 1 ))
+store_ms=1000
+for _ in 1 2 3; do  # the quickest of three: the first runs from a cold cache
+  t0=$(date +%s%N)
+  "$bin" --data-dir "$work/timing/data" store import "$work/import.json" >/dev/null
+  t=$(( ($(date +%s%N) - t0) / 1000000 + 1 ))
+  ((t < store_ms)) && store_ms=$t
+done
 echo "kill-test: one whole play takes ${window_ms} ms, its first save after ${first_ms} ms; $rounds rounds," \
   "each killed at a random moment (four in five after the first save)"
 
@@ -150,12 +154,14 @@ storeKill() {
     verb=(store restore 1)
   fi
   grep -q "mmmPlayerInfoGet Error ---- 3" "$d/check.log" && had_farm=0 || had_farm=1
-  wait_ms=$(( (RANDOM * 32768 + RANDOM) % (store_ms * 3 / 2 + 1) ))
+  wait_ms=$(( (RANDOM * 32768 + RANDOM) % (store_ms + 1) ))
   (exec "$bin" --data-dir "$d/data" "${verb[@]}" >"$d/store.log" 2>&1) &
   spid=$!
   sleep "$(printf '%d.%03d' $((wait_ms / 1000)) $((wait_ms % 1000)))"
-  if kill -KILL "$spid" 2>/dev/null; then store_killed=$((store_killed + 1)); fi
-  wait "$spid" 2>/dev/null || true
+  kill -KILL "$spid" 2>/dev/null || true
+  local status=0
+  wait "$spid" 2>/dev/null || status=$?
+  if ((status == 137)); then store_killed=$((store_killed + 1)); fi
   local what="after a ${verb[*]:0:2} killed after ${wait_ms} ms"
   if ! (cd "$d" && "$bin" --headless --data-dir data --clock 1798200000 --seed 98 \
           --script ../check.olv >check2.log 2>&1); then
@@ -211,7 +217,6 @@ for ((r = 1; r <= rounds; r++)); do
     fail "the saved farm did not load whole: $(grep -m1 'Error mmmPlayerInfoGet\|document member' "$dir/check.log")"
   fi
   if grep -q '\.backup\.' "$dir/after.json"; then fail "a backup was made: the saved text was found broken"; fi
-  storeKill "$dir"
   last=$(ls "$dir/ck" 2>/dev/null | sort | tail -1 || true)
   if [ -n "$last" ]; then
     saved=$(number "$dir/ck/$last")
@@ -220,6 +225,7 @@ for ((r = 1; r <= rounds; r++)); do
       fail "the farm loaded is older (mTimeOnline ${loaded:-none}) than the finished save of checkpoint $last ($saved)"
     fi
   fi
+  storeKill "$dir"
 done
 echo "kill-test: $rounds rounds, $failures failed; $mid_play killed mid-play, $in_save of them" \
   "inside a save, $before_save before their first save, $finished ended before the kill;" \
