@@ -63,6 +63,8 @@ ItemAssets* GameData::AssetData() { return mIns ? mIns->mItemAssets : nullptr; }
 
 void GameData::start() {
   if (duplicate_) return;
+  // A copy cut short by a kill or a full disk takes room the saves need.
+  backups::clearUnfinished(host::services().dataDir);
   host::KeyValueStore& store = host::store();
   if (USER_ID().empty())
     USER_ID(host::services().device ? host::device().uniqueId() : std::string());
@@ -123,34 +125,11 @@ void GameData::mmmRead() {
   mmmPlayerInfoGet(text);
 }
 
-namespace {
-
-// Reads a stored text into `p`, setting `unwrapped` to the document text it holds. A document as
-// every save writes it (an object) is parsed once: only a text that does not parse as it stands
-// (wrapped in a string by older builds, or mangled) goes through the unwrapping, which would
-// otherwise check the whole document once more before it is parsed.
-bool readStored(const std::string& text, std::string& unwrapped, PlayerInfo& p, std::string& error,
-                std::vector<std::string>* problems) {
-  const size_t b = text.find_first_not_of(" \t\r\n");
-  if (b != std::string::npos && text[b] == '{') {
-    if (readPlayerDocument(text, p, error, problems)) {
-      unwrapped = text;  // valid JSON stands as it is
-      return true;
-    }
-    p = PlayerInfo{};
-    if (problems) problems->clear();
-  }
-  unwrapped = mmmJsonStringGet(text);
-  return readPlayerDocument(unwrapped, p, error, problems);
-}
-
-}  // namespace
-
 bool GameData::readable(const std::string& text) {
   if (text.empty()) return false;
   PlayerInfo probe;
   std::string error, unwrapped;
-  return readStored(text, unwrapped, probe, error, nullptr);
+  return readStoredDocument(text, unwrapped, probe, error, nullptr);
 }
 
 void GameData::mmmPlayerInfoGet(const std::string& text) {
@@ -158,7 +137,7 @@ void GameData::mmmPlayerInfoGet(const std::string& text) {
   auto p = std::make_unique<PlayerInfo>();
   std::string error;
   std::vector<std::string> problems;
-  const bool read = readStored(text, mStringGet_, *p, error, &problems);
+  const bool read = readStoredDocument(text, mStringGet_, *p, error, &problems);
   // A large farm's document runs to hundreds of kilobytes: the log names it, not quotes it.
   base::logLine("LvData mStringGet " + base::textFingerprint(mStringGet_));
   if (text.empty()) {

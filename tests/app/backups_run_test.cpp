@@ -128,14 +128,14 @@ TEST_F(BackupsRun, TheCommandLineListsAndRestoresCopiesAndRefusesBadOnes) {
   importFarm(1234, 3);
   ASSERT_EQ(play("wait 5\n").status, 0);  // the day's first save makes its copy
   fs::create_directories(backups());
-  const fs::path damaged = backups() / "mine-2026-12-24-090000.json";
+  const fs::path damaged = backups() / "mine-000009-2026-12-24-090000.json";
   std::ofstream(damaged) << R"({"mus":"dev-1","dev-1":"{\"arrItem\":[{\"mItems\":7,)";
 
   auto list = olvarin("store backups");
   ASSERT_EQ(list.status, 0) << list.output;
   fs::path daily;
   for (const auto& e : fs::directory_iterator(backups()))
-    if (e.path().filename().string().rfind("daily-2026-12-23-", 0) == 0) daily = e.path();
+    if (e.path().filename().string().rfind("daily-000001-2026-12-23-", 0) == 0) daily = e.path();
   ASSERT_FALSE(daily.empty()) << "no copy of the day";
   EXPECT_EQ(list.output, "1  2026-12-24 09:00  damaged  " + damaged.string() + "\n" +
                              "2  2026-12-23 04:26  level 3  money 1234  " + daily.string() + "\n");

@@ -193,7 +193,7 @@ TEST_F(GameDataTest, ARestoreReplacesTheFarmOnlyOnceItIsSavedAndTheFarmSceneHasC
   host::MemoryStore copy;
   copy.setInt("FirstRun", 1);
   copy.setString("mus", "device-1");
-  copy.setString("device-1", R"({"succhua":9})");
+  copy.setString("device-1", R"({"succhua":9,"arrItem":[{"mItems":2,"mAmount":3}]})");
   const std::string path = dir.file("mine-2026-12-20-080000.json");
   std::string error;
   ASSERT_TRUE(host::exportStoreFile(copy, path, error)) << error;
