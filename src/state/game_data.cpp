@@ -145,6 +145,10 @@ void GameData::mmmPlayerInfoGet(const std::string& text) {
   } else {
     if (read) {
       base::logLine("Read File Success mmmPlayerInfoGet ");
+      // A ledger without a level (missing, empty, or so in its last copy in the text) makes
+      // the farm start over on a new farm's ledger.
+      if (p->mmmItemGetAmount(Items::Level) < 1)
+        problems.push_back("arrItem holds no level, a new farm's ledger loads");
       if (!problems.empty()) {
         for (const auto& pr : problems)
           base::logWarning("GameData document member " + pr + "; default kept");
@@ -159,8 +163,15 @@ void GameData::mmmPlayerInfoGet(const std::string& text) {
   }
   savedKey_ = documentKey();
   savedText_ = text;
+  readText_ = text;
   mPI_ = loaded ? std::move(loaded) : mmmPlayerInfoNew();
   startRoutine(mmmStartPlayerLoads_IE());
+}
+
+void GameData::keepReadText(const std::string& why) {
+  if (!mIns || mIns->readText_.empty()) return;
+  base::logWarning("GameData the farm as read was changed (" + why + "); its text is kept");
+  mIns->keepBackup(mIns->documentKey(), mIns->readText_);
 }
 
 void GameData::keepBackup(const std::string& documentKey, const std::string& text) {
