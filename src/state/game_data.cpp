@@ -163,15 +163,18 @@ void GameData::mmmPlayerInfoGet(const std::string& text) {
   }
   savedKey_ = documentKey();
   savedText_ = text;
-  readText_ = text;
+  readTextUnkept_ = !text.empty() && read && problems.empty();
   mPI_ = loaded ? std::move(loaded) : mmmPlayerInfoNew();
   startRoutine(mmmStartPlayerLoads_IE());
 }
 
 void GameData::keepReadText(const std::string& why) {
-  if (!mIns || mIns->readText_.empty()) return;
+  // Until the first save the text last read is the one this run read: kept once, since later
+  // changes of the same load are changes of the same text.
+  if (!mIns || !mIns->readTextUnkept_) return;
+  mIns->readTextUnkept_ = false;
   base::logWarning("GameData the farm as read was changed (" + why + "); its text is kept");
-  mIns->keepBackup(mIns->documentKey(), mIns->readText_);
+  if (!mIns->savedText_.empty()) mIns->keepBackup(mIns->savedKey_, mIns->savedText_);
 }
 
 void GameData::keepBackup(const std::string& documentKey, const std::string& text) {
@@ -295,6 +298,7 @@ void GameData::writeDocument() {
   USER_ID(key);
   std::string text = playerDocumentText(p);
   store.setString(key, text);
+  readTextUnkept_ = false;
   savedKey_ = key;
   savedText_ = std::move(text);
   store.flush();

@@ -109,7 +109,7 @@ class GameData : public eng::RoutineOwner {
   // The key the document was read from, and the text this run last read there or wrote.
   std::string documentKey() const { return readKey_.empty() ? USER_ID() : readKey_; }
   std::string readKey_;
-  std::string readText_;
+  bool readTextUnkept_ = false;  // the text read is still the last one, and not kept yet
   std::string savedKey_;
   std::string savedText_;
 

@@ -248,6 +248,7 @@ void Manager::restoreBuildings() {
   }
   // A copy of the list: a building may add records while it starts.
   auto records = list;
+  droppedOffMap_ = 0;
   std::unordered_set<int64_t> anchors;  // the cell each building built stands on
   for (size_t i = 0; i < records.size(); ++i) {
     // A long load still ends when the player asks: what is not built yet stays in the document.
@@ -316,6 +317,9 @@ void Manager::restoreBuildings() {
         break;
       }
   }
+  if (droppedOffMap_ > kDropsNamed)
+    base::logWarning("Manager dropped " + std::to_string(droppedOffMap_) +
+                     " buildings off the map in all, each refunded");
 }
 
 bool Manager::farOffTheGrid(Cell c) const {
@@ -358,9 +362,12 @@ void Manager::dropOffMapBuilding(const std::shared_ptr<BuildingID>& rec, const s
     TangUsd(usd);
   else
     TangCoin(coin);
-  base::logWarning("Manager dropped building " + name + ": its position (" + formatDouble(rec->mX) +
-                   ", " + formatDouble(rec->mY) + ") is off the map; refunded " +
-                   (rec->usd ? std::to_string(usd) + " Usd" : std::to_string(coin) + " Coin"));
+  // A damaged document may hold thousands: the log names the first few.
+  if (++droppedOffMap_ <= kDropsNamed)
+    base::logWarning("Manager dropped building " + name + ": its position (" +
+                     formatDouble(rec->mX) + ", " + formatDouble(rec->mY) +
+                     ") is off the map; refunded " +
+                     (rec->usd ? std::to_string(usd) + " Usd" : std::to_string(coin) + " Coin"));
 }
 
 void Manager::onEnable() {

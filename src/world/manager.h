@@ -177,6 +177,8 @@ class Manager : public eng::Behaviour {
   bool farOffTheGrid(Cell c) const;
   // Removes a record whose position lies far off the grid and refunds its price.
   void dropOffMapBuilding(const std::shared_ptr<BuildingID>& rec, const std::string& name);
+  static constexpr int kDropsNamed = 10;
+  int droppedOffMap_ = 0;
   eng::Routine walkerRoutine();
   void stopWalker();
   void updateWalker(double dt);

@@ -295,8 +295,9 @@ TEST_F(FarmSafetyRun, ALoadThatChangesWhatItReadKeepsTheTextFirst) {
     doc["mBuildingData"] = {{"arrBuildingID", list}};
     return doc.dump();
   };
-  json many = json::array();
+  json many = json::array(), farOff = json::array();
   for (int i = 0; i < 3700; ++i) many.push_back(building(5, i, 2, 18));  // past the 60x60 grid
+  for (int i = 0; i < 5000; ++i) farOff.push_back(building(3, 0, 1e6 + i, 1e6));
   json noLedger = returningPlayer();
   noLedger.erase("arrItem");
   json emptyLedger = returningPlayer();
@@ -307,13 +308,16 @@ TEST_F(FarmSafetyRun, ALoadThatChangesWhatItReadKeepsTheTextFirst) {
     const char* what;
     std::string text;
     size_t records;  // left in the saved document, besides the main house and the barn
+    int coin;        // after the refunds (a decoration's is one coin)
   } cases[] = {
-      {"a building far off the map", withBuildings(returningPlayer(), {building(3, 0, 1e6, 1e6)}),
-       0},
-      {"no ledger", noLedger.dump(), 0},
-      {"an empty ledger", emptyLedger.dump(), 0},
-      {"the ledger given twice, the last empty", twice, 0},
-      {"records past what the grid holds", withBuildings(returningPlayer(), many), 3600},
+      {"a building far off the map",
+       withBuildings(returningPlayer(), json::array({building(3, 0, 1e6, 1e6)})), 0, 26},
+      {"no ledger", noLedger.dump(), 0, 25},
+      {"an empty ledger", emptyLedger.dump(), 0, 25},
+      {"the ledger given twice, the last empty", twice, 0, 25},
+      {"records past what the grid holds", withBuildings(returningPlayer(), many), 3600, 25},
+      // Only what the grid could hold is refunded; the rest is in the text kept.
+      {"thousands far off the map", withBuildings(returningPlayer(), farOff), 0, 25 + 3600},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -326,6 +330,7 @@ TEST_F(FarmSafetyRun, ALoadThatChangesWhatItReadKeepsTheTextFirst) {
     for (const auto& b : d["player"]["mBuildingData"]["arrBuildingID"])
       records += b["emBuildType"] != 8 && b["emBuildType"] != 9;
     EXPECT_EQ(records, c.records);
+    EXPECT_EQ(ledger(d["player"], 8), c.coin);
     const json s = exportStore();
     auto kept = keysStartingWith(s, std::string(kDevice) + ".backup.");
     ASSERT_EQ(kept.size(), 1u);
