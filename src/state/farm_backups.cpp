@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 
 #include "base/log.h"
@@ -54,20 +53,51 @@ struct Name {
   std::string rest;  // MM-DD-HHMMSS
 };
 
+bool allDigits(const std::string& s, size_t least, size_t most) {
+  return s.size() >= least && s.size() <= most &&
+         std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool isWord(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
 // <kind>-<sequence>-<year>-MM-DD-HHMMSS.json as copies are named now, and
 // <kind>-<year>-MM-DD-HHMMSS[-n].json as older builds named them (any year of four digits or
 // more); anything else is not one of ours.
 std::optional<Name> parseName(const std::string& file) {
-  static const std::regex pattern(
-      R"(([a-z][a-z-]*?)-(?:([0-9]{1,18})-)?([0-9]{4,18})-([0-9]{2}-[0-9]{2}-[0-9]{6})(?:-[0-9]{1,9})?\.json)");
-  std::smatch m;
-  if (!std::regex_match(file, m, pattern)) return std::nullopt;
+  const std::string ext = ".json";
+  if (file.size() <= ext.size() || file.compare(file.size() - ext.size(), ext.size(), ext) != 0)
+    return std::nullopt;
+  std::vector<std::string> parts;
+  std::string base = file.substr(0, file.size() - ext.size());
+  for (size_t from = 0;;) {
+    const size_t dash = base.find('-', from);
+    parts.push_back(base.substr(from, dash == std::string::npos ? dash : dash - from));
+    if (dash == std::string::npos) break;
+    from = dash + 1;
+  }
+  size_t words = 0;
+  while (words < parts.size() && isWord(parts[words])) ++words;
+  if (words == 0) return std::nullopt;
+  const std::vector<std::string> rest(parts.begin() + static_cast<std::ptrdiff_t>(words),
+                                      parts.end());
+  auto date = [&](size_t at) {  // year, month, day, time of day from rest[at]
+    return rest.size() >= at + 4 && allDigits(rest[at], 4, 18) && allDigits(rest[at + 1], 2, 2) &&
+           allDigits(rest[at + 2], 2, 2) && allDigits(rest[at + 3], 6, 6);
+  };
   Name n;
-  n.kind = m[1].str();
-  if (m[2].matched) n.sequence = std::stoll(m[2].str());
-  if (m[2].matched && n.sequence <= 0) return std::nullopt;
-  n.year = std::stoll(m[3].str());
-  n.rest = m[4].str();
+  size_t at = 0;
+  if (rest.size() == 5 && allDigits(rest[0], 1, 18) && date(1)) {
+    n.sequence = std::stoll(rest[0]);
+    if (n.sequence <= 0) return std::nullopt;
+    at = 1;
+  } else if (!(date(0) && (rest.size() == 4 || (rest.size() == 5 && allDigits(rest[4], 1, 9))))) {
+    return std::nullopt;
+  }
+  for (size_t i = 0; i < words; ++i) n.kind += (i ? "-" : "") + parts[i];
+  n.year = std::stoll(rest[at]);
+  n.rest = rest[at + 1] + "-" + rest[at + 2] + "-" + rest[at + 3];
   return n;
 }
 
