@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kDaily = "daily";
+constexpr int64_t kMostSequence = 999'999'999'999'999'999;  // 18 digits, as the names are read
 
 // Local "YYYY-MM-DD-HHMMSS" (a year past 9999 in as many digits as it takes) of a moment in local
 // milliseconds.
@@ -250,6 +251,10 @@ std::optional<std::string> keep(const host::KeyValueStore& store, const std::str
   int64_t sequence = found.empty() ? 1 : found.front().name.sequence + 1;
   std::string path;
   do {
+    if (sequence > kMostSequence) {
+      error = "the copies in " + dir + " are numbered up to the last number a name holds";
+      return std::nullopt;
+    }
     char seq[24];
     std::snprintf(seq, sizeof seq, "%06lld", static_cast<long long>(sequence++));
     path = dir + "/" + kind + "-" + seq + "-" + stamp(localMs) + ".json";

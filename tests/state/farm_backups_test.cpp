@@ -223,7 +223,8 @@ TEST(FarmBackups, OnlyTheGamesOwnFileNamesAreListed) {
         "daily-2026-12-2x-080000.json", "before-restore-2026-12-21-101500.json",
         "mine-2026-12-22-101500-2.json", "-2026-12-19-101500.json",
         "daily-0-2026-12-19-101500.json", "daily-000003-2026-12-19-101500.json.tmp",
-        "before-restore-000002-2026-12-18-101500.json"})
+        "before-restore-000002-2026-12-18-101500.json",
+        "daily-1000000000000000000-2026-12-19-101500.json", "DAILY-2026-12-19-101500.json"})
     std::ofstream(folder + "/" + name) << "{}";
   std::vector<std::string> listed;
   for (const Copy& c : olv::backups::list(dir.path()))
