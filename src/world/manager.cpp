@@ -249,6 +249,7 @@ void Manager::restoreBuildings() {
   // A copy of the list: a building may add records while it starts.
   auto records = list;
   droppedOffMap_ = 0;
+  int onTop = 0;
   std::unordered_set<int64_t> anchors;  // the cell each building built stands on
   for (size_t i = 0; i < records.size(); ++i) {
     // A long load still ends when the player asks: what is not built yet stays in the document.
@@ -305,7 +306,8 @@ void Manager::restoreBuildings() {
     const Cell cell = grid_.cellAt({at.x, at.y});
     if (!anchors.insert(int64_t{cell.x} * (int64_t{1} << 32) + cell.z).second) {
       // Both stay as they were read, and the player can move one away.
-      base::logWarning("Manager building " + name + " stands on top of another");
+      if (++onTop <= kDropsNamed)
+        base::logWarning("Manager building " + name + " stands on top of another");
     }
     eng::Node* ob = ui::instantiateUnder(parent, templ);
     if (!ob) continue;
@@ -320,6 +322,9 @@ void Manager::restoreBuildings() {
   if (droppedOffMap_ > kDropsNamed)
     base::logWarning("Manager dropped " + std::to_string(droppedOffMap_) +
                      " buildings off the map in all, each refunded");
+  if (onTop > kDropsNamed)
+    base::logWarning("Manager " + std::to_string(onTop) +
+                     " buildings stand on top of another in all");
 }
 
 bool Manager::farOffTheGrid(Cell c) const {
