@@ -240,11 +240,19 @@ void Manager::restoreBuildings() {
                       static_cast<size_t>(std::max(grid_.sizeZ(), 0));
   auto& list = p->mBuildingData.arrBuildingID;
   if (list.size() > most) {
-    const size_t past = list.size() - most;
-    list.resize(most);
-    base::logWarning("Manager left out " + std::to_string(past) + " building records past the " +
-                     std::to_string(most) + " the grid holds");
-    GameData::keepReadText("building records past what the grid holds");
+    // The main house and the barn stand in the scene: their records always stay.
+    size_t placed = 0;
+    const size_t before = list.size();
+    std::erase_if(list, [&](const std::shared_ptr<BuildingID>& rec) {
+      const bool inScene = rec && (rec->emBuildType == EmBuildType::MainHouse ||
+                                   rec->emBuildType == EmBuildType::Barn);
+      return !inScene && ++placed > most;
+    });
+    if (list.size() < before) {
+      base::logWarning("Manager left out " + std::to_string(before - list.size()) +
+                       " building records past the " + std::to_string(most) + " the grid holds");
+      GameData::keepReadText("building records past what the grid holds");
+    }
   }
   // A copy of the list: a building may add records while it starts.
   auto records = list;

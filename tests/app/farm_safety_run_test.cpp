@@ -297,6 +297,9 @@ TEST_F(FarmSafetyRun, ALoadThatChangesWhatItReadKeepsTheTextFirst) {
   };
   json many = json::array(), farOff = json::array();
   for (int i = 0; i < 3700; ++i) many.push_back(building(5, i, 2, 18));  // past the 60x60 grid
+  json barn = building(9, 0, 0, 0);  // the barn's record stays wherever it stands
+  barn["mLv"] = 4;
+  many.push_back(barn);
   for (int i = 0; i < 5000; ++i) farOff.push_back(building(3, 0, 1e6 + i, 1e6));
   json noLedger = returningPlayer();
   noLedger.erase("arrItem");
@@ -331,6 +334,12 @@ TEST_F(FarmSafetyRun, ALoadThatChangesWhatItReadKeepsTheTextFirst) {
       records += b["emBuildType"] != 8 && b["emBuildType"] != 9;
     EXPECT_EQ(records, c.records);
     EXPECT_EQ(ledger(d["player"], 8), c.coin);
+    if (c.records == 3600) {
+      int barnLevel = 0;
+      for (const auto& b : d["player"]["mBuildingData"]["arrBuildingID"])
+        if (b["emBuildType"] == 9) barnLevel = b["mLv"].get<int>();
+      EXPECT_EQ(barnLevel, 4);
+    }
     const json s = exportStore();
     auto kept = keysStartingWith(s, std::string(kDevice) + ".backup.");
     ASSERT_EQ(kept.size(), 1u);
