@@ -20,8 +20,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kDaily = "daily";
+constexpr int64_t kMostSequence = 999'999'999'999'999'999;  // 18 digits, as the names are read
 
-// Local "YYYY-MM-DD-HHMMSS" of a moment in local milliseconds.
+// Local "YYYY-MM-DD-HHMMSS" (a year past 9999 in as many digits as it takes) of a moment in local
+// milliseconds.
 std::string stamp(int64_t localMs) {
   int64_t secs = localMs / 1000 - (localMs % 1000 < 0 ? 1 : 0);
   int64_t days = secs / 86400 - (secs % 86400 < 0 ? 1 : 0);
@@ -35,7 +37,8 @@ std::string stamp(int64_t localMs) {
   const int64_t mp = (5 * doy + 2) / 153;
   const int64_t d = doy - (153 * mp + 2) / 5 + 1;
   const int64_t m = mp < 10 ? mp + 3 : mp - 9;
-  const int64_t y = yoe + era * 400 + (m <= 2 ? 1 : 0);
+  // A clock before year 0 still names a copy the list shows.
+  const int64_t y = std::max<int64_t>(0, yoe + era * 400 + (m <= 2 ? 1 : 0));
   char buf[96];
   std::snprintf(buf, sizeof buf, "%04lld-%02lld-%02lld-%02lld%02lld%02lld",
                 static_cast<long long>(y), static_cast<long long>(m), static_cast<long long>(d),
@@ -46,35 +49,69 @@ std::string stamp(int64_t localMs) {
 
 struct Name {
   std::string kind;
-  std::string stamp;  // YYYY-MM-DD-HHMMSS
+  int64_t sequence = 0;  // the order the game wrote it in; 0 for a name without one
+  int64_t year = 0;
+  std::string rest;  // MM-DD-HHMMSS
 };
 
-bool digits(const std::string& s, size_t from, size_t n) {
-  if (s.size() < from + n) return false;
-  for (size_t i = from; i < from + n; ++i)
-    if (s[i] < '0' || s[i] > '9') return false;
-  return true;
+bool allDigits(const std::string& s, size_t least, size_t most) {
+  return s.size() >= least && s.size() <= most &&
+         std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// <kind>-YYYY-MM-DD-HHMMSS[-n].json; anything else is not one of ours.
+bool isWord(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// <kind>-<sequence>-<year>-MM-DD-HHMMSS.json as copies are named now, and
+// <kind>-<year>-MM-DD-HHMMSS[-n].json as older builds named them (any year of four digits or
+// more); anything else is not one of ours.
 std::optional<Name> parseName(const std::string& file) {
   const std::string ext = ".json";
   if (file.size() <= ext.size() || file.compare(file.size() - ext.size(), ext.size(), ext) != 0)
     return std::nullopt;
-  const std::string base = file.substr(0, file.size() - ext.size());
-  for (size_t dash = base.find('-', 1); dash != std::string::npos;
-       dash = base.find('-', dash + 1)) {
-    const size_t s = dash + 1;
-    if (digits(base, s, 4) && base[s + 4] == '-' && digits(base, s + 5, 2) && base[s + 7] == '-' &&
-        digits(base, s + 8, 2) && base[s + 10] == '-' && digits(base, s + 11, 6) &&
-        (base.size() == s + 17 || base[s + 17] == '-'))
-      return Name{base.substr(0, dash), base.substr(s, 17)};
+  std::vector<std::string> parts;
+  std::string base = file.substr(0, file.size() - ext.size());
+  for (size_t from = 0;;) {
+    const size_t dash = base.find('-', from);
+    parts.push_back(base.substr(from, dash == std::string::npos ? dash : dash - from));
+    if (dash == std::string::npos) break;
+    from = dash + 1;
   }
-  return std::nullopt;
+  size_t words = 0;
+  while (words < parts.size() && isWord(parts[words])) ++words;
+  if (words == 0) return std::nullopt;
+  const std::vector<std::string> rest(parts.begin() + static_cast<std::ptrdiff_t>(words),
+                                      parts.end());
+  auto date = [&](size_t at) {  // year, month, day, time of day from rest[at]
+    return rest.size() >= at + 4 && allDigits(rest[at], 4, 18) && allDigits(rest[at + 1], 2, 2) &&
+           allDigits(rest[at + 2], 2, 2) && allDigits(rest[at + 3], 6, 6);
+  };
+  Name n;
+  size_t at = 0;
+  if (rest.size() == 5 && allDigits(rest[0], 1, 18) && date(1)) {
+    n.sequence = std::stoll(rest[0]);
+    if (n.sequence <= 0) return std::nullopt;
+    at = 1;
+  } else if (!(date(0) && (rest.size() == 4 || (rest.size() == 5 && allDigits(rest[4], 1, 9))))) {
+    return std::nullopt;
+  }
+  for (size_t i = 0; i < words; ++i) n.kind += (i ? "-" : "") + parts[i];
+  n.year = std::stoll(rest[at]);
+  n.rest = rest[at + 1] + "-" + rest[at + 2] + "-" + rest[at + 3];
+  return n;
 }
 
-std::string shownDate(const std::string& st) {
-  return st.substr(0, 10) + " " + st.substr(11, 2) + ":" + st.substr(13, 2);
+// Newest first: by the order written; copies named before there was one come after, by date.
+bool newerThan(const Name& a, const Name& b) {
+  if (a.sequence != b.sequence) return a.sequence > b.sequence;
+  if (a.year != b.year) return a.year > b.year;
+  return a.rest > b.rest;
+}
+
+std::string shownDate(const Name& n) {
+  return std::to_string(n.year) + "-" + n.rest.substr(0, 5) + " " + n.rest.substr(6, 2) + ":" +
+         n.rest.substr(8, 2);
 }
 
 std::string readFile(const std::string& path, bool& ok) {
@@ -85,17 +122,21 @@ std::string readFile(const std::string& path, bool& ok) {
   return ss.str();
 }
 
-// The farm a store's text holds: the document at the key "mus" names.
+// The farm a store's text holds: the document at the key "mus" names, read as the game reads it
+// at start. A new farm's document (no level in its ledger) is not a farm to go back to: the game
+// would start over on it.
 bool readFarm(const std::string& text, Copy& c) {
   const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (!doc.is_object()) return false;
   auto mus = doc.find(keys::kUserId);
-  if (mus == doc.end() || !mus->is_string()) return false;
+  if (mus == doc.end() || !mus->is_string() || mus->get_ref<const std::string&>().empty())
+    return false;
   auto farm = doc.find(mus->get<std::string>());
   if (farm == doc.end() || !farm->is_string()) return false;
   PlayerInfo p;
-  std::string error;
-  if (!readPlayerDocument(mmmJsonStringGet(farm->get<std::string>()), p, error)) return false;
+  std::string error, unwrapped;
+  if (!readStoredDocument(farm->get<std::string>(), unwrapped, p, error, nullptr)) return false;
+  if (p.mmmItemGetAmount(Items::Level) < 1) return false;
   // The whole store must import, not only its farm.
   host::MemoryStore probe;
   if (!host::storeFromJson(probe, text, error)) return false;
@@ -107,6 +148,44 @@ bool readFarm(const std::string& text, Copy& c) {
 bool holdsFarm(const host::KeyValueStore& store) {
   const std::string key = store.getString(keys::kUserId);
   return !key.empty() && !store.getString(key).empty();
+}
+
+struct Found {
+  Name name;
+  std::string path;
+};
+
+// The game's copies in the folder, newest first.
+std::vector<Found> scan(const std::string& dataDir) {
+  std::vector<Found> found;
+  if (dataDir.empty()) return found;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder(dataDir), ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code fe;
+    if (!it->is_regular_file(fe)) continue;
+    if (auto n = parseName(it->path().filename().string()))
+      found.push_back({*n, it->path().string()});
+  }
+  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+    if (newerThan(a.name, b.name)) return true;
+    if (newerThan(b.name, a.name)) return false;
+    return a.path > b.path;
+  });
+  return found;
+}
+
+// A copy must leave the disk room for the saves after it: the store writes a document through
+// its journal, so the room of the copy twice over, and a margin, stays free.
+bool roomFor(const std::string& dir, size_t bytes, std::string& error) {
+  constexpr uintmax_t kMargin = 1 << 20;
+  std::error_code ec;
+  const fs::space_info space = fs::space(dir, ec);
+  if (ec) return true;  // a folder that cannot tell its room is tried as it is
+  const uintmax_t needed = uintmax_t{bytes} * 3 + kMargin;
+  if (space.available >= needed) return true;
+  error = "only " + std::to_string(space.available / 1024) + " KiB free in " + dir +
+          ": the copy is not made, so the saves keep their room";
+  return false;
 }
 
 }  // namespace
@@ -123,8 +202,9 @@ Copy read(const std::string& path) {
   Copy c;
   c.path = path;
   if (auto n = parseName(fs::path(path).filename().string())) {
-    c.date = shownDate(n->stamp);
+    c.date = shownDate(*n);
     c.kind = n->kind;
+    c.sequence = n->sequence;
   }
   bool ok = false;
   const std::string text = readFile(path, ok);
@@ -133,21 +213,22 @@ Copy read(const std::string& path) {
 }
 
 std::vector<Copy> list(const std::string& dataDir) {
-  std::vector<std::pair<std::string, std::string>> found;  // stamp, path
-  if (dataDir.empty()) return {};
+  std::vector<Copy> out;
+  for (const Found& f : scan(dataDir)) out.push_back(read(f.path));
+  return out;
+}
+
+void clearUnfinished(const std::string& dataDir) {
+  if (dataDir.empty()) return;
   std::error_code ec;
   for (fs::directory_iterator it(folder(dataDir), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
     std::error_code fe;
-    if (!it->is_regular_file(fe)) continue;
-    if (auto n = parseName(it->path().filename().string()))
-      found.emplace_back(n->stamp, it->path().string());
+    if (!it->is_regular_file(fe) || name.size() <= 9 ||
+        name.compare(name.size() - 9, 9, ".json.tmp") != 0)
+      continue;
+    if (fs::remove(it->path(), fe)) base::logLine("backups: removed the unfinished " + name);
   }
-  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-    return a.first != b.first ? a.first > b.first : a.second > b.second;
-  });
-  std::vector<Copy> out;
-  for (const auto& [st, path] : found) out.push_back(read(path));
-  return out;
 }
 
 std::optional<std::string> keep(const host::KeyValueStore& store, const std::string& dataDir,
@@ -163,41 +244,60 @@ std::optional<std::string> keep(const host::KeyValueStore& store, const std::str
     error = "cannot make " + dir + ": " + ec.message();
     return std::nullopt;
   }
-  const std::string base = dir + "/" + kind + "-" + stamp(localMs);
-  std::string path = base + ".json";
-  for (int n = 2; fs::exists(path, ec); ++n) path = base + "-" + std::to_string(n) + ".json";
-  if (!host::writeFileAtomically(path, host::storeToJson(store), error)) return std::nullopt;
+  const std::string text = host::storeToJson(store);
+  if (!roomFor(dir, text.size(), error)) return std::nullopt;
+  // One more than the latest written, whatever the device clock says.
+  const auto found = scan(dataDir);
+  int64_t sequence = found.empty() ? 1 : found.front().name.sequence + 1;
+  std::string path;
+  do {
+    if (sequence > kMostSequence) {
+      error = "the copies in " + dir + " are numbered up to the last number a name holds";
+      return std::nullopt;
+    }
+    char seq[24];
+    std::snprintf(seq, sizeof seq, "%06lld", static_cast<long long>(sequence++));
+    path = dir + "/" + kind + "-" + seq + "-" + stamp(localMs) + ".json";
+  } while (fs::exists(path, ec));
+  if (!host::writeFileAtomically(path, text, error)) {
+    // A full disk must not keep the part written: the saves need that room.
+    std::error_code rm;
+    fs::remove(path + ".tmp", rm);
+    return std::nullopt;
+  }
   return fs::absolute(path, ec).lexically_normal().string();
 }
 
 bool keepDaily(const host::KeyValueStore& store, const std::string& dataDir, int64_t localMs,
                std::string& error) {
   if (dataDir.empty()) return true;
-  const std::string today = stamp(localMs).substr(0, 10);
+  const std::string now = stamp(localMs);
+  const std::string today = now.substr(0, now.size() - 7);  // without the time of day
   // Every save comes here (the autosave too): once the day's copy is known to be kept, the
   // folder is not listed again, nor the document copied, until the day changes.
   static std::string doneFor;
   const std::string key = dataDir + '\n' + today;
   if (doneFor == key) return true;
   if (!holdsFarm(store)) return true;
-  std::vector<std::pair<std::string, fs::path>> daily;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder(dataDir), ec), end; !ec && it != end; it.increment(ec))
-    if (auto n = parseName(it->path().filename().string()); n && n->kind == kDaily)
-      daily.emplace_back(n->stamp, it->path());
-  const bool haveToday = std::any_of(daily.begin(), daily.end(), [&](const auto& d) {
-    return d.first.compare(0, 10, today) == 0;
-  });
+  std::vector<Found> daily;
+  for (Found& f : scan(dataDir))
+    if (f.name.kind == kDaily) daily.push_back(std::move(f));
+  // A day is the device's: the latest copy written decides, so a clock once set years ahead
+  // (or back) neither blocks the copies after it nor makes two a day.
+  const bool haveToday =
+      !daily.empty() &&
+      std::to_string(daily.front().name.year) + "-" + daily.front().name.rest.substr(0, 5) == today;
   if (!haveToday) {
     auto path = keep(store, dataDir, kDaily, localMs, error);
     if (!path) return false;
     base::logLine("backups: the copy of the day is " + *path);
-    daily.emplace_back(stamp(localMs), *path);
   }
-  std::sort(daily.begin(), daily.end(), [](const auto& a, const auto& b) { return a > b; });
-  for (size_t i = kDailyKept; i < daily.size(); ++i) {
+  // The last seven written stay, the one just written always among them.
+  const size_t kept = haveToday ? kDailyKept : kDailyKept - 1;
+  for (size_t i = kept; i < daily.size(); ++i) {
     std::error_code rm;
-    fs::remove(daily[i].second, rm);
+    if (fs::remove(daily[i].path, rm))
+      base::logLine("backups: removed the old copy " + daily[i].path);
   }
   doneFor = key;
   return true;

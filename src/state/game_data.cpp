@@ -63,6 +63,8 @@ ItemAssets* GameData::AssetData() { return mIns ? mIns->mItemAssets : nullptr; }
 
 void GameData::start() {
   if (duplicate_) return;
+  // A copy cut short by a kill or a full disk takes room the saves need.
+  backups::clearUnfinished(host::services().dataDir);
   host::KeyValueStore& store = host::store();
   if (USER_ID().empty())
     USER_ID(host::services().device ? host::device().uniqueId() : std::string());
@@ -151,34 +153,11 @@ void GameData::mmmRead() {
   mmmPlayerInfoGet(text);
 }
 
-namespace {
-
-// Reads a stored text into `p`, setting `unwrapped` to the document text it holds. A document as
-// every save writes it (an object) is parsed once: only a text that does not parse as it stands
-// (wrapped in a string by older builds, or mangled) goes through the unwrapping, which would
-// otherwise check the whole document once more before it is parsed.
-bool readStored(const std::string& text, std::string& unwrapped, PlayerInfo& p, std::string& error,
-                std::vector<std::string>* problems) {
-  const size_t b = text.find_first_not_of(" \t\r\n");
-  if (b != std::string::npos && text[b] == '{') {
-    if (readPlayerDocument(text, p, error, problems)) {
-      unwrapped = text;  // valid JSON stands as it is
-      return true;
-    }
-    p = PlayerInfo{};
-    if (problems) problems->clear();
-  }
-  unwrapped = mmmJsonStringGet(text);
-  return readPlayerDocument(unwrapped, p, error, problems);
-}
-
-}  // namespace
-
 bool GameData::readable(const std::string& text) {
   if (text.empty()) return false;
   PlayerInfo probe;
   std::string error, unwrapped;
-  return readStored(text, unwrapped, probe, error, nullptr);
+  return readStoredDocument(text, unwrapped, probe, error, nullptr);
 }
 
 void GameData::mmmPlayerInfoGet(const std::string& text) {
@@ -186,7 +165,7 @@ void GameData::mmmPlayerInfoGet(const std::string& text) {
   auto p = std::make_unique<PlayerInfo>();
   std::string error;
   std::vector<std::string> problems;
-  const bool read = readStored(text, mStringGet_, *p, error, &problems);
+  const bool read = readStoredDocument(text, mStringGet_, *p, error, &problems);
   // A large farm's document runs to hundreds of kilobytes: the log names it, not quotes it.
   base::logLine("LvData mStringGet " + base::textFingerprint(mStringGet_));
   if (text.empty()) {
@@ -194,6 +173,10 @@ void GameData::mmmPlayerInfoGet(const std::string& text) {
   } else {
     if (read) {
       base::logLine("Read File Success mmmPlayerInfoGet ");
+      // A ledger without a level (missing, empty, or so in its last copy in the text) makes
+      // the farm start over on a new farm's ledger.
+      if (p->mmmItemGetAmount(Items::Level) < 1)
+        problems.push_back("arrItem holds no level, a new farm's ledger loads");
       if (!problems.empty()) {
         for (const auto& pr : problems)
           base::logWarning("GameData document member " + pr + "; default kept");
@@ -209,8 +192,18 @@ void GameData::mmmPlayerInfoGet(const std::string& text) {
   }
   savedKey_ = documentKey();
   savedText_ = text;
+  readTextUnkept_ = !text.empty() && read && problems.empty();
   mPI_ = loaded ? std::move(loaded) : mmmPlayerInfoNew();
   startRoutine(mmmStartPlayerLoads_IE());
+}
+
+void GameData::keepReadText(const std::string& why) {
+  // Until the first save the text last read is the one this run read: kept once, since later
+  // changes of the same load are changes of the same text.
+  if (!mIns || !mIns->readTextUnkept_) return;
+  mIns->readTextUnkept_ = false;
+  base::logWarning("GameData the farm as read was changed (" + why + "); its text is kept");
+  if (!mIns->savedText_.empty()) mIns->keepBackup(mIns->savedKey_, mIns->savedText_);
 }
 
 void GameData::keepBackup(const std::string& documentKey, const std::string& text) {
@@ -334,6 +327,7 @@ void GameData::writeDocument() {
   USER_ID(key);
   std::string text = playerDocumentText(p);
   store.setString(key, text);
+  readTextUnkept_ = false;
   savedKey_ = key;
   savedText_ = std::move(text);
   store.flush();

@@ -54,6 +54,9 @@ class GameData : public eng::RoutineOwner {
   void setItemAssets(ItemAssets* assets) { mItemAssets = assets; }
 
   void mmmRead();
+  // The loader changed what it read (a record dropped or not built, a ledger started over):
+  // the text as read is kept under the backup key before the next save writes over it.
+  static void keepReadText(const std::string& why);
   // Notices raised before the farm could show them (the document is read on the loading
   // screen); the farm controller shows them once it starts.
   static std::vector<std::string> takePendingNotices();
@@ -124,6 +127,7 @@ class GameData : public eng::RoutineOwner {
   // The key the document was read from, and the text this run last read there or wrote.
   std::string documentKey() const { return readKey_.empty() ? USER_ID() : readKey_; }
   std::string readKey_;
+  bool readTextUnkept_ = false;  // the text read is still the last one, and not kept yet
   std::string savedKey_;
   std::string savedText_;
 

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "core/field_table.h"
+#include "core/formats.h"
 #include "state/game_data.h"
 
 namespace olv {
@@ -453,6 +454,22 @@ bool readPlayerDocument(const std::string& text, PlayerInfo& p, std::string& err
     item.mAmount = std::clamp(item.mAmount, 0, PlayerInfo::kItemCeiling);
   }
   return true;
+}
+
+bool readStoredDocument(const std::string& text, std::string& unwrapped, PlayerInfo& p,
+                        std::string& error, std::vector<std::string>* problems) {
+  // Parsed once when it stands as it is: the unwrapping would check the whole document again.
+  const size_t b = text.find_first_not_of(" \t\r\n");
+  if (b != std::string::npos && text[b] == '{') {
+    if (readPlayerDocument(text, p, error, problems)) {
+      unwrapped = text;
+      return true;
+    }
+    p = PlayerInfo{};
+    if (problems) problems->clear();
+  }
+  unwrapped = mmmJsonStringGet(text);
+  return readPlayerDocument(unwrapped, p, error, problems);
 }
 
 bool IDUserSaveServer::isListIDServerContains(const std::string& key) const {

@@ -16,6 +16,12 @@ std::string playerDocumentText(const PlayerInfo& player);
 bool readPlayerDocument(const std::string& text, PlayerInfo& player, std::string& error,
                         std::vector<std::string>* problems = nullptr);
 
+// Reads a text as the store holds it into `player`, setting `unwrapped` to the document text it
+// holds: a document as every save writes it (an object) is read as it stands; only a text that
+// does not parse so (wrapped in a string by older builds, or mangled) goes through the unwrapping.
+bool readStoredDocument(const std::string& text, std::string& unwrapped, PlayerInfo& player,
+                        std::string& error, std::vector<std::string>* problems);
+
 // Cloud-save bookkeeping: no cloud service exists, the record is only loaded and saved.
 struct IDUserSaveServer {
   bool isSysSuccess = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <unordered_set>
 
 #include "base/log.h"
 #include "content/game_content.h"
@@ -15,6 +16,7 @@
 #include "engine/templates.h"
 #include "host/kv_store.h"
 #include "host/services.h"
+#include "host/termination.h"
 #include "state/game_data.h"
 #include "state/store_keys.h"
 #include "ui/sound.h"
@@ -232,9 +234,39 @@ void Manager::restoreBuildings() {
   const Catalog* c = olv::content();
   if (!p || !c) return;
   eng::Node* parent = buildingsRoot ? buildingsRoot : node()->parent();
+  // No farm holds more buildings than the grid has cells: records past that come from a
+  // hand-made or damaged document. They are not built nor refunded; the text read keeps them.
+  const size_t most = static_cast<size_t>(std::max(grid_.sizeX(), 0)) *
+                      static_cast<size_t>(std::max(grid_.sizeZ(), 0));
+  auto& list = p->mBuildingData.arrBuildingID;
+  if (list.size() > most) {
+    // The main house and the barn stand in the scene: their records always stay.
+    size_t placed = 0;
+    const size_t before = list.size();
+    std::erase_if(list, [&](const std::shared_ptr<BuildingID>& rec) {
+      const bool inScene = rec && (rec->emBuildType == EmBuildType::MainHouse ||
+                                   rec->emBuildType == EmBuildType::Barn);
+      return !inScene && ++placed > most;
+    });
+    if (list.size() < before) {
+      base::logWarning("Manager left out " + std::to_string(before - list.size()) +
+                       " building records past the " + std::to_string(most) + " the grid holds");
+      GameData::keepReadText("building records past what the grid holds");
+    }
+  }
   // A copy of the list: a building may add records while it starts.
-  auto records = p->mBuildingData.arrBuildingID;
-  for (const auto& rec : records) {
+  auto records = list;
+  droppedOffMap_ = 0;
+  int onTop = 0;
+  std::unordered_set<int64_t> anchors;  // the cell each building built stands on
+  for (size_t i = 0; i < records.size(); ++i) {
+    // A long load still ends when the player asks: what is not built yet stays in the document.
+    if (i % 256 == 0 && host::terminationRequested()) {
+      base::logLine("Manager asked to end while the farm loads; " +
+                    std::to_string(records.size() - i) + " buildings not built");
+      return;
+    }
+    const auto& rec = records[i];
     if (!rec) continue;
     std::string templ;
     const int id = rec->mID;
@@ -257,20 +289,33 @@ void Manager::restoreBuildings() {
       case EmBuildType::Trangtri:
         known = pick(c->tt.data, &cat::Trangtri::trangtri);
         break;
-      default:
+      case EmBuildType::MainHouse:
+      case EmBuildType::Barn:
         continue;  // the main house and the barn stand in the scene
+      default:
+        known = false;
+        break;
     }
     const std::string name = BuildingData::mmmNameBuilding(rec->emBuildType, id, rec->mIndex);
     if (!known || templ.empty()) {
-      // Kept in the document: a later content update may bring the row back.
-      base::logWarning("Manager skipped building " + name + ": id " + std::to_string(id) +
-                       " is not in its catalog");
+      // Kept in the document as it was (a later content update may bring the row back), so the
+      // text read needs no copy.
+      base::logWarning("Manager skipped building " + name + ": kind " +
+                       std::to_string(static_cast<int>(rec->emBuildType)) + " id " +
+                       std::to_string(id) + " is not in its catalog");
       continue;
     }
     const eng::Vec2 at = parent->worldMatrix().apply({rec->mX, rec->mY});
     if (!std::isfinite(at.x) || !std::isfinite(at.y) || farOffTheGrid(grid_.cellAt({at.x, at.y}))) {
+      GameData::keepReadText("a building off the map is dropped and refunded");
       dropOffMapBuilding(rec, name);
       continue;
+    }
+    const Cell cell = grid_.cellAt({at.x, at.y});
+    if (!anchors.insert(int64_t{cell.x} * (int64_t{1} << 32) + cell.z).second) {
+      // Both stay as they were read, and the player can move one away.
+      if (++onTop <= kDropsNamed)
+        base::logWarning("Manager building " + name + " stands on top of another");
     }
     eng::Node* ob = ui::instantiateUnder(parent, templ);
     if (!ob) continue;
@@ -282,6 +327,12 @@ void Manager::restoreBuildings() {
         break;
       }
   }
+  if (droppedOffMap_ > kDropsNamed)
+    base::logWarning("Manager dropped " + std::to_string(droppedOffMap_) +
+                     " buildings off the map in all, each refunded");
+  if (onTop > kDropsNamed)
+    base::logWarning("Manager " + std::to_string(onTop) +
+                     " buildings stand on top of another in all");
 }
 
 bool Manager::farOffTheGrid(Cell c) const {
@@ -324,9 +375,12 @@ void Manager::dropOffMapBuilding(const std::shared_ptr<BuildingID>& rec, const s
     TangUsd(usd);
   else
     TangCoin(coin);
-  base::logWarning("Manager dropped building " + name + ": its position (" + formatDouble(rec->mX) +
-                   ", " + formatDouble(rec->mY) + ") is off the map; refunded " +
-                   (rec->usd ? std::to_string(usd) + " Usd" : std::to_string(coin) + " Coin"));
+  // A damaged document may hold thousands: the log names the first few.
+  if (++droppedOffMap_ <= kDropsNamed)
+    base::logWarning("Manager dropped building " + name + ": its position (" +
+                     formatDouble(rec->mX) + ", " + formatDouble(rec->mY) +
+                     ") is off the map; refunded " +
+                     (rec->usd ? std::to_string(usd) + " Usd" : std::to_string(coin) + " Coin"));
 }
 
 void Manager::onEnable() {

@@ -177,6 +177,8 @@ class Manager : public eng::Behaviour {
   bool farOffTheGrid(Cell c) const;
   // Removes a record whose position lies far off the grid and refunds its price.
   void dropOffMapBuilding(const std::shared_ptr<BuildingID>& rec, const std::string& name);
+  static constexpr int kDropsNamed = 10;  // the log names so many, and counts the rest
+  int droppedOffMap_ = 0;
   eng::Routine walkerRoutine();
   void stopWalker();
   void updateWalker(double dt);

@@ -245,6 +245,77 @@ TEST_F(FarmSafetyRun, AFarAwayBuildingAndAnAncientTimeLoadQuietly) {
 // Records the catalog has no row for (an id past its rows, a kind the game does not know) and a
 // capacity below zero: the farm starts with the rest, the records stay in the saved document for
 // a later content update, the capacity is a new farm's, and the text read is kept.
+// Whenever loading changes what it read (a ledger started over, a building dropped, records
+// past what the grid holds), the text as read is kept under the backup key before the save.
+TEST_F(FarmSafetyRun, ALoadThatChangesWhatItReadKeepsTheTextFirst) {
+  auto building = [](int type, int id, double x, double y) {
+    return json{{"emBuildType", type},
+                {"mID", id},
+                {"mIndex", 0},
+                {"mX", x},
+                {"mY", y},
+                {"usd", false},
+                {"checkXayDung", false},
+                {"mLv", 1},
+                {"mLvupgrade", 1}};
+  };
+  auto withBuildings = [](json doc, const json& list) {
+    doc["mBuildingData"] = {{"arrBuildingID", list}};
+    return doc.dump();
+  };
+  json many = json::array(), farOff = json::array();
+  for (int i = 0; i < 3700; ++i) many.push_back(building(5, i, 2, 18));  // past the 60x60 grid
+  json barn = building(9, 0, 0, 0);  // the barn's record stays wherever it stands
+  barn["mLv"] = 4;
+  many.push_back(barn);
+  for (int i = 0; i < 5000; ++i) farOff.push_back(building(3, 0, 1e6 + i, 1e6));
+  json noLedger = returningPlayer();
+  noLedger.erase("arrItem");
+  json emptyLedger = returningPlayer();
+  emptyLedger["arrItem"] = json::array();
+  std::string twice = returningPlayer().dump();
+  twice.insert(twice.size() - 1, R"(,"arrItem":[])");
+  struct Case {
+    const char* what;
+    std::string text;
+    size_t records;  // left in the saved document, besides the main house and the barn
+    int coin;        // after the refunds (a decoration's is one coin)
+  } cases[] = {
+      {"a building far off the map",
+       withBuildings(returningPlayer(), json::array({building(3, 0, 1e6, 1e6)})), 0, 26},
+      {"no ledger", noLedger.dump(), 0, 25},
+      {"an empty ledger", emptyLedger.dump(), 0, 25},
+      {"the ledger given twice, the last empty", twice, 0, 25},
+      {"records past what the grid holds", withBuildings(returningPlayer(), many), 3600, 25},
+      // Only what the grid could hold is refunded; the rest is in the text kept.
+      {"thousands far off the map", withBuildings(returningPlayer(), farOff), 0, 25 + 3600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir / "data");
+    ASSERT_EQ(importStore({{"FirstRun", 1}, {"mus", kDevice}, {kDevice, c.text}}).status, 0);
+    RunResult r = run("wait 5\ndump " + (dir / "d.json").string() + "\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const json d = dumped("d.json");
+    size_t records = 0;
+    for (const auto& b : d["player"]["mBuildingData"]["arrBuildingID"])
+      records += b["emBuildType"] != 8 && b["emBuildType"] != 9;
+    EXPECT_EQ(records, c.records);
+    EXPECT_EQ(ledger(d["player"], 8), c.coin);
+    if (c.records == 3600) {
+      int barnLevel = 0;
+      for (const auto& b : d["player"]["mBuildingData"]["arrBuildingID"])
+        if (b["emBuildType"] == 9) barnLevel = b["mLv"].get<int>();
+      EXPECT_EQ(barnLevel, 4);
+    }
+    const json s = exportStore();
+    auto kept = keysStartingWith(s, std::string(kDevice) + ".backup.");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(s[kept[0]], c.text);
+    EXPECT_NE(s[kDevice].get<std::string>(), c.text);  // the save came after it
+  }
+}
+
 TEST_F(FarmSafetyRun, UnknownBuildingRecordsStayAndABadCapacityLoadsAsANewFarms) {
   json doc = returningPlayer(800);
   doc["succhuamax"] = -5;

@@ -1,5 +1,6 @@
-// The farm's copies in the data folder: one a day (the last seven kept), what a copy shows in
-// the list whatever its file holds, and a restore that keeps the replaced farm.
+// The farm's copies in the data folder: one a day (the seven written last kept, whatever the
+// device clock said), what a copy shows in the list whatever its file holds, names of older
+// builds, and a restore that keeps the replaced farm.
 #include "state/farm_backups.h"
 
 #include <gtest/gtest.h>
@@ -51,8 +52,8 @@ TEST(FarmBackups, OneCopyADayAndTheLastSevenKept) {
           << error;
   const auto files = dailyFiles(dir.path());
   ASSERT_EQ(files.size(), 7u);
-  EXPECT_EQ(files.front(), "daily-2026-12-25-042640.json");  // the two oldest days removed
-  EXPECT_EQ(files.back(), "daily-2026-12-31-042640.json");
+  EXPECT_EQ(files.front(), "daily-000003-2026-12-25-042640.json");  // the two oldest removed
+  EXPECT_EQ(files.back(), "daily-000009-2026-12-31-042640.json");
   // Each holds the store of its day's first save; the list shows the newest first.
   const auto copies = olv::backups::list(dir.path());
   ASSERT_EQ(copies.size(), 7u);
@@ -66,6 +67,103 @@ TEST(FarmBackups, OneCopyADayAndTheLastSevenKept) {
   host::MemoryStore none;
   ASSERT_TRUE(olv::backups::keepDaily(none, empty.path(), kStart, error));
   EXPECT_FALSE(fs::exists(olv::backups::folder(empty.path())));
+}
+
+// The device clock moved by years, forward and back: each day the game is played gets its copy,
+// the copy just written is never the one removed, and the seven written last stay.
+TEST(FarmBackups, TheCopiesKeptAreTheLastWrittenWhateverTheClockSays) {
+  constexpr int64_t kYear = 365 * kDay;
+  struct Step {
+    int64_t at;
+    int usd;
+  };
+  const Step steps[] = {
+      {kStart, 1},
+      {kStart + 30 * kYear, 2},  // the clock far ahead
+      {kStart + kDay, 3},        // and back
+      {kStart + 2 * kDay, 4},
+      {kStart - 20 * kYear, 5},    // years behind
+      {kStart - 20 * kYear, 6},    // the same day again: no second copy
+      {kStart + 8000 * kYear, 7},  // past year 9999
+      {kStart + 3 * kDay, 8},
+      {kStart + 4 * kDay, 9},
+      {kStart + 5 * kDay, 10},
+      {kStart + 30 * kYear + kDay, 11},
+  };
+  olvtest::TempDir dir;
+  std::string error;
+  std::vector<int> expected;  // the money of each copy written, newest first
+  for (const Step& s : steps) {
+    ASSERT_TRUE(olv::backups::keepDaily(farmStore(s.usd), dir.path(), s.at, error)) << error;
+    if (s.usd != 6) expected.insert(expected.begin(), s.usd);
+    expected.resize(std::min<size_t>(expected.size(), olv::backups::kDailyKept));
+    std::vector<int> listed;
+    for (const Copy& c : olv::backups::list(dir.path()))
+      listed.push_back(static_cast<int>(c.money));
+    ASSERT_EQ(listed, expected) << "after the copy of " << s.usd;
+  }
+  const auto copies = olv::backups::list(dir.path());
+  EXPECT_EQ(copies[0].date.substr(0, 10), "2056-12-16");
+  EXPECT_EQ(copies[4].date.substr(0, 6), "10021-");  // a year past 9999 lists like any other
+  EXPECT_EQ(copies[4].sequence, 6);
+}
+
+// Copies named by older builds (no sequence, a year of any width) still list and restore; every
+// copy written since comes first, and the old daily ones are the first to go.
+TEST(FarmBackups, CopiesNamedByOlderBuildsListRestoreAndRotateFirst) {
+  olvtest::TempDir dir;
+  const std::string folder = olv::backups::folder(dir.path());
+  fs::create_directories(folder);
+  std::string error;
+  for (const auto& [name, usd] :
+       std::vector<std::pair<std::string, int>>{{"daily-10000-01-01-000000.json", 1},
+                                                {"daily-2026-12-19-080000.json", 2},
+                                                {"mine-2026-12-21-101500-2.json", 3},
+                                                {"daily-2026-12-20-080000.json", 4}})
+    ASSERT_TRUE(host::exportStoreFile(farmStore(usd), folder + "/" + name, error)) << error;
+  ASSERT_TRUE(olv::backups::keepDaily(farmStore(5), dir.path(), kStart, error)) << error;
+  std::vector<std::string> listed;
+  for (const Copy& c : olv::backups::list(dir.path())) {
+    EXPECT_TRUE(c.readable) << c.path;
+    listed.push_back(c.date + " " + std::to_string(c.money));
+  }
+  EXPECT_EQ(listed, (std::vector<std::string>{"2026-12-23 04:26 5", "10000-01-01 00:00 1",
+                                              "2026-12-21 10:15 3", "2026-12-20 08:00 4",
+                                              "2026-12-19 08:00 2"}));
+  host::MemoryStore live = farmStore(77);
+  ASSERT_TRUE(olv::backups::restore(live, dir.path(), folder + "/daily-10000-01-01-000000.json",
+                                    kStart, error))
+      << error;
+  EXPECT_EQ(host::storeToJson(live), host::storeToJson(farmStore(1)));
+  // Five more days: the seven daily copies kept are the ones written since, and the newest old.
+  for (int day = 1; day <= 5; ++day)
+    ASSERT_TRUE(
+        olv::backups::keepDaily(farmStore(5 + day), dir.path(), kStart + day * kDay, error));
+  std::vector<int> daily;
+  for (const Copy& c : olv::backups::list(dir.path()))
+    if (c.kind == "daily") daily.push_back(static_cast<int>(c.money));
+  EXPECT_EQ(daily, (std::vector<int>{10, 9, 8, 7, 6, 5, 1}));
+}
+
+// What a write cut short leaves (a kill, a full disk) is cleared; nothing else in the folder is.
+TEST(FarmBackups, UnfinishedCopiesAreClearedAndNothingElse) {
+  olvtest::TempDir dir;
+  const std::string folder = olv::backups::folder(dir.path());
+  fs::create_directories(folder);
+  const std::vector<std::string> stay = {"daily-000001-2026-12-20-080000.json", "notes.tmp",
+                                         "mine.json.tmp.txt"};
+  for (const std::string& name :
+       {stay[0], stay[1], stay[2], std::string("daily-000002-2026-12-21-080000.json.tmp"),
+        std::string("before-restore-2026-12-21-101500.json.tmp")})
+    std::ofstream(folder + "/" + name) << "";
+  olv::backups::clearUnfinished(dir.path());
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(folder)) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  auto want = stay;
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(left, want);
+  olv::backups::clearUnfinished(dir.file("nothing-here"));  // no folder: nothing to do
 }
 
 TEST(FarmBackups, AnyFileTextGivesAnAnswerAndOnlyAWholeFarmIsReadable) {
@@ -93,6 +191,10 @@ TEST(FarmBackups, AnyFileTextGivesAnAnswerAndOnlyAWholeFarmIsReadable) {
       {store({{"dev", farm}, {"ratio", 1.5}}), false},  // a value the store cannot hold
       {store({{"dev", farm}, {"big", 18446744073709551615ull}}), false},
       {std::string("{\"mus\":\"dev\",\"dev\":\"{}\"}\xff"), false},
+      {R"({"mus":"","":"{}"})", false},  // no farm at all: restoring it would start a new one
+      {nlohmann::json{{"mus", ""}, {"", farm}}.dump(), false},
+      {store({{"dev", "{}"}}), false},  // a document without a level is a new farm
+      {store({{"dev", R"({"arrItem":[{"mItems":7,"mAmount":90}]})"}}), false},
       {store({{"dev", farm}}), true},
       {store({{"dev", "\"" + farm + "\""}}), true},  // a document kept as a JSON string
   };
@@ -116,14 +218,19 @@ TEST(FarmBackups, OnlyTheGamesOwnFileNamesAreListed) {
   const std::string folder = olv::backups::folder(dir.path());
   fs::create_directories(folder);
   fs::create_directories(folder + "/mine-2026-12-20-080000.json");  // a folder, not a copy
-  for (const char* name : {"notes.txt", "daily-2026-1-1.json", "daily.json", "mine-20261220.json",
-                           "daily-2026-12-2x-080000.json", "before-restore-2026-12-21-101500.json",
-                           "mine-2026-12-22-101500-2.json", "-2026-12-19-101500.json"})
+  for (const char* name :
+       {"notes.txt", "daily-2026-1-1.json", "daily.json", "mine-20261220.json",
+        "daily-2026-12-2x-080000.json", "before-restore-2026-12-21-101500.json",
+        "mine-2026-12-22-101500-2.json", "-2026-12-19-101500.json",
+        "daily-0-2026-12-19-101500.json", "daily-000003-2026-12-19-101500.json.tmp",
+        "before-restore-000002-2026-12-18-101500.json",
+        "daily-1000000000000000000-2026-12-19-101500.json", "DAILY-2026-12-19-101500.json"})
     std::ofstream(folder + "/" + name) << "{}";
   std::vector<std::string> listed;
   for (const Copy& c : olv::backups::list(dir.path()))
     listed.push_back(fs::path(c.path).filename().string());
-  EXPECT_EQ(listed, (std::vector<std::string>{"mine-2026-12-22-101500-2.json",
+  EXPECT_EQ(listed, (std::vector<std::string>{"before-restore-000002-2026-12-18-101500.json",
+                                              "mine-2026-12-22-101500-2.json",
                                               "before-restore-2026-12-21-101500.json"}));
 }
 
@@ -148,7 +255,7 @@ TEST(FarmBackups, ARestoreKeepsTheReplacedFarmAndADamagedCopyChangesNothing) {
   const Copy old = olv::backups::read(kept);
   EXPECT_TRUE(old.readable);
   EXPECT_EQ(old.money, 77);
-  EXPECT_NE(kept.find("before-restore-2026-12-23-042641"), std::string::npos) << kept;
+  EXPECT_NE(kept.find("before-restore-000002-2026-12-23-042641"), std::string::npos) << kept;
 }
 
 }  // namespace

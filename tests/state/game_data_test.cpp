@@ -87,7 +87,7 @@ TEST_F(GameDataTest, AStoreWithoutFirstRunThatHoldsAFarmIsKeptWholeWithACopy) {
 }
 
 TEST_F(GameDataTest, AUserIdNamingNoReadableDocumentLoadsTheDeviceIdFarmAndOverwritesNothing) {
-  const std::string farm = R"({"succhua":41})";
+  const std::string farm = R"({"succhua":41,"arrItem":[{"mItems":2,"mAmount":1}]})";
   for (const char* named : {"", "5", "{\"succhua\":"}) {  // missing, a bare number, cut short
     memory.deleteAll();
     memory.setInt("FirstRun", 1);
@@ -157,6 +157,7 @@ TEST_F(GameDataTest, TextWithAnEscapedQuoteAndNewlineSurvivesSaveLoadSave) {
   PlayerInfo written;
   written.mLanguage = odd;
   written.succhua = 8;
+  written.mmmItemSet(olv::Items::Level, 1);
   returningPlayer(playerDocumentText(written));
   startGame();
   ASSERT_EQ(GameData::mPlayer()->succhua, 8) << "the document did not load";
@@ -193,7 +194,7 @@ TEST_F(GameDataTest, ARestoreReplacesTheFarmOnlyOnceItIsSavedAndTheFarmSceneHasC
   host::MemoryStore copy;
   copy.setInt("FirstRun", 1);
   copy.setString("mus", "device-1");
-  copy.setString("device-1", R"({"succhua":9})");
+  copy.setString("device-1", R"({"succhua":9,"arrItem":[{"mItems":2,"mAmount":3}]})");
   const std::string path = dir.file("mine-2026-12-20-080000.json");
   std::string error;
   ASSERT_TRUE(host::exportStoreFile(copy, path, error)) << error;
@@ -239,11 +240,13 @@ TEST_F(GameDataTest, ARestoreReplacesTheFarmOnlyOnceItIsSavedAndTheFarmSceneHasC
 }
 
 TEST_F(GameDataTest, ADocumentWrappedInQuotesLoads) {
-  returningPlayer(R"("{\"succhua\":5,\"mLanguage\":\"jp\"}")");
+  returningPlayer(
+      R"("{\"succhua\":5,\"mLanguage\":\"jp\",\"arrItem\":[{\"mItems\":2,\"mAmount\":1}]}")");
   startGame();
   EXPECT_EQ(GameData::mPlayer()->succhua, 5);
   EXPECT_EQ(GameData::mPlayer()->mLanguage, "jp");
-  EXPECT_EQ(data->mStringGet(), R"({"succhua":5,"mLanguage":"jp"})");
+  EXPECT_EQ(data->mStringGet(),
+            R"({"succhua":5,"mLanguage":"jp","arrItem":[{"mItems":2,"mAmount":1}]})");
   EXPECT_TRUE(logged("Read File Success mmmPlayerInfoGet "));
   // The start-up line names the document by length and checksum, it does not quote it.
   EXPECT_TRUE(logged("LvData mStringGet " + base::textFingerprint(data->mStringGet())));
@@ -258,11 +261,14 @@ TEST_F(GameDataTest, StoredTextsReadAsPlainOrUnwrappedDocuments) {
     std::string stored, document, language;
   };
   const Case cases[] = {
-      {R"({"succhua":5,"mLanguage":"a \"b\""})", R"({"succhua":5,"mLanguage":"a \"b\""})",
-       "a \"b\""},
-      {" \n{\"succhua\":5,\"mLanguage\":\"ab\"}", " \n{\"succhua\":5,\"mLanguage\":\"ab\"}", "ab"},
-      {R"({\"succhua\":5,\"mLanguage\":\"ab\"})", R"({"succhua":5,"mLanguage":"ab"})", "ab"},
-      {R"("{\"succhua\":5,\"mLanguage\":\"ab\"}")", R"({"succhua":5,"mLanguage":"ab"})", "ab"},
+      {R"({"succhua":5,"mLanguage":"a \"b\"","arrItem":[{"mItems":2,"mAmount":1}]})",
+       R"({"succhua":5,"mLanguage":"a \"b\"","arrItem":[{"mItems":2,"mAmount":1}]})", "a \"b\""},
+      {" \n{\"succhua\":5,\"mLanguage\":\"ab\",\"arrItem\":[{\"mItems\":2,\"mAmount\":1}]}",
+       " \n{\"succhua\":5,\"mLanguage\":\"ab\",\"arrItem\":[{\"mItems\":2,\"mAmount\":1}]}", "ab"},
+      {R"({\"succhua\":5,\"mLanguage\":\"ab\",\"arrItem\":[{\"mItems\":2,\"mAmount\":1}]})",
+       R"({"succhua":5,"mLanguage":"ab","arrItem":[{"mItems":2,"mAmount":1}]})", "ab"},
+      {R"("{\"succhua\":5,\"mLanguage\":\"ab\",\"arrItem\":[{\"mItems\":2,\"mAmount\":1}]}")",
+       R"({"succhua":5,"mLanguage":"ab","arrItem":[{"mItems":2,"mAmount":1}]})", "ab"},
   };
   for (const auto& c : cases) {
     memory.deleteAll();
