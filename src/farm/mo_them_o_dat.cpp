@@ -260,9 +260,10 @@ void MoThemODat::onPointerDown(const eng::PointerEvent&) { pressTime_ = ui::fram
 
 void MoThemODat::onPointerUp(const eng::PointerEvent& e) {
   if (e.overUI || DialogMove::isOpen || state() == ParcelState::Open) return;
-  const Vec2f at = ctx::toGrid(e.world);
-  // Measured on the screen: the camera gliding meanwhile is not the finger moving.
+  // Measured on the screen: the camera gliding meanwhile is not the finger moving, and the
+  // parcel meant is the one the finger pressed.
   if (e.movedWorld >= kTapDistance) return;
+  const Vec2f at = ctx::toGrid(e.pressWorld);
   if (ui::frameTime() - pressTime_ >= kTapSeconds) return;
   // Tap areas are rectangles around diamonds and overlap at their corners: the parcel whose
   // cells hold the point takes the tap.
