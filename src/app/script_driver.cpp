@@ -94,7 +94,7 @@ bool ScriptDriver::handPoint(float& x, float& y, bool& dragging, std::string& wh
   auto& e = app_.engine();
   for (const char* name : {"BanTay", "BanTaykeo"}) {
     eng::Node* hand = e.find(name);
-    if (hand && hand->activeInHierarchy()) {
+    if (hand && hand->activeInHierarchy() && e.isShown(*hand)) {
       eng::Vec2 p = e.nodeToPx(*hand).apply({0, 0});
       x = p.x;
       y = p.y;

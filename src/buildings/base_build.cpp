@@ -355,11 +355,8 @@ eng::Routine BaseBuild::diChuyen() {
   clearFootprint();
 }
 
-void BaseBuild::onPointerDown(const eng::PointerEvent& e) {
-  if (traits().tapTest) {
-    posOld = ctx::toGrid(e.world);
-    downTime = ui::frameTime();
-  }
+void BaseBuild::onPointerDown(const eng::PointerEvent&) {
+  if (traits().tapTest) downTime = ui::frameTime();
   if (checkDiChuyen) {
     if (Manager* m = ctx::mgr()) m->LockCam();
     return;
@@ -412,8 +409,9 @@ void BaseBuild::onPointerUp(const eng::PointerEvent& e) {
   posNew = ctx::toGrid(e.world);
   const bool unconfirmed = mBuildingID->checkXayDung;
   if (e.overUI && !(kind_ == BuildKind::Odat && unconfirmed)) return;
-  const float dx = posNew.x - posOld.x, dy = posNew.y - posOld.y;
-  const float dist = std::sqrt(dx * dx + dy * dy);
+  // How far the finger went on the screen, in map units: a glide of the camera the game makes
+  // meanwhile (to a building, home) moves the map under a still finger, and is no drag.
+  const float dist = e.movedWorld;
   const double held = ui::frameTime() - downTime;
   const double limit = traits().tapSeconds;
   // A pan keeps the map point under the finger, so its distance says nothing: it is no tap.

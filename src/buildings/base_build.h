@@ -44,7 +44,7 @@ class BaseBuild : public eng::Behaviour, public BuildingRecordHolder {
   float W_H_RATE = 0.5f;
   bool checkDiChuyen = false;
   bool usd = false;
-  Vec2f posOld, posNew;
+  Vec2f posNew;
   double downTime = 0;
   std::string phaoHoa = "effects/firework";
 

@@ -139,11 +139,14 @@ void btnSetting::start() {
     if (instance) instance->thuHoach();
   };
   // The exit panel the back key opens is this dialog: leaving shows the farewell and waits.
+  // Built during the scene's start walk, the farewell joins the panel only after it: it is
+  // hidden through the node made, not looked up among the panel's children.
   dialogthoatgame = ui::find("ExitPanel");
-  if (dialogthoatgame && dialogthoatgame->childCount() < 3)
-    ui::instantiateUnder(dialogthoatgame, "dialogs/leaving");
-  if (eng::Node* leaving = dialogthoatgame ? dialogthoatgame->child(2) : nullptr)
-    leaving->setActive(false);
+  eng::Node* leaving = dialogthoatgame ? dialogthoatgame->findChild("Leaving") : nullptr;
+  if (dialogthoatgame && !leaving)
+    leaving = ui::instantiateUnder(dialogthoatgame, "dialogs/leaving");
+  if (leaving) leaving->setActive(false);
+  leaving_ = eng::NodeRef(leaving);
   auto rebind = [](const char* path, std::function<void()> fn) {
     if (eng::Node* n = ui::find(path); n && n->button()) {
       n->button()->removeAllListeners();
@@ -289,10 +292,15 @@ void btnSetting::modialogThoat() {
   }
 }
 
+bool btnSetting::leaving() const {
+  eng::Node* n = leaving_.get();
+  return n && n->activeSelf();
+}
+
 void btnSetting::thoat() {
+  if (leaving()) return;
   ui::show(ui::child(dialogthoatgame, "dialog"), false);  // the farewell replaces the question
-  if (eng::Node* leaving = dialogthoatgame ? dialogthoatgame->child(2) : nullptr)
-    leaving->setActive(true);
+  if (eng::Node* n = leaving_.get()) n->setActive(true);
   startRoutine(leave());
 }
 

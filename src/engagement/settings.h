@@ -46,6 +46,8 @@ class btnSetting : public eng::Behaviour {
   void modialogThoat();
   void thoat();
   void dong();
+  // Quit was chosen: the farewell shows until the game ends.
+  bool leaving() const;
 
   // The named effects.
   void SoundVatnuoi(int i);
@@ -78,6 +80,7 @@ class btnSetting : public eng::Behaviour {
  private:
   eng::Routine ambienceLoop();
   eng::Routine leave();
+  eng::NodeRef leaving_;  // the farewell over the exit panel
   void showSwitch(eng::Node* sw, eng::Node* text, bool on);
   void showLanguages();
   eng::TaskId ambience_ = 0;

@@ -874,6 +874,7 @@ void Engine::pointerDown(const HostEvent& e) {
   pr.id = e.pointerId;
   pr.start = pr.last = pr.now = p;
   pr.startWorld = camera_.screenToWorld(p);
+  pr.cameraAtStart = camera_.position();
   pr.t0 = time_;
   if (Node* hit = uiHit(p)) {
     pr.ui = true;
@@ -987,8 +988,12 @@ void Engine::pointerUp(const HostEvent& e) {
     }
   } else {
     deliver(target, [&](Behaviour& x) { x.onPointerUp(ev); });
+    // A finger that stayed put taps what it pressed, also when a camera glide the game made
+    // has moved that object from under it meanwhile.
+    const Vec2 cam = camera_.position();
+    const bool glided = cam.x != pr.cameraAtStart.x || cam.y != pr.cameraAtStart.y;
     bool click = !pr.cancelled && !wasPinch && pr.maxMoved <= slopPx() &&
-                 ev.duration <= input_.clickMaxSeconds && target && mapHit(p) == target;
+                 ev.duration <= input_.clickMaxSeconds && target && (glided || mapHit(p) == target);
     if (click) deliver(pr.target.get(), [&](Behaviour& x) { x.onClick(ev); });
   }
 }

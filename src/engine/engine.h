@@ -165,6 +165,7 @@ class Engine : private changes::TreeListener {
     int id = 0;
     Vec2 start{}, last{}, now{};
     Vec2 startWorld{};
+    Vec2 cameraAtStart{};  // the camera's centre at the press
     double t0 = 0;
     float maxMoved = 0;
     NodeRef target;  // behaviours get pointer events here

@@ -1,6 +1,7 @@
 #include "engine/node.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <unordered_map>
 
@@ -411,7 +412,42 @@ void Node::setRectPivot(Vec2 p) {
 }
 
 RectF Node::localRect() const {
+  if (coversScreen_ && canvasRootAbove()) {
+    Vec2 s = screenCoverSize();
+    return {-s.x / 2, -s.y / 2, s.x, s.y};
+  }
   return {-rectPivot_.x * rectSize_.x, -rectPivot_.y * rectSize_.y, rectSize_.x, rectSize_.y};
+}
+
+void Node::setCoversScreen(bool on) {
+  if (on == coversScreen_) return;
+  coversScreen_ = on;
+  markWorldDirty();
+  changes::markVisual();
+}
+
+const Node* Node::canvasRootAbove() const {
+  for (const Node* n = parent_; n; n = n->parent_)
+    if (n->canvasRoot_) return n;
+  return nullptr;
+}
+
+Vec2 Node::screenCoverScale() const {
+  Vec2 s{scale_.x, scale_.y};
+  if (parent_) {
+    Vec2 p = parent_->worldScale();
+    s = {s.x * p.x, s.y * p.y};
+  }
+  return s;
+}
+
+Vec2 Node::screenCoverSize() const {
+  const Node* root = canvasRootAbove();
+  if (!root) return rectSize_;
+  Vec2 s = screenCoverScale();
+  // A zero scale draws nothing at any size.
+  if (std::fabs(s.x) < 1e-6f || std::fabs(s.y) < 1e-6f) return {0, 0};
+  return {root->rectSize_.x / std::fabs(s.x), root->rectSize_.y / std::fabs(s.y)};
 }
 
 void Node::markWorldDirty() const {
@@ -425,11 +461,18 @@ const Affine& Node::worldMatrix() const {
     if (canvasRoot_) {
       world_ = Affine{};
       worldZ_ = 0;
+    } else if (const Node* root = coversScreen_ ? canvasRootAbove() : nullptr) {
+      // Centred on the canvas root's rect (the screen), axis-aligned, at the parents' scale.
+      Vec2 s = screenCoverScale();
+      RectF r = root->localRect();
+      world_ = Affine{s.x, 0, 0, s.y, r.x + r.w / 2, r.y + r.h / 2};
+      worldZ_ = (parent_ ? parent_->worldZ() : 0) + pos_.z;
     } else {
       Vec2 t{pos_.x, pos_.y};
       if (parent_) {
-        t.x += (anchor_.x - parent_->rectPivot_.x) * parent_->rectSize_.x;
-        t.y += (anchor_.y - parent_->rectPivot_.y) * parent_->rectSize_.y;
+        const Vec2 ps = parent_->rectSize();
+        t.x += (anchor_.x - parent_->rectPivot_.x) * ps.x;
+        t.y += (anchor_.y - parent_->rectPivot_.y) * ps.y;
       }
       constexpr float kDeg = 3.14159265358979f / 180.0f;
       float cr = std::cos(rot_ * kDeg), sr = std::sin(rot_ * kDeg);
@@ -465,8 +508,9 @@ void Node::setWorldPosition(Vec3 p) {
     return;
   }
   Vec2 local = parent_->worldMatrix().inverse().apply({p.x, p.y});
-  local.x -= (anchor_.x - parent_->rectPivot_.x) * parent_->rectSize_.x;
-  local.y -= (anchor_.y - parent_->rectPivot_.y) * parent_->rectSize_.y;
+  const Vec2 ps = parent_->rectSize();
+  local.x -= (anchor_.x - parent_->rectPivot_.x) * ps.x;
+  local.y -= (anchor_.y - parent_->rectPivot_.y) * ps.y;
   setPosition({local.x, local.y, p.z - parent_->worldZ()});
 }
 

@@ -180,8 +180,13 @@ class Node {
   // local position is relative to the anchor point (an anchored position).
   Vec2 anchor() const { return anchor_; }
   void setAnchor(Vec2 a);
-  Vec2 rectSize() const { return rectSize_; }
+  Vec2 rectSize() const { return coversScreen_ ? screenCoverSize() : rectSize_; }
   void setRectSize(Vec2 s);
+  // A modal's backdrop: under a canvas, the node's rect is the whole screen whatever its shape
+  // and wherever the parent sits (its own size and position are ignored); the parents' scale
+  // still applies, so a parent hidden by scale hides it too.
+  void setCoversScreen(bool on);
+  bool coversScreen() const { return coversScreen_; }
   Vec2 rectPivot() const { return rectPivot_; }
   void setRectPivot(Vec2 p);
   // The node's rect in its own local units (empty when it has no size).
@@ -280,7 +285,12 @@ class Node {
   bool destroyed_ = false;
   bool destroyNotified_ = false;
   bool canvasRoot_ = false;
+  bool coversScreen_ = false;
   bool pendingDelayedDestroy_ = false;
+
+  const Node* canvasRootAbove() const;
+  Vec2 screenCoverScale() const;
+  Vec2 screenCoverSize() const;
 
   mutable uint64_t alphaStamp_ = 0;
   mutable float effAlpha_ = 1;

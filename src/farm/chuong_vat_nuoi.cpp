@@ -391,10 +391,8 @@ void ChuongVatNuoi::tutorialRelease(const eng::PointerEvent& e) {
   if (m) m->UnlockCam();
   if (e.overUI || ctx::tutorialStep() != tut::kPenTapped) return;
   moveCamHere();
-  const Vec2f at = ctx::toGrid(e.world);
-  const float dx = at.x - posOld.x, dy = at.y - posOld.y;
-  const bool tap =
-      std::sqrt(dx * dx + dy * dy) <= 0.2f && ui::frameTime() - downTime <= traits().tapSeconds;
+  // Measured on the screen: the camera gliding meanwhile is not the finger moving.
+  const bool tap = e.movedWorld <= 0.2f && ui::frameTime() - downTime <= traits().tapSeconds;
   if (DialogMove::isOpen || !tap) return;
   if (mBuildingID->mTimeXayDung > 0) {
     if (mBuildingID->mTimeXayDung > ctx::now()) {

@@ -256,16 +256,14 @@ void MoThemODat::openBubble() {
 
 // --- Taps -------------------------------------------------------------------------------------
 
-void MoThemODat::onPointerDown(const eng::PointerEvent& e) {
-  pressAt_ = ctx::toGrid(e.world);
-  pressTime_ = ui::frameTime();
-}
+void MoThemODat::onPointerDown(const eng::PointerEvent&) { pressTime_ = ui::frameTime(); }
 
 void MoThemODat::onPointerUp(const eng::PointerEvent& e) {
   if (e.overUI || DialogMove::isOpen || state() == ParcelState::Open) return;
-  const Vec2f at = ctx::toGrid(e.world);
-  const float dx = at.x - pressAt_.x, dy = at.y - pressAt_.y;
-  if (dx * dx + dy * dy >= kTapDistance * kTapDistance) return;
+  // Measured on the screen: the camera gliding meanwhile is not the finger moving, and the
+  // parcel meant is the one the finger pressed.
+  if (e.movedWorld >= kTapDistance) return;
+  const Vec2f at = ctx::toGrid(e.pressWorld);
   if (ui::frameTime() - pressTime_ >= kTapSeconds) return;
   // Tap areas are rectangles around diamonds and overlap at their corners: the parcel whose
   // cells hold the point takes the tap.

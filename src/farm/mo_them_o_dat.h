@@ -70,7 +70,6 @@ class MoThemODat final : public eng::Behaviour, public NamedOperations {
   void onTap();
   std::string key(const char* prefix) const;
 
-  Vec2f pressAt_{};
   double pressTime_ = 0;
   eng::TaskId countdown_ = 0;
 };

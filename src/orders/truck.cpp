@@ -88,6 +88,12 @@ void ControlXe::onDestroy() {
 }
 
 void ControlXe::start() {
+  hudButton_ = ui::find("HUD/buttons/btnTruck");
+  if (eng::Button* b = hudButton_ ? hudButton_->button() : nullptr)
+    b->addListener([this] {
+      ui::playSfx("click");
+      toTheTruck();
+    });
   park();
   host::KeyValueStore& s = host::store();
   // A trip under way when the game closed is back at the depot, its reward still on board.
@@ -155,7 +161,19 @@ void ControlXe::batdauVanchuyen(int usdX, int coinX, int expX) {
   ui::playSfx("truck_start");
 }
 
+void ControlXe::showHudButton() {
+  // While the tutorial runs, its hand leads to the truck instead.
+  ui::show(hudButton_, returnedShowing() && !ctx::tutorialRuns());
+}
+
+void ControlXe::toTheTruck() {
+  if (!returnedShowing()) return;
+  const eng::Vec2 at = where(xevang);
+  if (Manager* m = ctx::mgr()) m->MoveCam({at.x, at.y});
+}
+
 void ControlXe::update(double dt) {
+  showHudButton();
   const float step = static_cast<float>(dt) * 1.0f;
   if (chohang) {
     if (posChuyenHang.empty()) {

@@ -42,6 +42,11 @@ class ControlXe : public eng::Behaviour {
 
  private:
   static void showVariant(eng::Node* truck, int variant);
+  // The HUD's truck button shows while the returned truck waits (it may stand off screen); a
+  // tap on it brings the camera to the truck.
+  void showHudButton();
+  void toTheTruck();
+  eng::Node* hudButton_ = nullptr;
   void storePhase(int phase);
   void park();
 };

@@ -24,21 +24,44 @@ bool runShortcut(const std::string& key) {
   return n && e->clickIfReachable(*n);
 }
 
+namespace {
+
+// The buttons that dismiss what they sit on without choosing anything else: close, no, OK (a
+// popup or notice that only tells), later, cancel.
+bool dismisses(const std::string& name) {
+  for (const char* d :
+       {"btnClose", "btnCloseInfo", "btnNo", "btnOk", "btnKhong", "btnLater", "btnCancel"})
+    if (name == d) return true;
+  return false;
+}
+
+}  // namespace
+
 bool closeTopDialog() {
   eng::Engine* e = eng::Engine::current();
   if (!e || !e->scene()) return false;
-  // Later nodes draw over earlier ones: the last close button free to tap is the top one. The
-  // long-lived root (the house ad's card) draws over the scene.
+  // Later nodes draw over earlier ones, and a button under another dialog's backdrop cannot be
+  // tapped: the last dismissing button free to tap is the top one's. The long-lived root (the
+  // house ad's card) draws over the scene.
   eng::Node* top = nullptr;
   const auto look = [&](eng::Node& n) {
-    const std::string& name = n.name();
-    if ((name == "btnClose" || name == "btnCloseInfo" || name == "btnNo") && n.button() &&
-        n.activeInHierarchy() && e->canTap(n))
-      top = &n;
+    if (dismisses(n.name()) && n.button() && n.activeInHierarchy() && e->canTap(n)) top = &n;
   };
   e->scene()->root().walk(look);
   e->persistentRoot().walk(look);
   return top && e->clickIfReachable(*top);
+}
+
+bool modalShown() {
+  eng::Engine* e = eng::Engine::current();
+  if (!e || !e->scene()) return false;
+  bool shown = false;
+  const auto look = [&](eng::Node& n) {
+    if (!shown && n.coversScreen() && n.activeInHierarchy() && e->isShown(n)) shown = true;
+  };
+  e->scene()->root().walk(look);
+  e->persistentRoot().walk(look);
+  return shown;
 }
 
 }  // namespace olv

@@ -11,8 +11,10 @@ namespace olv {
 std::string shortcutTarget(const std::string& key);
 // Taps the shortcut's control when the player could tap it now; false when it did nothing.
 bool runShortcut(const std::string& key);
-// Taps the close button (or the move bar's cancel) that is on top and free to tap; false when
-// none is.
+// Taps the dismissing button (close, no, OK, later, cancel, or the move bar's cancel) that is on
+// top and free to tap; false when none is.
 bool closeTopDialog();
+// A popup, notice or dialog is up: a backdrop covers the farm.
+bool modalShown();
 
 }  // namespace olv

@@ -608,14 +608,17 @@ void Manager::mmmFind(cat::Loai loai, int mIDSp) {
 
 void Manager::onBack() {
   if (tutorialRuns() || !mGO_Exit) return;
-  // What is open on top closes first (a desktop's Escape); a bare farm gets the exit panel.
-  if (!mGO_Exit->activeSelf() && closeTopDialog()) return;
-  if (!mGO_Exit->activeSelf()) {
-    GameData::mmmSave();
-    mGO_Exit->setActive(true);
-  } else {
-    mGO_Exit->setActive(false);
+  if (mGO_Exit->activeSelf()) {
+    // The farewell runs to the end once Quit was chosen.
+    eng::Node* leaving = mGO_Exit->findChild("Leaving");
+    if (!leaving || !leaving->activeSelf()) mGO_Exit->setActive(false);
+    return;
   }
+  // One press closes what is on top (popup, notice, dialog, the move bar); only a bare farm
+  // gets the exit panel, never one with a popup that has no way out but its own choice.
+  if (closeTopDialog() || modalShown()) return;
+  GameData::mmmSave();
+  mGO_Exit->setActive(true);
 }
 
 void Manager::onKey(const std::string& key) { runShortcut(key); }

@@ -186,6 +186,7 @@ class Manager : public eng::Behaviour {
   eng::Node* spawnEffect(const std::string& templateId, Vec2f pos, double life);
   eng::Routine delayLV10Routine();
   eng::Routine tutorialEndRoutine();
+  eng::Routine showHandOnArrival(eng::NodeRef hand);
   QenSystem::Listener uiListener_;
   bool listening_ = false;
 };

@@ -67,10 +67,27 @@ void Manager::SinhBanTay(Vec2f pos) {
   if (eng::Node* hand = ui::instantiateUnder(parent, BanTayMap)) {
     hand->setWorldPosition({pos.x, pos.y, -8});
     obj = hand;
+    // The step's camera move starts with the hand: until the camera has arrived the hand would
+    // point at a place still sliding across the screen. Its picture waits (its scale and active
+    // flag belong to its animation and to the steps that hide it for a moment).
+    if (eng::Sprite* s = hand->sprite()) {
+      s->setVisible(false);
+      startRoutine(showHandOnArrival(hand));
+    }
   }
   const int now = ctx::tutorialStep();
   base::logLine(".. HuongDan= " + std::to_string(now));
   if (now == 8 && QenTutorialTalk::mIns) QenTutorialTalk::mIns->mmmChangeTextNext();
+}
+
+eng::Routine Manager::showHandOnArrival(eng::NodeRef hand) {
+  co_await eng::nextFrame();
+  co_await eng::waitUntil([] {
+    eng::Engine* e = eng::Engine::current();
+    return !e || !e->camera().moving();
+  });
+  if (eng::Node* n = hand.get())
+    if (eng::Sprite* s = n->sprite()) s->setVisible(true);
 }
 
 void Manager::SinhBanTaykeo(eng::Node* target) {

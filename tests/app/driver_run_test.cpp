@@ -64,6 +64,16 @@ TEST_F(DriverRun, ACommandAfterTheGameQuitFails) {
       << r.output;
 }
 
+TEST_F(DriverRun, QuitOnTheExitPanelEndsTheGame) {
+  RunResult r =
+      run("wait 6\ntap btnSkip\nwait 1.5\nkey escape\nwait 0.3\ntap ExitPanel/dialog/btnYes\n"
+          "wait 3\nexpect-visible btnShop\n");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(lastLine(r.output).find("line 8: expect-visible btnShop: the game has already quit"),
+            std::string::npos)
+      << r.output;
+}
+
 TEST_F(DriverRun, ABadScriptLineStopsBeforeTheGameStarts) {
   RunResult r = run("wait 1\ntap\n");
   EXPECT_NE(r.status, 0);

@@ -65,7 +65,6 @@ def house_ad():
             label("txtEarned", "", [360, 50], (30, 0), font=32, color=GREEN_TXT, key="adrewarded")]),
         button("btnClose", "ui/btn_close", [80, 80], (470, 270), sliced=False),
     ])
-    # The dim covers the bands beyond 16:9 too, so nothing under the ad takes a tap.
     return node("HouseAd", active=False, children=[dim(), image("bg", "ui/loading_bg", [1280, 720], raycast=True), card])
 
 

@@ -106,7 +106,9 @@ def header(text_name, size, pos, key=None, text=""):
 
 
 def dim(name="dim"):
-    return image(name, "ui/dim", [2600, 1600], raycast=True)
+    """A modal's backdrop: it covers the whole screen at every shape and takes every tap outside
+    the panel above it."""
+    return node(name, comps=[{"type": "Image", "texture": "ui/dim"}], coverScreen=True)
 
 
 def ad_status(btn, count=False):

@@ -223,7 +223,7 @@ def backups():
 
 def leaving():
     return g.node("Leaving", size=[1280, 720], children=[
-        g.image("dim", "ui/dim", [2600, 1600], raycast=True),
+        g.dim(),
         g.image("mascot", "ui/mascot", [220, 220], (0, 60)),
         g.label("txt", "", [700, 70], (0, -90), font=40, color=WHITE, key="See you soon!", outline="#3a2a1e"),
     ])

@@ -81,6 +81,20 @@ orders=(f'<path d="M8 22 L6.6 30 M24 22 L25.4 30" {S(3.4)}/><path d="M8 22 L6.6 
         '<circle cx="10.8" cy="8.4" r="1" fill="#f8312f"/><circle cx="20.6" cy="9" r="1" fill="#3fa2f0"/>'
         '<path d="M8.6 11.6 H13 M8.6 13.8 H12 M18.4 12.6 H22.8 M18.4 14.8 H21.6" stroke="#b5a595" stroke-width="0.9" stroke-linecap="round"/>')
 button('btn_orders','cream',orders)
+# truck: the red delivery truck back with a money bag and coins on its bed (the returned truck)
+truck=(f'<rect x="2.4" y="14.6" width="17.6" height="8.4" rx="1" fill="#c98a4b" {i}/>'
+       '<path d="M3.6 18.8 H19" stroke="#a56953" stroke-width="1"/>'
+       f'<path d="M9.4 14.6 C6.8 12.8 7.6 8.6 10.6 7.8 L9.8 5.6 L15.4 5.6 L14.6 7.8 C17.6 8.6 18.4 12.8 15.8 14.6 Z" fill="#f2e0b0" {i}/>'
+       '<path d="M10 7.8 H15.2" stroke="#b5893a" stroke-width="1.2" stroke-linecap="round"/>'
+       '<path d="M12.6 9.6 V13.2 M11.4 10.4 C11.4 9.6 13.8 9.6 13.8 10.6 C13.8 11.6 11.4 11.2 11.4 12.2 C11.4 13.2 13.8 13.2 13.8 12.4" fill="none" stroke="#b5893a" stroke-width="0.9" stroke-linecap="round"/>'
+       f'<circle cx="5.6" cy="12.6" r="2.6" fill="#ffc21a" {S(1)}/><circle cx="5.6" cy="12.6" r="1.3" fill="none" stroke="#e0a614" stroke-width="0.8"/>'
+       f'<path d="M20 23 L20 10.4 L25.4 10.4 L29.6 16.6 L29.6 23 Z" fill="#e8493a" {i}/>'
+       f'<path d="M21.8 12.2 L24.6 12.2 L27.4 16.4 L21.8 16.4 Z" fill="#a8e4fb" {S(0.9)}/>'
+       f'<rect x="1.6" y="21.6" width="28.8" height="3.6" rx="1.4" fill="#4b5560" {i}/>'
+       '<rect x="28" y="18" width="1.8" height="2.2" rx="0.6" fill="#fff3a8"/>'
+       f'<circle cx="8.2" cy="25.6" r="3.8" fill="#3a3f47" {i}/><circle cx="8.2" cy="25.6" r="1.5" fill="#c3ccd6"/>'
+       f'<circle cx="24.2" cy="25.6" r="3.8" fill="#3a3f47" {i}/><circle cx="24.2" cy="25.6" r="1.5" fill="#c3ccd6"/>')
+button('btn_truck','cream',truck)
 # produce: basket of vegetables
 produce=(f'<path d="M9 13 C9 6 23 6 23 13" fill="none" {S(3.6)}/><path d="M9 13 C9 6 23 6 23 13" fill="none" stroke="#d9a45a" stroke-width="1.8" stroke-linecap="round"/>'
          f'<path d="M15 15 L8.6 6.6 C8 5.6 9.4 4.6 10.2 5.6 L17.4 13.6 Z" fill="#ff8a2a" {i}/>'
