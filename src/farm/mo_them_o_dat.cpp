@@ -7,6 +7,7 @@
 #include "buildings/dialog_move.h"
 #include "buildings/outside_calls.h"
 #include "buildings/timer_dialogs.h"
+#include "core/formats.h"
 #include "core/year_clock.h"
 #include "engine/components.h"
 #include "engine/engine.h"
@@ -242,7 +243,7 @@ eng::Routine MoThemODat::tutorialToPlot() {
 
 void MoThemODat::refreshBubble() {
   if (!DialogTimeXay::isShowing(node()->name()) || !DialogTimeXay::instance) return;
-  DialogTimeXay::instance->setTime(clearingText(time));
+  DialogTimeXay::instance->setTime(mmmTimeDisplay(std::chrono::seconds(time)));
   DialogTimeXay::instance->setFill(clearingFill(time));
 }
 

@@ -25,7 +25,7 @@ TEST_F(CropPlot, PlantGrowThroughTheStagesAndHarvestIntoTheWarehouse) {
   tap("ct0i0");
   ASSERT_TRUE(shown("DialogTrongNongSan/Detail/btnTrong"));
   EXPECT_EQ(text("DialogTrongNongSan/Detail/price/txtPrice"), "2");
-  EXPECT_EQ(text("DialogTrongNongSan/Detail/time/txtTime"), "1:0");
+  EXPECT_EQ(text("DialogTrongNongSan/Detail/time/txtTime"), "01:00");
   EXPECT_EQ(text("DialogTrongNongSan/Detail/yield/txtSanLuong"), "2");
   tap("DialogTrongNongSan/Detail/btnTrong");
   EXPECT_EQ(item(Items::Usd), usd - 2);
