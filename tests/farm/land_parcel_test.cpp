@@ -5,6 +5,7 @@
 
 #include "buildings/base_build.h"
 #include "buildings/timer_dialogs.h"
+#include "core/formats.h"
 #include "farm/crop_support.h"
 #include "farm/mo_them_o_dat.h"
 #include "host/kv_store.h"
@@ -45,8 +46,7 @@ TEST_F(LandParcel, SkippedClearingOpensItsCellsForABuildingAndItsNeighboursForSa
   tap("MoRong (6)");
   EXPECT_EQ(olv::DialogTimeXay::mStringNameOb, "MoRong (6)");
   wait(1.1);
-  EXPECT_EQ(text("DialogTimeXay/bg/txtTime"),
-            std::to_string(p->time / 60) + ":" + std::to_string(p->time % 60));
+  EXPECT_EQ(text("DialogTimeXay/bg/txtTime"), olv::mmmTimeDisplay(std::chrono::seconds(p->time)));
   const int coins = item(Items::Coin);
   tap("btnXayNhanh");
   EXPECT_EQ(item(Items::Coin), coins - 5);
