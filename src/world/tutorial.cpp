@@ -18,6 +18,23 @@ void addStep() {
   if (PlayerInfo* p = ctx::player()) p->mmmItemAdd(Items::HuongDan, 1);
 }
 
+// Where the fingertip goes on a control, from the control's centre. A button that says
+// something (a price, a word) is touched at its lower edge, on its icon where it has one, else
+// near its right end: the hand hangs below and beside the text, which stays readable. Other
+// controls are touched in the middle.
+eng::Vec3 fingertipOn(const eng::Node& target) {
+  bool saysSomething = false;
+  for (size_t i = 0; i < target.childCount(); ++i)
+    if (const eng::Node* c = target.child(i); c && c->label() && !c->label()->text().empty())
+      saysSomething = true;
+  if (!saysSomething) return {0, 0, 0};
+  const eng::Node* icon = target.findChild("icon");
+  // A little inside the edges, so the tap lands on the button.
+  const float inset = 6.0f, fromEnd = 16.0f;
+  const eng::Vec2 size = target.rectSize();
+  return {icon ? icon->position().x : size.x / 2 - fromEnd, -size.y / 2 + inset, 0};
+}
+
 }  // namespace
 
 // --- Farm controller side ---------------------------------------------------------------------
@@ -49,9 +66,14 @@ void Manager::SinhBanTayCanvas(eng::Node* target) {
   addStep();
   if (target) {
     // The highlight goes in first so the hand draws over it.
+    const eng::Vec3 tip = fingertipOn(*target);
     obj2 = ui::instantiateUnder(target, hieuung);
+    if (eng::Node* glow = obj2.get()) glow->setPosition(tip);
     eng::Node* hand = ui::instantiateUnder(target, BanTay);
-    if (hand) hand->setScale(1.0f);
+    if (hand) {
+      hand->setScale(1.0f);
+      hand->setPosition(tip);
+    }
     obj = hand;
   } else {
     base::logWarning("Manager SinhBanTayCanvas: no target for the hand");
