@@ -158,7 +158,7 @@ TEST_F(CropPlot, NotEnoughMoneyToPlantLeavesThePlotEmpty) {
 TEST_F(CropPlot, LockedSeedNamesItsLevelAndKeepsTheSelection) {
   bootReturning(5000, 100, /*level=*/4);
   olv::Odat* a = buildPlot("ct0i0", -1, -6);
-  olv::Odat* b = buildPlot("ct0i1", -3, -3);
+  olv::Odat* b = buildPlot("ct0i1", -2, -2.5);
   ASSERT_NE(a, nullptr);
   ASSERT_NE(b, nullptr);
   ASSERT_FALSE(b->mBuildingID->checkXayDung);  // placed and built
