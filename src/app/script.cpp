@@ -149,6 +149,10 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source,
       if (!takeArg(rest, c.path) || c.path.empty()) return fail("wants PATH TEXT");
       // The text may be empty ("expect-text PATH" checks an empty label) or quoted.
       if (!trim(rest).empty() && !takeRest(rest, c.text)) return fail("has an open quote");
+    } else if (verb == "expect-uncovered") {
+      c.verb = V::ExpectUncovered;
+      if (!takeArg(rest, c.path) || c.path.empty() || !takeRest(rest, c.text) || c.text.empty())
+        return fail("wants PATH BY");
     } else if (verb == "expect-item") {
       c.verb = V::ExpectItem;
       if (!takeArg(rest, c.path) || !takeArg(rest, a) || !parseDouble(a, c.number) ||

@@ -25,6 +25,7 @@ struct ScriptCommand {
     ExpectText,
     ExpectVisible,
     ExpectHidden,
+    ExpectUncovered,
     ExpectItem,
     Screenshot,
     Dump,
@@ -34,7 +35,7 @@ struct ScriptCommand {
   int line = 0;        // 1-based line number in the script
   std::string source;  // the line as written (trimmed), for error messages
   std::string path;    // PATH, FILE, KIND, app event or key name
-  std::string text;    // TEXT of expect-text
+  std::string text;    // TEXT of expect-text, BY of expect-uncovered
   double number = 0;   // S, N, DX
   double number2 = 0;  // DY
 };

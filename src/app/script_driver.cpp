@@ -5,10 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "app/game_app.h"
 #include "base/log.h"
 #include "core/enum_names.h"
+#include "engine/components.h"
+#include "engine/engine.h"
 #include "host/store_json.h"
 #include "host/termination.h"
 #include "state/game_data.h"
@@ -27,6 +30,36 @@ std::string fmt(double v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%g", v);
   return buf;
+}
+
+std::string rectText(const eng::RectF& r) {
+  return "(" + fmt(std::round(r.x)) + ", " + fmt(std::round(r.y)) + ", " + fmt(std::round(r.w)) +
+         " x " + fmt(std::round(r.h)) + ")";
+}
+
+// Where the text of the label at n (or of its first label below) is drawn, in output pixels:
+// the fitted text's extent placed in its box as the label aligns it.
+std::optional<eng::RectF> textRectPx(eng::Engine& e, const eng::Node& n) {
+  eng::Label* l = n.label() ? n.label() : n.getInChildren<eng::Label>();
+  if (!l || !l->node() || l->text().empty()) return std::nullopt;
+  const eng::Label::Fitted f = l->fitted(e.renderer(), e.nodeToPx(*l->node()));
+  const float w = std::min(f.fit.extent.x, f.boxPx.w), h = std::min(f.fit.extent.y, f.boxPx.h);
+  if (!(w > 0) || !(h > 0)) return std::nullopt;
+  const float x = l->halign() == eng::HAlign::Left    ? f.boxPx.x
+                  : l->halign() == eng::HAlign::Right ? f.boxPx.x + f.boxPx.w - w
+                                                      : f.boxPx.x + (f.boxPx.w - w) / 2;
+  const float y = l->valign() == eng::VAlign::Top      ? f.boxPx.y
+                  : l->valign() == eng::VAlign::Bottom ? f.boxPx.y + f.boxPx.h - h
+                                                       : f.boxPx.y + (f.boxPx.h - h) / 2;
+  return eng::RectF{x, y, w, h};
+}
+
+// The picture n draws itself (not its children), in output pixels.
+std::optional<eng::RectF> pictureRectPx(eng::Engine& e, const eng::Node& n) {
+  eng::Drawable* d = n.sprite();
+  eng::RectF r;
+  if (!d || !d->screenBounds(e.renderer(), e.nodeToPx(n), r)) return std::nullopt;
+  return r;
 }
 
 }  // namespace
@@ -294,6 +327,29 @@ bool ScriptDriver::execute(const ScriptCommand& c, std::string& why) {
       const bool want = c.verb == V::ExpectVisible;
       if (shown != want) {
         why = !n ? "no node '" + c.path + "'" : std::string(shown ? "is shown" : "is hidden");
+        return false;
+      }
+      return true;
+    }
+    case V::ExpectUncovered: {
+      eng::Node* n = e.find(c.path);
+      eng::Node* by = e.find(c.text);
+      if (!n || !by) {
+        why = "no node '" + (n ? c.text : c.path) + "'";
+        return false;
+      }
+      if (!e.isShown(*n) || !e.isShown(*by)) {
+        why = "'" + (e.isShown(*n) ? c.text : c.path) + "' is hidden";
+        return false;
+      }
+      const auto text = textRectPx(e, *n);
+      const auto picture = pictureRectPx(e, *by);
+      if (!text || !picture) {
+        why = !text ? "'" + c.path + "' shows no text" : "'" + c.text + "' draws no picture";
+        return false;
+      }
+      if (eng::intersects(*text, *picture)) {
+        why = "its text " + rectText(*text) + " is under '" + c.text + "' " + rectText(*picture);
         return false;
       }
       return true;

@@ -13,6 +13,7 @@
 #include "core/assets.h"
 #include "core/effects.h"
 #include "core/formats.h"
+#include "core/localization.h"
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/templates.h"
@@ -22,6 +23,7 @@
 #include "ui/widgets.h"
 #include "world/game_context.h"
 #include "world/manager.h"
+#include "world/tutorial.h"
 
 namespace olv {
 namespace {
@@ -501,8 +503,13 @@ void BaseBuild::ButtonYes() {
     SetOder();
     SetOderBuild();
   }
-  if (traits().tutorialBuiltStep && ctx::tutorialStep() == traits().tutorialBuiltStep)
+  if (traits().tutorialBuiltStep && ctx::tutorialStep() == traits().tutorialBuiltStep) {
     if (Manager* m = ctx::mgr()) m->mmmClearTutorial();
+    // The tutorial waits on the construction: the bubble says so, and the timer is in view.
+    if (QenTutorialTalk::mIns)
+      QenTutorialTalk::mIns->mmmChangeText(QenLanguage::mmmTranslation("tutorialbuilding"));
+    openBubble();
+  }
   onConfirmed(wasNew);
 }
 
@@ -634,6 +641,12 @@ void BaseBuild::mmmDialogTimeXay() {
   const int r = saturatedInt(mBuildingID->mTimeXayDung - ctx::now());
   d->setTime(timeText(r));
   d->setFill(bubbleFill(kind_, r, totalBuildSeconds()));
+}
+
+int BaseBuild::totalBuildSeconds() const {
+  const double shortened = traits().tutorialBuildSeconds;
+  if (shortened > 0 && ctx::tutorialRuns()) return static_cast<int>(shortened);
+  return costs().timexay;
 }
 
 void BaseBuild::xaynhanh() {

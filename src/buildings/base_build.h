@@ -149,8 +149,8 @@ class BaseBuild : public eng::Behaviour, public BuildingRecordHolder {
   virtual void onRestored() {}
   // The view parts were set for a state (kind-specific parts).
   virtual void onViewState(BuildState) {}
-  // Length of the running construction for the bubble's bar.
-  virtual int totalBuildSeconds() const { return costs().timexay; }
+  // Length of the running construction for the bubble's bar (shortened in the tutorial).
+  virtual int totalBuildSeconds() const;
 
   void onClick(const eng::PointerEvent& e) override;
   // Opens the construction bubble above the main picture and fills it.

@@ -4,6 +4,7 @@
 #include "buildings/dialog_move.h"
 #include "buildings/outside_calls.h"
 #include "content/game_content.h"
+#include "core/formats.h"
 #include "state/building_records.h"
 #include "state/player_info.h"
 #include "ui/widgets.h"
@@ -41,10 +42,6 @@ void headerIcon(eng::Node* section, size_t child, const std::string& texture) {
 }
 
 }  // namespace
-
-std::string infoTime(int seconds) {
-  return std::to_string(seconds / 60) + ":" + std::to_string(seconds % 60);
-}
 
 // --- Detail -----------------------------------------------------------------------------------
 
@@ -158,7 +155,7 @@ void DialogInfo::fill() {
           if (auto* i = ui::sprite(node(), n)) i->setTexture(r.iconShop);
         for (int k = 1; k <= 5; ++k) {
           rowText(s, k, 1, "-" + std::to_string(r.giamua));
-          rowText(s, k, 2, infoTime(r.time));
+          rowText(s, k, 2, mmmTimeDisplay(std::chrono::seconds(r.time)));
           rowText(s, k, 3, "+" + std::to_string(r.sanluong + k - 1));
           rowText(s, k, 4, "+" + std::to_string(r.exp));
         }
@@ -176,7 +173,7 @@ void DialogInfo::fill() {
       ui::setText(txtName, ui::tr(vp.namevp));
       headerIcon(s, 2, vp.iconOpen);
       for (int k = 1; k <= 5; ++k) {
-        rowText(s, k, 1, infoTime(vp.timesanxuat - 10 * (k - 1)));
+        rowText(s, k, 1, mmmTimeDisplay(std::chrono::seconds(vp.timesanxuat - 10 * (k - 1))));
         rowText(s, k, 2, "+" + std::to_string(vp.sanluong));
         rowText(s, k, 3, "+" + std::to_string(vp.exp));
       }
@@ -190,7 +187,7 @@ void DialogInfo::fill() {
       headerIcon(s, 3, r.iconsanpham);
       for (int k = 1; k <= 5; ++k) {
         rowText(s, k, 1, "-5");
-        rowText(s, k, 2, infoTime(r.time));
+        rowText(s, k, 2, mmmTimeDisplay(std::chrono::seconds(r.time)));
         rowText(s, k, 3, "+" + std::to_string(r.sanluong + k - 1));
         rowText(s, k, 4, "+" + std::to_string(r.sanluongphan + k - 1));
         rowText(s, k, 5, "+" + std::to_string(r.exp));
@@ -203,7 +200,7 @@ void DialogInfo::fill() {
       ui::setText(txtName, ui::tr(r.name));
       headerIcon(s, 2, r.iconsanpham);
       for (int k = 1; k <= 5; ++k) {
-        rowText(s, k, 1, infoTime(r.time));
+        rowText(s, k, 1, mmmTimeDisplay(std::chrono::seconds(r.time)));
         rowText(s, k, 2, "+" + std::to_string(r.sanluong + k - 1));
         rowText(s, k, 3, "+" + std::to_string(r.slLaKho + k - 1));
         rowText(s, k, 4, "+" + std::to_string(r.exp));

@@ -69,9 +69,6 @@ class DialogInfo : public eng::Behaviour {
   bool stepPlaced(int delta);
 };
 
-// Info dialog time texts: whole minutes, ":", the remaining seconds, no padding (90 s: "1:30").
-std::string infoTime(int seconds);
-
 class DialogPhaHuy : public eng::Behaviour {
  public:
   static DialogPhaHuy* instance;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/qen_ads_manager.h"
 #include "buildings/outside_calls.h"
 #include "content/catalog.h"
 #include "content/game_content.h"
@@ -134,10 +135,19 @@ void UIDaily::refresh() {
   for (size_t i = 0; i < arrUIDailyItem.size() && i < arrUIDailyReward.size(); ++i)
     arrUIDailyItem[i]->mmmInit(arrUIDailyReward[i], got, active);
   ui::show(mGO_Claim, waiting);
-  // Whether a video is ready is the ad manager's to say; until it is there the button stays
-  // and a tap answers that no video is available.
-  ui::show(mGo_ClaimAd, waiting);
+  claimWaiting_ = waiting;
+  showClaimAd();
   arrPL = dailyClaim(arrUIDailyReward, got, active);
+}
+
+void UIDaily::update(double) {
+  // A video can finish loading, or fail, while the calendar is open.
+  if (isOpen()) showClaimAd();
+}
+
+void UIDaily::showClaimAd() {
+  const QenAdsManager* ads = QenAdsManager::mIns;
+  ui::show(mGo_ClaimAd, claimWaiting_ && ads && ads->isRewardReady() == 0);
 }
 
 void UIDaily::mmmClose() {
@@ -149,6 +159,7 @@ void UIDaily::mmmClaim() { mmmClaimBase(); }
 
 void UIDaily::mmmClaimBase() {
   PlayerInfo* p = GameData::mPlayer();
+  claimWaiting_ = false;
   if (p && !arrPL.empty()) {
     p->mDailyData.mDayGet = p->mDailyData.mDayActive;
     std::vector<PlayerItem> claim = std::move(arrPL);

@@ -56,6 +56,10 @@ class UIDaily : public eng::Behaviour {
  private:
   void mmmClaimBase();
   void refresh();
+  // The doubled claim is offered only while a claim waits and a rewarded video can be shown.
+  void showClaimAd();
+  void update(double dt) override;
+  bool claimWaiting_ = false;
 };
 
 }  // namespace olv

@@ -28,10 +28,4 @@ inline float growthFill(int timeTrongXong, int secondsLeft) {
   return static_cast<float>((static_cast<double>(timeTrongXong) - secondsLeft) / timeTrongXong);
 }
 
-// Growth time as the planting dialog writes it: whole minutes, a colon, the seconds left over,
-// both plain numbers (90 s is "1:30", 60 s is "1:0").
-inline std::string plantingTimeText(int seconds) {
-  return std::to_string(seconds / 60) + ":" + std::to_string(seconds % 60);
-}
-
 }  // namespace olv

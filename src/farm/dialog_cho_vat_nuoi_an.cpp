@@ -4,6 +4,7 @@
 #include "buildings/info_dialogs.h"
 #include "buildings/outside_calls.h"
 #include "content/game_content.h"
+#include "core/formats.h"
 #include "farm/chuong_vat_nuoi.h"
 #include "farm/crop_rules.h"
 #include "farm/yield_rules.h"
@@ -97,7 +98,7 @@ void DialogChoVatNuoiAn::chonThucAn(int id) {
   const int cap = p ? p->succhuamax : 0;
   ui::setText(txtName, ui::tr(a->nameThucan) + " ( " + std::to_string(held) + "/" +
                            std::to_string(cap) + " )");
-  ui::setText(txttime, plantingTimeText(a->time));
+  ui::setText(txttime, mmmTimeDisplay(std::chrono::seconds(a->time)));
   ui::setText(txtslNl, std::to_string(kFeedPerMeal));
   const int lv = buildingID ? buildingID->mLv : 1;
   const PenCollection c = penCollection(a->sanluong, a->sanluongphan, lv);

@@ -51,6 +51,9 @@ void DialogMoROng::awake() {
   ui::onClick(node(), "btnUSD", [this] { btnusd(); });
   ui::onClick(node(), "btnCoin", [this] { btnCoin(); });
   ui::onClick(node(), "btnClose", [this] { Close(); });
+  ui::onClick(node(), "obLock", [] {
+    if (Manager* m = ctx::mgr()) m->ThongBaoCanvas(ui::tr("notenoughlevel"));
+  });
   for (size_t i = 0; i < 2; ++i) ui::show(node()->child(i), false);
 }
 

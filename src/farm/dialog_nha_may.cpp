@@ -273,8 +273,13 @@ void DialogNhaMay::SanXuat() {
   }
   auto& queue = mBuildingID->arrNhamaySX;
   const cat::VatPham* v = factoryProduct(*c, idNhaMay, idtrongNM);
-  if (mIDPos != static_cast<int>(queue.size()) ||
-      static_cast<int>(queue.size()) >= openSlots(*mBuildingID) || !v) {
+  const int open = openSlots(*mBuildingID);
+  if (static_cast<int>(queue.size()) >= open) {
+    // Every bought slot works: the answer is to wait, or to buy a slot while one is left.
+    m->ThongBaoCanvas(ui::tr(open < kFactorySlotsMax ? "slotsbusybuy" : "slotsbusy"));
+    return;
+  }
+  if (mIDPos != static_cast<int>(queue.size()) || !v) {
     m->ThongBaoCanvas(ui::tr("notenoughprocell"));
     return;
   }

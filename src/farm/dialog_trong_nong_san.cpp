@@ -5,6 +5,7 @@
 #include "buildings/info_dialogs.h"
 #include "buildings/outside_calls.h"
 #include "content/game_content.h"
+#include "core/formats.h"
 #include "farm/crop_rules.h"
 #include "farm/odat.h"
 #include "state/game_data.h"
@@ -95,7 +96,7 @@ void DialogTrongNongSan::ChonHatGiong(int id) {
                                            std::to_string(cap) + " )");
   }
   ui::setLabelText(txtPrice, std::to_string(crop.giamua));
-  ui::setLabelText(txtTime, plantingTimeText(crop.time));
+  ui::setLabelText(txtTime, mmmTimeDisplay(std::chrono::seconds(crop.time)));
   ui::setLabelText(txtSanLuong,
                    std::to_string(cropYieldShown(crop.sanluong, buildingID ? buildingID->mLv : 1)));
   ui::setLabelText(txtExp, std::to_string(crop.exp));

@@ -7,11 +7,6 @@
 
 namespace olv {
 
-std::string clearingText(int secondsLeft) {
-  const int s = std::max(0, secondsLeft);
-  return std::to_string(s / 60) + ":" + std::to_string(s % 60);
-}
-
 float clearingFill(int secondsLeft) {
   const int s = std::clamp(secondsLeft, 0, kClearingSeconds);
   return static_cast<float>(kClearingSeconds - s) / static_cast<float>(kClearingSeconds);

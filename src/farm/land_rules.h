@@ -20,8 +20,6 @@ inline constexpr int kParcelCoinStep = 10;
 // The parcel states (unLock).
 enum class ParcelState { Locked = 0, Purchasable = 1, Clearing = 2, Cleared = 3, Open = 4 };
 
-// "m:s" with plain integers, as the timer bubble shows a clearing ("0:45").
-std::string clearingText(int secondsLeft);
 // The bubble's bar: the part of the countdown already done.
 float clearingFill(int secondsLeft);
 

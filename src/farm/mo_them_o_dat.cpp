@@ -1,5 +1,6 @@
 #include "farm/mo_them_o_dat.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "base/log.h"
@@ -7,6 +8,7 @@
 #include "buildings/dialog_move.h"
 #include "buildings/outside_calls.h"
 #include "buildings/timer_dialogs.h"
+#include "core/formats.h"
 #include "core/year_clock.h"
 #include "engine/components.h"
 #include "engine/engine.h"
@@ -133,6 +135,36 @@ void MoThemODat::checkUnLock() {
       ui::show(node()->child(kSalePart), true);
     }
   }
+  holdFenceCells();
+}
+
+void MoThemODat::holdFenceCells() {
+  Manager* m = ctx::mgr();
+  if (!m) return;
+  MapGrid& grid = m->grid();
+  std::vector<Cell> cells;
+  for (Vec2f p : footprint().cornerPoints(placementOf(*node()))) cells.push_back(grid.cellAt(p));
+  if (cells.empty()) return;
+  int minX = cells[0].x, minZ = cells[0].z;
+  for (const Cell& c : cells) {
+    minX = std::min(minX, c.x);
+    minZ = std::min(minZ, c.z);
+  }
+  // Group 2 runs along the -z side, group 3 along the -x side.
+  for (int g = 0; g < 2; ++g) {
+    const int vitri = 2 + g;
+    eng::Node* f = fence(vitri);
+    const bool hold = showsOpenLand() && f && f->activeSelf();
+    if (hold == fenceCellsHeld_[g]) continue;
+    fenceCellsHeld_[g] = hold;
+    for (const Cell& c : cells)
+      if (vitri == 2 ? c.z == minZ : c.x == minX) {
+        if (hold)
+          grid.take(c);
+        else
+          grid.release(c);
+      }
+  }
 }
 
 void MoThemODat::nangcap() {
@@ -242,7 +274,7 @@ eng::Routine MoThemODat::tutorialToPlot() {
 
 void MoThemODat::refreshBubble() {
   if (!DialogTimeXay::isShowing(node()->name()) || !DialogTimeXay::instance) return;
-  DialogTimeXay::instance->setTime(clearingText(time));
+  DialogTimeXay::instance->setTime(mmmTimeDisplay(std::chrono::seconds(time)));
   DialogTimeXay::instance->setFill(clearingFill(time));
 }
 

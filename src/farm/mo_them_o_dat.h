@@ -49,6 +49,9 @@ class MoThemODat final : public eng::Behaviour, public NamedOperations {
   void hoanthanh();
   // Fences and purchasability from the neighbours.
   void checkUnLock();
+  // A fence on the parcel's near sides (-z, -x) stands, in the picture, on the parcel's own first
+  // row or column: while it shows on open land those cells are taken, so nothing is built on it.
+  void holdFenceCells();
   // The upgraded fence look.
   void nangcap();
 
@@ -72,6 +75,7 @@ class MoThemODat final : public eng::Behaviour, public NamedOperations {
 
   double pressTime_ = 0;
   eng::TaskId countdown_ = 0;
+  bool fenceCellsHeld_[2] = {false, false};
 };
 
 // Every land parcel of the farm scene.

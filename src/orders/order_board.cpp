@@ -1,6 +1,9 @@
 #include "orders/order_board.h"
 
+#include <algorithm>
+
 #include "base/log.h"
+#include "core/formats.h"
 #include "core/localization.h"
 #include "core/year_clock.h"
 #include "engine/animation.h"
@@ -134,6 +137,7 @@ void DonHang::start() {
   }
   checkHoanThanh();
   if (store().hasKey(timedhKey(id))) resyncWait();
+  if (d) d->showReadyBadge();
 }
 
 void DonHang::resyncWait() {
@@ -323,8 +327,8 @@ void DonHang::Xoa() {
   showFace(true);
   if (DialogDonHang* d = DialogDonHang::instance; d && d->selected_ == id)
     d->showSelectedPanel(true);
-  ui::setLabelText(txtTimeCho, ui::tr("nextorderin") + " " + std::to_string(time / 60) + ":" +
-                                   std::to_string(time % 60));
+  ui::setLabelText(txtTimeCho,
+                   ui::tr("nextorderin") + " " + mmmTimeDisplay(std::chrono::seconds(time)));
   startCountdown();
 }
 
@@ -354,8 +358,8 @@ eng::Routine DonHang::xoa() {
     store().setInt(timedhKey(id), time);
     store().setInt(timethoatdhKey(id), localSecondsOfYear());
     stepMs_ = host::clock().localNowMs();
-    const std::string text = ui::tr("nextorderin") + " " + std::to_string(std::max(time, 0) / 60) +
-                             ":" + std::to_string(std::max(time, 0) % 60);
+    const std::string text =
+        ui::tr("nextorderin") + " " + mmmTimeDisplay(std::chrono::seconds(time));
     ui::setLabelText(txtTimeCho, text);
     DialogDonHang* d = DialogDonHang::instance;
     if (d && d->selected_ == id) d->setWaitText(text);
@@ -386,6 +390,8 @@ void DialogDonHang::awake() {
   totalUsd = ui::child(node(), "txtTotalUSD");
   totalCoin = ui::child(node(), "txtTotalCoin");
   iconComplete = ui::find("iconComplete");
+  // The scene's badge starts shown; each card that starts puts it right.
+  ui::show(iconComplete, false);
   for (int k = 1; k <= 8; ++k)
     if (eng::Node* card = ui::child(node(), ("Oder" + std::to_string(k)).c_str()))
       if (auto* dh = card->get<DonHang>()) dsDH.push_back(dh);
@@ -449,16 +455,22 @@ int DialogDonHang::checkSoDh() {
 
 void DialogDonHang::CheckDonHang() {
   const int n = checkSoDh();
-  bool any = false;
-  for (int k = 0; k < n && static_cast<size_t>(k) < dsDH.size(); ++k) {
-    DonHang* card = dsDH[static_cast<size_t>(k)];
-    card->checkHoanThanh();
-    any = any || (card->hoanThanh && !card->checkXoa);
-  }
-  ui::show(iconComplete, any);
+  for (int k = 0; k < n && static_cast<size_t>(k) < dsDH.size(); ++k)
+    dsDH[static_cast<size_t>(k)]->checkHoanThanh();
+  showReadyBadge();
   if (isOpen()) HienDetail(mIndex);
   if (ctx::amount(Items::Level) >= 10 && ControlTHuyen::instance)
     ControlTHuyen::instance->checkSanPham();
+}
+
+void DialogDonHang::showReadyBadge() {
+  const int n = std::min(orderSlots(ctx::amount(Items::Level)), static_cast<int>(dsDH.size()));
+  bool any = false;
+  for (int k = 0; k < n; ++k) {
+    const DonHang* card = dsDH[static_cast<size_t>(k)];
+    any = any || (card->hoanThanh && !card->checkXoa);
+  }
+  ui::show(iconComplete, any);
 }
 
 void DialogDonHang::HienDetail(int i) {
@@ -498,8 +510,8 @@ void DialogDonHang::showSelectedPanel(bool waiting) {
   ui::show(btnDel, !waiting);
   if (waiting)
     if (DonHang* s = selected()) {
-      const std::string text = ui::tr("nextorderin") + " " + std::to_string(s->time / 60) + ":" +
-                               std::to_string(s->time % 60);
+      const std::string text =
+          ui::tr("nextorderin") + " " + mmmTimeDisplay(std::chrono::seconds(s->time));
       setWaitText(text);
     }
 }

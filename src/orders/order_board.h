@@ -99,6 +99,8 @@ class DialogDonHang : public eng::Behaviour {
   bool isOpen() const;
   int checkSoDh();
   void CheckDonHang();
+  // The board's badge on the map: shown while at least one open slot's order can be shipped.
+  void showReadyBadge();
   void HienDetail(int i);
   void checkTotal();
   void mmmUIUpdate();

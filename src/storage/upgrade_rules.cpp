@@ -4,14 +4,10 @@
 #include <vector>
 
 #include "content/catalog.h"
+#include "core/formats.h"
 
 namespace olv {
 namespace {
-
-std::string minutesText(int seconds) {
-  const int s = std::max(0, seconds);
-  return std::to_string(s / 60) + ":" + std::to_string(s % 60);
-}
 
 // The price of one catalog row from level L: its coin and money prices rise with the level.
 template <class Row>
@@ -22,7 +18,7 @@ UpgradeOffer fromRow(const std::vector<Row>& rows, int id, int L, int Row::*coin
   o.found = true;
   o.coin = r.*coin + 2 * L;
   o.usd = r.*usd + 10 * L;
-  o.timeText = minutesText(r.timexay);
+  o.timeText = mmmTimeDisplay(std::chrono::seconds(r.timexay));
   o.icon = r.iconshop;
   return o;
 }

@@ -23,7 +23,7 @@ inline constexpr int kFenceCoin = 300, kFenceUsd = 5000, kFenceLevel = 10;
 struct UpgradeOffer {
   bool found = false;  // a catalog row (or the barn) prices it
   int coin = 0, usd = 0;
-  std::string timeText;  // "m:s" of the construction
+  std::string timeText;  // the construction time, as every countdown shows it
   std::string icon;      // the catalog picture; empty for the barn (its own picture shows)
 };
 // The upgrade from level mLv of the building priced by (loai, id). Unknown loai or id: not found.

@@ -18,6 +18,23 @@ void addStep() {
   if (PlayerInfo* p = ctx::player()) p->mmmItemAdd(Items::HuongDan, 1);
 }
 
+// Where the hand goes on a control, from the control's centre (the hand's picture is centred
+// there, its finger up and to the left). On a button that says something the text stays
+// readable: a price button is touched on its icon, left of the price; a button with only a word
+// near its lower right end, the hand hanging below. Other controls are touched in the middle.
+eng::Vec3 handOn(const eng::Node& target) {
+  bool saysSomething = false;
+  for (size_t i = 0; i < target.childCount(); ++i)
+    if (const eng::Node* c = target.child(i); c && c->label() && !c->label()->text().empty())
+      saysSomething = true;
+  if (!saysSomething) return {0, 0, 0};
+  if (const eng::Node* icon = target.findChild("icon")) return {icon->position().x, 0, 0};
+  // A little inside the edges, so the tap lands on the button.
+  const float inset = 6.0f, fromEnd = 16.0f;
+  const eng::Vec2 size = target.rectSize();
+  return {size.x / 2 - fromEnd, -size.y / 2 + inset, 0};
+}
+
 }  // namespace
 
 // --- Farm controller side ---------------------------------------------------------------------
@@ -49,9 +66,14 @@ void Manager::SinhBanTayCanvas(eng::Node* target) {
   addStep();
   if (target) {
     // The highlight goes in first so the hand draws over it.
+    const eng::Vec3 at = handOn(*target);
     obj2 = ui::instantiateUnder(target, hieuung);
+    if (eng::Node* glow = obj2.get()) glow->setPosition(at);
     eng::Node* hand = ui::instantiateUnder(target, BanTay);
-    if (hand) hand->setScale(1.0f);
+    if (hand) {
+      hand->setScale(1.0f);
+      hand->setPosition(at);
+    }
     obj = hand;
   } else {
     base::logWarning("Manager SinhBanTayCanvas: no target for the hand");

@@ -96,10 +96,11 @@ TEST(Script, ParsesCommandsWithPathsHoldingSpaces) {
       "app focus-lost\n"
       "key back\n"
       "screenshot out/farm start.png\n"
-      "drag-to \"MoRong (6)\"\n",
+      "drag-to \"MoRong (6)\"\n"
+      "expect-uncovered btnBuyUsd/txtBuyUsd BanTay\n",
       err);
   ASSERT_TRUE(s) << err;
-  ASSERT_EQ(s->size(), 14u);
+  ASSERT_EQ(s->size(), 15u);
   EXPECT_EQ((*s)[0].verb, V::Wait);
   EXPECT_DOUBLE_EQ((*s)[0].number, 4.5);
   EXPECT_EQ((*s)[0].line, 2);
@@ -117,6 +118,9 @@ TEST(Script, ParsesCommandsWithPathsHoldingSpaces) {
   EXPECT_EQ((*s)[12].path, "out/farm start.png");
   EXPECT_EQ((*s)[13].verb, V::DragTo);
   EXPECT_EQ((*s)[13].path, "MoRong (6)");
+  EXPECT_EQ((*s)[14].verb, V::ExpectUncovered);
+  EXPECT_EQ((*s)[14].path, "btnBuyUsd/txtBuyUsd");
+  EXPECT_EQ((*s)[14].text, "BanTay");
 
   auto back = olv::parseScript("clock -86400\n", err);  // the device clock set back a day
   ASSERT_TRUE(back) << err;
@@ -141,6 +145,7 @@ TEST(Script, BadLinesNameTheLineAndWhy) {
       {"tap\n", "wants a PATH"},
       {"drag-to\n", "wants a PATH"},
       {"expect-item Usd lots\n", "wants KIND N"},
+      {"expect-uncovered txtUSD\n", "wants PATH BY"},
       {"release now\n", "takes no argument"},
   };
   for (const auto& c : cases) {

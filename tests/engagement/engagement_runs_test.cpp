@@ -83,10 +83,8 @@ TEST_F(EngagementRuns, ThreeDaysUnlockThreeTilesAndOneClaimPaysThemAll) {
   launch(kStart + 2 * kDay,
          "wait 5\ntap btnDaily\nexpect-visible UIDaily/main\n"
          "expect-visible day3/mGoClaim\nexpect-hidden day4/mGoClaim\n"
-         // No video is available: the doubled claim says so and claims nothing.
-         "tap btnClaimAd\nexpect-text thongBao \"No video is available right now. Please try again "
-         "later.\"\n"
-         "expect-item Usd 1200\n"
+         // No video can be shown: only the plain claim is offered.
+         "expect-visible btnClaim\nexpect-hidden btnClaimAd\n"
          // Days 1 to 3: 100 + 150 money and 3 coins, at once, in one popup.
          "tap btnClaim\nexpect-visible UIReward/main\nexpect-item Usd 1450\nexpect-item Coin 38\n"
          "tap btnOk\nwait 1.2\nexpect-hidden DailyNoti\n"

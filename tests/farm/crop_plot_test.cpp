@@ -25,7 +25,7 @@ TEST_F(CropPlot, PlantGrowThroughTheStagesAndHarvestIntoTheWarehouse) {
   tap("ct0i0");
   ASSERT_TRUE(shown("DialogTrongNongSan/Detail/btnTrong"));
   EXPECT_EQ(text("DialogTrongNongSan/Detail/price/txtPrice"), "2");
-  EXPECT_EQ(text("DialogTrongNongSan/Detail/time/txtTime"), "1:0");
+  EXPECT_EQ(text("DialogTrongNongSan/Detail/time/txtTime"), "01:00");
   EXPECT_EQ(text("DialogTrongNongSan/Detail/yield/txtSanLuong"), "2");
   tap("DialogTrongNongSan/Detail/btnTrong");
   EXPECT_EQ(item(Items::Usd), usd - 2);
@@ -158,7 +158,7 @@ TEST_F(CropPlot, NotEnoughMoneyToPlantLeavesThePlotEmpty) {
 TEST_F(CropPlot, LockedSeedNamesItsLevelAndKeepsTheSelection) {
   bootReturning(5000, 100, /*level=*/4);
   olv::Odat* a = buildPlot("ct0i0", -1, -6);
-  olv::Odat* b = buildPlot("ct0i1", -3, -3);
+  olv::Odat* b = buildPlot("ct0i1", -2, -2.5);
   ASSERT_NE(a, nullptr);
   ASSERT_NE(b, nullptr);
   ASSERT_FALSE(b->mBuildingID->checkXayDung);  // placed and built

@@ -43,13 +43,6 @@ TEST(CropRules, SkipCostsWholeMinutesLeftPlusTwo) {
   EXPECT_EQ(cropSkipPrice(3599), 61);
 }
 
-TEST(CropRules, PlantingTimeIsMinutesColonSeconds) {
-  EXPECT_EQ(plantingTimeText(45), "0:45");
-  EXPECT_EQ(plantingTimeText(60), "1:0");
-  EXPECT_EQ(plantingTimeText(90), "1:30");
-  EXPECT_EQ(plantingTimeText(3600), "60:0");
-}
-
 TEST(CropRules, GrowthBarFillsWithTheTimeSpent) {
   EXPECT_FLOAT_EQ(growthFill(60, 60), 0.0f);
   EXPECT_FLOAT_EQ(growthFill(60, 15), 0.75f);

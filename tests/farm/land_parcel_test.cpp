@@ -3,8 +3,11 @@
 // upgrade with its level gate and its restart.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "buildings/base_build.h"
 #include "buildings/timer_dialogs.h"
+#include "core/formats.h"
 #include "farm/crop_support.h"
 #include "farm/mo_them_o_dat.h"
 #include "host/kv_store.h"
@@ -23,6 +26,14 @@ class LandParcel : public olvtest::CropGame {
   MoThemODat* parcel(const std::string& name) {
     eng::Node* n = find(name);
     return n ? n->get<MoThemODat>() : nullptr;
+  }
+  std::set<std::pair<int, int>> takenCells(MoThemODat* p) {
+    std::set<std::pair<int, int>> taken;
+    for (auto pt : p->footprint().centerPoints(olv::placementOf(*p->node()))) {
+      const olv::Cell c = manager().grid().cellAt(pt);
+      if (manager().grid().taken(c)) taken.insert({c.x, c.z});
+    }
+    return taken;
   }
   bool cellsFree(MoThemODat* p) {
     for (auto pt : p->footprint().centerPoints(olv::placementOf(*p->node())))
@@ -45,14 +56,15 @@ TEST_F(LandParcel, SkippedClearingOpensItsCellsForABuildingAndItsNeighboursForSa
   tap("MoRong (6)");
   EXPECT_EQ(olv::DialogTimeXay::mStringNameOb, "MoRong (6)");
   wait(1.1);
-  EXPECT_EQ(text("DialogTimeXay/bg/txtTime"),
-            std::to_string(p->time / 60) + ":" + std::to_string(p->time % 60));
+  EXPECT_EQ(text("DialogTimeXay/bg/txtTime"), olv::mmmTimeDisplay(std::chrono::seconds(p->time)));
   const int coins = item(Items::Coin);
   tap("btnXayNhanh");
   EXPECT_EQ(item(Items::Coin), coins - 5);
   wait(1.1);  // opens on the next second
   EXPECT_EQ(p->state(), ParcelState::Open);
-  EXPECT_TRUE(cellsFree(p));
+  // Its cells are free, but for the row behind its front fence (toward the wild land), where
+  // the fence's posts stand in the picture.
+  EXPECT_EQ(takenCells(p), (std::set<std::pair<int, int>>{{36, 24}, {37, 24}, {38, 24}, {39, 24}}));
   EXPECT_EQ(store().getInt("damoodatMoRong (6)"), 1);
   EXPECT_EQ(parcel("MoRong (11)")->state(), ParcelState::Purchasable);
   EXPECT_EQ(parcel("MoRong (10)")->state(), ParcelState::Locked);
@@ -70,6 +82,20 @@ TEST_F(LandParcel, SkippedClearingOpensItsCellsForABuildingAndItsNeighboursForSa
   plot->node()->setPosition({locked.x, locked.y + 1.0f, 0});
   plot->checkTrung();
   EXPECT_TRUE(plot->overlapFound());
+  // Put down against the parcel's back fence, the plot is drawn in front of it.
+  const olv::Vec2f back = manager().grid().nodeToMapPos(39, 25);
+  plot->node()->setPosition({back.x, back.y, 0});
+  plot->checkTrung();
+  ASSERT_FALSE(plot->overlapFound());
+  tap("DialogDiChuyen/btnYes");
+  wait(0.5);
+  eng::Node* piece = find("MoRong (6)/open/fence 0")->child(1);
+  ASSERT_TRUE(piece && piece->sprite() && piece->activeInHierarchy());
+  plot->node()->walk([&](eng::Node& n) {
+    if (n.sprite() && n.activeInHierarchy()) {
+      EXPECT_GT(n.sprite()->order(), piece->sprite()->order()) << n.name();
+    }
+  });
 }
 
 TEST_F(LandParcel, UntrustworthyCountdownValuesOpenTheParcelAtStart) {

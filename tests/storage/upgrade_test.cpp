@@ -5,6 +5,7 @@
 #include "buildings/houses.h"
 #include "content/catalog.h"
 #include "content/game_content.h"
+#include "core/formats.h"
 #include "farm/crop_support.h"
 #include "storage/dialog_upgrade.h"
 #include "storage/upgrade_rules.h"
@@ -40,7 +41,7 @@ TEST(UpgradeRules, EveryKindPricesFromItsCatalogRowAndTheLevel) {
       ASSERT_TRUE(o.found);
       EXPECT_EQ(o.coin, k.coin + 2 * L);
       EXPECT_EQ(o.usd, k.usd + 10 * L);
-      EXPECT_EQ(o.timeText, std::to_string(k.timexay / 60) + ":" + std::to_string(k.timexay % 60));
+      EXPECT_EQ(o.timeText, olv::mmmTimeDisplay(std::chrono::seconds(k.timexay)));
     }
   const auto barn1 = olv::upgradeOffer(c, 3, 0, 1), barn4 = olv::upgradeOffer(c, 3, 0, 4);
   EXPECT_EQ(barn1.coin, 12);

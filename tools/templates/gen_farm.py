@@ -145,6 +145,18 @@ def scenery():
     return {"name": "Scenery", "children": children}
 
 
+# A fence piece stands on the far edge of the cell it is placed on. Its picture is drawn from
+# the middle of that edge, 0.75 above the cell's near corner, so it sorts behind whatever stands
+# on the cell and in front of whatever stands beyond it (fence pictures are 1.75 high).
+FENCE_RAISE = 0.75
+FENCE_PIVOT = (0.5, FENCE_RAISE / 1.75)
+
+
+def fence_piece(name, pos, tex):
+    return {"name": name, "position": [pos[0], pos[1] + FENCE_RAISE],
+            "components": [sprite(tex, pivot=FENCE_PIVOT)]}
+
+
 def fences():
     # The farm's front fence along its two lower edges, with the gate by the lane.
     ch = []
@@ -153,10 +165,11 @@ def fences():
         # Upper-left edge of cell (x, z0 - 1) is the open land's lower-right border.
         # The gate stands clear of the main house, whose tap area would cover it at the corner.
         tex = "fence/gate" if x == GATE_X else "fence/old_nw"
-        # Each fence cell is blocked so nothing can be built over the fence.
+        # The fence's cell and the one behind it, where its posts stand in the picture, are
+        # blocked: nothing is built on the fence.
         part = {"name": "fence %d" % len(ch), "position": node_pos(x, z0 - 1),
-                "components": [{"type": "MapDepth"}, {"type": "ProhibitedZone", "sizeX": 1, "sizeZ": 1}],
-                "children": [{"name": "f", "components": [sprite(tex)]}]}
+                "components": [{"type": "MapDepth"}, {"type": "ProhibitedZone", "sizeX": 1, "sizeZ": 2}],
+                "children": [fence_piece("f", (0, 0), tex)]}
         if tex == "fence/gate":
             part["scale"] = [-1, 1]
             part["name"] = "NangCapHangRao"
@@ -165,8 +178,10 @@ def fences():
         ch.append(part)
     for z in range(z0 + 1, z1):
         ch.append({"name": "fence %d" % len(ch), "position": node_pos(x0 - 1, z),
-                   "components": [{"type": "MapDepth"}, {"type": "ProhibitedZone", "sizeX": 1, "sizeZ": 1}],
-                   "children": [{"name": "f", "components": [sprite("fence/old_ne")]}]})
+                   "components": [{"type": "MapDepth"}, {"type": "ProhibitedZone", "sizeX": 2, "sizeZ": 1}],
+                   "children": [fence_piece("f", (0, 0), "fence/old_ne")]})
+    # The opening in the corner, where the lane comes in, stays clear too.
+    ch.append(zone("fence opening", x0 - 1, z0, 1, 1))
     return {"name": "Fences", "children": ch}
 
 
@@ -180,7 +195,7 @@ def fence_group(vitri, active):
              2: [(i, -1) for i in range(PARCEL)], 3: [(-1, j) for j in range(PARCEL)]}[vitri]
     tex = "fence/old_ne" if vitri in (0, 3) else "fence/old_nw"
     return {"name": "fence %d" % vitri, "active": active, "children": [
-        {"name": "f", "position": node_pos(i, j), "components": [sprite(tex)]} for i, j in cells]}
+        fence_piece("f", node_pos(i, j), tex) for i, j in cells]}
 
 
 def parcels():

@@ -38,7 +38,9 @@ def mo_rong():
         image("lock", "ui/lock", [60, 60], (-200, 0)),
         label("txtUnLockLV", "", [400, 50], (30, 0), font=28, color="#b34a14"),
     ])
+    # The cover lies over the pay buttons: it takes their taps and answers why they are locked.
     lock["components"][0]["raycast"] = True
+    lock["components"].append({"type": "Button"})
     body = panel("dialog", [620, 440], (0, 0), children=[
         header("txtTitle", [380, 60], (0, 200), key="Expand your farm"),
         totals((0, 130), "txtTotalUSD", "txtTotalCoin"),
