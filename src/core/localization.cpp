@@ -127,7 +127,7 @@ void QenLanguage::mLanguagePath(const std::string& value) {
   }
   auto& h = hostRef();
   if (h.setPlayerLanguage) h.setPlayerLanguage(value);
-  base::logLine("QenLanguage mLanguagePath Set Value= " + value);
+  base::logDebug("QenLanguage mLanguagePath Set Value= " + value);
 }
 
 std::string QenLanguage::mmmTranslation(const std::string& mKey) {
@@ -163,7 +163,7 @@ void QenLanguage::raiseEvents() {
 void QenLanguage::mmmLanguageChange(const std::string& language) {
   mLanguagePath(language);
   base::logLine("mmmLanguageChange " + language);
-  base::logLine("mmmLanguageChange File " + mPathLoads + language);
+  base::logDebug("mmmLanguageChange File " + mPathLoads + language);
   const auto& h = hostRef();
   std::optional<std::string> text = h.readText ? h.readText(mPathLoads + language) : std::nullopt;
   if (!text) {

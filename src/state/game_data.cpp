@@ -162,7 +162,7 @@ void GameData::mmmPlayerInfoGet(const std::string& text) {
   // A large farm's document runs to hundreds of kilobytes: the log names it, not quotes it.
   base::logLine("LvData mStringGet " + base::textFingerprint(mStringGet_));
   if (text.empty()) {
-    base::logLine("mmmPlayerInfoGet Error ---- 3 ");
+    base::logDebug("mmmPlayerInfoGet Error ---- 3 ");
   } else {
     if (read) {
       base::logLine("Read File Success mmmPlayerInfoGet ");
