@@ -162,7 +162,7 @@ void QenLanguage::raiseEvents() {
 
 void QenLanguage::mmmLanguageChange(const std::string& language) {
   mLanguagePath(language);
-  base::logLine("mmmLanguageChange " + language);
+  base::logDebug("mmmLanguageChange " + language);
   base::logDebug("mmmLanguageChange File " + mPathLoads + language);
   const auto& h = hostRef();
   std::optional<std::string> text = h.readText ? h.readText(mPathLoads + language) : std::nullopt;

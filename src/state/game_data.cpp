@@ -160,7 +160,7 @@ void GameData::mmmPlayerInfoGet(const std::string& text) {
   std::vector<std::string> problems;
   const bool read = readStored(text, mStringGet_, *p, error, &problems);
   // A large farm's document runs to hundreds of kilobytes: the log names it, not quotes it.
-  base::logLine("LvData mStringGet " + base::textFingerprint(mStringGet_));
+  base::logDebug("LvData mStringGet " + base::textFingerprint(mStringGet_));
   if (text.empty()) {
     base::logDebug("mmmPlayerInfoGet Error ---- 3 ");
   } else {

@@ -73,6 +73,11 @@ SdlPlatform::SdlPlatform(WindowConfig window, RendererConfig renderer) {
     }
   }
   window_ = SDL_CreateWindow("Olvarin", x, y, window.width, window.height, flags);
+  base::logDebug("SdlPlatform: the window opens at " + std::to_string(window.width) + "x" +
+                 std::to_string(window.height) +
+                 (window.fullscreen  ? " fullscreen"
+                  : window.maximized ? " maximised"
+                                     : ""));
   if (!window_) {
     const std::string err = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -65,7 +65,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, RendererConfig config, bool vsync) 
   SDL_GetRendererInfo(renderer_, &info);
   software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  base::logLine(std::string("SdlRenderer ") + (info.name ? info.name : "?") +
+  base::logDebug(std::string("SdlRenderer ") + (info.name ? info.name : "?") +
                 (vsync_ ? " with vsync" : " without vsync"));
   init(std::move(config));
 }
