@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "base/log.h"
+#include "engine/engine.h"
+#include "host/language_codes.h"
 
 namespace olv {
 namespace {
@@ -173,6 +175,9 @@ void QenLanguage::mmmLanguageChange(const std::string& language) {
   }
   // Merged, never cleared: keys the new file lacks keep the previous language's text.
   parseLanguageText(*text, mLanguage);
+  // The renderer draws the shared Han characters in this language's forms.
+  if (eng::Engine* e = eng::Engine::current())
+    e->renderer().setTextLanguage(host::isoOfGameLanguage(language));
   raiseEvents();
 }
 

@@ -14,6 +14,7 @@
 #include "base/log.h"
 #include "host/app_config.h"
 #include "host/atomic_file.h"
+#include "host/language_codes.h"
 
 namespace host {
 
@@ -89,16 +90,11 @@ std::string regionFromEnvironment() {
 }
 
 std::string gameLanguageOfLocale(const std::string& locale) {
-  // ISO 639 language -> the game's code (the game names languages as its regions).
-  static const std::pair<const char*, const char*> kCodes[] = {
-      {"en", "en"}, {"vi", "vn"}, {"id", "id"}, {"hi", "in"}, {"es", "es"}, {"it", "it"},
-      {"tr", "tr"}, {"ru", "ru"}, {"fr", "fr"}, {"de", "de"}, {"ja", "jp"}, {"zh", "cn"}};
   const size_t end = locale.find_first_of("_.@");
   std::string lang = locale.substr(0, end);
   for (char& c : lang) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  for (const auto& [iso, code] : kCodes)
-    if (lang == iso) return code;
-  return {};
+  if (lang.size() < 2) return {};
+  return gameLanguageOfIso(lang);
 }
 
 std::string languageFromEnvironment() {
