@@ -2,6 +2,8 @@
 
 #include "app/cli.h"
 #include "app/script.h"
+#include "support/binary_run.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -42,6 +44,49 @@ TEST(CommandLine, StoreCommands) {
   EXPECT_EQ(cl->backupIndex, 3);
 }
 
+TEST(CommandLine, AValueMayBeJoinedWithAnEqualsSign) {
+  std::string err;
+  auto cl = olv::parseCommandLine({"--data-dir=/tmp/a=b", "--size=1920x1080", "--seed=42",
+                                   "--region=DE", "--script", "-", "--verbose", "--ads=fail"},
+                                  err);
+  ASSERT_TRUE(cl) << err;
+  EXPECT_EQ(cl->dataDir, "/tmp/a=b");  // only the first '=' splits
+  EXPECT_EQ(cl->width, 1920);
+  EXPECT_EQ(cl->height, 1080);
+  EXPECT_EQ(*cl->seed, 42u);
+  EXPECT_EQ(cl->region, "de");
+  EXPECT_EQ(cl->script, "-");
+  EXPECT_TRUE(cl->verbose);
+  EXPECT_EQ(cl->adsFill, "fail");
+  // The largest screens still fit.
+  EXPECT_TRUE(olv::parseCommandLine({"--size", "7680x4320"}, err)) << err;
+}
+
+// Through the binary: a command line that cannot be used exits 2 with the reason; a failure of
+// the work itself exits 1.
+TEST(CommandLine, UsageErrorsExitTwo) {
+  olvtest::TempDir dir;
+  const std::string bin = std::string(OLV_BINARY) + " --data-dir " + dir.path();
+  struct Case {
+    std::string args;
+    int status;
+    std::string says;
+  } cases[] = {
+      {"--frobnicate", 2, "unknown option '--frobnicate'"},
+      {"--size 16384x16384 --headless", 2, "larger than any screen"},
+      {"--headless --script " + dir.path(), 2, "is a folder, not a script file"},
+      {"--headless --script=" + dir.path() + "/", 2, "is a folder, not a script file"},
+      {"--headless --script " + dir.path() + "/missing.olv", 1, "cannot read the script"},
+      {"store import " + dir.path() + "/missing.json", 1, ""},
+      {"--version", 0, "olvarin "},
+  };
+  for (const auto& c : cases) {
+    const auto r = olvtest::runShell(bin + " " + c.args + " 2>&1");
+    EXPECT_EQ(r.status, c.status) << c.args << ": " << r.output;
+    EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << ": " << r.output;
+  }
+}
+
 TEST(CommandLine, ErrorsAreOneLineNamingTheProblem) {
   struct Case {
     std::vector<std::string> args;
@@ -49,7 +94,13 @@ TEST(CommandLine, ErrorsAreOneLineNamingTheProblem) {
   } cases[] = {
       {{"--seed"}, "--seed needs a value"},
       {{"--seed", "-3"}, "--seed"},
-      {{"--size", "800"}, "--size"},
+      {{"--size", "800"}, "--size 800 wants WIDTHxHEIGHT"},
+      // A size that cannot be right is refused with why (16384 squared took 2.2 GB).
+      {{"--size", "16384x16384"}, "is larger than any screen: at most 8192 pixels a side"},
+      {{"--size=8192x8192"}, "and 33 million pixels"},
+      {{"--size", "20x600"}, "is too small: each side needs at least 64 pixels"},
+      {{"--headless=yes"}, "--headless takes no value"},
+      {{"--seed="}, "--seed wants a non-negative integer, got ''"},
       {{"--region", "vnm"}, "--region"},
       {{"--clock", "soon"}, "--clock"},
       {{"--frobnicate"}, "unknown option '--frobnicate'"},
