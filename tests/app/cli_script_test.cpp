@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "app/cli.h"
 #include "app/script.h"
 #include "support/binary_run.h"
@@ -85,6 +90,32 @@ TEST(CommandLine, UsageErrorsExitTwo) {
     EXPECT_EQ(r.status, c.status) << c.args << ": " << r.output;
     EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << ": " << r.output;
   }
+}
+
+// A normal windowed start says only what happened, one line an event with its time and level:
+// no debug chatter, no ALSA library noise when the machine has no sound card, no build paths.
+TEST(CommandLine, ANormalStartLogsOnlyEventsWithTimeAndLevel) {
+  olvtest::TempDir dir;
+  std::ofstream(dir.path() + "/s.olv") << "wait 5\nexpect-visible Farm\napp quit\n";
+  const std::string run = std::string(
+                              "env -u SDL_AUDIODRIVER SDL_VIDEODRIVER=offscreen "
+                              "SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 ") +
+                          OLV_BINARY + " --data-dir " + dir.path() + "/data --clock 1798000000" +
+                          " --script " + dir.path() + "/s.olv";
+  const auto r = olvtest::runShell(run + " 2>&1");
+  ASSERT_EQ(r.status, 0) << r.output;
+  const std::regex line(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}[+-]\d\d:\d\d info .+)");
+  const std::string sourceRoot = std::filesystem::path(OLV_TEST_DIR).parent_path().string();
+  std::istringstream in(r.output);
+  int lines = 0;
+  for (std::string l; std::getline(in, l); ++lines) {
+    EXPECT_TRUE(std::regex_match(l, line)) << l;
+    EXPECT_EQ(l.find(sourceRoot), std::string::npos) << "a build-tree path: " << l;
+  }
+  EXPECT_GT(lines, 2);
+  // With --verbose the rest is there, marked as debug.
+  const auto v = olvtest::runShell(run + " --verbose 2>&1");
+  EXPECT_NE(v.output.find(" debug olvarin: data from "), std::string::npos) << v.output;
 }
 
 TEST(CommandLine, ErrorsAreOneLineNamingTheProblem) {
