@@ -347,6 +347,8 @@ bool GameApp::step(double dt) {
     if (adPlaying != screensaverBlocked_) {
       screensaverBlocked_ = adPlaying;
       window_->setScreensaverBlocked(adPlaying);
+      base::logDebug(adPlaying ? "olvarin: the screensaver is held off while the ad plays"
+                               : "olvarin: the screensaver may start again");
     }
   }
   reminderCheckIn_ -= dt;

@@ -118,6 +118,29 @@ TEST(CommandLine, ANormalStartLogsOnlyEventsWithTimeAndLevel) {
   EXPECT_NE(v.output.find(" debug olvarin: data from "), std::string::npos) << v.output;
 }
 
+// The windowed game holds the screensaver off only while a full-screen ad plays.
+TEST(CommandLine, TheScreensaverIsHeldOffOnlyWhileAnAdPlays) {
+  olvtest::TempDir dir;
+  std::ofstream(dir.path() + "/s.olv")
+      << "wait 5\ntap btnSkip\nwait 2\ntap btnShopCoin\ntap UIShopCoin/panel/bg/btnWatch\n"
+         "wait 1\nexpect-visible HouseAd/card/countdown\nad close\nwait 2\nexpect-hidden HouseAd\n"
+         "app quit\n";
+  const auto r = olvtest::runShell(
+      std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software "
+                  "SDL_FRAMEBUFFER_ACCELERATION=0 ") +
+      OLV_BINARY + " --data-dir " + dir.path() + "/data --clock 1798000000 --ads loaded" +
+      " --consent accept --verbose --script " + dir.path() + "/s.olv 2>&1");
+  ASSERT_EQ(r.status, 0) << r.output;
+  const size_t held = r.output.find("the screensaver is held off while the ad plays");
+  const size_t freed = r.output.find("the screensaver may start again");
+  ASSERT_NE(held, std::string::npos) << r.output;
+  ASSERT_NE(freed, std::string::npos) << r.output;
+  EXPECT_LT(held, freed);
+  EXPECT_LT(r.output.find("first farm frame"), held) << "held off before any ad";
+  EXPECT_EQ(r.output.find("the screensaver is held off", held + 1), std::string::npos)
+      << "held off twice";
+}
+
 TEST(CommandLine, ErrorsAreOneLineNamingTheProblem) {
   struct Case {
     std::vector<std::string> args;
