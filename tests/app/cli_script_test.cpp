@@ -2,12 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "app/cli.h"
 #include "app/script.h"
 #include "support/binary_run.h"
+#include "support/log_line.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -104,12 +104,13 @@ TEST(CommandLine, ANormalStartLogsOnlyEventsWithTimeAndLevel) {
                           " --script " + dir.path() + "/s.olv";
   const auto r = olvtest::runShell(run + " 2>&1");
   ASSERT_EQ(r.status, 0) << r.output;
-  const std::regex line(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}[+-]\d\d:\d\d info .+)");
   const std::string sourceRoot = std::filesystem::path(OLV_TEST_DIR).parent_path().string();
   std::istringstream in(r.output);
   int lines = 0;
   for (std::string l; std::getline(in, l); ++lines) {
-    EXPECT_TRUE(std::regex_match(l, line)) << l;
+    std::string level, message;
+    EXPECT_TRUE(olvtest::splitLogLine(l, level, message)) << l;
+    EXPECT_EQ(level, "info") << l;
     EXPECT_EQ(l.find(sourceRoot), std::string::npos) << "a build-tree path: " << l;
   }
   EXPECT_GT(lines, 2);

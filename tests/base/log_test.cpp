@@ -6,10 +6,10 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
+#include "support/log_line.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -68,15 +68,13 @@ TEST_F(LogFile, EachLineHasItsTimeAndLevelAndDebugOnlyWhenVerbose) {
   std::vector<std::string> lines;
   for (std::string l; std::getline(in, l);) lines.push_back(l);
   ASSERT_EQ(lines.size(), 4u);
-  // 2027-01-03T10:14:07.123+01:00 info started
-  const std::regex stamp(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}[+-]\d\d:\d\d (\w+) (.*)$)");
   const std::vector<std::pair<std::string, std::string>> want = {
       {"info", "started"}, {"warning", "odd value"}, {"debug", "details"}, {"error", "failed"}};
   for (size_t i = 0; i < lines.size(); ++i) {
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(lines[i], m, stamp)) << lines[i];
-    EXPECT_EQ(m[1], want[i].first);
-    EXPECT_EQ(m[2], want[i].second);
+    std::string level, message;
+    ASSERT_TRUE(olvtest::splitLogLine(lines[i], level, message)) << lines[i];
+    EXPECT_EQ(level, want[i].first);
+    EXPECT_EQ(message, want[i].second);
   }
 }
 
