@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real windowed game under Xvfb with SDL's x11 driver, driven by xdotool as a player's mouse
 # would drive it.
-#   xvfb_game.sh play BINARY X_CLOSE WORK   the first tutorial steps clicked (the shop, the crop
+#   xvfb_game.sh play BINARY X_CLOSE WORK   a remembered window off the screen and larger than
+#       it opens on it and fits; the first tutorial steps clicked (the shop, the crop
 #       plot, buy, confirm its place), an X screenshot, the window closed with its close button
 #       (WM_DELETE_WINDOW); then the farm must hold what the clicks did, and the window's size
 #       must be kept in the config folder; a second start in fullscreen (F11) must open so again.
@@ -70,7 +71,15 @@ close_game() {
 
 case "$mode" in
 play)
+  # A window remembered larger than the screen, at a place off it (an unplugged monitor):
+  # it opens on the screen, shrunk to fit.
+  mkdir -p "$XDG_CONFIG_HOME/olvarin"
+  echo '{"width":1500,"height":1000,"x":5000,"y":-3000,"maximized":false}' \
+    >"$XDG_CONFIG_HOME/olvarin/window.json"
   start_game
+  geometry=$(xdotool getwindowgeometry "$win")
+  echo "$geometry" | grep -q "Position: 0,0" || fail "the window is not on the screen: $geometry"
+  echo "$geometry" | grep -q "Geometry: 1280x720" || fail "the window does not fit: $geometry"
   click 1210 650    # the tutorial's hand: the build shop
   click 190 265     # the crop plot's card
   click 970 598     # buy it for 50
