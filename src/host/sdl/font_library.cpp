@@ -28,12 +28,28 @@ const std::array<const char*, kFaceCount> kFamilies = {"Noto Sans", "Noto Sans D
                                                        "Droid Sans Fallback", "Noto Color Emoji"};
 const std::array<const char*, kFaceCount> kLanguages = {"en", "hi", "zh-cn", ""};
 
+// A configuration of its own for a run of queries, freed after them (fontconfig's global one
+// is never freed, which the sanitizer build reports).
+class FontconfigSession {
+ public:
+  FontconfigSession() : config_(FcInitLoadConfigAndFonts()) {}
+  ~FontconfigSession() {
+    if (config_) FcConfigDestroy(config_);
+  }
+  FontconfigSession(const FontconfigSession&) = delete;
+  FontconfigSession& operator=(const FontconfigSession&) = delete;
+  FcConfig* config() const { return config_; }
+
+ private:
+  FcConfig* config_;
+};
+
 // One fontconfig query; the match is taken when accept(pattern) says so.
 template <typename Accept>
-FontFile fontconfigMatch(const std::string& family, const std::string& lang, bool bold,
-                         Accept accept) {
+FontFile fontconfigMatch(const FontconfigSession& fc, const std::string& family,
+                         const std::string& lang, bool bold, Accept accept) {
   FontFile out;
-  if (!FcInit()) return out;
+  if (!fc.config()) return out;
   FcPattern* want = FcPatternCreate();
   if (!want) return out;
   if (!family.empty())
@@ -46,10 +62,10 @@ FontFile fontconfigMatch(const std::string& family, const std::string& lang, boo
   }
   FcPatternAddInteger(want, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddInteger(want, FC_SLANT, FC_SLANT_ROMAN);
-  FcConfigSubstitute(nullptr, want, FcMatchPattern);
+  FcConfigSubstitute(fc.config(), want, FcMatchPattern);
   FcDefaultSubstitute(want);
   FcResult result = FcResultNoMatch;
-  FcPattern* got = FcFontMatch(nullptr, want, &result);
+  FcPattern* got = FcFontMatch(fc.config(), want, &result);
   FcPatternDestroy(want);
   if (!got) return out;
   FcChar8* file = nullptr;
@@ -83,18 +99,25 @@ bool isBold(FcPattern* p) {
   return FcPatternGetInteger(p, FC_WEIGHT, 0, &w) == FcResultMatch && w >= FC_WEIGHT_BOLD;
 }
 
-}  // namespace
-
-FontFile fontconfigFace(const std::string& family, const std::string& lang, bool bold) {
-  return fontconfigMatch(family, lang, bold, [&](FcPattern* p) {
+FontFile faceOfFamily(const FontconfigSession& fc, const std::string& family,
+                      const std::string& lang, bool bold) {
+  return fontconfigMatch(fc, family, lang, bold, [&](FcPattern* p) {
     // A synthesised bold is better than another family's regular face passed off as bold.
     return familyOf(p) == family && covers(p, lang) && (!bold || isBold(p));
   });
 }
 
+}  // namespace
+
+FontFile fontconfigFace(const std::string& family, const std::string& lang, bool bold) {
+  const FontconfigSession fc;
+  return faceOfFamily(fc, family, lang, bold);
+}
+
 FontFile fontconfigFaceForLanguage(const std::string& lang,
                                    const std::vector<std::string>& notFamilies) {
-  return fontconfigMatch("sans-serif", lang, false, [&](FcPattern* p) {
+  const FontconfigSession fc;
+  return fontconfigMatch(fc, "sans-serif", lang, false, [&](FcPattern* p) {
     const std::string fam = familyOf(p);
     return covers(p, lang) &&
            std::find(notFamilies.begin(), notFamilies.end(), fam) == notFamilies.end();
@@ -104,12 +127,13 @@ FontFile fontconfigFaceForLanguage(const std::string& lang,
 FontFiles lookUpFontFiles(const std::vector<std::string>& dirs) {
   FontFiles out;
   bool missing = false;
+  const FontconfigSession fc;
   for (int f = 0; f < kFaceCount; ++f) {
-    const FontFile regular = fontconfigFace(kFamilies[f], kLanguages[f], false);
+    const FontFile regular = faceOfFamily(fc, kFamilies[f], kLanguages[f], false);
     out.regular[f] = regular.path;
     out.regularIndex[f] = regular.index;
     if (kBold[f]) {
-      const FontFile bold = fontconfigFace(kFamilies[f], kLanguages[f], true);
+      const FontFile bold = faceOfFamily(fc, kFamilies[f], kLanguages[f], true);
       out.bold[f] = bold.path;
       out.boldIndex[f] = bold.index;
     }
