@@ -2,7 +2,6 @@
 // desktop's notification service: a session bus of the test's own, watched by dbus-monitor.
 // (SDL's offscreen window never holds the input focus: to the game it is in the background.)
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include <string>
 
 #include "support/binary_run.h"
+#include "support/private_bus.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -29,23 +29,17 @@ int count(const std::string& text, const std::string& what) {
 
 TEST(DesktopReminders, ADueReminderReachesTheDesktopWhileTheGameIsInTheBackground) {
   olvtest::TempDir dir;
-  const auto bus = olvtest::runShell(
-      "dbus-daemon --session --fork --print-address=1 "
-      "--print-pid=1 --address=unix:path=" +
-      dir.path() + "/bus 2>/dev/null");
-  if (bus.status != 0) GTEST_SKIP() << "no dbus-daemon (tools/setup.sh installs it)";
-  std::istringstream lines(bus.output);
-  std::string address, pid;
-  std::getline(lines, address);
-  std::getline(lines, pid);
+  const olvtest::PrivateBus bus(dir.path());
+  if (!bus.running()) GTEST_SKIP() << "no dbus-daemon (tools/setup.sh installs it)";
+  const std::string& address = bus.address();
   const std::string log = dir.path() + "/monitor.txt";
   const auto monitor = olvtest::runShell("dbus-monitor --address '" + address +
                                          "' \"interface='org.freedesktop.Notifications'\" >" + log +
                                          " 2>&1 & echo $!");
   struct Stop {
-    std::string pids;
-    ~Stop() { olvtest::runShell("kill " + pids + " 2>/dev/null"); }
-  } stop{pid + " " + monitor.output};
+    std::string pid;
+    ~Stop() { olvtest::runShell("kill " + pid + " 2>/dev/null"); }
+  } stopMonitor{monitor.output};
   for (int i = 0; i < 50 && readFile(log).find("NameAcquired") == std::string::npos; ++i)
     olvtest::runShell("sleep 0.1");
 

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "base/log.h"
+#include "support/saved_env.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -32,28 +33,9 @@ TEST(DesktopDevice, RegionFromLocaleNames) {
 
 // Restores the locale variables a test changes.
 struct LocaleEnv : ::testing::Test {
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved;
-  void SetUp() override {
-    for (const char* v : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "XDG_DATA_HOME",
-                          "XDG_CONFIG_HOME", "XDG_STATE_HOME", "HOME"}) {
-      const char* cur = std::getenv(v);
-      saved.emplace_back(v, cur ? std::optional<std::string>(cur) : std::nullopt);
-    }
-  }
-  void TearDown() override {
-    for (auto& [k, v] : saved) {
-      if (v)
-        setenv(k.c_str(), v->c_str(), 1);
-      else
-        unsetenv(k.c_str());
-    }
-  }
-  void set(const char* k, const char* v) {
-    if (v)
-      setenv(k, v, 1);
-    else
-      unsetenv(k);
-  }
+  olvtest::SavedEnv saved{"LANGUAGE",      "LC_ALL",          "LC_MESSAGES",    "LANG",
+                          "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "HOME"};
+  static void set(const char* k, const char* v) { olvtest::SavedEnv::set(k, v); }
 };
 
 TEST_F(LocaleEnv, RegionFollowsLcAllThenLcMessagesThenLang) {

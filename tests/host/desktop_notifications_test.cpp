@@ -2,7 +2,6 @@
 
 #include <dbus/dbus.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <cstdlib>
 #include <optional>
@@ -10,7 +9,8 @@
 #include <vector>
 
 #include "base/log.h"
-#include "support/binary_run.h"
+#include "support/private_bus.h"
+#include "support/saved_env.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -62,23 +62,9 @@ TEST(DesktopNotifications, DueRemindersShowOnlyInTheBackgroundAndLeaveTheSchedul
 
 // Restores the variables that point at a session bus.
 struct BusEnv : ::testing::Test {
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved;
-  void SetUp() override {
-    base::logToStderr(false);
-    for (const char* v : {"DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"}) {
-      const char* cur = std::getenv(v);
-      saved.emplace_back(v, cur ? std::optional<std::string>(cur) : std::nullopt);
-    }
-  }
-  void TearDown() override {
-    for (auto& [k, v] : saved) {
-      if (v)
-        setenv(k.c_str(), v->c_str(), 1);
-      else
-        unsetenv(k.c_str());
-    }
-    base::logToStderr(true);
-  }
+  olvtest::SavedEnv saved{"DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"};
+  void SetUp() override { base::logToStderr(false); }
+  void TearDown() override { base::logToStderr(true); }
 };
 
 TEST_F(BusEnv, WithoutASessionBusShowingDoesNothing) {
@@ -94,20 +80,9 @@ TEST_F(BusEnv, WithoutASessionBusShowingDoesNothing) {
 // arrives as the freedesktop interface has it.
 TEST_F(BusEnv, AReminderReachesTheNotificationServiceOnTheSessionBus) {
   olvtest::TempDir dir;
-  const auto started = olvtest::runShell(
-      "dbus-daemon --session --fork --print-address=1 "
-      "--print-pid=1 --address=unix:path=" +
-      dir.path() + "/bus 2>/dev/null");
-  if (started.status != 0) GTEST_SKIP() << "no dbus-daemon (tools/setup.sh installs it)";
-  const auto nl = started.output.find('\n');
-  ASSERT_NE(nl, std::string::npos) << started.output;
-  const std::string address = started.output.substr(0, nl);
-  const pid_t daemon = static_cast<pid_t>(std::atoi(started.output.c_str() + nl + 1));
-  ASSERT_GT(daemon, 0) << started.output;
-  struct Stop {
-    pid_t pid;
-    ~Stop() { kill(pid, SIGTERM); }
-  } stop{daemon};
+  const olvtest::PrivateBus bus(dir.path());
+  if (!bus.running()) GTEST_SKIP() << "no dbus-daemon (tools/setup.sh installs it)";
+  const std::string& address = bus.address();
 
   DBusError err;
   dbus_error_init(&err);
