@@ -5,11 +5,15 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake pkg-config git appstream dpkg-dev file
+  build-essential cmake pkg-config git dpkg-dev file gzip python3
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev nlohmann-json3-dev
+  libsqlite3-dev nlohmann-json3-dev libfontconfig-dev libdbus-1-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
-  fonts-noto-core fonts-droid-fallback fonts-noto-color-emoji
+  fonts-noto-core fonts-droid-fallback fonts-noto-color-emoji fonts-ipafont-gothic
+  # the packagers' checks of the .deb and its metainfo (tests/install)
+  lintian appstream
+  # the real window's tests (tests/desktop): a virtual X server, a mouse, a screenshot, a bus
+  xvfb xdotool x11-apps dbus-daemon
   "$@"
 )
 
@@ -17,8 +21,6 @@ missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-# npm only fetches packaged art; the machine image may already ship its own Node.js
-command -v npm >/dev/null 2>&1 || missing+=(nodejs npm)
 if [ ${#missing[@]} -eq 0 ]; then
   echo "setup: all packages present"
 else
@@ -29,12 +31,6 @@ else
   $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# Packaged art sets, pinned by tools/assets/package-lock.json; reinstalled only when the lock
-# file changed since the last install.
-ASSETS_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/assets"
-if cmp -s "$ASSETS_DIR/package-lock.json" "$ASSETS_DIR/node_modules/.olv-installed-lock" 2>/dev/null; then
-  echo "setup: art packages present"
-else
-  (cd "$ASSETS_DIR" && npm ci --no-audit --no-fund &&
-    cp package-lock.json node_modules/.olv-installed-lock)
-fi
+# The packaged art sets are not fetched: the build reads their extraction kept in
+# tools/assets/extracted. After a change of tools/assets/package-lock.json, refresh it with
+#   (cd tools/assets && npm ci) && cmake --build build --target olv_refresh_art

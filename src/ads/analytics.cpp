@@ -27,16 +27,16 @@ void QenFireBase::mmmInit() {
   std::weak_ptr<bool> alive = alive_;
   sdk->checkAndFixDependencies([alive](const std::string& status) {
     if (alive.expired() || !*alive.lock()) return;
-    base::logLine("QenFirebase Init ----- dependencyStatus " + status);
+    base::logDebug("QenFirebase Init ----- dependencyStatus " + status);
     try {
       if (status != "Available")
         base::logLine("Could not resolve all Firebase dependencies: " + status);
       else
-        base::logLine("QenFirebase Init Success App 0000 ");
+        base::logDebug("QenFirebase Init Success App 0000 ");
     } catch (const std::exception& e) {
-      base::logLine(std::string("QenFirebase Init Error Exception: ") + e.what());
+      base::logWarning(std::string("QenFirebase Init Error Exception: ") + e.what());
     }
-    base::logLine("QenFirebase Init ----- End ");
+    base::logDebug("QenFirebase Init ----- End ");
   });
 }
 

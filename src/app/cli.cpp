@@ -7,6 +7,10 @@
 namespace olv {
 namespace {
 
+constexpr int kMinSide = 64;
+constexpr int kMaxSide = 8192;
+constexpr int64_t kMaxPixels = 7680 * 4320;
+
 template <typename T>
 bool parseNumber(const std::string& s, T& out) {
   if (s.empty()) return false;
@@ -14,11 +18,25 @@ bool parseNumber(const std::string& s, T& out) {
   return ec == std::errc() && p == s.data() + s.size();
 }
 
-bool parseSize(const std::string& s, int& w, int& h) {
+// A size the game can be asked for: a form, then bounds, each refusal with its reason (a side
+// below 64 leaves no room for a frame; one past an 8K screen only costs gigabytes of surfaces).
+bool parseSize(const std::string& s, int& w, int& h, std::string& why) {
   auto x = s.find('x');
-  if (x == std::string::npos) return false;
-  return parseNumber(s.substr(0, x), w) && parseNumber(s.substr(x + 1), h) && w >= 64 && h >= 64 &&
-         w <= 16384 && h <= 16384;
+  if (x == std::string::npos || !parseNumber(s.substr(0, x), w) ||
+      !parseNumber(s.substr(x + 1), h)) {
+    why = "wants WIDTHxHEIGHT in pixels, such as 1280x720";
+    return false;
+  }
+  if (w < kMinSide || h < kMinSide) {
+    why = "is too small: each side needs at least " + std::to_string(kMinSide) + " pixels";
+    return false;
+  }
+  if (w > kMaxSide || h > kMaxSide || static_cast<int64_t>(w) * h > kMaxPixels) {
+    why = "is larger than any screen: at most " + std::to_string(kMaxSide) + " pixels a side and " +
+          std::to_string(kMaxPixels / 1000000) + " million pixels (7680x4320)";
+    return false;
+  }
+  return true;
 }
 
 bool validRegion(const std::string& r) {
@@ -61,7 +79,8 @@ std::string usageText() {
   return "usage: olvarin [--data-dir DIR] [--headless] [--script FILE|-] [--seed N]\n"
          "               [--clock UNIX_SECONDS] [--region CC] [--device-id ID] [--size WxH]\n"
          "               [--test-panel] [--ads loaded|fail|nofill] [--consent ask|accept|decline]\n"
-         "               [--check-content] [--balance-report] [--version] [--help]\n"
+         "               [--check-content] [--balance-report] [--verbose] [--version] [--help]\n"
+         "       (an option's value may also be written --option=VALUE)\n"
          "       olvarin store export FILE    every key of the store as a JSON object\n"
          "       olvarin store import FILE    replace the store's content with FILE's\n"
          "       olvarin store backups        the farm's copies: number, date, level, money, file\n"
@@ -73,8 +92,22 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                                             std::string& error) {
   CommandLine cl;
   for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
+    // "--size=800x600" is "--size 800x600".
+    std::string a = args[i];
+    std::optional<std::string> inlineValue;
+    if (a.rfind("--", 0) == 0) {
+      if (const size_t eq = a.find('='); eq != std::string::npos) {
+        inlineValue = a.substr(eq + 1);
+        a.resize(eq);
+      }
+    }
+    bool valueTaken = false;
     auto value = [&](std::string& out) -> bool {
+      valueTaken = true;
+      if (inlineValue) {
+        out = *inlineValue;
+        return true;
+      }
       if (i + 1 >= args.size()) {
         error = "olvarin: " + a + " needs a value";
         return false;
@@ -119,8 +152,9 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       if (!deviceIdUsable(cl.deviceId, error)) return std::nullopt;
     } else if (a == "--size") {
       if (!value(v)) return std::nullopt;
-      if (!parseSize(v, cl.width, cl.height)) {
-        error = "olvarin: --size wants WIDTHxHEIGHT (64 to 16384), got '" + v + "'";
+      std::string why;
+      if (!parseSize(v, cl.width, cl.height, why)) {
+        error = "olvarin: --size " + v + " " + why;
         return std::nullopt;
       }
       cl.sizeGiven = true;
@@ -128,6 +162,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       cl.checkContent = true;
     } else if (a == "--balance-report") {
       cl.balanceReport = true;
+    } else if (a == "--verbose") {
+      cl.verbose = true;
     } else if (a == "--version") {
       cl.version = true;
     } else if (a == "--help" || a == "-h") {
@@ -182,6 +218,10 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       i += 2;
     } else {
       error = "olvarin: unknown option '" + a + "' (see --help)";
+      return std::nullopt;
+    }
+    if (inlineValue && !valueTaken) {
+      error = "olvarin: " + a + " takes no value";
       return std::nullopt;
     }
   }

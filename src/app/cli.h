@@ -22,6 +22,7 @@ struct CommandLine {
   bool version = false;
   bool help = false;
   bool testPanel = false;
+  bool verbose = false;  // the log's debug lines too
   // The house ad network's scripted answers: "loaded", "fail", "nofill" (empty: $OLV_ADS, else
   // "loaded"), and its consent form: "ask", "accept", "decline" (empty: $OLV_CONSENT, else
   // "ask" with a window and "accept" headless).
@@ -35,7 +36,8 @@ struct CommandLine {
   bool notifications = false;  // `olvarin notifications`: list the pending reminders
 };
 
-// Parses argv. On an error returns nullopt and sets error to one line naming the problem.
+// Parses argv; an option's value may follow it or be joined with '=' (--size=800x600). On an
+// error returns nullopt and sets error to one line naming the problem (a usage error: exit 2).
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args,
                                             std::string& error);
 std::string usageText();

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -20,6 +21,7 @@
 #include "core/assets.h"
 #include "core/effects.h"
 #include "core/localization.h"
+#include "core/version.h"
 #include "engagement/notifications_manager.h"
 #include "engagement/rate.h"
 #include "engagement/register.h"
@@ -97,8 +99,16 @@ bool GameApp::init(std::string& error) {
     refuseSecondGame(error);
     return false;
   }
-  base::logToFile(dataDir_ + "/olvarin.log");
-  base::logLine("olvarin: data from " + assetDir() + " and " + buildAssetDir());
+  // A farm's own folder (--data-dir) keeps everything together; the per-user game puts its
+  // window in the config folder and its log in the state folder, as the XDG rules ask.
+  configDir_ = options_.dataDir.empty() ? host::defaultConfigDir() : dataDir_;
+  std::string logDir = options_.dataDir.empty() ? host::defaultStateDir() : dataDir_;
+  std::string dirError;
+  if (!host::ensureDir(configDir_, dirError)) configDir_ = dataDir_;
+  if (!host::ensureDir(logDir, dirError)) logDir = dataDir_;
+  base::logToFile(logDir + "/olvarin.log");
+  base::logLine("olvarin " + std::string(gameVersion()) + " starts, the farm in " + dataDir_);
+  base::logDebug("olvarin: data from " + assetDir() + " and " + buildAssetDir());
 
   if (options_.headless || options_.clockSeconds) {
     const int64_t startMs =
@@ -138,6 +148,8 @@ bool GameApp::init(std::string& error) {
   // hand a link to the desktop.
   notifications_ =
       std::make_unique<host::FileNotifications>(dataDir_ + "/" + host::kNotificationFile);
+  // Headless runs are tests and tools: they never reach the desktop's notifications.
+  if (!options_.headless) notifier_ = host::makeSessionBusNotifier("Olvarin", "com.olvarin.farm");
   review_ = std::make_unique<host::NoStoreReview>();
   if (options_.headless)
     links_ = std::make_unique<host::LoggingLinkOpener>();
@@ -159,23 +171,26 @@ bool GameApp::init(std::string& error) {
       wc.width = options_.width;
       wc.height = options_.height;
       // The window opens as it was left, unless a size was asked for.
-      const host::sdl::WindowPlacement last =
-          host::sdl::readWindowPlacement(dataDir_ + "/" + host::sdl::kWindowFile);
+      // (A window file left in the data folder by an older version is read once.)
+      std::string windowFile = configDir_ + "/" + host::sdl::kWindowFile;
+      std::error_code ec;
+      if (!std::filesystem::exists(windowFile, ec) &&
+          std::filesystem::exists(dataDir_ + "/" + host::sdl::kWindowFile, ec))
+        windowFile = dataDir_ + "/" + host::sdl::kWindowFile;
+      const host::sdl::WindowPlacement last = host::sdl::readWindowPlacement(windowFile);
       if (!options_.sizeGiven) {
         wc.width = last.width;
         wc.height = last.height;
         wc.maximized = last.maximized;
+        wc.fullscreen = last.fullscreen;
       }
       wc.x = last.x;
       wc.y = last.y;
       wc.iconFile = buildAssetDir() + "/icon.png";
       window_ = std::make_unique<host::sdl::SdlPlatform>(wc, rc);
-      device_->onKeepAwakeChanged([](bool on) {
-        if (on)
-          SDL_DisableScreenSaver();
-        else
-          SDL_EnableScreenSaver();
-      });
+      // The game asks to keep the screen awake for as long as it runs, as a phone game does; a
+      // desktop's screensaver is blocked only while an ad with its countdown plays (step).
+      window_->setScreensaverBlocked(false);
     }
   } catch (const std::exception& e) {
     error = std::string("olvarin: cannot start the display: ") + e.what();
@@ -197,7 +212,12 @@ bool GameApp::init(std::string& error) {
       [](const std::string& code) {
         if (PlayerInfo* p = GameData::mPlayer()) p->mLanguage = code;
       },
-      [] { return host::device().regionCode(); }, languageFileReader(assetDir())});
+      // The first start's language: the device's region when one is given (a test device),
+      // else the desktop's language settings.
+      [region = options_.region] {
+        return region.empty() ? host::languageFromEnvironment() : region;
+      },
+      languageFileReader(assetDir())});
 
   scheduler_ = std::make_unique<eng::Scheduler>();
   eng::Scheduler::setCurrent(scheduler_.get());
@@ -331,7 +351,7 @@ bool GameApp::quitRequested() const { return engine_ && engine_->quitRequested()
 void GameApp::rememberWindow() {
   if (!window_) return;
   std::string error;
-  if (!host::sdl::writeWindowPlacement(dataDir_ + "/" + host::sdl::kWindowFile,
+  if (!host::sdl::writeWindowPlacement(configDir_ + "/" + host::sdl::kWindowFile,
                                        window_->placement(), error))
     base::logWarning("olvarin: the window's place was not kept: " + error);
 }
@@ -357,6 +377,20 @@ bool GameApp::step(double dt) {
   // The ad network's answers and its card's countdown come on the main loop, before the frame.
   if (houseAds_) houseAds_->advance(dt);
   if (hostCalls_) hostCalls_->pump(dt);
+  if (window_) {
+    const bool adPlaying = houseAds_ && houseAds_->showing();
+    if (adPlaying != screensaverBlocked_) {
+      screensaverBlocked_ = adPlaying;
+      window_->setScreensaverBlocked(adPlaying);
+      base::logDebug(adPlaying ? "olvarin: the screensaver is held off while the ad plays"
+                               : "olvarin: the screensaver may start again");
+    }
+  }
+  reminderCheckIn_ -= dt;
+  if (reminderCheckIn_ <= 0) {
+    reminderCheckIn_ = 1.0;
+    deliverReminders();
+  }
   const bool drew = engine_->frame(dt);
   // The start-up benchmark times the launch by this line.
   if (drew && !farmShown_ && activeSceneIndex() == kSceneFarm) {
@@ -364,6 +398,19 @@ bool GameApp::step(double dt) {
     base::logLine("olvarin: first farm frame");
   }
   return drew;
+}
+
+bool GameApp::inBackground() const {
+  if (!window_) return false;
+  const Uint32 f = SDL_GetWindowFlags(window_->window());
+  return window_->isMinimized() || (f & SDL_WINDOW_INPUT_FOCUS) == 0;
+}
+
+void GameApp::deliverReminders() {
+  if (!notifier_ || !notifications_) return;
+  const int shown = host::deliverDueReminders(*notifications_, host::clock().localNowMs(),
+                                              inBackground(), *notifier_);
+  if (shown > 0) base::logLine("olvarin: " + std::to_string(shown) + " reminder(s) shown");
 }
 
 bool GameApp::saveNow() { return GameData::mmmSave(); }

@@ -13,6 +13,7 @@
 #include "host/clock.h"
 #include "host/data_lock.h"
 #include "host/desktop_device.h"
+#include "host/desktop_notifications.h"
 #include "host/house_ads.h"
 #include "host/notifications.h"
 #include "host/sqlite/sqlite_store.h"
@@ -71,14 +72,21 @@ class GameApp {
   void refuseSecondGame(const std::string& why) const;
 
   CommandLine options_;
+  void deliverReminders();
+  bool inBackground() const;
+
   std::string dataDir_;
+  std::string configDir_;  // window.json: the per-user config folder, or the --data-dir folder
   // Declared before the store, so it is released after the store's final commit.
   std::unique_ptr<host::DataLock> lock_;
   std::unique_ptr<host::Clock> systemClock_;
   std::unique_ptr<host::VirtualClock> virtualClock_;
   std::unique_ptr<host::SqliteStore> store_;
   std::unique_ptr<host::DesktopDevice> device_;
-  std::unique_ptr<host::Notifications> notifications_;
+  std::unique_ptr<host::FileNotifications> notifications_;
+  std::unique_ptr<host::DesktopNotifier> notifier_;
+  double reminderCheckIn_ = 0;  // seconds to the next look at the schedule
+  bool screensaverBlocked_ = false;
   std::unique_ptr<host::StoreReview> review_;
   std::unique_ptr<host::LinkOpener> links_;
   std::unique_ptr<base::Random> random_;

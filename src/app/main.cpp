@@ -1,5 +1,6 @@
 // olvarin: the game, its headless script driver and the store tools (see README).
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -27,6 +28,13 @@ namespace {
 int fail(const std::string& line) {
   std::fprintf(stderr, "%s\n", line.c_str());
   return 1;
+}
+
+// A command line that cannot be used, as the usual tools answer one: the reason, status 2.
+constexpr int kUsageStatus = 2;
+int usageError(const std::string& line) {
+  std::fprintf(stderr, "%s\n", line.c_str());
+  return kUsageStatus;
 }
 
 // Lists the reminders the last run scheduled, earliest first.
@@ -61,7 +69,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto cl = olv::parseCommandLine(args, error);
-  if (!cl) return fail(error);
+  if (!cl) return usageError(error);
+  base::logVerbose(cl->verbose);
   if (cl->help) {
     std::fputs(olv::usageText().c_str(), stdout);
     return 0;
@@ -96,6 +105,10 @@ int main(int argc, char** argv) {
   std::vector<olv::ScriptCommand> script;
   if (!cl->script.empty()) {
     std::string text;
+    std::error_code ec;
+    // A folder opens as an empty file: it would run as a script that does nothing.
+    if (cl->script != "-" && std::filesystem::is_directory(cl->script, ec))
+      return usageError("olvarin: --script " + cl->script + " is a folder, not a script file");
     if (!readScript(cl->script, text, error)) return fail(error);
     auto parsed = olv::parseScript(text, error);
     if (!parsed) return fail("olvarin: script " + cl->script + ": " + error);

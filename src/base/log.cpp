@@ -1,6 +1,8 @@
 #include "base/log.h"
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <string>
 
@@ -12,6 +14,7 @@ struct LogState {
   long size = 0;
   LogRotation rotation;
   bool toStderr = true;
+  bool verbose = false;
   int nextId = 1;
   std::map<int, LogListener> listeners;
   ~LogState() {
@@ -46,24 +49,65 @@ void rotate(LogState& s) {
   }
   openFile(s);
 }
-}  // namespace
-
-void logLine(std::string_view message, LogLevel level) {
-  std::string line(message);
-  for (char& c : line)
-    if (c == '\n' || c == '\r') c = ' ';
-  auto& s = state();
-  const char* prefix = level == LogLevel::Warning ? "warning: " : "";
-  if (s.toStderr) std::fprintf(stderr, "%s%s\n", prefix, line.c_str());
-  if (s.file) {
-    const int n = std::fprintf(s.file, "%s%s\n", prefix, line.c_str());
-    std::fflush(s.file);
-    if (n > 0) s.size += n;
-    if (s.size >= s.rotation.maxBytes) rotate(s);
-  }
+// Listeners (tests) hear every line, debug ones too.
+void hear(LogState& s, const std::string& line, LogLevel level) {
   // Copy so a listener may unlisten itself.
   auto listeners = s.listeners;
   for (auto& [id, fn] : listeners) fn(line, level);
+}
+}  // namespace
+
+const char* logLevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Debug:
+      return "debug";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
+  }
+  return "info";
+}
+
+std::string logTimestamp(int64_t unixMs) {
+  const std::time_t secs = static_cast<std::time_t>(unixMs / 1000);
+  std::tm local{};
+  localtime_r(&secs, &local);
+  char date[32], zone[8];
+  std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%S", &local);
+  std::strftime(zone, sizeof zone, "%z", &local);  // +0100
+  char out[48];
+  std::snprintf(out, sizeof out, "%s.%03d%.3s:%.2s", date, static_cast<int>(unixMs % 1000), zone,
+                zone + 3);
+  return out;
+}
+
+void logVerbose(bool enabled) { state().verbose = enabled; }
+bool logIsVerbose() { return state().verbose; }
+
+void logLine(std::string_view message, LogLevel level) {
+  auto& s = state();
+  std::string line(message);
+  for (char& c : line)
+    if (c == '\n' || c == '\r') c = ' ';
+  if (level == LogLevel::Debug && !s.verbose) {
+    hear(s, line, level);
+    return;
+  }
+  const int64_t nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+  const std::string text = logTimestamp(nowMs) + " " + logLevelName(level) + " " + line + "\n";
+  if (s.toStderr) std::fputs(text.c_str(), stderr);
+  if (s.file) {
+    // The line goes into the next file when it would take this one past the bound.
+    if (s.size > 0 && s.size + static_cast<long>(text.size()) > s.rotation.maxBytes) rotate(s);
+    if (s.file && std::fputs(text.c_str(), s.file) >= 0) s.size += static_cast<long>(text.size());
+    if (s.file) std::fflush(s.file);
+  }
+  hear(s, line, level);
 }
 
 void logToFile(const std::string& path, LogRotation rotation) {

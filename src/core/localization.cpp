@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "base/log.h"
+#include "engine/engine.h"
+#include "host/language_codes.h"
 
 namespace olv {
 namespace {
@@ -127,7 +129,7 @@ void QenLanguage::mLanguagePath(const std::string& value) {
   }
   auto& h = hostRef();
   if (h.setPlayerLanguage) h.setPlayerLanguage(value);
-  base::logLine("QenLanguage mLanguagePath Set Value= " + value);
+  base::logDebug("QenLanguage mLanguagePath Set Value= " + value);
 }
 
 std::string QenLanguage::mmmTranslation(const std::string& mKey) {
@@ -162,8 +164,8 @@ void QenLanguage::raiseEvents() {
 
 void QenLanguage::mmmLanguageChange(const std::string& language) {
   mLanguagePath(language);
-  base::logLine("mmmLanguageChange " + language);
-  base::logLine("mmmLanguageChange File " + mPathLoads + language);
+  base::logDebug("mmmLanguageChange " + language);
+  base::logDebug("mmmLanguageChange File " + mPathLoads + language);
   const auto& h = hostRef();
   std::optional<std::string> text = h.readText ? h.readText(mPathLoads + language) : std::nullopt;
   if (!text) {
@@ -173,6 +175,9 @@ void QenLanguage::mmmLanguageChange(const std::string& language) {
   }
   // Merged, never cleared: keys the new file lacks keep the previous language's text.
   parseLanguageText(*text, mLanguage);
+  // The renderer draws the shared Han characters in this language's forms.
+  if (eng::Engine* e = eng::Engine::current())
+    e->renderer().setTextLanguage(host::isoOfGameLanguage(language));
   raiseEvents();
 }
 

@@ -36,7 +36,8 @@ struct LanguageHost {
   // PlayerInfo.mLanguage, read and written (only called while a player document exists).
   std::function<std::string()> playerLanguage;
   std::function<void(const std::string&)> setPlayerLanguage;
-  // The device's two-letter region code, any case.
+  // The first start's language: the device's two-letter region code (any case), which the
+  // game reads as a language code where it is one; a desktop gives its language settings' code.
   std::function<std::string()> regionCode;
   // Text resource by path ("lg/vn"); nullopt when it does not exist.
   std::function<std::optional<std::string>(const std::string& path)> readText;

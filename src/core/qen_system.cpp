@@ -135,7 +135,7 @@ eng::Routine QenSystem::mmmIE_Start(UtcTime now) {
     mTimeSystem = 0;
     *firstRun = static_cast<double>(mmmDataTimeToUnixTimeSeconds(now));
   }
-  base::logLine("QenSystem Time=" + formatDouble(mTimeSystem));
+  base::logDebug("QenSystem Time=" + formatDouble(mTimeSystem));
   const std::chrono::year_month_day ymd{std::chrono::floor<std::chrono::days>(now)};
   mDayGet = static_cast<int>(static_cast<unsigned>(ymd.day()));
   mLocalDay =
@@ -155,12 +155,12 @@ int64_t QenSystem::mmmDataTimeToUnixTimeSeconds(UtcTime t) { return t.time_since
 UtcTime QenSystem::mmmUnixTimeConvert(double unixTime) {
   const std::string text = formatDouble(unixTime);
   if (text.size() >= 12) {
-    base::logLine("Time Double " + text);
+    base::logDebug("Time Double " + text);
     if (fitsMs(unixTime)) return atMs(unixTime);
     return atMs(unixTime * 1000.0);
   }
   if (fitsMs(unixTime * 1000.0)) return atMs(unixTime * 1000.0);
-  base::logLine("UIRanking Time Double " + text);
+  base::logDebug("UIRanking Time Double " + text);
   return atMs(unixTime);
 }
 

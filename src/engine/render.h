@@ -66,6 +66,9 @@ class RenderBackend {
   // Limits later draws to a rectangle in output pixels (scroll views, letterboxing); nullptr
   // lifts the limit. Backends without clipping may ignore it.
   virtual void setClip(const RectF* clipPx) { (void)clipPx; }
+  // The language later texts are written in, as an ISO 639 code ("ja", "zh-cn"): characters
+  // shared between scripts take that language's forms. Backends with one font may ignore it.
+  virtual void setTextLanguage(const std::string& iso) { (void)iso; }
   virtual void endFrame() = 0;
   // Writes the last finished frame as a PNG.
   virtual bool saveScreenshot(const std::string& path) = 0;

@@ -14,10 +14,27 @@
 #include "base/log.h"
 #include "host/app_config.h"
 #include "host/atomic_file.h"
+#include "host/language_codes.h"
 
 namespace host {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::string homeDir() {
+  if (const char* h = std::getenv("HOME"); h && h[0]) return h;
+  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+  return ".";
+}
+
+std::string xdgDir(const char* var, const char* fallbackUnderHome) {
+  const char* v = std::getenv(var);
+  if (v && v[0] == '/') return std::string(v) + "/olvarin";
+  return homeDir() + "/" + fallbackUnderHome + "/olvarin";
+}
+
+}  // namespace
 
 std::string defaultDataDir() {
   // SDL's per-user folder; a relative XDG_DATA_HOME is not one (the XDG rules say to ignore
@@ -31,16 +48,11 @@ std::string defaultDataDir() {
       return dir;
     }
   }
-  std::string home;
-  if (const char* h = std::getenv("HOME"); h && h[0]) {
-    home = h;
-  } else if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) {
-    home = pw->pw_dir;
-  } else {
-    home = ".";
-  }
-  return home + "/.local/share/olvarin";
+  return homeDir() + "/.local/share/olvarin";
 }
+
+std::string defaultConfigDir() { return xdgDir("XDG_CONFIG_HOME", ".config"); }
+std::string defaultStateDir() { return xdgDir("XDG_STATE_HOME", ".local/state"); }
 
 bool ensureDir(const std::string& dir, std::string& error) {
   std::error_code ec;
@@ -75,6 +87,36 @@ std::string regionFromEnvironment() {
     if (!r.empty()) return r;
   }
   return kFallbackRegion;
+}
+
+std::string gameLanguageOfLocale(const std::string& locale) {
+  const size_t end = locale.find_first_of("_.@");
+  std::string lang = locale.substr(0, end);
+  for (char& c : lang) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lang.size() < 2) return {};
+  return gameLanguageOfIso(lang);
+}
+
+std::string languageFromEnvironment() {
+  const char* list = std::getenv("LANGUAGE");
+  std::string entries = list ? list : "";
+  for (size_t start = 0; start <= entries.size();) {
+    const size_t colon = entries.find(':', start);
+    const std::string entry =
+        entries.substr(start, colon == std::string::npos ? colon : colon - start);
+    if (std::string code = gameLanguageOfLocale(entry); !code.empty()) return code;
+    if (colon == std::string::npos) break;
+    start = colon + 1;
+  }
+  // The locale in force is the first of these that is set, as setlocale reads them.
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = std::getenv(var);
+    if (!v || !v[0]) continue;
+    if (std::string code = gameLanguageOfLocale(v); !code.empty()) return code;
+    break;
+  }
+  // The game's own rule then reads the region as a language, English when it is none.
+  return regionFromEnvironment();
 }
 
 std::string newDeviceId() {

@@ -11,6 +11,11 @@ namespace host {
 // The per-user data folder (SDL's preference path): $XDG_DATA_HOME/olvarin, else
 // ~/.local/share/olvarin. SDL creates it on the way.
 std::string defaultDataDir();
+// The XDG base folders of the game: settings of this device (the window) in
+// $XDG_CONFIG_HOME/olvarin (~/.config/olvarin), the log in $XDG_STATE_HOME/olvarin
+// (~/.local/state/olvarin). A relative XDG value is ignored, as the XDG rules say.
+std::string defaultConfigDir();
+std::string defaultStateDir();
 // Creates the folder (and its parents) if needed; false with a message on failure.
 bool ensureDir(const std::string& dir, std::string& error);
 
@@ -19,6 +24,13 @@ bool ensureDir(const std::string& dir, std::string& error);
 std::string regionFromLocale(const std::string& locale);
 // The region from LC_ALL, LC_MESSAGES, LANG (the first that names a territory), else "us".
 std::string regionFromEnvironment();
+// The game's language code ("en", "vn", "jp", ...) for a locale's language ("ja_JP.UTF-8",
+// "ja", "pt_BR"); empty when the game does not speak it.
+std::string gameLanguageOfLocale(const std::string& locale);
+// The language a first start speaks: the first of LANGUAGE's list the game speaks, else the
+// language of the locale in force (LC_ALL, else LC_MESSAGES, else LANG), else the region
+// (which the game reads as a language where it names one: "vn", "jp", "de"; else English).
+std::string languageFromEnvironment();
 
 class DesktopDevice final : public Device {
  public:

@@ -62,6 +62,17 @@ std::vector<Notification> FileNotifications::pending() const {
   return out;
 }
 
+std::vector<Notification> FileNotifications::takeDue(int64_t nowLocalMs) {
+  std::vector<Notification> due;
+  for (const Notification& n : scheduled_)
+    if (n.fireLocalMs <= nowLocalMs) due.push_back(n);
+  if (due.empty()) return due;
+  std::erase_if(scheduled_, [&](const Notification& n) { return n.fireLocalMs <= nowLocalMs; });
+  write();
+  sortByFireTime(due);
+  return due;
+}
+
 void FileNotifications::endBatch() {
   batch_ = false;
   write();

@@ -25,6 +25,9 @@ class FileNotifications final : public Notifications {
   void send(const Notification& n) override;
   std::vector<Notification> pending() const override;
 
+  // Removes and returns the notifications due at nowLocalMs (fire time reached), earliest first.
+  std::vector<Notification> takeDue(int64_t nowLocalMs);
+
   // Holds writes until endBatch (one file write for a whole schedule run).
   void beginBatch() override { batch_ = true; }
   void endBatch() override;

@@ -167,9 +167,9 @@ void GameData::mmmPlayerInfoGet(const std::string& text) {
   std::vector<std::string> problems;
   const bool read = readStoredDocument(text, mStringGet_, *p, error, &problems);
   // A large farm's document runs to hundreds of kilobytes: the log names it, not quotes it.
-  base::logLine("LvData mStringGet " + base::textFingerprint(mStringGet_));
+  base::logDebug("LvData mStringGet " + base::textFingerprint(mStringGet_));
   if (text.empty()) {
-    base::logLine("mmmPlayerInfoGet Error ---- 3 ");
+    base::logDebug("mmmPlayerInfoGet Error ---- 3 ");
   } else {
     if (read) {
       base::logLine("Read File Success mmmPlayerInfoGet ");

@@ -78,7 +78,7 @@ void Manager::SinhBanTayCanvas(eng::Node* target) {
   } else {
     base::logWarning("Manager SinhBanTayCanvas: no target for the hand");
   }
-  base::logLine(".. HuongDan= " + std::to_string(ctx::tutorialStep()));
+  base::logDebug(".. HuongDan= " + std::to_string(ctx::tutorialStep()));
 }
 
 void Manager::SinhBanTay(Vec2f pos) {
@@ -98,7 +98,7 @@ void Manager::SinhBanTay(Vec2f pos) {
     }
   }
   const int now = ctx::tutorialStep();
-  base::logLine(".. HuongDan= " + std::to_string(now));
+  base::logDebug(".. HuongDan= " + std::to_string(now));
   if (now == 8 && QenTutorialTalk::mIns) QenTutorialTalk::mIns->mmmChangeTextNext();
 }
 

@@ -142,22 +142,24 @@ TEST_F(BackupsRun, TheCommandLineListsAndRestoresCopiesAndRefusesBadOnes) {
   struct Refusal {
     std::string n;
     std::string says;
+    int status;
   } refusals[] = {
-      {"2", "holds no farm the game can read"},
-      {"4", "there is no copy 4 (3 copies"},
-      {"0", "the number of a copy"},
-      {"-1", "the number of a copy"},
-      {"two", "the number of a copy"},
-      {"99999999999999999999", "the number of a copy"},
+      {"2", "holds no farm the game can read", 1},
+      {"4", "there is no copy 4 (3 copies", 1},
+      // Not a number of a copy at all: the command line cannot be used.
+      {"0", "the number of a copy", 2},
+      {"-1", "the number of a copy", 2},
+      {"two", "the number of a copy", 2},
+      {"99999999999999999999", "the number of a copy", 2},
   };
   for (const auto& c : refusals) {
     auto r = olvarin("store restore " + c.n);
-    EXPECT_EQ(r.status, 1) << c.n << ": " << r.output;
+    EXPECT_EQ(r.status, c.status) << c.n << ": " << r.output;
     EXPECT_NE(r.output.find(c.says), std::string::npos) << c.n << ": " << r.output;
     EXPECT_EQ(exported(), unchanged) << c.n;
   }
   auto missing = olvarin("store restore");
-  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.status, 2);
   EXPECT_NE(missing.output.find("store wants 'restore N'"), std::string::npos) << missing.output;
 
   auto r = olvarin("store restore 3");

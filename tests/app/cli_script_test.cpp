@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "app/cli.h"
 #include "app/script.h"
+#include "support/binary_run.h"
+#include "support/log_line.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -45,6 +52,99 @@ TEST(CommandLine, StoreCommands) {
   EXPECT_EQ(cl->backupIndex, 3);
 }
 
+TEST(CommandLine, AValueMayBeJoinedWithAnEqualsSign) {
+  std::string err;
+  auto cl = olv::parseCommandLine({"--data-dir=/tmp/a=b", "--size=1920x1080", "--seed=42",
+                                   "--region=DE", "--script", "-", "--verbose", "--ads=fail"},
+                                  err);
+  ASSERT_TRUE(cl) << err;
+  EXPECT_EQ(cl->dataDir, "/tmp/a=b");  // only the first '=' splits
+  EXPECT_EQ(cl->width, 1920);
+  EXPECT_EQ(cl->height, 1080);
+  EXPECT_EQ(*cl->seed, 42u);
+  EXPECT_EQ(cl->region, "de");
+  EXPECT_EQ(cl->script, "-");
+  EXPECT_TRUE(cl->verbose);
+  EXPECT_EQ(cl->adsFill, "fail");
+  // The largest screens still fit.
+  EXPECT_TRUE(olv::parseCommandLine({"--size", "7680x4320"}, err)) << err;
+}
+
+// Through the binary: a command line that cannot be used exits 2 with the reason; a failure of
+// the work itself exits 1.
+TEST(CommandLine, UsageErrorsExitTwo) {
+  olvtest::TempDir dir;
+  const std::string bin = std::string(OLV_BINARY) + " --data-dir " + dir.path();
+  struct Case {
+    std::string args;
+    int status;
+    std::string says;
+  } cases[] = {
+      {"--frobnicate", 2, "unknown option '--frobnicate'"},
+      {"--size 16384x16384 --headless", 2, "larger than any screen"},
+      {"--headless --script " + dir.path(), 2, "is a folder, not a script file"},
+      {"--headless --script=" + dir.path() + "/", 2, "is a folder, not a script file"},
+      {"--headless --script " + dir.path() + "/missing.olv", 1, "cannot read the script"},
+      {"store import " + dir.path() + "/missing.json", 1, ""},
+      {"--version", 0, "olvarin "},
+  };
+  for (const auto& c : cases) {
+    const auto r = olvtest::runShell(bin + " " + c.args + " 2>&1");
+    EXPECT_EQ(r.status, c.status) << c.args << ": " << r.output;
+    EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << ": " << r.output;
+  }
+}
+
+// A normal windowed start says only what happened, one line an event with its time and level:
+// no debug chatter, no ALSA library noise when the machine has no sound card, no build paths.
+TEST(CommandLine, ANormalStartLogsOnlyEventsWithTimeAndLevel) {
+  olvtest::TempDir dir;
+  std::ofstream(dir.path() + "/s.olv") << "wait 5\nexpect-visible Farm\napp quit\n";
+  const std::string run = std::string(
+                              "env -u SDL_AUDIODRIVER SDL_VIDEODRIVER=offscreen "
+                              "SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 ") +
+                          OLV_BINARY + " --data-dir " + dir.path() + "/data --clock 1798000000" +
+                          " --script " + dir.path() + "/s.olv";
+  const auto r = olvtest::runShell(run + " 2>&1");
+  ASSERT_EQ(r.status, 0) << r.output;
+  const std::string sourceRoot = std::filesystem::path(OLV_TEST_DIR).parent_path().string();
+  std::istringstream in(r.output);
+  int lines = 0;
+  for (std::string l; std::getline(in, l); ++lines) {
+    std::string level, message;
+    EXPECT_TRUE(olvtest::splitLogLine(l, level, message)) << l;
+    EXPECT_EQ(level, "info") << l;
+    EXPECT_EQ(l.find(sourceRoot), std::string::npos) << "a build-tree path: " << l;
+  }
+  EXPECT_GT(lines, 2);
+  // With --verbose the rest is there, marked as debug.
+  const auto v = olvtest::runShell(run + " --verbose 2>&1");
+  EXPECT_NE(v.output.find(" debug olvarin: data from "), std::string::npos) << v.output;
+}
+
+// The windowed game holds the screensaver off only while a full-screen ad plays.
+TEST(CommandLine, TheScreensaverIsHeldOffOnlyWhileAnAdPlays) {
+  olvtest::TempDir dir;
+  std::ofstream(dir.path() + "/s.olv")
+      << "wait 5\ntap btnSkip\nwait 2\ntap btnShopCoin\ntap UIShopCoin/panel/bg/btnWatch\n"
+         "wait 1\nexpect-visible HouseAd/card/countdown\nad close\nwait 2\nexpect-hidden HouseAd\n"
+         "app quit\n";
+  const auto r = olvtest::runShell(
+      std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software "
+                  "SDL_FRAMEBUFFER_ACCELERATION=0 ") +
+      OLV_BINARY + " --data-dir " + dir.path() + "/data --clock 1798000000 --ads loaded" +
+      " --consent accept --verbose --script " + dir.path() + "/s.olv 2>&1");
+  ASSERT_EQ(r.status, 0) << r.output;
+  const size_t held = r.output.find("the screensaver is held off while the ad plays");
+  const size_t freed = r.output.find("the screensaver may start again");
+  ASSERT_NE(held, std::string::npos) << r.output;
+  ASSERT_NE(freed, std::string::npos) << r.output;
+  EXPECT_LT(held, freed);
+  EXPECT_LT(r.output.find("first farm frame"), held) << "held off before any ad";
+  EXPECT_EQ(r.output.find("the screensaver is held off", held + 1), std::string::npos)
+      << "held off twice";
+}
+
 TEST(CommandLine, ErrorsAreOneLineNamingTheProblem) {
   struct Case {
     std::vector<std::string> args;
@@ -52,7 +152,13 @@ TEST(CommandLine, ErrorsAreOneLineNamingTheProblem) {
   } cases[] = {
       {{"--seed"}, "--seed needs a value"},
       {{"--seed", "-3"}, "--seed"},
-      {{"--size", "800"}, "--size"},
+      {{"--size", "800"}, "--size 800 wants WIDTHxHEIGHT"},
+      // A size that cannot be right is refused with why (16384 squared took 2.2 GB).
+      {{"--size", "16384x16384"}, "is larger than any screen: at most 8192 pixels a side"},
+      {{"--size=8192x8192"}, "and 33 million pixels"},
+      {{"--size", "20x600"}, "is too small: each side needs at least 64 pixels"},
+      {{"--headless=yes"}, "--headless takes no value"},
+      {{"--seed="}, "--seed wants a non-negative integer, got ''"},
       {{"--region", "vnm"}, "--region"},
       {{"--clock", "soon"}, "--clock"},
       // Seconds times 1000 must not overflow, and the copies' names hold four-digit years.

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "base/log.h"
+#include "support/saved_env.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -32,27 +33,9 @@ TEST(DesktopDevice, RegionFromLocaleNames) {
 
 // Restores the locale variables a test changes.
 struct LocaleEnv : ::testing::Test {
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved;
-  void SetUp() override {
-    for (const char* v : {"LC_ALL", "LC_MESSAGES", "LANG", "XDG_DATA_HOME", "HOME"}) {
-      const char* cur = std::getenv(v);
-      saved.emplace_back(v, cur ? std::optional<std::string>(cur) : std::nullopt);
-    }
-  }
-  void TearDown() override {
-    for (auto& [k, v] : saved) {
-      if (v)
-        setenv(k.c_str(), v->c_str(), 1);
-      else
-        unsetenv(k.c_str());
-    }
-  }
-  void set(const char* k, const char* v) {
-    if (v)
-      setenv(k, v, 1);
-    else
-      unsetenv(k);
-  }
+  olvtest::SavedEnv saved{"LANGUAGE",      "LC_ALL",          "LC_MESSAGES",    "LANG",
+                          "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "HOME"};
+  static void set(const char* k, const char* v) { olvtest::SavedEnv::set(k, v); }
 };
 
 TEST_F(LocaleEnv, RegionFollowsLcAllThenLcMessagesThenLang) {
@@ -81,6 +64,57 @@ TEST_F(LocaleEnv, DataDirFollowsXdgElseHome) {
   EXPECT_TRUE(std::filesystem::is_directory(inHome));
   set("XDG_DATA_HOME", "relative/path");  // not absolute: ignored
   EXPECT_EQ(host::defaultDataDir(), inHome);
+}
+
+TEST_F(LocaleEnv, FirstStartLanguageFollowsLanguageThenTheLocaleThenTheRegion) {
+  struct Case {
+    const char *language, *lcAll, *lcMessages, *lang, *want;
+  };
+  // The region decides only where no variable names a language the game speaks.
+  const Case cases[] = {
+      {nullptr, nullptr, nullptr, "en_IN.UTF-8", "en"},
+      {nullptr, nullptr, nullptr, "en_DE.UTF-8", "en"},
+      {nullptr, nullptr, nullptr, "fr_CA.UTF-8", "fr"},
+      {nullptr, nullptr, nullptr, "es_US.UTF-8", "es"},
+      {nullptr, nullptr, nullptr, "de_AT.UTF-8", "de"},
+      {nullptr, nullptr, nullptr, "hi_IN", "in"},
+      {nullptr, nullptr, nullptr, "ja_JP.UTF-8", "jp"},
+      {nullptr, nullptr, nullptr, "zh_TW.UTF-8", "cn"},
+      {nullptr, nullptr, nullptr, "vi_VN", "vn"},
+      {nullptr, nullptr, nullptr, "pt_BR.UTF-8", "br"},  // no Portuguese: the region, then English
+      {nullptr, nullptr, nullptr, "pl_DE.UTF-8", "de"},
+      {"ja:en", nullptr, nullptr, "en_US.UTF-8", "jp"},
+      {"pt_BR:fr", nullptr, nullptr, "en_US.UTF-8", "fr"},  // the first spoken of the list
+      {"pt", nullptr, nullptr, "de_DE.UTF-8", "de"},
+      {nullptr, "ru_RU.UTF-8", "de_DE.UTF-8", "it_IT.UTF-8", "ru"},
+      {nullptr, nullptr, "tr_TR.UTF-8", "it_IT.UTF-8", "tr"},
+      {"", "", "", "id_ID.UTF-8", "id"},  // empty variables are unset ones
+      {nullptr, nullptr, nullptr, "C.UTF-8", "us"},
+  };
+  for (const Case& c : cases) {
+    set("LANGUAGE", c.language);
+    set("LC_ALL", c.lcAll);
+    set("LC_MESSAGES", c.lcMessages);
+    set("LANG", c.lang);
+    EXPECT_EQ(host::languageFromEnvironment(), c.want)
+        << (c.language ? c.language : "-") << " " << (c.lang ? c.lang : "-");
+  }
+}
+
+TEST_F(LocaleEnv, ConfigAndStateFoldersFollowXdgElseHome) {
+  set("HOME", "/home/player");
+  set("XDG_CONFIG_HOME", nullptr);
+  set("XDG_STATE_HOME", nullptr);
+  EXPECT_EQ(host::defaultConfigDir(), "/home/player/.config/olvarin");
+  EXPECT_EQ(host::defaultStateDir(), "/home/player/.local/state/olvarin");
+  set("XDG_CONFIG_HOME", "/xdg/config");
+  set("XDG_STATE_HOME", "/xdg/state");
+  EXPECT_EQ(host::defaultConfigDir(), "/xdg/config/olvarin");
+  EXPECT_EQ(host::defaultStateDir(), "/xdg/state/olvarin");
+  set("XDG_CONFIG_HOME", "relative");
+  set("XDG_STATE_HOME", "relative");
+  EXPECT_EQ(host::defaultConfigDir(), "/home/player/.config/olvarin");
+  EXPECT_EQ(host::defaultStateDir(), "/home/player/.local/state/olvarin");
 }
 
 TEST(DesktopDevice, IdIsGeneratedOnceAndKeptInTheDataFolder) {

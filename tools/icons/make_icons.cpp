@@ -3,6 +3,7 @@
 // bitmap), into the hicolor theme's layout:
 //
 //   olv_make_icons OUT_DIR HOUSE_SVG SIZE [SIZE...]   ->  OUT_DIR/SIZExSIZE/apps/olvarin.png
+//                                                         and OUT_DIR/scalable/apps/olvarin.svg
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -11,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -36,6 +39,43 @@ void drawTile(SDL_Surface* s) {
           SDL_MapRGBA(s->format, cr, cg, cb, static_cast<Uint8>(255 * cover));
     }
   }
+}
+
+// The same tile and house as a vector icon: the house's own SVG placed on a rounded gradient
+// square, so desktops that scale icons get sharp edges at every size.
+bool writeScalableIcon(const std::string& houseFile, const fs::path& file) {
+  std::ifstream in(houseFile, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  const std::string svg = ss.str();
+  const size_t open = svg.find("<svg");
+  const size_t openEnd = open == std::string::npos ? open : svg.find('>', open);
+  const size_t close = svg.rfind("</svg>");
+  const size_t vb = svg.find("viewBox=\"", open);
+  if (openEnd == std::string::npos || close == std::string::npos || vb == std::string::npos ||
+      vb > openEnd)
+    return false;
+  float vx = 0, vy = 0, vw = 0, vh = 0;
+  if (std::sscanf(svg.c_str() + vb + 9, "%f %f %f %f", &vx, &vy, &vw, &vh) != 4 || vw <= 0 ||
+      vh <= 0)
+    return false;
+  // As in the bitmaps: the house is 86% of the tile's width, a little below the middle.
+  constexpr float n = 256.0f;
+  const float scale = n * 0.86f / vw;
+  const float tx = (n - vw * scale) / 2, ty = (n - vh * scale) / 2 + n / 40;
+  std::error_code ec;
+  fs::create_directories(file.parent_path(), ec);
+  std::ofstream out(file, std::ios::binary);
+  out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+         "viewBox=\"0 0 256 256\">\n"
+      << "<defs><linearGradient id=\"olvTile\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
+      << "<stop offset=\"0\" stop-color=\"#9bd85a\"/><stop offset=\"1\" stop-color=\"#5fa83c\"/>"
+      << "</linearGradient></defs>\n"
+      << "<rect width=\"256\" height=\"256\" rx=\"46\" fill=\"url(#olvTile)\"/>\n"
+      << "<g transform=\"translate(" << tx << " " << ty << ") scale(" << scale << ") translate("
+      << -vx << " " << -vy << ")\">\n"
+      << svg.substr(openEnd + 1, close - openEnd - 1) << "\n</g>\n</svg>\n";
+  return static_cast<bool>(out);
 }
 
 }  // namespace
@@ -80,6 +120,11 @@ int main(int argc, char** argv) {
       return 1;
     }
     SDL_FreeSurface(icon);
+  }
+  const fs::path scalable = out / "scalable" / "apps" / "olvarin.svg";
+  if (!writeScalableIcon(house, scalable)) {
+    std::fprintf(stderr, "olv_make_icons: cannot write %s\n", scalable.string().c_str());
+    return 1;
   }
   return 0;
 }

@@ -1,9 +1,12 @@
 #include "host/sdl/sdl_audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -14,6 +17,34 @@ namespace host::sdl {
 namespace {
 constexpr int kAmbienceGroup = 1;
 constexpr int kEffectsGroup = 2;
+
+// ALSA's library writes each of its errors to the standard error (a machine without a sound card
+// gets a screenful while SDL looks for a device); they go to the log's debug lines instead.
+void alsaError(const char* file, int line, const char* function, int err, const char* fmt, ...) {
+  if (!base::logIsVerbose()) return;
+  char text[512];
+  va_list args;
+  va_start(args, fmt);
+  std::vsnprintf(text, sizeof text, fmt, args);
+  va_end(args);
+  base::logDebug(std::string("ALSA ") + (file ? file : "?") + ":" + std::to_string(line) + " (" +
+                 (function ? function : "?") + ") " + text +
+                 (err ? " (error " + std::to_string(err) + ")" : ""));
+}
+
+// SDL loads libasound itself; setting the handler in the same library reaches SDL's calls too.
+void quietAlsa() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (!lib) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(lib, "snd_lib_error_set_handler")))
+    set(alsaError);
+  // The library stays loaded for SDL (a dlclose here would only drop our reference).
+}
 }  // namespace
 
 SdlAudio::SdlAudio(std::vector<std::string> assetRoots) : roots_(std::move(assetRoots)) {
@@ -38,6 +69,7 @@ SdlAudio::SdlAudio(std::vector<std::string> assetRoots) : roots_(std::move(asset
 }
 
 bool SdlAudio::openDevice() {
+  quietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   Mix_Init(MIX_INIT_OGG);
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "base/log.h"
@@ -19,12 +20,43 @@ bool placeIsOnAScreen(int x, int y, int w, int h, const std::vector<SDL_Rect>& d
   return false;
 }
 
+SDL_Point clampSizeToScreens(int w, int h, int minW, int minH,
+                             const std::vector<SDL_Rect>& usable) {
+  int maxW = 0, maxH = 0;
+  for (const SDL_Rect& d : usable) {
+    maxW = std::max(maxW, d.w);
+    maxH = std::max(maxH, d.h);
+  }
+  if (maxW > 0) w = std::max(std::min(w, maxW), std::min(minW, maxW));
+  if (maxH > 0) h = std::max(std::min(h, maxH), std::min(minH, maxH));
+  return {w, h};
+}
+
 SdlPlatform::SdlPlatform(WindowConfig window, RendererConfig renderer) {
   // A touch is a touch: no fake touches from the mouse, and SDL's mouse copies of touches are
   // dropped by the translator.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // A game left open must not keep the screen awake (SDL blocks the screensaver by default).
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("SDL video: ") + SDL_GetError());
+  // The offscreen driver's one fixed display mode is no screen the window must fit.
+  if (const char* driver = SDL_GetCurrentVideoDriver();
+      driver && std::string(driver) != "offscreen") {
+    std::vector<SDL_Rect> usable;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+      SDL_Rect r;
+      if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) usable.push_back(r);
+    }
+    const SDL_Point fit =
+        clampSizeToScreens(window.width, window.height, window.minWidth, window.minHeight, usable);
+    if (fit.x != window.width || fit.y != window.height)
+      base::logLine("SdlPlatform: the window is " + std::to_string(fit.x) + "x" +
+                    std::to_string(fit.y) + " to fit the screen (asked " +
+                    std::to_string(window.width) + "x" + std::to_string(window.height) + ")");
+    window.width = fit.x;
+    window.height = fit.y;
+  }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (window.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (window.maximized) flags |= SDL_WINDOW_MAXIMIZED;
@@ -41,6 +73,11 @@ SdlPlatform::SdlPlatform(WindowConfig window, RendererConfig renderer) {
     }
   }
   window_ = SDL_CreateWindow("Olvarin", x, y, window.width, window.height, flags);
+  base::logDebug("SdlPlatform: the window opens at " + std::to_string(window.width) + "x" +
+                 std::to_string(window.height) +
+                 (window.fullscreen  ? " fullscreen"
+                  : window.maximized ? " maximised"
+                                     : ""));
   if (!window_) {
     const std::string err = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -98,8 +135,17 @@ void SdlPlatform::notePlacement() {
 
 WindowPlacement SdlPlatform::placement() const {
   WindowPlacement p = placement_;
-  p.maximized = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+  const Uint32 f = SDL_GetWindowFlags(window_);
+  p.maximized = (f & SDL_WINDOW_MAXIMIZED) != 0;
+  p.fullscreen = (f & SDL_WINDOW_FULLSCREEN) != 0;
   return p;
+}
+
+void SdlPlatform::setScreensaverBlocked(bool blocked) {
+  if (blocked)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
 }
 
 void SdlPlatform::pollEvents(std::vector<eng::HostEvent>& out) {

@@ -32,6 +32,9 @@ struct WindowConfig {
 // Whether a window at x, y of w by h points shows at least a grip's worth on one of the displays
 // (each given as x, y, w, h); a place remembered from an unplugged monitor does not.
 bool placeIsOnAScreen(int x, int y, int w, int h, const std::vector<SDL_Rect>& displays);
+// A window size that fits the largest of the displays' usable areas (a size remembered from a
+// bigger monitor, or asked for on the command line, is shrunk to it, keeping the minimum).
+SDL_Point clampSizeToScreens(int w, int h, int minW, int minH, const std::vector<SDL_Rect>& usable);
 
 class SdlPlatform {
  public:
@@ -53,6 +56,9 @@ class SdlPlatform {
   bool isMinimized() const { return translator_.minimized(); }
   bool isFullscreen() const;
   void toggleFullscreen();
+  // The desktop's screensaver may start unless blocked (the game blocks it while a full-screen
+  // ad with its countdown plays).
+  void setScreensaverBlocked(bool blocked);
   // The size and place to remember: the last restored (neither maximised, fullscreen nor
   // minimised) geometry, and whether the window is maximised now.
   WindowPlacement placement() const;

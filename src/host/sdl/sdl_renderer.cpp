@@ -65,8 +65,8 @@ SdlRenderer::SdlRenderer(SDL_Window* window, RendererConfig config, bool vsync) 
   SDL_GetRendererInfo(renderer_, &info);
   software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  base::logLine(std::string("SdlRenderer ") + (info.name ? info.name : "?") +
-                (vsync_ ? " with vsync" : " without vsync"));
+  base::logDebug(std::string("SdlRenderer ") + (info.name ? info.name : "?") +
+                 (vsync_ ? " with vsync" : " without vsync"));
   init(std::move(config));
 }
 
@@ -234,6 +234,11 @@ int SdlRenderer::textureAlpha(const std::string& textureId, int x, int y) {
   if (t.alpha.empty()) return t.texture ? 255 : 0;
   if (x < 0 || y < 0 || x >= t.w || y >= t.h) return 0;
   return t.alpha[static_cast<size_t>(y) * t.w + x];
+}
+
+void SdlRenderer::setTextLanguage(const std::string& iso) {
+  // Labels drawn in the other forms are dropped from the cache.
+  if (fonts_->setLanguage(iso)) text_->clear();
 }
 
 void SdlRenderer::setClip(const eng::RectF* clipPx) {

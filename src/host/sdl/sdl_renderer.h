@@ -58,6 +58,7 @@ class SdlRenderer final : public eng::RenderBackend {
   bool hasTexture(const std::string& textureId) override;
   int textureAlpha(const std::string& textureId, int x, int y) override;
   void setClip(const eng::RectF* clipPx) override;
+  void setTextLanguage(const std::string& iso) override;
   void endFrame() override;
   // Between frames only: during a frame the last finished one is gone, so this refuses.
   bool saveScreenshot(const std::string& path) override;

@@ -42,6 +42,7 @@ WindowPlacement parseWindowPlacement(const std::string& text) {
     p.y = y;
   }
   if (auto it = j.find("maximized"); it != j.end() && it->is_boolean()) p.maximized = *it;
+  if (auto it = j.find("fullscreen"); it != j.end() && it->is_boolean()) p.fullscreen = *it;
   return p;
 }
 
@@ -54,6 +55,7 @@ std::string formatWindowPlacement(const WindowPlacement& p) {
     j["y"] = *p.y;
   }
   j["maximized"] = p.maximized;
+  j["fullscreen"] = p.fullscreen;
   return j.dump() + "\n";
 }
 

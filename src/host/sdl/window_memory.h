@@ -16,6 +16,7 @@ struct WindowPlacement {
   int width = 1280, height = 720;  // the restored (not maximised) size, in points
   std::optional<int> x, y;         // top-left in desktop points; unset: centred
   bool maximized = false;
+  bool fullscreen = false;  // left in (desktop) fullscreen: it opens so again
 };
 
 // Reads the file's text; fields that do not parse or are out of range keep their defaults.

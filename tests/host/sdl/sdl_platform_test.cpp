@@ -234,6 +234,12 @@ TEST(SdlPlatform, WindowDrawsAndPumpsEvents) {
     wc.minHeight = 240;
     host::sdl::SdlPlatform p(wc, sdltest::config());
     EXPECT_STREQ(SDL_GetWindowTitle(p.window()), "Olvarin");
+    // An open game lets the screensaver start; the game holds it off only when it asks to.
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    p.setScreensaverBlocked(true);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    p.setScreensaverBlocked(false);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
     EXPECT_GT(p.renderer().outputSize().x, 0);
     std::vector<HostEvent> out;
     p.pollEvents(out);

@@ -59,6 +59,7 @@ TEST(WindowMemory, RoundTripsThroughItsFile) {
   p.x = -8;
   p.y = 40;
   p.maximized = true;
+  p.fullscreen = true;
   std::string error;
   ASSERT_TRUE(host::sdl::writeWindowPlacement(file, p, error)) << error;
   const WindowPlacement back = host::sdl::readWindowPlacement(file);
@@ -67,6 +68,8 @@ TEST(WindowMemory, RoundTripsThroughItsFile) {
   EXPECT_EQ(back.x, -8);
   EXPECT_EQ(back.y, 40);
   EXPECT_TRUE(back.maximized);
+  EXPECT_TRUE(back.fullscreen);
+  EXPECT_FALSE(host::sdl::parseWindowPlacement(R"({"fullscreen":1})").fullscreen);
   // A file far larger than any window file is not read.
   std::ofstream(file) << std::string(10000, ' ') << host::sdl::formatWindowPlacement(p);
   EXPECT_EQ(host::sdl::readWindowPlacement(file).width, 1280);
@@ -87,6 +90,27 @@ TEST(WindowMemory, APlaceOffEveryScreenIsNotUsed) {
                                          {100, -40, false}})  // title bar above the top
     EXPECT_EQ(host::sdl::placeIsOnAScreen(c.x, c.y, 1280, 720, two), c.on) << c.x << "," << c.y;
   EXPECT_FALSE(host::sdl::placeIsOnAScreen(0, 0, 1280, 720, {}));
+}
+
+TEST(WindowMemory, ASizeLargerThanEveryScreenIsShrunkToTheLargest) {
+  const std::vector<SDL_Rect> two = {{0, 0, 1920, 1040}, {1920, 0, 1280, 1024}};
+  struct Case {
+    int w, h, wantW, wantH;
+  };
+  for (const Case& c : std::vector<Case>{{1280, 720, 1280, 720},
+                                         {2560, 1440, 1920, 1040},
+                                         {1800, 1200, 1800, 1040},
+                                         {16384, 600, 1920, 600}}) {
+    const SDL_Point p = host::sdl::clampSizeToScreens(c.w, c.h, 960, 600, two);
+    EXPECT_EQ(p.x, c.wantW) << c.w << "x" << c.h;
+    EXPECT_EQ(p.y, c.wantH) << c.w << "x" << c.h;
+  }
+  // A screen smaller than the game's minimum still holds the whole window.
+  const SDL_Point small = host::sdl::clampSizeToScreens(1280, 720, 960, 600, {{0, 0, 800, 560}});
+  EXPECT_EQ(small.x, 800);
+  EXPECT_EQ(small.y, 560);
+  // No display known: the size stands.
+  EXPECT_EQ(host::sdl::clampSizeToScreens(3000, 2000, 960, 600, {}).x, 3000);
 }
 
 // The windowed game (SDL's offscreen video driver) opens at the size it was left at and writes
