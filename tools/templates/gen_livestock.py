@@ -79,8 +79,9 @@ def cho_vat_nuoi_an():
         inner("well", [500, 350], (0, -20), children=[node("buttons", [0, 0], children=buttons)]),
     ])
     detail = panel("Detail", [440, 540], (270, -10), children=[
+        # The feed's name and the barn's count of it: the title keeps left of the close button.
         image("title", "ui/panel_header", [420, 58], (0, 236), [32, 32, 24, 28], children=[
-            label("txtName", "", [390, 44], (0, 2), font=24, color=WHITE, outline="#7a3b10")]),
+            label("txtName", "", [344, 44], (-18, 2), font=24, color=WHITE, outline="#7a3b10")]),
         value_row("need", "imgNL", animals[0]["iconThucAn"], "txtslNl", 150),
         value_row("time", "icon", "ui/icon_time", "txttime", 88),
         value_row("product", "imgSP1", animals[0]["iconsanpham"], "txtslSP1", 26, GREEN_TXT),
