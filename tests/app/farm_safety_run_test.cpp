@@ -368,7 +368,7 @@ TEST_F(FarmSafetyRun, AReadOnlyDataFolderGivesTheNoticeAndANonZeroStatus) {
     fs::permissions(dir / "data", fs::perms::all);
     installForEveryone();
     // The test's own folder may lie where nobody cannot go either (TMPDIR under /root).
-    const RunResult probe = shell(prefix + binary + " --version 2>&1");
+    const RunResult probe = shell(command("--version"));
     if (probe.status != 0)
       GTEST_SKIP() << "the unprivileged user cannot run " << binary << " (" << probe.output
                    << "): the read-only folder cannot be tried as root";
