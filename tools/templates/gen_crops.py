@@ -71,7 +71,7 @@ def trong_nong_san():
     ])
     # The yield row shows a generic sack rather than crop 0.
     detail["children"][5]["children"][0]["components"][0]["texture"] = "goods/nongsan_0"
-    # Parts 0, 1, 2 are shown and hidden together.
+    # Children 0, 1, 2 are shown and hidden together.
     return node("DialogTrongNongSan", comps=[{"type": "DialogTrongNongSan"}],
                 children=[dim(), node("seedsGroup", children=[seeds_panel]), detail])
 

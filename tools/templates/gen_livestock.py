@@ -51,7 +51,7 @@ def trong_cay_lau_nam():
         label("txtSLPhanbon", "0/1", [120, 40], (60, 10), font=30),
         text_button("btnDungPhanBon", "green", [220, 62], (0, -78), key="Fertilise"),
     ])
-    # Parts: 0 dim, 1 the dialog, 2 the fertiliser panel.
+    # Children: 0 dim, 1 the dialog, 2 the fertiliser panel.
     return node("DialogTrongCayLauNam", comps=[{"type": "DialogTrongCayLauNam"}],
                 children=[dim(), body, fert])
 
@@ -94,7 +94,7 @@ def cho_vat_nuoi_an():
         round_button("btnInfo", "ui/btn_info", (80, -190), 68),
         round_button("btnUpgrade", "ui/btn_upgrade", (160, -190), 68),
     ]
-    # Parts 0, 1, 2 are shown and hidden together.
+    # Children 0, 1, 2 are shown and hidden together.
     return node("DialogChoVatNuoiAn", comps=[{"type": "DialogChoVatNuoiAn"}],
                 children=[dim(), feeds, detail])
 
