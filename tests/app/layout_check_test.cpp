@@ -1,8 +1,10 @@
 // The layout check: every text of every template, and the texts the game writes into its dialogs,
 // notices and tabs, in each of the twelve languages at 1280x720, 960x720 and the smallest window
 // (960x600), must fit its box at no less than its readable size, stay on the art it sits on and
-// inside the window; every panel must stay inside the window. A failure names the template (or
-// the game state), the label path, the language and the overflow.
+// inside the window; every panel must stay inside the window. Where the art is a frame (a panel,
+// slot, tab, notice, tip or bubble), the text as drawn keeps inside the frame's drawn border with
+// a little air at its sides; no button of its dialog is drawn over it. A failure names the
+// template (or the game state), the label path, the language and the overflow.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -202,7 +204,7 @@ class Checker {
                  fmt(overflow(f.boxPx, b)) + " px");
       } else if (isFrame(s->texture()) && !eng::isEmpty(text)) {
         // The text keeps clear of the border drawn around it, not only of the picture's edge.
-        eng::RectF in = insideOf(*back, *s);
+        const eng::RectF in = insideOf(*back, *s);
         const float h = std::max(in.x + air_ - text.x, text.x + text.w - (in.x + in.w - air_));
         const float v = std::max(in.y - text.y, text.y + text.h - (in.y + in.h));
         if (h > kSlackPx)
