@@ -163,12 +163,12 @@ TEST_F(SdlTextTest, MeasureAgreesWithTheWrappedLayout) {
   }
 }
 
-// Bounds of the pixels that differ from the background.
-SDL_Rect ink(SDL_Surface* s, eng::Color bg) {
+// Bounds of the pixels that differ from the background by more than tolerance in a channel.
+SDL_Rect ink(SDL_Surface* s, eng::Color bg, int tolerance = 40) {
   int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
   for (int y = 0; y < s->h; ++y)
     for (int x = 0; x < s->w; ++x)
-      if (!sdltest::near(sdltest::pixel(s, x, y), bg, 40)) {
+      if (!sdltest::near(sdltest::pixel(s, x, y), bg, tolerance)) {
         x0 = std::min(x0, x);
         y0 = std::min(y0, y);
         x1 = std::max(x1, x);
@@ -238,17 +238,7 @@ TEST_F(SdlTextTest, TextInkIsWhereTheDrawnTextShows) {
     r.drawText(c.text, st, box);
     r.endFrame();
     // White on black: a pixel's value is the text's opacity there.
-    const SDL_Rect seen = [&] {
-      int x0 = 640, y0 = 400, x1 = -1, y1 = -1;
-      SDL_Surface* s = r.surface();
-      for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w; ++x)
-          if (sdltest::pixel(s, x, y).r >= 64) {
-            x0 = std::min(x0, x), y0 = std::min(y0, y);
-            x1 = std::max(x1, x), y1 = std::max(y1, y);
-          }
-      return SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-    }();
+    const SDL_Rect seen = ink(r.surface(), bg, 63);
     const eng::RectF got = r.textInk(c.text, st, box);
     EXPECT_NEAR(got.x, seen.x, 1) << c.text;
     EXPECT_NEAR(got.y, seen.y, 1) << c.text;
