@@ -520,7 +520,6 @@ class LayoutCheck : public GameFixture, public ::testing::WithParamInterface<std
       checkShown(c, "feeding dialog, feed " + std::to_string(k), lang);
     }
     feeding->dong();
-    player().mmmItemSet(olv::Items::Level, 31);
     // Every notice, one at a time.
     for (const std::string& key : noticeKeys()) {
       manager().ThongBaoCanvas(olv::QenLanguage::mmmTranslation(key));
