@@ -3,7 +3,7 @@
 // the pens and the factories would let them: the level-up list announces only what can be
 // bought or is given at that level, every good has a way to be made and a use, every recipe's
 // inputs can be had when the recipe can be made, every shop offer has its picture and its name
-// in all languages. Part of the content validator (checkCatalog).
+// in all languages. One of the content validator's checks (checkCatalog).
 #include <string>
 #include <vector>
 

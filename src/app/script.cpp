@@ -58,6 +58,9 @@ bool takeRest(std::string& rest, std::string& out) {
 
 // Past this, frame counts and clock steps would overflow; no script means to wait that long.
 constexpr double kMaxSpan = 1e9;
+// A wait runs one frame per 1/60 s: at most as many frames as `frames` takes. Longer ones are
+// refused rather than run for days; moving the device clock is what such a script means.
+constexpr double kMaxWaitSeconds = kMaxSpan / 60;
 
 bool parseDouble(const std::string& s, double& out) {
   if (s.empty()) return false;
@@ -95,6 +98,9 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source,
       if (!takeArg(rest, a) || !parseDouble(a, c.number) || c.number < 0 || !trim(rest).empty())
         return fail(verb == "wait" ? "wants a number of seconds" : "wants a number of frames");
       if (c.number > kMaxSpan) return fail("is too large (at most 1e9)");
+      if (c.verb == V::Wait && c.number > kMaxWaitSeconds)
+        return fail("is too long (at most " + std::to_string(static_cast<long>(kMaxWaitSeconds)) +
+                    " seconds, 1e9 frames; clock +S moves the device clock ahead instead)");
       if (c.verb == V::Frames && c.number != std::floor(c.number))
         return fail("wants a whole number of frames");
     } else if (verb == "clock") {

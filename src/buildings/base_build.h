@@ -119,7 +119,7 @@ class BaseBuild : public eng::Behaviour, public BuildingRecordHolder {
   void onPointerUp(const eng::PointerEvent& e) override;
 
  protected:
-  // The kind's action on a tap of a complete building that is not moving (its own Part).
+  // What a tap does on a complete building that is not moving: each kind has its own.
   virtual void onTapBuilt() {}
   // Clicks of the kinds without the tap test (manufactory, barn).
   virtual void onBuildingClick() {}

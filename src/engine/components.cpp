@@ -362,17 +362,28 @@ bool Label::screenBounds(RenderBackend& r, const Affine& m, RectF& out) const {
   return !isEmpty(out);
 }
 
+TextStyle Label::fittedStyle(const Fitted& f, const Affine& m) const {
+  TextStyle st = style(std::sqrt(m.c * m.c + m.d * m.d));
+  // The outline keeps its proportion to the glyphs when the text shrinks.
+  if (st.sizePx > 0) st.outlinePx *= f.fit.sizePx / st.sizePx;
+  st.sizePx = f.fit.sizePx;
+  return st;
+}
+
+RectF Label::inkPx(RenderBackend& r, const Affine& toPx) const {
+  if (text_.empty() || color_.a == 0) return {};
+  const Fitted f = fitted(r, toPx);
+  if (f.fit.sizePx <= 0) return {};
+  return r.textInk(text_, fittedStyle(f, toPx), f.boxPx);
+}
+
 void Label::draw(DrawContext& ctx) {
   if (text_.empty()) return;
   Color c = withAlpha(color_, ctx.alpha);
   if (c.a == 0) return;
   const Fitted f = fitted(ctx.renderer, ctx.toPx);
   if (f.fit.sizePx <= 0) return;
-  const float unitsToPx = std::sqrt(ctx.toPx.c * ctx.toPx.c + ctx.toPx.d * ctx.toPx.d);
-  TextStyle st = style(unitsToPx);
-  // The outline keeps its proportion to the glyphs when the text shrinks.
-  if (st.sizePx > 0) st.outlinePx *= f.fit.sizePx / st.sizePx;
-  st.sizePx = f.fit.sizePx;
+  TextStyle st = fittedStyle(f, ctx.toPx);
   st.color = c;
   st.outline = withAlpha(outline_, ctx.alpha);
   if (ctx.cull) {

@@ -206,10 +206,15 @@ class Label : public Drawable {
     TextFit fit;
   };
   Fitted fitted(RenderBackend& r, const Affine& toPx) const;
+  // Where its text shows through toPx, in output pixels: the letters and their outline, as the
+  // backend draws them (empty when nothing shows).
+  RectF inkPx(RenderBackend& r, const Affine& toPx) const;
 
  private:
   RectF boxRect(RenderBackend& r, float unitsToPx) const;
   TextStyle style(float unitsToPx) const;
+  // The style it draws with at the fitted size.
+  TextStyle fittedStyle(const Fitted& f, const Affine& toPx) const;
   std::string text_;
   float fontSize_ = 28;
   float minFontSize_ = 0;

@@ -54,6 +54,14 @@ class RenderBackend {
   virtual void drawText(const std::string& utf8, const TextStyle& style, RectF box) = 0;
   // Size of the laid-out text; maxWidth <= 0 means one line per explicit line break.
   virtual Vec2 measureText(const std::string& utf8, const TextStyle& style, float maxWidth) = 0;
+  // Where drawText(utf8, style, box) puts visible pixels, in output pixels (empty when none).
+  // Backends that draw no pixels answer the laid-out block aligned in the box.
+  virtual RectF textInk(const std::string& utf8, const TextStyle& style, RectF box) {
+    const Vec2 m = measureText(utf8, style, style.wrap ? box.w : 0);
+    const float hf = style.halign == HAlign::Left ? 0 : style.halign == HAlign::Center ? 0.5f : 1;
+    const float vf = style.valign == VAlign::Top ? 0 : style.valign == VAlign::Middle ? 0.5f : 1;
+    return {box.x + (box.w - m.x) * hf, box.y + (box.h - m.y) * vf, m.x, m.y};
+  }
   // Pixel size of a texture; (0, 0) when the id has no asset.
   virtual Vec2 textureSize(const std::string& textureId) = 0;
   virtual bool hasTexture(const std::string& textureId) = 0;
@@ -62,6 +70,12 @@ class RenderBackend {
   virtual int textureAlpha(const std::string& textureId, int x, int y) {
     (void)textureId, (void)x, (void)y;
     return 255;
+  }
+  // Colour and opacity of the texel (x, y), straight (not premultiplied); for tools that look
+  // at what a picture draws, such as the layout check finding a frame's inner border. Backends
+  // that keep no pixels report opaque white.
+  virtual Color texturePixel(const std::string& textureId, int x, int y) {
+    return {255, 255, 255, static_cast<uint8_t>(textureAlpha(textureId, x, y))};
   }
   // Limits later draws to a rectangle in output pixels (scroll views, letterboxing); nullptr
   // lifts the limit. Backends without clipping may ignore it.

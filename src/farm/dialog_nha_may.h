@@ -5,7 +5,7 @@
 // for coins or a video, buying the second and third queue slot, and an information panel with
 // a product's recipe.
 //
-// Parts by position: 0 dim, 1 product list, 2 queue and produce panel (shown together), 3 the
+// Children by position: 0 dim, 1 product list, 2 queue and produce panel (shown together), 3 the
 // information panel.
 #include <array>
 #include <memory>

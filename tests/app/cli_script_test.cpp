@@ -243,6 +243,9 @@ TEST(Script, BadLinesNameTheLineAndWhy) {
       {"clock 30\n", "wants +SECONDS or -SECONDS"},
       {"clock --30\n", "wants +SECONDS or -SECONDS"},
       {"clock -2e9\n", "too large"},
+      // Its frames would not fit a count: refused, not run for no time at all.
+      {"wait 36000000\n", "line 1: wait 36000000: is too long (at most 16666666 seconds"},
+      {"wait 16666667\n", "clock +S"},
       {"frames 1.5\n", "whole number"},
       {"drag 1\n", "wants DX DY"},
       {"key f13\n", "key back"},

@@ -81,6 +81,14 @@ TEST_F(DriverRun, ABadScriptLineStopsBeforeTheGameStarts) {
   EXPECT_FALSE(fs::exists(dir / "data" / "store.sqlite"));
 }
 
+TEST_F(DriverRun, AWaitTooLongToRunIsRefusedWithItsLine) {
+  // Its frames (seconds x 60) do not fit a count: it once ran none and the script passed.
+  RunResult r = run("wait 1\nwait 36000000\n");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.output.find("line 2: wait 36000000: is too long"), std::string::npos) << r.output;
+  EXPECT_FALSE(fs::exists(dir / "data" / "store.sqlite"));
+}
+
 TEST_F(DriverRun, ASecondRunContinuesTheSameFarm) {
   const std::string dump1 = (dir / "one.json").string(), dump2 = (dir / "two.json").string();
   ASSERT_EQ(run("wait 5\napp pause\ndump " + dump1 + "\napp resume\napp quit\n").status, 0);

@@ -64,7 +64,7 @@ class FarmSafetyRun : public ::testing::Test {
   }
 
   std::string command(const std::string& args) const {
-    return prefix + "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + OLV_BINARY +
+    return prefix + "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + binary +
            " --data-dir " + (dir / "data").string() + " " + args + " 2>&1";
   }
 
@@ -123,6 +123,26 @@ class FarmSafetyRun : public ::testing::Test {
 
   fs::path dir;
   std::string prefix;  // runs the binary as another user (see the read-only test)
+  std::string binary = OLV_BINARY;
+
+  // Copies the game as an install lays it out (bin/olvarin beside share/olvarin) into the test's
+  // folder, readable by everyone: another user may not reach the build tree (a clone under
+  // /root), and the installed game finds its data beside itself.
+  void installForEveryone() {
+    const fs::path root = dir / "install", share = root / "share" / "olvarin";
+    fs::create_directories(root / "bin");
+    fs::create_directories(share);
+    fs::copy_file(OLV_BINARY, root / "bin" / "olvarin");
+    fs::copy(OLV_ASSET_DIR, share / "assets", fs::copy_options::recursive);
+    fs::copy(OLV_BUILD_ASSET_DIR, share / "generated", fs::copy_options::recursive);
+    const auto read = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const auto enter = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    fs::permissions(root, read | enter, fs::perm_options::add);
+    for (const auto& e : fs::recursive_directory_iterator(root))
+      fs::permissions(e.path(), e.is_directory() ? read | enter : read, fs::perm_options::add);
+    fs::permissions(root / "bin" / "olvarin", enter, fs::perm_options::add);
+    binary = (root / "bin" / "olvarin").string();
+  }
 };
 
 TEST_F(FarmSafetyRun, ANumberOutOfRangeStartsANewFarmAndKeepsTheOldText) {
@@ -391,6 +411,12 @@ TEST_F(FarmSafetyRun, AReadOnlyDataFolderGivesTheNoticeAndANonZeroStatus) {
     prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
     fs::permissions(dir, fs::perms::all);
     fs::permissions(dir / "data", fs::perms::all);
+    installForEveryone();
+    // The test's own folder may lie where nobody cannot go either (TMPDIR under /root).
+    const RunResult probe = shell(command("--version"));
+    if (probe.status != 0)
+      GTEST_SKIP() << "the unprivileged user cannot run " << binary << " (" << probe.output
+                   << "): the read-only folder cannot be tried as root";
   }
   ASSERT_EQ(run("wait 5\n").status, 0);
   for (const auto& e : fs::directory_iterator(dir / "data"))

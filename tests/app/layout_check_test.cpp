@@ -1,8 +1,10 @@
 // The layout check: every text of every template, and the texts the game writes into its dialogs,
 // notices and tabs, in each of the twelve languages at 1280x720, 960x720 and the smallest window
 // (960x600), must fit its box at no less than its readable size, stay on the art it sits on and
-// inside the window; every panel must stay inside the window. A failure names the template (or
-// the game state), the label path, the language and the overflow.
+// inside the window; every panel must stay inside the window. Where the art is a frame (a panel,
+// slot, tab, notice, tip or bubble), the text as drawn keeps inside the frame's drawn border with
+// a little air at its sides; no button of its dialog is drawn over it. A failure names the
+// template (or the game state), the label path, the language and the overflow.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,15 +18,20 @@
 
 #include "app/service_behaviours.h"
 #include "buildings/dialog_shop.h"
+#include "buildings/houses.h"
 #include "content/game_content.h"
 #include "core/localization.h"
 #include "engagement/settings.h"
 #include "engagement/ui_backups.h"
 #include "engine/components.h"
 #include "engine/templates.h"
+#include "farm/dialog_cho_vat_nuoi_an.h"
 #include "farm/shop_nong_san.h"
+#include "farm/yield_rules.h"
 #include "host/services.h"
+#include "orders/order_board.h"
 #include "state/items.h"
+#include "storage/upgrade_rules.h"
 #include "storage/warehouse.h"
 #include "support/game_fixture.h"
 #include "ui/spend_confirm.h"
@@ -57,18 +64,93 @@ bool inside(const eng::RectF& in, const eng::RectF& out) {
          in.x + in.w <= out.x + out.w + kSlackPx && in.y + in.h <= out.y + out.h + kSlackPx;
 }
 
-// The art a label sits on: the nearest ancestor drawing a panel, slot, button, tab, header or
-// notice picture.
+const eng::Sprite* artOf(const eng::Node& n) {
+  const eng::Sprite* s = n.get<eng::Image>();
+  return s ? s : n.get<eng::Sprite>();
+}
+
+bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+// A picture with an inside, drawn as a border around it: panels, slots, tabs, notices, tips and
+// the talk bubble. Headers, buttons and badges are bars a label sits on as a whole.
+bool isFrame(const std::string& t) {
+  if (startsWith(t, "ui/panel_header")) return false;
+  for (const char* kind :
+       {"ui/panel", "ui/slot", "ui/tab", "ui/notice", "ui/tip_panel", "ui/talk_bubble"})
+    if (startsWith(t, kind)) return true;
+  return false;
+}
+
+// The art a label sits on: the nearest ancestor drawing a frame, a button or a header.
 const eng::Node* backdropOf(const eng::Node& n) {
   for (const eng::Node* a = n.parent(); a; a = a->parent()) {
-    const eng::Sprite* s = a->get<eng::Image>();
-    if (!s) s = a->get<eng::Sprite>();
+    const eng::Sprite* s = artOf(*a);
     if (!s) continue;
     const std::string& t = s->texture();
-    for (const char* kind : {"ui/panel", "ui/slot", "ui/btn", "ui/tab", "ui/notice"})
-      if (t.rfind(kind, 0) == 0) return a;
+    if (isFrame(t) || startsWith(t, "ui/btn") || startsWith(t, "ui/panel_header")) return a;
   }
   return nullptr;
+}
+
+// The dialog a label belongs to: its nearest panel, else the outermost node under the canvas.
+const eng::Node* dialogOf(const eng::Node& n) {
+  const eng::Node* top = &n;
+  for (const eng::Node* a = n.parent(); a; a = a->parent()) {
+    if (const eng::Sprite* s = artOf(*a); s && s->texture() == "ui/panel") return a;
+    if (a->parent() && !a->isCanvasRoot() && a->parent()->parent()) top = a;
+  }
+  return top;
+}
+
+bool isAncestor(const eng::Node& a, const eng::Node& n) {
+  for (const eng::Node* p = n.parent(); p; p = p->parent())
+    if (p == &a) return true;
+  return false;
+}
+
+// How far from each side, in texture pixels, a frame picture's border reaches in: read along
+// the middle row and column over the part of the picture that keeps its size (a nine-slice's
+// border, else half the picture), the border ends after the last texel that differs from the
+// inside the picture settles to. Premultiplied colours, so a faint edge counts as faint.
+struct Insets {
+  float left = 0, right = 0, top = 0, bottom = 0;
+};
+constexpr int kInsideTolerance = 24;  // of 255, per channel
+
+int difference(eng::Color a, eng::Color b) {
+  int d = std::abs(a.a - b.a);
+  d = std::max(d, std::abs(a.r * a.a - b.r * b.a) / 255);
+  d = std::max(d, std::abs(a.g * a.a - b.g * b.a) / 255);
+  return std::max(d, std::abs(a.b * a.a - b.b * b.a) / 255);
+}
+
+Insets borderOf(eng::RenderBackend& r, const eng::Sprite& s) {
+  const std::string& t = s.texture();
+  const eng::Vec2 px = r.textureSize(t);
+  const int w = static_cast<int>(px.x), h = static_cast<int>(px.y);
+  const eng::Sprite::Slice sl = s.slice();
+  auto scan = [&](int side, float border) {
+    const int half = (side < 2 ? w : h) / 2;
+    const int n = std::clamp(sl.any() ? static_cast<int>(border) : half, 0, half);
+    auto at = [&](int i) {
+      switch (side) {
+        case 0:
+          return r.texturePixel(t, i, h / 2);
+        case 1:
+          return r.texturePixel(t, w - 1 - i, h / 2);
+        case 2:
+          return r.texturePixel(t, w / 2, i);
+        default:
+          return r.texturePixel(t, w / 2, h - 1 - i);
+      }
+    };
+    const eng::Color inside = at(n);
+    int edge = 0;
+    for (int i = 0; i < n; ++i)
+      if (difference(at(i), inside) > kInsideTolerance) edge = i + 1;
+    return static_cast<float>(edge);
+  };
+  return {scan(0, sl.left), scan(1, sl.right), scan(2, sl.top), scan(3, sl.bottom)};
 }
 
 class Checker {
@@ -80,10 +162,15 @@ class Checker {
              bool everything) {
     const eng::Vec2 win = e_.renderer().outputSize();
     const eng::RectF window{0, 0, win.x, win.y};
+    // Room kept between a text and the border of the frame it is in, in canvas units.
+    air_ = kAirUnits * std::min(win.x / 1280.0f, win.y / 720.0f);
     // Where dialogs stand is the game's to say, so the window is only checked on what a player
     // sees; what scrolls is clipped to its view.
     const bool placed = !everything;
+    std::vector<Shown> labels, buttons;
+    int index = 0;
     walk(root, everything, false, [&](const eng::Node& n, bool scrolled) {
+      ++index;
       const eng::Sprite* art = n.get<eng::Image>();
       if (placed && !scrolled && art && art->texture() == "ui/panel" && n.rectSize().x > 0) {
         eng::RectF px;
@@ -91,6 +178,8 @@ class Checker {
           fail(where, pathOf(n, &root), lang,
                "panel leaves the " + fmt(win.x) + "x" + fmt(win.y) + " window");
       }
+      if (n.button() && artOf(n) && artOf(n)->visible() && n.effectiveAlpha() > 0)
+        buttons.push_back({&n, drawKey(*artOf(n), index), {}});
       const eng::Label* l = n.get<eng::Label>();
       if (!l || l->text().empty()) return;
       const eng::Label::Fitted f = l->fitted(e_.renderer(), e_.nodeToPx(n));
@@ -102,19 +191,112 @@ class Checker {
                  fmt(f.fit.extent.y) + " in a box of " + fmt(f.boxPx.w) + "x" + fmt(f.boxPx.h));
       if (placed && !scrolled && !inside(f.boxPx, window))
         fail(where, path, lang, "\"" + l->text() + "\" lies outside the window");
-      if (const eng::Node* back = backdropOf(n)) {
-        eng::RectF b;
-        const eng::Sprite* s = back->get<eng::Image>();
-        if (!s) s = back->get<eng::Sprite>();
-        if (s->screenBounds(e_.renderer(), e_.nodeToPx(*back), b) && !inside(f.boxPx, b))
+      const eng::RectF text = l->inkPx(e_.renderer(), e_.nodeToPx(n));
+      if (!scrolled || everything) labels.push_back({&n, drawKey(*l, index), text});
+      const eng::Node* back = backdropOf(n);
+      if (!back) return;
+      const eng::Sprite* s = artOf(*back);
+      eng::RectF b;
+      if (!s->screenBounds(e_.renderer(), e_.nodeToPx(*back), b)) return;
+      if (!inside(f.boxPx, b)) {
+        fail(where, path, lang,
+             "\"" + l->text() + "\" leaves its " + back->name() + " by " +
+                 fmt(overflow(f.boxPx, b)) + " px");
+      } else if (isFrame(s->texture()) && !eng::isEmpty(text)) {
+        // The text keeps clear of the border drawn around it, not only of the picture's edge.
+        const eng::RectF in = insideOf(*back, *s);
+        const float h = std::max(in.x + air_ - text.x, text.x + text.w - (in.x + in.w - air_));
+        const float v = std::max(in.y - text.y, text.y + text.h - (in.y + in.h));
+        if (h > kSlackPx)
           fail(where, path, lang,
-               "\"" + l->text() + "\" leaves its " + back->name() + " by " +
-                   fmt(overflow(f.boxPx, b)) + " px");
+               "\"" + l->text() + "\" runs onto the side of " + back->name() + "'s frame by " +
+                   fmt(h) + " px (its inside less " + fmt(air_) + " px at each side)");
+        if (v > kSlackPx)
+          fail(where, path, lang,
+               "\"" + l->text() + "\" runs onto the top or bottom of " + back->name() +
+                   "'s frame by " + fmt(v) + " px");
       }
     });
+    // A button drawn over a label of its own dialog hides what it covers (on what a player sees:
+    // a template with every part shown at once overlays states that never meet).
+    if (everything) return;
+    for (const Shown& t : labels)
+      for (const Shown& btn : buttons) {
+        if (btn.key <= t.key || isAncestor(*btn.node, *t.node) ||
+            !isAncestor(*dialogOf(*t.node), *btn.node))
+          continue;
+        if (const float px = coveredPx(*btn.node, t.rect); px > 0)
+          fail(where, pathOf(*t.node, &root), lang,
+               "\"" + t.node->get<eng::Label>()->text() + "\" is covered by " + btn.node->name() +
+                   " over " + fmt(px) + " px of its width");
+      }
   }
 
  private:
+  static constexpr float kAirUnits = 4;
+  // Where a drawable falls in the draw order: layer, order, then the order of the tree.
+  struct DrawKey {
+    int layer = 0, order = 0, index = 0;
+    auto operator<=>(const DrawKey&) const = default;
+  };
+  struct Shown {
+    const eng::Node* node;
+    DrawKey key;
+    eng::RectF rect;  // where a label's text shows, in output pixels
+  };
+  static DrawKey drawKey(const eng::Drawable& d, int index) {
+    return {d.layerRank(), d.order(), index};
+  }
+
+  // The inside of a frame's border, in output pixels.
+  eng::RectF insideOf(const eng::Node& n, const eng::Sprite& s) {
+    eng::RenderBackend& r = e_.renderer();
+    const std::string key = s.texture() + "|" + fmt(s.slice().left) + "," + fmt(s.slice().right) +
+                            "," + fmt(s.slice().top) + "," + fmt(s.slice().bottom);
+    auto it = borders_.find(key);
+    if (it == borders_.end()) it = borders_.emplace(key, borderOf(r, s)).first;
+    const Insets& t = it->second;
+    eng::RectF b;
+    s.localBounds(r, b);
+    // Texture pixels to the node's units, as the picture is drawn: a nine-slice's border keeps
+    // its size (squeezed when the rect is smaller than both), a plain picture stretches.
+    const eng::Sprite::Slice sl = s.slice();
+    const eng::Vec2 tex = r.textureSize(s.texture());
+    auto side = [&](float inset, float border, float other, float length, float texLength) {
+      if (!sl.any()) return texLength > 0 ? inset / texLength * length : 0.0f;
+      if (border <= 0) return 0.0f;
+      const float drawn = border / s.pixelsPerUnit(), both = (border + other) / s.pixelsPerUnit();
+      const float squeeze = both > length ? length / both : 1.0f;
+      return inset / border * drawn * squeeze;
+    };
+    const float L = side(t.left, sl.left, sl.right, b.w, tex.x);
+    const float R = side(t.right, sl.right, sl.left, b.w, tex.x);
+    const float T = side(t.top, sl.top, sl.bottom, b.h, tex.y);
+    const float B = side(t.bottom, sl.bottom, sl.top, b.h, tex.y);
+    // Node units run up: the bottom border sits at the rect's low y.
+    return eng::transformRect(e_.nodeToPx(n), {b.x + L, b.y + B, b.w - L - R, b.h - T - B});
+  }
+
+  // How much of a text's width a button's drawn pixels cover (0: none).
+  float coveredPx(const eng::Node& btn, const eng::RectF& text) {
+    const eng::Sprite* s = artOf(btn);
+    eng::RectF b;
+    const eng::Affine m = e_.nodeToPx(btn);
+    if (!s->screenBounds(e_.renderer(), m, b) || !eng::intersects(b, text)) return 0;
+    const float x0 = std::max(b.x, text.x), x1 = std::min(b.x + b.w, text.x + text.w);
+    const float y0 = std::max(b.y, text.y), y1 = std::min(b.y + b.h, text.y + text.h);
+    const eng::Affine toLocal = m.inverse();
+    float covered = 0;
+    for (float x = std::floor(x0) + 0.5f; x < x1; x += 1) {
+      for (float y = std::floor(y0) + 0.5f; y < y1; y += 1)
+        if (s->opaqueAt(e_.renderer(), toLocal.apply({x, y}))) {
+          covered += 1;
+          break;
+        }
+    }
+    return covered > kSlackPx ? covered : 0;
+  }
+
   static float overflow(const eng::RectF& in, const eng::RectF& out) {
     return std::max(
         {out.x - in.x, out.y - in.y, in.x + in.w - out.x - out.w, in.y + in.h - out.y - out.h});
@@ -137,6 +319,8 @@ class Checker {
   eng::Engine& e_;
   std::vector<std::string>& out_;
   std::map<std::string, bool> seen_;
+  std::map<std::string, Insets> borders_;
+  float air_ = 0;
 };
 
 // Translates the labels of a detached template as QenUILanguage would.
@@ -300,6 +484,48 @@ class LayoutCheck : public GameFixture, public ::testing::WithParamInterface<std
       checkShown(c, damaged ? "copy offered for a damaged farm" : "copy offered for no farm", lang);
       backups->close();
     }
+    // The order board with eight slots: every order's name on a card (each card selected in
+    // turn, as the selected one wears the thicker frame) and in the detail panel, then every
+    // slot waiting for its next order.
+    olv::DialogDonHang* board = olv::DialogDonHang::instance;
+    ASSERT_NE(board, nullptr);
+    player().mmmItemSet(olv::Items::Level, 31);
+    board->Open();
+    const auto& orders = cat.manager.mangDH;
+    const size_t cards = board->dsDH.size();
+    ASSERT_GT(cards, 0u);
+    for (size_t first = 0; first < orders.size(); first += cards) {
+      for (size_t k = 0; k < cards; ++k) {
+        olv::DonHang* card = board->dsDH[k];
+        card->iddh = static_cast<int>((first + k) % orders.size());
+        card->ganDonHang();
+      }
+      for (size_t k = 0; k < cards; ++k) {
+        board->select(static_cast<int>(k));
+        checkShown(c,
+                   "order board, orders from " + std::to_string(first) + ", card " +
+                       std::to_string(k) + " selected",
+                   lang);
+      }
+    }
+    for (olv::DonHang* card : board->dsDH) card->Xoa();
+    checkShown(c, "order board, every slot waiting", lang);
+    for (olv::DonHang* card : board->dsDH) card->time = 1;
+    wait(1.2);
+    board->Close();
+    // The feeding dialog on each feed, with a full barn of it at the largest capacity.
+    olv::DialogChoVatNuoiAn* feeding = olv::DialogChoVatNuoiAn::instance;
+    ASSERT_NE(feeding, nullptr);
+    const int capacity =
+        olv::PlayerInfo::kStartingCapacity + olv::kMaxUpgradeLevel * olv::Barn::kCapacityPerUpgrade;
+    player().succhuamax = capacity;
+    feeding->Open("", nullptr);
+    for (int k = 0; k < olv::DialogChoVatNuoiAn::kFeeds; ++k) {
+      player().mBaseItemNhamay.mmmItemNodeSet(olv::feedOf(k), capacity);
+      feeding->chonThucAn(k);
+      checkShown(c, "feeding dialog, feed " + std::to_string(k), lang);
+    }
+    feeding->dong();
     // Every notice, one at a time.
     for (const std::string& key : noticeKeys()) {
       manager().ThongBaoCanvas(olv::QenLanguage::mmmTranslation(key));

@@ -24,7 +24,7 @@ Buf chicken() {
   Rng rng(1);
   Buf out;
   auto cluck = [&](float f0, float len, float open) {
-    VoiceSpec v;
+    VoiceParams v;
     v.f0 = {{{0, f0 * 1.15f}, {len * 0.4f, f0}, {len, f0 * 0.85f}}};
     v.amp = {{{0, 0}, {0.008f, 1}, {len * 0.6f, 0.7f}, {len, 0}}};
     v.f1 = {{{0, 500}, {len * 0.3f, 700 * open}, {len, 450}}};
@@ -40,7 +40,7 @@ Buf chicken() {
   mixInto(out, cluck(440, 0.07f, 1.0f), 0.16f);
   mixInto(out, cluck(430, 0.07f, 1.0f), 0.30f);
   {
-    VoiceSpec v;  // "ka-aak": higher, longer, opening vowel
+    VoiceParams v;  // "ka-aak": higher, longer, opening vowel
     v.f0 = {{{0, 520}, {0.06f, 640}, {0.22f, 600}, {0.34f, 500}}};
     v.amp = {{{0, 0}, {0.01f, 1}, {0.22f, 0.85f}, {0.34f, 0}}};
     v.f1 = {{{0, 500}, {0.05f, 900}, {0.3f, 850}}};
@@ -63,7 +63,7 @@ Buf chicken() {
 // Cow: a low hummed "mm" opening into a long "ooo" that sags at the end.
 Buf cow() {
   Rng rng(2);
-  VoiceSpec v;
+  VoiceParams v;
   v.f0 = {{{0, 105}, {0.25f, 128}, {0.8f, 132}, {1.25f, 112}, {1.45f, 96}}};
   v.amp = {{{0, 0}, {0.12f, 0.5f}, {0.35f, 1.0f}, {1.05f, 0.9f}, {1.45f, 0}}};
   v.f1 = {{{0, 260}, {0.3f, 420}, {0.9f, 520}, {1.45f, 380}}};
@@ -89,7 +89,7 @@ Buf pig() {
   Rng rng(3);
   Buf out;
   auto oink = [&](float f0, float len) {
-    VoiceSpec v;
+    VoiceParams v;
     v.f0 = {{{0, f0 * 0.9f}, {len * 0.3f, f0 * 1.1f}, {len, f0 * 0.8f}}};
     v.amp = {{{0, 0}, {0.02f, 1}, {len * 0.7f, 0.8f}, {len, 0}}};
     v.f1 = {{{0, 350}, {len * 0.4f, 550}, {len, 400}}};
@@ -114,7 +114,7 @@ Buf pig() {
 // Sheep: "baa-aa" with the quavering bleat.
 Buf sheep() {
   Rng rng(4);
-  VoiceSpec v;
+  VoiceParams v;
   v.f0 = {{{0, 290}, {0.1f, 330}, {0.6f, 310}, {0.85f, 270}}};
   v.amp = {{{0, 0}, {0.03f, 0.8f}, {0.12f, 1}, {0.65f, 0.8f}, {0.85f, 0}}};
   v.f1 = {{{0, 300}, {0.06f, 800}, {0.7f, 750}, {0.85f, 600}}};
@@ -137,7 +137,7 @@ Buf sheep() {
 // Goat: higher, nasal "meh-eh-eh" with a fast, uneven quaver.
 Buf goat() {
   Rng rng(5);
-  VoiceSpec v;
+  VoiceParams v;
   v.f0 = {{{0, 420}, {0.08f, 500}, {0.45f, 470}, {0.65f, 400}}};
   v.amp = {{{0, 0}, {0.05f, 1}, {0.5f, 0.8f}, {0.65f, 0}}};
   v.f1 = {{{0, 280}, {0.07f, 620}, {0.65f, 560}}};
@@ -162,7 +162,7 @@ Buf duck() {
   Rng rng(6);
   Buf out;
   auto quack = [&](float f0, float len) {
-    VoiceSpec v;
+    VoiceParams v;
     v.f0 = {{{0, f0 * 1.1f}, {len * 0.3f, f0}, {len, f0 * 0.8f}}};
     v.amp = {{{0, 0}, {0.01f, 1}, {len * 0.5f, 0.9f}, {len, 0}}};
     v.f1 = {{{0, 600}, {len * 0.25f, 1100}, {len, 700}}};

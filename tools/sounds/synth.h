@@ -176,7 +176,7 @@ struct Harmonic {
 // ---- voices and instruments ----
 
 // A formant voice: a harmonic source whose pitch, loudness and three formants follow curves.
-struct VoiceSpec {
+struct VoiceParams {
   Curve f0, amp, f1, f2, f3;
   float g2 = 0.6f, g3 = 0.3f;  // formant gains relative to the first
   float bw = 90.0f;            // formant bandwidth in Hz
@@ -188,7 +188,7 @@ struct VoiceSpec {
   float dry = 0.08f;    // some unfiltered source keeps the call bright
 };
 
-inline Buf voice(const VoiceSpec& v, Rng& rng) {
+inline Buf voice(const VoiceParams& v, Rng& rng) {
   const float dur = std::max({v.amp.end(), v.f0.end()});
   Buf out(samples(dur));
   Harmonic src;

@@ -71,7 +71,7 @@ def trong_nong_san():
     ])
     # The yield row shows a generic sack rather than crop 0.
     detail["children"][5]["children"][0]["components"][0]["texture"] = "goods/nongsan_0"
-    # Parts 0, 1, 2 are shown and hidden together.
+    # Children 0, 1, 2 are shown and hidden together.
     return node("DialogTrongNongSan", comps=[{"type": "DialogTrongNongSan"}],
                 children=[dim(), node("seedsGroup", children=[seeds_panel]), detail])
 
@@ -82,8 +82,8 @@ def entry(k, icon):
     w, h = 146, 166
     return node("entry%d" % k, None, [w, h],
                 [{"type": "Image", "texture": "ui/slot", "slice": SLOT}, {"type": "Button"}],
-                [label("name", "", [w - 12, 42], (0, -h / 2 + 27), font=19, wrap=True),
-                 image("icon", icon, [w - 52, h - 78], (0, 16)),
+                [g.tile_name(w, h, 19),
+                 image("icon", icon, [w - 56, h - 80], (0, 22)),
                  image("count", "ui/panel_inner", [58, 34], (w / 2 - 34, h / 2 - 22), SLOT, children=[
                      label("txtCount", "0", [52, 28], (0, 0), font=20)])])
 
@@ -121,12 +121,13 @@ def shop_nong_san():
 # --- Warehouse --------------------------------------------------------------------------------
 
 def kho_item():
-    w, h = 140, 150
+    # As wide as a shop tile: a two-line name ("Nourriture pour poules") stays readable.
+    w, h = 146, 150
     return node("DialogKhoItem", None, [w, h],
                 [{"type": "Image", "texture": "ui/slot", "slice": SLOT}, {"type": "Button"},
                  {"type": "DialogKhoItem"}],
-                [image("icon", "goods/nongsan_0", [86, 86], (0, 14)),
-                 label("txtName", "", [w - 10, 40], (0, -h / 2 + 24), font=18, wrap=True),
+                [image("icon", "goods/nongsan_0", [72, 72], (0, 24)),
+                 g.tile_name(w, h, 18, "txtName"),
                  image("count", "ui/panel_inner", [58, 34], (w / 2 - 32, h / 2 - 20), SLOT, children=[
                      label("txtAmount", "0", [52, 28], (0, 0), font=20)])])
 
@@ -173,8 +174,8 @@ def kho():
     ])
     capacity = node("capacity", [300, 230], children=[
         image("bg", "ui/panel_inner", [220, 52], (0, 0), SLOT, children=[
-            label("caption", "", [100, 30], (-44, 0), font=18, key="Capacity", bold=False),
-            label("txtSlKho", "", [110, 36], (52, 0), font=24)]),
+            label("caption", "", [100, 30], (-50, 0), font=18, key="Capacity", bold=False),
+            label("txtSlKho", "", [96, 36], (50, 0), font=24)]),
     ])
     depot = panel("dialogDepot", [1120, 590], (0, -20), children=[
         header("txtTitle", [360, 60], (0, 290), key="Warehouse"),

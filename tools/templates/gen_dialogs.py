@@ -346,13 +346,22 @@ def balances(pos):
     ])
 
 
+# A selected tile wears the panel's frame (a 14-unit border): its name keeps 4 units of air
+# inside that frame, on at most two lines above the tile's bottom border, under the picture.
+TILE_FRAME = 14 + 4
+
+
+def tile_name(w, h, font, name="name"):
+    return label(name, "", [w - 2 * TILE_FRAME, 46], (0, -h / 2 + 14 + 24), font=font, wrap=True)
+
+
 def tile(name, icon, comps_extra, size=(146, 166)):
     w, h = size
     return node(name, None, list(size),
                 [{"type": "Image", "texture": "ui/slot", "slice": [24, 24, 24, 24]}, {"type": "Button"}]
                 + comps_extra,
-                [label("name", "", [w - 12, 42], (0, -h / 2 + 27), font=17, wrap=True),
-                 image("icon", icon, [w - 40, h - 66], (0, 14)),
+                [tile_name(w, h, 17),
+                 image("icon", icon, [w - 56, h - 80], (0, 22)),
                  image("lock", "ui/lock", [56, 56], (w / 2 - 30, h / 2 - 30))])
 
 
@@ -463,9 +472,9 @@ def shop():
     tabs = []
     for i, key in enumerate(sh["nameENG"]):
         # The four tabs end before the balances; a long title ("Prodotti della fattoria") takes
-        # two lines.
-        t = button("tab%d" % i, "ui/tab_on" if i == 0 else "ui/tab_off", [178, 58], (-484 + i * 184, 231),
-                   [label("txt", "", [164, 50], (0, -1), font=24, key=key, wrap=True, min_size=16)],
+        # two lines between the tab's top highlight and its bottom shade.
+        t = button("tab%d" % i, "ui/tab_on" if i == 0 else "ui/tab_off", [178, 66], (-484 + i * 184, 231),
+                   [label("txt", "", [164, 46], (0, -1), font=24, key=key, wrap=True, min_size=16)],
                    sliced=False)
         t["components"][0]["slice"] = [24, 24, 24, 8]
         tabs.append(t)

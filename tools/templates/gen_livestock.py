@@ -51,7 +51,7 @@ def trong_cay_lau_nam():
         label("txtSLPhanbon", "0/1", [120, 40], (60, 10), font=30),
         text_button("btnDungPhanBon", "green", [220, 62], (0, -78), key="Fertilise"),
     ])
-    # Parts: 0 dim, 1 the dialog, 2 the fertiliser panel.
+    # Children: 0 dim, 1 the dialog, 2 the fertiliser panel.
     return node("DialogTrongCayLauNam", comps=[{"type": "DialogTrongCayLauNam"}],
                 children=[dim(), body, fert])
 
@@ -79,8 +79,9 @@ def cho_vat_nuoi_an():
         inner("well", [500, 350], (0, -20), children=[node("buttons", [0, 0], children=buttons)]),
     ])
     detail = panel("Detail", [440, 540], (270, -10), children=[
+        # The feed's name and the barn's count of it: the title keeps left of the close button.
         image("title", "ui/panel_header", [420, 58], (0, 236), [32, 32, 24, 28], children=[
-            label("txtName", "", [390, 44], (0, 2), font=24, color=WHITE, outline="#7a3b10")]),
+            label("txtName", "", [344, 44], (-18, 2), font=24, color=WHITE, outline="#7a3b10")]),
         value_row("need", "imgNL", animals[0]["iconThucAn"], "txtslNl", 150),
         value_row("time", "icon", "ui/icon_time", "txttime", 88),
         value_row("product", "imgSP1", animals[0]["iconsanpham"], "txtslSP1", 26, GREEN_TXT),
@@ -93,7 +94,7 @@ def cho_vat_nuoi_an():
         round_button("btnInfo", "ui/btn_info", (80, -190), 68),
         round_button("btnUpgrade", "ui/btn_upgrade", (160, -190), 68),
     ]
-    # Parts 0, 1, 2 are shown and hidden together.
+    # Children 0, 1, 2 are shown and hidden together.
     return node("DialogChoVatNuoiAn", comps=[{"type": "DialogChoVatNuoiAn"}],
                 children=[dim(), feeds, detail])
 

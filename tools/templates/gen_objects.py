@@ -21,7 +21,7 @@ def sprite(texture, **extra):
 
 def building(name, picture, n, behaviour, extra=None, marker=None):
     """One building: the behaviour of its class with its footprint, and the shared view parts.
-    The orchard passes `marker` (its fertiliser marker), which sits at part 2 and moves the
+    The orchard passes `marker` (its fertiliser marker), which sits at child 2 and moves the
     construction parts one further."""
     centre = 0.5 * n  # the footprint's centre sits half its diagonal above its bottom corner
     b = {"type": behaviour, "sizeX": n, "sizeZ": n}
@@ -50,7 +50,7 @@ def building(name, picture, n, behaviour, extra=None, marker=None):
 
 
 def plot_parts(b):
-    """The crop plot's own parts: one crop sprite on the bed (part 1, hidden while nothing grows),
+    """The crop plot's own parts: one crop sprite on the bed (child 1, hidden while nothing grows),
     then the fertiliser marker (5) and the empty-plot marker (6) floating over the bed."""
     b["children"][1]["children"] = [
         {"name": "crop0", "active": False, "components": [sprite("", order=1)]}]
@@ -63,7 +63,7 @@ def plot_parts(b):
 
 
 def pen(k):
-    """An animal pen: part 1 is a group whose first sub-part is the pen body; beyond the shared
+    """An animal pen: child 1 is a group whose first sub-part is the pen body; beyond the shared
     parts come 5 the animals (inside the enclosure), 6 the product icon (shown when ready),
     7 the hunger marker (the animal's feed, shown while nothing is fed)."""
     b = building("pen_%d" % k, "buildings/pen_%d" % k, 3, "ChuongVatNuoi")
@@ -148,7 +148,8 @@ def main():
                   "components": [sprite("buildings/plot_marker_fertilised")]}
     for k in range(7):
         orchard = building("orchard_%d" % k, "orchards/%d_0" % k, 1, "CayLauNam", marker=fertilised)
-        # Part 6: the harvest icon, the tree's fruit, over a tree that is not growing.
+        # Child 6 (CayLauNam::kHarvestPart): the harvest icon, the tree's fruit, over a tree that
+        # is not growing.
         orchard["children"].append({"name": "harvest", "active": False, "position": [0, 2.6],
                                     "components": [sprite("goods/qua_%d" % k, size=[0.9, 0.9], pivot=[0.5, 0.5]),
                                                    {"type": "Animator", "autoplay": "pulse"},

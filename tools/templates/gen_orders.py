@@ -9,26 +9,32 @@ from gen_dialogs import node, image, label, button, round_button, panel, inner, 
 SLOT = [24, 24, 24, 24]
 
 
-def reward(name, icon, pos, font=22, size=34):
+def reward(name, icon, pos, font=22, size=34, width=80):
+    # The amount starts 12 units right of the icon, left-aligned.
     return node(name, list(pos), children=[
         image("icon", icon, [size, size], (-30, 0)),
-        label("txt", "0", [80, 34], (size / 2 + 32, 0), font=font, align="left")])
+        label("txt", "0", [width, 34], (size / 2 - 18 + width / 2, 0), font=font, align="left")])
+
+
+# A card's text keeps clear of the selected card's frame (ui/panel: a 14-unit border) and of
+# its neighbours; four cards fit between the board's frame and the detail panel.
+CARD_W, CARD_H, CARD_STEP, CARD_TEXT_W = 160, 224, 168, 124
 
 
 def card(k):
-    w, h = 168, 224
+    w, h = CARD_W, CARD_H
     face = node("order", children=[
-        label("txtName", "", [w - 16, 56], (0, 70), font=18, wrap=True),
-        reward("usd", "ui/icon_usd", (-4, 14)),
-        reward("exp", "ui/icon_exp", (-4, -26)),
-        reward("coin", "ui/icon_coin", (-4, -66)),
-        image("tick", "ui/tick", [44, 44], (56, -86), active=False),
+        label("txtName", "", [CARD_TEXT_W, 56], (0, 70), font=18, wrap=True),
+        reward("usd", "ui/icon_usd", (-4, 14), width=64),
+        reward("exp", "ui/icon_exp", (-4, -26), width=64),
+        reward("coin", "ui/icon_coin", (-4, -66), width=64),
+        image("tick", "ui/tick", [44, 44], (52, -86), active=False),
     ])
     waiting = node("waiting", active=False, children=[
         image("icon", "ui/icon_time", [64, 64], (0, 36)),
-        label("txtTimeCho", "", [w - 16, 70], (0, -46), font=18, wrap=True, color="#b34a14"),
+        label("txtTimeCho", "", [CARD_TEXT_W, 70], (0, -46), font=18, wrap=True, color="#b34a14"),
     ])
-    return node("Oder%d" % (k + 1), [(-255 + 170 * (k % 4)), (118 if k < 4 else -122)], [w, h],
+    return node("Oder%d" % (k + 1), [CARD_STEP * (k % 4 - 1.5), (118 if k < 4 else -122)], [w, h],
                 [{"type": "Image", "texture": "ui/panel" if k == 0 else "ui/slot",
                   "slice": [40, 40, 40, 40] if k == 0 else SLOT},
                  {"type": "Button"}, {"type": "DonHang", "id": k}],
@@ -56,7 +62,7 @@ def ship_button():
 
 
 def don_hang():
-    cards = node("cards", [-230, -22], children=[card(k) for k in range(8)])
+    cards = node("cards", [-234, -22], children=[card(k) for k in range(8)])
     detail = inner("detail", [470, 440], (340, 8), children=[
         label("txtName", "", [430, 44], (0, 186), font=28, wrap=True),
     ] + [order_row(k) for k in range(6)] + [

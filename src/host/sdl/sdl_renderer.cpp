@@ -201,6 +201,11 @@ eng::Vec2 SdlRenderer::measureText(const std::string& utf8, const eng::TextStyle
   return text_->measure(utf8, style, maxWidth);
 }
 
+eng::RectF SdlRenderer::textInk(const std::string& utf8, const eng::TextStyle& style,
+                                eng::RectF box) {
+  return text_->ink(utf8, style, box);
+}
+
 eng::Vec2 SdlRenderer::textureSize(const std::string& textureId) {
   const Texture& t = texture(textureId);
   return {static_cast<float>(t.w), static_cast<float>(t.h)};
@@ -210,26 +215,32 @@ bool SdlRenderer::hasTexture(const std::string& textureId) {
   return texture(textureId).texture != nullptr;
 }
 
+std::vector<uint32_t> SdlRenderer::readTexels(const std::string& id, const Texture& t) {
+  std::vector<uint32_t> out;
+  SDL_Surface* loaded = loadSprite(id);
+  SDL_Surface* s = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  if (loaded) SDL_FreeSurface(loaded);
+  if (s && s->w == t.w && s->h == t.h) {
+    SDL_LockSurface(s);
+    out.resize(static_cast<size_t>(s->w) * s->h);
+    for (int row = 0; row < s->h; ++row) {
+      const auto* px =
+          reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + row * s->pitch);
+      std::copy(px, px + s->w, out.begin() + static_cast<std::ptrdiff_t>(row) * s->w);
+    }
+    SDL_UnlockSurface(s);
+  }
+  if (s) SDL_FreeSurface(s);
+  return out;
+}
+
 int SdlRenderer::textureAlpha(const std::string& textureId, int x, int y) {
   Texture& t = texture(textureId);
   if (!t.alphaRead) {
     t.alphaRead = true;
-    SDL_Surface* loaded = loadSprite(textureId);
-    SDL_Surface* s =
-        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
-    if (s && s->w == t.w && s->h == t.h) {
-      SDL_LockSurface(s);
-      t.alpha.resize(static_cast<size_t>(s->w) * s->h);
-      for (int row = 0; row < s->h; ++row) {
-        const auto* px =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + row * s->pitch);
-        for (int col = 0; col < s->w; ++col)
-          t.alpha[static_cast<size_t>(row) * s->w + col] = static_cast<uint8_t>(px[col] >> 24);
-      }
-      SDL_UnlockSurface(s);
-    }
-    if (s) SDL_FreeSurface(s);
+    const std::vector<uint32_t> texels = readTexels(textureId, t);
+    t.alpha.resize(texels.size());
+    for (size_t i = 0; i < texels.size(); ++i) t.alpha[i] = static_cast<uint8_t>(texels[i] >> 24);
   }
   if (t.alpha.empty()) return t.texture ? 255 : 0;
   if (x < 0 || y < 0 || x >= t.w || y >= t.h) return 0;
@@ -239,6 +250,19 @@ int SdlRenderer::textureAlpha(const std::string& textureId, int x, int y) {
 void SdlRenderer::setTextLanguage(const std::string& iso) {
   // Labels drawn in the other forms are dropped from the cache.
   if (fonts_->setLanguage(iso)) text_->clear();
+}
+
+eng::Color SdlRenderer::texturePixel(const std::string& textureId, int x, int y) {
+  Texture& t = texture(textureId);
+  if (!t.argbRead) {
+    t.argbRead = true;
+    t.argb = readTexels(textureId, t);
+  }
+  if (t.argb.empty()) return {255, 255, 255, static_cast<uint8_t>(t.texture ? 255 : 0)};
+  if (x < 0 || y < 0 || x >= t.w || y >= t.h) return {0, 0, 0, 0};
+  const uint32_t p = t.argb[static_cast<size_t>(y) * t.w + x];
+  return {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p),
+          static_cast<uint8_t>(p >> 24)};
 }
 
 void SdlRenderer::setClip(const eng::RectF* clipPx) {

@@ -54,9 +54,11 @@ class SdlRenderer final : public eng::RenderBackend {
   void drawText(const std::string& utf8, const eng::TextStyle& style, eng::RectF box) override;
   eng::Vec2 measureText(const std::string& utf8, const eng::TextStyle& style,
                         float maxWidth) override;
+  eng::RectF textInk(const std::string& utf8, const eng::TextStyle& style, eng::RectF box) override;
   eng::Vec2 textureSize(const std::string& textureId) override;
   bool hasTexture(const std::string& textureId) override;
   int textureAlpha(const std::string& textureId, int x, int y) override;
+  eng::Color texturePixel(const std::string& textureId, int x, int y) override;
   void setClip(const eng::RectF* clipPx) override;
   void setTextLanguage(const std::string& iso) override;
   void endFrame() override;
@@ -81,10 +83,15 @@ class SdlRenderer final : public eng::RenderBackend {
     // Alpha of every texel, read from the file on the first hit test that needs it.
     std::vector<uint8_t> alpha;
     bool alphaRead = false;
+    // Every texel as ARGB, read only when a tool asks for colours (not kept for hit tests).
+    std::vector<uint32_t> argb;
+    bool argbRead = false;
   };
   Texture& texture(const std::string& id);
   SDL_Texture* mirroredTexture(const std::string& id, Texture& t);
   SDL_Surface* loadSprite(const std::string& id);
+  // The texture's file as ARGB texels, or empty when it cannot be read at the texture's size.
+  std::vector<uint32_t> readTexels(const std::string& id, const Texture& t);
   void init(RendererConfig config);
   void ensureTarget();
   void queueQuad(SDL_Texture* tex, const SDL_Vertex v[4]);

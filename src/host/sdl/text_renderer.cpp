@@ -22,6 +22,26 @@ int outlineSize(const eng::TextStyle& style) {
              : 0;
 }
 
+// The rectangle of a canvas's visible pixels: alpha from 64, as a faint anti-aliased fringe is
+// not what the eye reads as the text.
+SDL_Rect inkOf(SDL_Surface* canvas) {
+  int x0 = canvas->w, y0 = canvas->h, x1 = -1, y1 = -1;
+  SDL_LockSurface(canvas);
+  for (int y = 0; y < canvas->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(canvas->pixels) +
+                                                      y * canvas->pitch);
+    for (int x = 0; x < canvas->w; ++x)
+      if ((row[x] >> 24) >= 64) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+      }
+  }
+  SDL_UnlockSurface(canvas);
+  return x1 < 0 ? SDL_Rect{} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
 float alignFactor(eng::HAlign a) {
   return a == eng::HAlign::Left ? 0.f : a == eng::HAlign::Center ? 0.5f : 1.f;
 }
@@ -282,6 +302,9 @@ void TextRenderer::render(Entry& e, const eng::TextStyle& style) {
     for (const auto* list : {&outlines, &fills})
       for (const Piece& p : *list)
         compositeOver(canvas, p.surface, p.x - minX, p.y - minY, p.alpha);
+    e.ink = inkOf(canvas);
+    e.ink.x += minX;
+    e.ink.y += minY;
     e.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
     if (e.texture) {
       SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
@@ -306,13 +329,30 @@ SDL_Texture* TextRenderer::draw(const std::string& utf8, const eng::TextStyle& s
     evict();
   }
   if (!e.texture) return nullptr;
-  const float bx = box.x + (box.w - e.layout.width) * alignFactor(style.halign);
-  const float by = box.y + (box.h - e.layout.height) * alignFactor(style.valign);
-  const SDL_Rect dst{static_cast<int>(std::lround(bx)) + e.originX,
-                     static_cast<int>(std::lround(by)) + e.originY, e.texW, e.texH};
+  const SDL_Point at = placed(e, style, box);
+  const SDL_Rect dst{at.x + e.originX, at.y + e.originY, e.texW, e.texH};
   SDL_RenderCopy(renderer_, e.texture, nullptr, &dst);
   if (drawnAt) *drawnAt = dst;
   return e.texture;
+}
+
+SDL_Point TextRenderer::placed(const Entry& e, const eng::TextStyle& style, eng::RectF box) {
+  const float bx = box.x + (box.w - e.layout.width) * alignFactor(style.halign);
+  const float by = box.y + (box.h - e.layout.height) * alignFactor(style.valign);
+  return {static_cast<int>(std::lround(bx)), static_cast<int>(std::lround(by))};
+}
+
+eng::RectF TextRenderer::ink(const std::string& utf8, const eng::TextStyle& style, eng::RectF box) {
+  if (utf8.empty()) return {};
+  Entry& e = entry(utf8, style, style.wrap ? box.w : 0);
+  if (!e.rendered) {
+    render(e, style);
+    evict();
+  }
+  if (e.ink.w <= 0 || e.ink.h <= 0) return {};
+  const SDL_Point at = placed(e, style, box);
+  return {static_cast<float>(at.x + e.ink.x), static_cast<float>(at.y + e.ink.y),
+          static_cast<float>(e.ink.w), static_cast<float>(e.ink.h)};
 }
 
 }  // namespace host::sdl

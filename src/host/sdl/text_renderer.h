@@ -52,6 +52,8 @@ class TextRenderer {
   // Returns the label's texture and where it went (nullptr when nothing was drawn).
   SDL_Texture* draw(const std::string& utf8, const eng::TextStyle& style, eng::RectF box,
                     SDL_Rect* drawnAt = nullptr);
+  // Where draw() would put visible pixels (a faint anti-aliased fringe aside); empty when none.
+  eng::RectF ink(const std::string& utf8, const eng::TextStyle& style, eng::RectF box);
 
   std::size_t cachedLabels() const { return lru_.size(); }
   void clear();
@@ -63,9 +65,12 @@ class TextRenderer {
     SDL_Texture* texture = nullptr;
     bool rendered = false;  // texture made (or found empty: whitespace only)
     int originX = 0, originY = 0, texW = 0, texH = 0;  // texture rect from the block's top-left
+    SDL_Rect ink{};  // the visible pixels, from the block's top-left
   };
   Entry& entry(const std::string& utf8, const eng::TextStyle& style, float maxWidth);
   void render(Entry& e, const eng::TextStyle& style);
+  // The block's top-left in the box, as draw() places it.
+  static SDL_Point placed(const Entry& e, const eng::TextStyle& style, eng::RectF box);
   float runWidth(int face, const std::string& text, int px, bool bold);
   float measureString(std::string_view s, int px, bool bold);
   void evict();

@@ -170,6 +170,21 @@ TEST_F(SdlRendererTest, SpritesAreLookedUpByRootOrderPngBeforeSvg) {
   }
 }
 
+// Texel colours as the file draws them, for tools that look at a picture (the layout check
+// finding a frame's inner border): straight colour and alpha, nothing outside the texture.
+TEST_F(SdlRendererTest, TexturePixelsAreTheTexturesOwn) {
+  EXPECT_EQ(r.texturePixel("test/quad", 1, 1), kRed);
+  EXPECT_EQ(r.texturePixel("test/quad", 6, 1), kGreen);
+  EXPECT_EQ(r.texturePixel("test/quad", 1, 6), kBlue);
+  const Color halfWhite = r.texturePixel("test/quad", 6, 6);
+  EXPECT_TRUE(near({halfWhite.r, halfWhite.g, halfWhite.b, 255}, {255, 255, 255, 255}, 2));
+  EXPECT_NEAR(halfWhite.a, r.textureAlpha("test/quad", 6, 6), 0);
+  EXPECT_NEAR(halfWhite.a, 128, 2);
+  EXPECT_EQ(r.texturePixel("test/quad", 8, 0).a, 0);
+  EXPECT_EQ(r.texturePixel("test/quad", -1, 3).a, 0);
+  EXPECT_EQ(r.texturePixel("test/none", 0, 0).a, 0);
+}
+
 TEST_F(SdlRendererTest, ScreenshotWritesTheFinishedFrame) {
   const std::string path = ::testing::TempDir() + "olv_sdl_shot.png";
   std::remove(path.c_str());

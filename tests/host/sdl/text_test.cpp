@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/log.h"
+#include "engine/geometry.h"
 #include "host/sdl/sdl_renderer.h"
 #include "host/sdl/text_runs.h"
 #include "sdl_test_util.h"
@@ -162,12 +163,12 @@ TEST_F(SdlTextTest, MeasureAgreesWithTheWrappedLayout) {
   }
 }
 
-// Bounds of the pixels that differ from the background.
-SDL_Rect ink(SDL_Surface* s, eng::Color bg) {
+// Bounds of the pixels that differ from the background by more than tolerance in a channel.
+SDL_Rect ink(SDL_Surface* s, eng::Color bg, int tolerance = 40) {
   int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
   for (int y = 0; y < s->h; ++y)
     for (int x = 0; x < s->w; ++x)
-      if (!sdltest::near(sdltest::pixel(s, x, y), bg, 40)) {
+      if (!sdltest::near(sdltest::pixel(s, x, y), bg, tolerance)) {
         x0 = std::min(x0, x);
         y0 = std::min(y0, y);
         x1 = std::max(x1, x);
@@ -205,6 +206,46 @@ TEST_F(SdlTextTest, DrawnTextSitsWhereItsAlignmentSays) {
     EXPECT_GE(got.y, top - 1);
     EXPECT_LE(got.y + got.h, top + m.y + 1);
   }
+}
+
+// What the layout check measures: textInk answers the rectangle of the pixels drawText shows
+// (from a quarter of full opacity), wrapped, aligned and outlined alike.
+TEST_F(SdlTextTest, TextInkIsWhereTheDrawnTextShows) {
+  const eng::Color bg{0, 0, 0, 255};
+  const eng::RectF box{100, 50, 300, 200};
+  struct Case {
+    std::string text;
+    eng::HAlign h;
+    eng::VAlign v;
+    bool wrap;
+    float outlinePx;
+  };
+  const std::vector<Case> cases = {
+      {"Order from Clara", eng::HAlign::Left, eng::VAlign::Top, false, 0},
+      {"Nourriture pour poules ( 10/200 )", eng::HAlign::Center, eng::VAlign::Middle, true, 0},
+      {"gjpq Ắ", eng::HAlign::Right, eng::VAlign::Bottom, false, 3},
+  };
+  for (const Case& c : cases) {
+    eng::TextStyle st;
+    st.sizePx = 32;
+    st.color = {255, 255, 255, 255};
+    st.halign = c.h;
+    st.valign = c.v;
+    st.wrap = c.wrap;
+    st.outline = {255, 255, 255, 255};
+    st.outlinePx = c.outlinePx;
+    r.beginFrame(bg);
+    r.drawText(c.text, st, box);
+    r.endFrame();
+    // White on black: a pixel's value is the text's opacity there.
+    const SDL_Rect seen = ink(r.surface(), bg, 63);
+    const eng::RectF got = r.textInk(c.text, st, box);
+    EXPECT_NEAR(got.x, seen.x, 1) << c.text;
+    EXPECT_NEAR(got.y, seen.y, 1) << c.text;
+    EXPECT_NEAR(got.x + got.w, seen.x + seen.w, 1) << c.text;
+    EXPECT_NEAR(got.y + got.h, seen.y + seen.h, 1) << c.text;
+  }
+  EXPECT_TRUE(eng::isEmpty(r.textInk("   ", {}, box)));
 }
 
 TEST_F(SdlTextTest, OutlineAndCachedLabels) {
