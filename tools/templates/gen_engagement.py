@@ -113,9 +113,10 @@ def flag_sprite(code):
     return flags.get(code, flags.get("us"))
 
 
-def switch_row(button_name, key, y):
+def switch_row(button_name, key, y, label_y=None):
     return [
-        g.label("lbl" + button_name, "", [270, 50], (-305, y), font=28, key=key, align="left"),
+        g.label("lbl" + button_name, "", [270, 50], (-305, y if label_y is None else label_y), font=28,
+                key=key, align="left"),
         g.button(button_name, "ui/btn_green", [150, 64], (-80, y), children=[
             g.label("txt", "", [130, 40], (0, 4), font=26, color=WHITE, outline="#3a2a1e")]),
     ]
@@ -139,7 +140,10 @@ def settings():
         g.header("txtTitle", [420, 70], (0, 300), key="Settings"),
         *switch_row("btnMusic", "Music", 190),
         *switch_row("btnSound", "Sound", 110),
-        *switch_row("btnReminders", "Reminders", 30),
+        *switch_row("btnReminders", "Reminders", 30, label_y=42),
+        # What the reminders switch does on this platform, in small print under its name.
+        g.label("lblRemindersHint", "", [270, 26], (-305, 8), font=17, color="#7a5a44",
+                key="RemindersHint", align="left", bold=False, min_size=12),
         *switch_row("btnConfirmSpend", "Confirm spending", -50),
         g.label("lblLanguage", "", [300, 44], (right - 60, 212), font=28, key="Language", align="left"),
         g.node("flag", [right + 150, 212], [54, 36], comps=[{"type": "Image", "texture": "flags/us", "raycast": False},
