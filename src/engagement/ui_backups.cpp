@@ -19,6 +19,14 @@ std::string copyText(const backups::Copy& c) {
   return c.date + "   " + ui::tr("Level") + " " + std::to_string(c.level) + "   $" +
          mmmNumberFormat(static_cast<long>(c.money));
 }
+
+// The language key naming a copy's kind in the list ("kept" copies are daily ones kept for good).
+const char* kindText(const std::string& kind) {
+  if (kind == "daily" || kind == "kept") return "copydaily";
+  if (kind == "mine") return "copymine";
+  if (kind == "before-import") return "copyimport";
+  return "copybefore";
+}
 }  // namespace
 
 UIBackups* UIBackups::instance = nullptr;
@@ -40,7 +48,12 @@ void UIBackups::awake() {
     close();
     restore(offered_);
   });
-  onClickWithSound(mOffer, "btnNo", [this] { close(); });
+  onClickWithSound(mOffer, "btnNo", [this] {
+    // The farm of the copy stays restorable however long the new farm is played.
+    std::string error;
+    if (!backups::keepOutOfRotation(offered_, error)) base::logLine("backups: " + error);
+    close();
+  });
   for (eng::Node* n : {mDim, mMain, mConfirm, mSaved, mOffer}) ui::show(n, false);
 }
 
@@ -78,10 +91,7 @@ void UIBackups::open() {
     if (eng::Button* b = ui::button(row, "btnRestore")) b->removeAllListeners();
     row->setPosition(0, height / 2 - 6 - kRowHeight / 2 - static_cast<float>(i) * kRowHeight);
     ui::setLabelText(ui::child(row, "txtDate"), c.date);
-    ui::setTranslatedText(ui::child(row, "txtKind"), c.kind == "daily"           ? "copydaily"
-                                                     : c.kind == "mine"          ? "copymine"
-                                                     : c.kind == "before-import" ? "copyimport"
-                                                                                 : "copybefore");
+    ui::setTranslatedText(ui::child(row, "txtKind"), kindText(c.kind));
     ui::setLabelText(ui::child(row, "txtLevel"), std::to_string(c.level));
     ui::setLabelText(ui::child(row, "txtMoney"), mmmNumberFormat(static_cast<long>(c.money)));
     for (const char* part : {"iconLevel", "txtLevel", "iconMoney", "txtMoney", "btnRestore"})

@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kDaily = "daily";
+constexpr const char* kKept = "kept";  // a daily copy taken out of the rotation
 constexpr int64_t kMostSequence = 999'999'999'999'999'999;  // 18 digits, as the names are read
 
 // Local "YYYY-MM-DD-HHMMSS" (a year past 9999 in as many digits as it takes) of a moment in local
@@ -266,6 +267,22 @@ std::optional<std::string> keep(const host::KeyValueStore& store, const std::str
     return std::nullopt;
   }
   return fs::absolute(path, ec).lexically_normal().string();
+}
+
+bool keepOutOfRotation(const std::string& path, std::string& error) {
+  const fs::path from(path);
+  const std::string file = from.filename().string();
+  const auto name = parseName(file);
+  if (!name || name->kind != kDaily) return true;  // only daily copies rotate
+  const fs::path to = from.parent_path() / (std::string(kKept) + file.substr(name->kind.size()));
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  if (ec) {
+    error = "cannot keep " + path + ": " + ec.message();
+    return false;
+  }
+  base::logLine("backups: " + to.string() + " is kept out of the daily copies' rotation");
+  return true;
 }
 
 bool keepDaily(const host::KeyValueStore& store, const std::string& dataDir, int64_t localMs,

@@ -19,7 +19,8 @@ inline constexpr int kDailyKept = 7;
 struct Copy {
   std::string path;
   std::string date;       // local "YYYY-MM-DD HH:MM" from the file name
-  std::string kind;       // "daily", "mine" or "before-restore" (the start of the file name)
+  std::string kind;       // "daily", "kept", "mine", "before-restore", "before-import" (the start
+                          // of the file name)
   int64_t sequence = 0;   // the order written; 0 for a name of an older build
   bool readable = false;  // a store holding a farm the game can read
   int level = 0;
@@ -50,6 +51,11 @@ bool keepDaily(const host::KeyValueStore& store, const std::string& dataDir, int
 // for the saves is not made, and a write that fails leaves nothing behind.
 std::optional<std::string> keep(const host::KeyValueStore& store, const std::string& dataDir,
                                 const std::string& kind, int64_t localMs, std::string& error);
+
+// Takes a copy out of the daily rotation (a daily copy becomes a "kept" one, same number and
+// date), so the farm it holds is not lost once seven days of another farm have been played: used
+// when the player starts anew instead of restoring the copy offered at start.
+bool keepOutOfRotation(const std::string& path, std::string& error);
 
 // Replaces the store with the copy at `path`, after keeping the current farm as a copy first.
 // A damaged copy changes nothing. `kept` receives the path of the copy of the replaced farm.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -67,6 +68,32 @@ TEST(FarmBackups, OneCopyADayAndTheLastSevenKept) {
   host::MemoryStore none;
   ASSERT_TRUE(olv::backups::keepDaily(none, empty.path(), kStart, error));
   EXPECT_FALSE(fs::exists(olv::backups::folder(empty.path())));
+}
+
+// A farm the player chose not to restore at start: its daily copy leaves the rotation and outlives
+// a week of the new farm's copies; other kinds never rotate and keep their names.
+TEST(FarmBackups, ACopyKeptOutOfRotationOutlivesTheDailyCopies) {
+  olvtest::TempDir dir;
+  std::string error;
+  ASSERT_TRUE(olv::backups::keepDaily(farmStore(4321, 9), dir.path(), kStart, error)) << error;
+  const std::string offered = olv::backups::list(dir.path()).front().path;
+  ASSERT_TRUE(olv::backups::keepOutOfRotation(offered, error)) << error;
+  auto mine = olv::backups::keep(farmStore(5), dir.path(), "mine", kStart, error);
+  ASSERT_TRUE(mine) << error;
+  ASSERT_TRUE(olv::backups::keepOutOfRotation(*mine, error)) << error;
+  EXPECT_TRUE(fs::exists(*mine));
+  for (int day = 1; day <= 9; ++day)
+    ASSERT_TRUE(olv::backups::keepDaily(farmStore(day), dir.path(), kStart + day * kDay, error))
+        << error;
+  EXPECT_EQ(dailyFiles(dir.path()).size(), 7u);
+  const auto copies = olv::backups::list(dir.path());
+  const auto kept =
+      std::find_if(copies.begin(), copies.end(), [](const Copy& c) { return c.kind == "kept"; });
+  ASSERT_NE(kept, copies.end());
+  EXPECT_EQ(fs::path(kept->path).filename(), "kept-000001-2026-12-23-042640.json");
+  EXPECT_TRUE(kept->readable);
+  EXPECT_EQ(kept->level, 9);
+  EXPECT_EQ(kept->money, 4321);
 }
 
 // The device clock moved by years, forward and back: each day the game is played gets its copy,
