@@ -16,6 +16,7 @@
 
 #include "support/binary_run.h"
 #include "support/farm_files.h"
+#include "support/test_folder.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -32,10 +33,7 @@ json farm(int usd, int level) { return olvtest::farmDocument(usd, level); }
 class BackupsRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("olv_backups_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
+    dir = olvtest::freshTestFolder("olv_backups");
     fs::create_directories(dir / "data");
   }
   void TearDown() override {

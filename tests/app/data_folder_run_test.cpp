@@ -20,6 +20,7 @@
 
 #include "support/binary_run.h"
 #include "support/farm_files.h"
+#include "support/test_folder.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -39,10 +40,7 @@ std::string storeText(int usd, int level) {
 class DataFolderRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("olv_folder_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
+    dir = olvtest::freshTestFolder("olv_folder");
     fs::create_directories(data());
   }
   void TearDown() override {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "support/binary_run.h"
+#include "support/test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -20,13 +21,7 @@ using olvtest::RunResult;
 
 class DriverRun : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("olv_driver_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
+  void SetUp() override { dir = olvtest::freshTestFolder("olv_driver"); }
   void TearDown() override { fs::remove_all(dir); }
 
   RunResult run(const std::string& script) {

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "support/binary_run.h"
+#include "support/test_folder.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -50,10 +51,7 @@ json returningPlayer(int usd = 800) {
 class FarmSafetyRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("olv_safety_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
+    dir = olvtest::freshTestFolder("olv_safety");
     fs::create_directories(dir / "data");
   }
   void TearDown() override {

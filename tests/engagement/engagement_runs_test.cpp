@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/test_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -20,13 +22,7 @@ constexpr long long kStart = 1798000000;
 
 class EngagementRuns : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("olv_eng_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
+  void SetUp() override { dir = olvtest::freshTestFolder("olv_eng"); }
   void TearDown() override { fs::remove_all(dir); }
 
   static std::string shell(const std::string& cmd, int& status) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "support/dump_json.h"
+#include "support/test_folder.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -23,13 +24,7 @@ constexpr long long kClock = 1798000000;
 
 class FactoryScript : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("olv_factory_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
+  void SetUp() override { dir = olvtest::freshTestFolder("olv_factory"); }
   void TearDown() override { fs::remove_all(dir); }
 
   static std::string read(const std::string& name) {
