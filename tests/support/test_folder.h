@@ -11,9 +11,9 @@ namespace olvtest {
 
 inline std::filesystem::path freshTestFolder(const std::string& prefix) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() /
-                       (prefix + "_" + std::to_string(::getpid()) + "_" +
-                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  const fs::path dir =
+      fs::temp_directory_path() / (prefix + "_" + std::to_string(::getpid()) + "_" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   std::error_code ec;
   fs::remove_all(dir, ec);
   fs::create_directories(dir);
