@@ -16,6 +16,10 @@
 
 namespace olv {
 
+namespace {
+constexpr std::string_view kLedgerMember = "\"arrItem\"";
+}  // namespace
+
 GameData* GameData::mIns = nullptr;
 bool GameData::isDataLocal = true;
 bool GameData::isPlayerLoads = false;
@@ -177,6 +181,13 @@ void GameData::mmmPlayerInfoGet(const std::string& text) {
       // the farm start over on a new farm's ledger.
       if (p->mmmItemGetAmount(Items::Level) < 1)
         problems.push_back("arrItem holds no level, a new farm's ledger loads");
+      // A key written twice loads its last value, so the first is lost at the next save. Only
+      // the ledger is looked for (a key in quotes can only be a member: quotes inside a string
+      // are escaped), which costs a search, not a second parse.
+      if (const size_t first = mStringGet_.find(kLedgerMember);
+          first != std::string::npos &&
+          mStringGet_.find(kLedgerMember, first + 1) != std::string::npos)
+        problems.push_back("arrItem given more than once, the last loads");
       if (!problems.empty()) {
         for (const auto& pr : problems)
           base::logWarning("GameData document member " + pr + "; default kept");

@@ -293,6 +293,10 @@ TEST_F(FarmSafetyRun, ALoadThatChangesWhatItReadKeepsTheTextFirst) {
   emptyLedger["arrItem"] = json::array();
   std::string twice = returningPlayer().dump();
   twice.insert(twice.size() - 1, R"(,"arrItem":[])");
+  // The last ledger read loads; the first one lives on in the text kept.
+  std::string twiceWhole = returningPlayer().dump();
+  twiceWhole.insert(twiceWhole.size() - 1,
+                    R"(,"arrItem":[{"mItems":2,"mAmount":7},{"mItems":8,"mAmount":3}])");
   struct Case {
     const char* what;
     std::string text;
@@ -304,6 +308,7 @@ TEST_F(FarmSafetyRun, ALoadThatChangesWhatItReadKeepsTheTextFirst) {
       {"no ledger", noLedger.dump(), 0, 25},
       {"an empty ledger", emptyLedger.dump(), 0, 25},
       {"the ledger given twice, the last empty", twice, 0, 25},
+      {"the ledger given twice, both whole", twiceWhole, 0, 3},
       {"records past what the grid holds", withBuildings(returningPlayer(), many), 3600, 25},
       // Only what the grid could hold is refunded; the rest is in the text kept.
       {"thousands far off the map", withBuildings(returningPlayer(), farOff), 0, 25 + 3600},
