@@ -5,7 +5,8 @@
 #       it opens on it and fits; the first tutorial steps clicked (the shop, the crop
 #       plot, buy, confirm its place), an X screenshot, the window closed with its close button
 #       (WM_DELETE_WINDOW); then the farm must hold what the clicks did, and the window's size
-#       must be kept in the config folder; a second start in fullscreen (F11) must open so again.
+#       must be kept in the config folder; a second start in fullscreen (F11) must open so again,
+#       and there the exit panel (Escape) keeps the game on No and ends it on Quit.
 #   xvfb_game.sh idle BINARY X_CLOSE WORK [SECONDS] [BUDGET_PCT] [enforce]   the whole process's
 #       CPU time over SECONDS (default 5) of a new farm's first screen, as a percentage of one
 #       core, printed beside the budget; "MISSED" above it (a failure with "enforce").
@@ -59,6 +60,24 @@ start_game() {
 click() {
   xdotool mousemove --window "$win" "$1" "$2" click 1
   sleep "${3:-2}"
+}
+
+# The exit panel, as a player leaves: Escape on the bare farm, No keeps playing, then Escape and
+# Quit end the game (its farewell, a save, the window closed).
+quit_by_panel() {
+  xdotool key --window "$win" Escape
+  sleep 1
+  click 770 441 1   # No
+  kill -0 "$game" 2>/dev/null || fail "No on the exit panel ended the game"
+  xdotool key --window "$win" Escape
+  sleep 1
+  click 510 441 0   # Quit
+  local status=0
+  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game" 2>/dev/null && fail "Quit on the exit panel did not end the game"
+  wait "$game" || status=$?
+  game=
+  [ "$status" -eq 0 ] || fail "the game ended with status $status after Quit"
 }
 
 close_game() {
@@ -119,8 +138,9 @@ PY
   start_game --verbose
   grep -q "the window opens at 1280x720 fullscreen" "$work/game.out" ||
     fail "the next start does not open fullscreen"
-  close_game
-  echo "xvfb_game play: the clicks built a crop plot, kept after the close button; fullscreen kept"
+  quit_by_panel
+  echo "xvfb_game play: the clicks built a crop plot, kept after the close button; fullscreen kept;"
+  echo "  the exit panel's No kept the game and its Quit ended it"
   ;;
 idle)
   seconds=${5:-5} budget=${6:-3} enforce=${7:-}
