@@ -48,6 +48,8 @@ class SdlRenderer final : public eng::RenderBackend {
 
   eng::Vec2 outputSize() const override;
   void beginFrame(eng::Color clear) override;
+  bool beginPartialFrame() override;
+  void fillRect(const eng::RectF& px, eng::Color c) override;
   void drawSprite(const std::string& textureId, eng::RectF src, const eng::Vec2 quad[4],
                   eng::Color tint) override;
   void drawQuad(const eng::Vec2 quad[4], eng::Color color) override;
@@ -98,6 +100,7 @@ class SdlRenderer final : public eng::RenderBackend {
   bool software_ = false, vsync_ = false;
   bool inFrame_ = false, hasFrame_ = false;
   uint64_t lastPresent_ = 0;
+  int refreshHz_ = 60;  // the display's rate: presents never come faster
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<TextRenderer> text_;
   std::unordered_map<std::string, Texture> textures_;
