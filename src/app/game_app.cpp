@@ -333,13 +333,30 @@ bool GameApp::step(double dt) {
 
 bool GameApp::saveNow() { return GameData::mmmSave(); }
 
+void GameApp::logFrameCounts(double seconds) const {
+  if (!window_ || seconds <= 0) return;
+  const uint64_t partial = engine_->partialFrameCount(), whole = engine_->wholeFrameCount();
+  char line[160];
+  std::snprintf(line, sizeof line,
+                "olvarin: %llu frames drawn in %.1f s (%.1f a second), %llu of them in part",
+                static_cast<unsigned long long>(partial + whole), seconds,
+                static_cast<double>(partial + whole) / seconds,
+                static_cast<unsigned long long>(partial));
+  base::logLine(line);
+}
+
 int GameApp::run() {
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
+  const auto started = last;
+  const auto elapsed = [&] {
+    return std::chrono::duration<double>(clock::now() - started).count();
+  };
   while (!quitRequested()) {
     if (host::terminationRequested()) {
       base::logLine("olvarin: asked to end, saving");
       rememberWindow();
+      logFrameCounts(elapsed());
       return saveNow() ? 0 : 1;
     }
     if (headless_) {
@@ -355,6 +372,7 @@ int GameApp::run() {
     if (!drew) window_->waitForEvents(window_->isMinimized() ? 100 : 16);
   }
   rememberWindow();
+  logFrameCounts(elapsed());
   return GameData::lastSaveFailed() ? 1 : 0;
 }
 

@@ -83,6 +83,8 @@ class GameApp {
   std::unique_ptr<eng::TemplateLibrary> templates_;
   std::unique_ptr<eng::Scheduler> scheduler_;
   std::unique_ptr<eng::Engine> engine_;
+  // The frames the window drew over `seconds` of play, whole and in part (the idle benchmark).
+  void logFrameCounts(double seconds) const;
   bool farmShown_ = false;  // the first farm frame is drawn (logged once)
 };
 

@@ -679,14 +679,14 @@ void Engine::paint(bool partial) {
   }
   const Affine& world = worldPx_;
   const Affine& canvas = canvasPx_;
-  const bool areaClip = partial || letterbox;
   bool clipped = false;
   drawnItems_ = 0;
   for (const RectF& area : damage_) {
+    // An area drawn in part starts as the whole frame does: the clear colour, the background.
+    // Every item that reaches it is then drawn as in a whole frame (clipped by no area), so its
+    // pixels there are the whole frame's.
     if (partial) {
-      // The area as the whole frame starts: the clear colour, the background over the view.
-      renderer_.setClip(&area);
-      clipped = true;
+      renderer_.setClip(nullptr);
       renderer_.fillRect(area, backgroundIsClear ? camera_.background : clearColor);
       if (camera_.background.a > 0 && !backgroundIsClear) {
         Vec2 q[4] = {{area.x, area.y},
@@ -695,12 +695,13 @@ void Engine::paint(bool partial) {
                      {area.x, area.y + area.h}};
         renderer_.drawQuad(q, camera_.background);
       }
-    } else if (letterbox) {
+    }
+    if (letterbox) {
       renderer_.setClip(&vp);
       clipped = true;
     }
     Node* curClip = nullptr;
-    RectF clipRect = area;
+    RectF clipRect = vp;
     for (size_t i = 0; i < draw_.size(); ++i) {
       if (!itemShown_[i] || !intersects(itemPx_[i], area)) continue;
       const DrawItem& it = draw_[i];
@@ -708,15 +709,14 @@ void Engine::paint(bool partial) {
         curClip = it.clip;
         if (curClip) {
           RectF r = transformRect(canvas * curClip->worldMatrix(), curClip->localRect());
-          float x0 = std::max(r.x, area.x), y0 = std::max(r.y, area.y);
-          float x1 = std::min(r.x + r.w, area.x + area.w);
-          float y1 = std::min(r.y + r.h, area.y + area.h);
+          float x0 = std::max(r.x, vp.x), y0 = std::max(r.y, vp.y);
+          float x1 = std::min(r.x + r.w, vp.x + vp.w), y1 = std::min(r.y + r.h, vp.y + vp.h);
           clipRect = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
           renderer_.setClip(&clipRect);
           clipped = true;
         } else {
-          clipRect = area;
-          renderer_.setClip(areaClip ? &area : nullptr);
+          clipRect = vp;
+          renderer_.setClip(letterbox ? &vp : nullptr);
         }
       }
       if (curClip && !intersects(itemPx_[i], clipRect)) continue;
@@ -729,6 +729,7 @@ void Engine::paint(bool partial) {
       it.d->drawnPx_ = itemPx_[i];
       ++drawnItems_;
     }
+    if (partial) renderer_.commitArea(area);
   }
   if (clipped) renderer_.setClip(nullptr);
   renderer_.endFrame();

@@ -88,6 +88,7 @@ SdlRenderer::~SdlRenderer() {
     if (t.mirrored) SDL_DestroyTexture(t.mirrored);
   }
   if (target_) SDL_DestroyTexture(target_);
+  if (scratch_) SDL_DestroyTexture(scratch_);
   SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -130,14 +131,37 @@ bool SdlRenderer::beginPartialFrame() {
   if (window_) {
     ensureTarget();  // a new size makes a new, empty frame texture
     if (!target_) return false;
-    SDL_SetRenderTarget(renderer_, target_);
   }
   if (!hasFrame_) return false;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (window_) w = targetW_, h = targetH_;
+  if (!scratch_ || scratchW_ != w || scratchH_ != h) {
+    if (scratch_) SDL_DestroyTexture(scratch_);
+    scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                 std::max(w, 1), std::max(h, 1));
+    scratchW_ = w;
+    scratchH_ = h;
+    if (!scratch_) return false;
+    SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_NONE);
+  }
+  SDL_SetRenderTarget(renderer_, scratch_);
   batchV_.clear();
   batchI_.clear();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  inFrame_ = true;
+  inFrame_ = partial_ = true;
   return true;
+}
+
+void SdlRenderer::commitArea(const eng::RectF& px) {
+  if (!partial_) return;
+  flush();
+  SDL_SetRenderTarget(renderer_, window_ ? target_ : nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  const SDL_Rect r{static_cast<int>(std::floor(px.x)), static_cast<int>(std::floor(px.y)),
+                   static_cast<int>(std::ceil(px.w)), static_cast<int>(std::ceil(px.h))};
+  SDL_RenderCopy(renderer_, scratch_, &r, &r);
+  SDL_SetRenderTarget(renderer_, scratch_);
 }
 
 void SdlRenderer::fillRect(const eng::RectF& px, eng::Color c) {
@@ -282,6 +306,10 @@ void SdlRenderer::endFrame() {
   if (!inFrame_) return;
   flush();
   inFrame_ = false;
+  if (partial_) {
+    partial_ = false;
+    SDL_SetRenderTarget(renderer_, window_ ? target_ : nullptr);
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (!window_) {
     SDL_RenderFlush(renderer_);
