@@ -10,6 +10,7 @@ PACKAGES=(
   libsqlite3-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
   fonts-noto-core fonts-droid-fallback fonts-noto-color-emoji
+  xvfb
   "$@"
 )
 
