@@ -181,6 +181,9 @@ void GameData::mmmPlayerInfoGet(const std::string& text) {
   savedKey_ = documentKey();
   savedText_ = text;
   mPI_ = loaded ? std::move(loaded) : mmmPlayerInfoNew();
+  // Written once now, while the farm loads, the buildings' texts are kept: the first save a
+  // minute later writes again only what changed, not the whole farm in one frame.
+  playerDocumentText(*mPI_);
   startRoutine(mmmStartPlayerLoads_IE());
 }
 
