@@ -660,6 +660,28 @@ void Engine::paint(bool partial) {
   // An opaque background over the whole output is the clear colour: a blended full-screen quad
   // costs a software renderer several milliseconds a frame for the same pixels.
   const bool backgroundIsClear = camera_.background.a == 255 && !letterbox;
+  // Each item's pixels once; what falls outside every area to draw is skipped unvisited.
+  itemPx_.resize(draw_.size());
+  itemShown_.resize(draw_.size());
+  for (size_t i = 0; i < draw_.size(); ++i) itemShown_[i] = currentPx(draw_[i], itemPx_[i]);
+  // Each area draws whole every item that reaches it: when the areas' items come to most of
+  // what the whole frame draws (big sprites under many small changes), the whole frame is drawn.
+  if (partial) {
+    const auto onScreen = [&vp](const RectF& r) {
+      const float w = std::min(r.x + r.w, vp.x + vp.w) - std::max(r.x, vp.x);
+      const float h = std::min(r.y + r.h, vp.y + vp.h) - std::max(r.y, vp.y);
+      return w > 0 && h > 0 ? w * h : 0.0f;
+    };
+    double whole = 0, inPart = 0;
+    for (size_t i = 0; i < draw_.size(); ++i)
+      if (itemShown_[i]) whole += onScreen(itemPx_[i]);
+    for (const RectF& area : damage_) {
+      inPart += area.w * area.h;
+      for (size_t i = 0; i < draw_.size(); ++i)
+        if (itemShown_[i] && intersects(itemPx_[i], area)) inPart += onScreen(itemPx_[i]);
+    }
+    if (inPart > kWholeFrameShare * (whole + vp.w * vp.h)) partial = false;
+  }
   if (partial && !renderer_.beginPartialFrame()) partial = false;
   if (!partial) {
     damage_.assign(1, vp);
@@ -670,13 +692,8 @@ void Engine::paint(bool partial) {
       renderer_.drawQuad(q, camera_.background);
     }
   }
-  // Each item's pixels once; what falls outside every area to draw is skipped unvisited.
-  itemPx_.resize(draw_.size());
-  itemShown_.resize(draw_.size());
-  for (size_t i = 0; i < draw_.size(); ++i) {
-    if (!partial) draw_[i].d->drawn_ = false;
-    itemShown_[i] = currentPx(draw_[i], itemPx_[i]);
-  }
+  if (!partial)
+    for (DrawItem& it : draw_) it.d->drawn_ = false;
   const Affine& world = worldPx_;
   const Affine& canvas = canvasPx_;
   bool clipped = false;
