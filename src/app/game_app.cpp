@@ -1,7 +1,9 @@
 #include "app/game_app.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <set>
 #include <thread>
@@ -322,16 +324,27 @@ bool GameApp::step(double dt) {
   // The ad network's answers and its card's countdown come on the main loop, before the frame.
   if (houseAds_) houseAds_->advance(dt);
   if (hostCalls_) hostCalls_->pump(dt);
+  const double workStart = threadCpuMs();
   const bool drew = engine_->frame(dt);
-  // The start-up benchmark times the launch by this line.
+  // The start-up benchmark times the launch by this line, and reads the work of that frame
+  // (the farm built and started after the loading bar) from it.
   if (drew && !farmShown_ && activeSceneIndex() == kSceneFarm) {
     farmShown_ = true;
-    base::logLine("olvarin: first farm frame");
+    char line[96];
+    std::snprintf(line, sizeof line, "olvarin: first farm frame, %.1f ms of work",
+                  threadCpuMs() - workStart);
+    base::logLine(line);
   }
   return drew;
 }
 
 bool GameApp::saveNow() { return GameData::mmmSave(); }
+
+double GameApp::threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 void GameApp::logFrameCounts(double seconds) const {
   if (!window_ || seconds <= 0) return;

@@ -85,6 +85,8 @@ class GameApp {
   std::unique_ptr<eng::Engine> engine_;
   // The frames the window drew over `seconds` of play, whole and in part (the idle benchmark).
   void logFrameCounts(double seconds) const;
+  // CPU time of this thread: the work of a frame, however busy the machine.
+  static double threadCpuMs();
   bool farmShown_ = false;  // the first farm frame is drawn (logged once)
 };
 
