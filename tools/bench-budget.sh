@@ -11,7 +11,8 @@
 #               and on the max farm (animals, smoke, walkers: the budget of life on screen),
 #               with the frames it presented a second against the display's 60;
 #   cold start  process start to the first farm frame of the windowed game on the max farm,
-#               less the loading screen's authored 4 s.
+#               less the loading screen's authored 4 s, and that frame's work (the main
+#               thread's CPU time: the farm built, started and drawn after the loading bar).
 # Usage: tools/bench-budget.sh [FRAMES] [IDLE_SECONDS]   (defaults 3600, 10). --quick: a smoke
 # run (few frames, short idle) that checks every figure is produced, for ctest.
 set -euo pipefail
@@ -88,10 +89,13 @@ class Game:
                                   stderr=subprocess.PIPE, text=True, bufsize=1)
         self.lines = []
         self.farm = None
+        self.work = 0.0
         for line in self.p.stderr:
             self.lines.append(line)
             if "first farm frame" in line:
                 self.farm = time.monotonic() - self.start
+                if "ms of work" in line:
+                    self.work = float(line.split("frame,")[1].split()[0])
                 break
         if self.farm is None:
             raise SystemExit("the game ended before its first farm frame")
@@ -116,12 +120,15 @@ class Game:
 try:
     # Cold start: the fastest of three launches on the max farm, less the loading screen's
     # authored 4 s.
-    best = None
+    # The first farm frame's work (CPU time of the main thread): the least of the three.
+    best = work = None
     for i in range(3):
         g = Game(fresh(os.path.join(out, "max"), "c%d" % i))
         g.stop()
         best = g.farm if best is None else min(best, g.farm)
+        work = g.work if work is None else min(work, g.work)
     print("cold_ms %.1f" % ((best - 4.0) * 1000))
+    print("first_ms %.1f" % work)
 
     # CPU over IDLE seconds once the farm settled, the whole process; the frames it presented
     # a second over its life (the display's rate is 60); the max farm's peak RSS.
@@ -148,6 +155,7 @@ EOF
 val() { awk -v k="$1" '$1 == k {print $2}' "$out/proc.log"; }
 rss=$(val rss_mb)
 cold=$(val cold_ms)
+first=$(val first_ms)
 
 verdict() { awk -v v="$1" -v b="$2" 'BEGIN { print (v <= b ? "ok" : "MISSED") }'; }
 echo
@@ -169,4 +177,5 @@ for farm in new max; do
   done
 done
 printf '%-34s %10.1f ms     budget %10d ms     %s\n' "cold start to farm (less 4 s)" "$cold" 300 "$(verdict "$cold" 300)"
+printf '%-34s %10.1f ms     budget %10d ms     %s\n' "first farm frame's work, max farm" "$first" 50 "$(verdict "$first" 50)"
 grep -E '^(drawing|save):' "$out/budget.log" | sed 's/^/  /'

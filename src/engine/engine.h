@@ -72,6 +72,7 @@ class Engine : private changes::TreeListener {
   // Runs one frame of dt seconds. Returns whether it drew.
   bool frame(double dt);
   void setRenderEnabled(bool on) { renderEnabled_ = on; }
+  bool renderEnabled() const { return renderEnabled_; }
   void setSkipUnchangedFrames(bool skip) { skipUnchanged_ = skip; }
   // Something changed since the last drawn frame (on screen or not: the next frame finds out).
   bool needsRedraw() const;

@@ -1,9 +1,12 @@
 #include "world/load_scenes.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <set>
 
 #include "core/app_state.h"
+#include "core/assets.h"
 #include "engine/animation.h"
 #include "engine/components.h"
 #include "engine/engine.h"
@@ -27,8 +30,28 @@ void LoadScenes::start() {
     if (eng::Node* tip = self->findPath(pick)) tip->setActive(true);
   }
   if (eng::Node* mascot = self->findPath(bongbay)) mascot->setActive(false);
+  // The scene's art and every building's (a farm may hold any of them); only when the game
+  // draws (a headless run makes pictures for its screenshots only).
+  if (eng::TemplateLibrary* lib = templates();
+      lib && eng::Engine::current() && eng::Engine::current()->renderEnabled()) {
+    std::set<std::string> art = lib->texturesOf("scenes/farm");
+    for (const std::string& id : lib->ids())
+      if (id.rfind("objects/", 0) == 0) art.merge(lib->texturesOf(id));
+    toLoad_.assign(art.begin(), art.end());
+  }
   startRoutine(showMascot());
   startRoutine(run());
+}
+
+void LoadScenes::update(double) {
+  if (loaded_ >= toLoad_.size()) return;
+  auto* e = eng::Engine::current();
+  if (!e) return;
+  // A few milliseconds a frame: the bar and the mascot keep moving.
+  using Clock = std::chrono::steady_clock;
+  const auto until = Clock::now() + std::chrono::milliseconds(4);
+  while (loaded_ < toLoad_.size() && Clock::now() < until)
+    e->renderer().hasTexture(toLoad_[loaded_++]);
 }
 
 eng::Routine LoadScenes::showMascot() {
