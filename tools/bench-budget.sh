@@ -178,4 +178,4 @@ for farm in new max; do
 done
 printf '%-34s %10.1f ms     budget %10d ms     %s\n' "cold start to farm (less 4 s)" "$cold" 300 "$(verdict "$cold" 300)"
 printf '%-34s %10.1f ms     budget %10d ms     %s\n' "first farm frame's work, max farm" "$first" 50 "$(verdict "$first" 50)"
-grep -E '^(drawing|save):' "$out/budget.log" | sed 's/^/  /'
+grep -E '^(drawing|culling|save):' "$out/budget.log" | sed 's/^/  /'

@@ -71,10 +71,10 @@ class Drawable : public Component {
   friend void changes::markReordered(Drawable&);
   uint32_t drawIndex_ = UINT32_MAX;  // position in the engine's draw order
   bool reorderPending_ = false;      // listed in changes::reordered()
-  // Kept by the engine: a sprite's bounds in its space (world or canvas units), known until its
-  // node changes; the pixels it covered when last drawn.
-  bool boundsKnown_ = false, hasBounds_ = false, drawn_ = false;
-  RectF spaceBounds_{}, drawnPx_{};
+  // Kept by the engine: the pixels it covered when last drawn, while drawnEpoch_ is the
+  // engine's (0: not drawn).
+  uint32_t drawnEpoch_ = 0;
+  RectF drawnPx_{};
   std::string layer_ = "Default";
   int layerRank_ = 0;
   int order_ = 0;

@@ -274,9 +274,8 @@ void Engine::nodeLeft(Node& n) {
   for (auto& c : n.components()) {
     if (Drawable* d = c->asDrawable()) {
       // What it drew is drawn over.
-      if (d->drawn_) addDamage(d->drawnPx_);
-      d->drawn_ = false;
-      d->boundsKnown_ = false;
+      if (drawnNow(*d)) addDamage(d->drawnPx_);
+      d->drawnEpoch_ = 0;
       if (d->drawIndex_ < draw_.size() && draw_[d->drawIndex_].d == d) {
         draw_[d->drawIndex_].d = nullptr;
         leftSlots_ = true;
@@ -558,23 +557,29 @@ constexpr float kWholeFrameShare = 0.6f;
 constexpr size_t kDamageWalkBudget = 4096;
 }  // namespace
 
-bool Engine::currentPx(const DrawItem& it, RectF& out) {
+bool Engine::currentPx(DrawItem& it, RectF& out) {
   Drawable* d = it.d;
-  if (!d->visible() || it.n->effectiveAlpha() <= 0) return false;
   const Affine& space = it.canvas ? canvasPx_ : worldPx_;
   if (it.sprite) {
-    // A sprite's bounds in its space change only with its node: most frames move nothing.
-    if (!d->boundsKnown_) {
+    // A sprite's bounds in its space change only with its node: most frames move nothing, and
+    // one off screen is passed over without touching it.
+    if (it.spaceState == 0) {
       RectF local;
-      d->hasBounds_ = d->localBounds(renderer_, local);
-      if (d->hasBounds_) d->spaceBounds_ = transformRect(it.n->worldMatrix(), local);
-      d->boundsKnown_ = true;
+      it.spaceState = 2;
+      if (d->localBounds(renderer_, local)) {
+        it.space = transformRect(it.n->worldMatrix(), local);
+        it.spaceState = 1;
+      }
     }
-    if (!d->hasBounds_) return false;
-    out = transformRect(space, d->spaceBounds_);
-  } else if (!d->paintBounds(renderer_, space * it.n->worldMatrix(), out)) {
-    return false;
+    if (it.spaceState != 1) return false;
+    out = transformRect(space, it.space);
+    out = {out.x - kDamageMarginPx, out.y - kDamageMarginPx, out.w + 2 * kDamageMarginPx,
+           out.h + 2 * kDamageMarginPx};
+    if (!intersects(out, camera_.viewportPx())) return false;
+    return d->visible() && it.n->effectiveAlpha() > 0;
   }
+  if (!d->visible() || it.n->effectiveAlpha() <= 0) return false;
+  if (!d->paintBounds(renderer_, space * it.n->worldMatrix(), out)) return false;
   out = {out.x - kDamageMarginPx, out.y - kDamageMarginPx, out.w + 2 * kDamageMarginPx,
          out.h + 2 * kDamageMarginPx};
   return true;
@@ -613,13 +618,14 @@ void Engine::damageSubtree(Node& n, size_t& budget) {
   for (auto& c : n.components()) {
     Drawable* d = c->asDrawable();
     if (!d) continue;
-    d->boundsKnown_ = false;
-    if (d->drawn_) addDamage(d->drawnPx_);
-    d->drawn_ = false;
+    if (drawnNow(*d)) addDamage(d->drawnPx_);
+    d->drawnEpoch_ = 0;
     RectF px;
-    if (d->drawIndex_ < draw_.size() && draw_[d->drawIndex_].d == d &&
-        currentPx(draw_[d->drawIndex_], px))
-      addDamage(px);
+    if (d->drawIndex_ < draw_.size() && draw_[d->drawIndex_].d == d) {
+      DrawItem& it = draw_[d->drawIndex_];
+      it.spaceState = 0;
+      if (currentPx(it, px)) addDamage(px);
+    }
   }
   for (size_t i = 0; i < n.childCount() && budget > 0; ++i) damageSubtree(*n.child(i), budget);
 }
@@ -641,7 +647,7 @@ bool Engine::takeDamage() {
   changes::clearDamage();
   if (lost) {
     // Which nodes changed is not known: every bound is measured again.
-    for (DrawItem& it : draw_) it.d->boundsKnown_ = false;
+    for (DrawItem& it : draw_) it.spaceState = 0;
     wholeFrame_ = true;
   }
   if (!wholeFrame_) {
@@ -692,8 +698,7 @@ void Engine::paint(bool partial) {
       renderer_.drawQuad(q, camera_.background);
     }
   }
-  if (!partial)
-    for (DrawItem& it : draw_) it.d->drawn_ = false;
+  if (!partial && ++epoch_ == 0) epoch_ = 1;  // what this frame does not draw is not drawn
   const Affine& world = worldPx_;
   const Affine& canvas = canvasPx_;
   bool clipped = false;
@@ -742,7 +747,7 @@ void Engine::paint(bool partial) {
       if (Button* btn = it.n->button()) tint = btn->stateTint();
       DrawContext ctx{renderer_, m, it.n->effectiveAlpha(), tint, &clipRect};
       it.d->draw(ctx);
-      it.d->drawn_ = true;
+      it.d->drawnEpoch_ = epoch_;
       it.d->drawnPx_ = itemPx_[i];
       ++drawnItems_;
     }

@@ -167,6 +167,10 @@ class Engine : private changes::TreeListener {
     uint32_t seq;
     float z;
     int layer, order;  // copied before sorting
+    // A sprite's bounds in its space (world or canvas units), kept until its node changes:
+    // culling an item off screen reads only this list.
+    RectF space{};
+    uint8_t spaceState = 0;  // 0: to measure, 1: measured, 2: draws nothing
   };
   struct Press {
     int id = 0;
@@ -208,7 +212,8 @@ class Engine : private changes::TreeListener {
   // An area of the frame to draw again, output pixels.
   void addDamage(RectF px);
   // The pixels a draw item covers now (false: it draws nothing), for culling and damage.
-  bool currentPx(const DrawItem& it, RectF& out);
+  bool currentPx(DrawItem& it, RectF& out);
+  bool drawnNow(const Drawable& d) const { return d.drawnEpoch_ == epoch_; }
   // Draws the frame: whole, or only the damaged areas over the last frame's pixels.
   void paint(bool partial);
   // Moves one item whose layer or order changed to its place in the sorted list.
@@ -276,6 +281,7 @@ class Engine : private changes::TreeListener {
   std::vector<uint8_t> itemShown_;
   Affine worldPx_{}, canvasPx_{};  // space to output pixels, for the frame being drawn
   uint64_t partialFrames_ = 0, wholeFrames_ = 0;
+  uint32_t epoch_ = 1;  // a whole frame starts a new one: what it does not draw is not drawn
   size_t drawnItems_ = 0;
   double time_ = 0, dt_ = 0;
   uint64_t frames_ = 0;
