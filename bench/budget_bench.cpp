@@ -120,7 +120,19 @@ int main(int argc, char** argv) {
     const double blitFloor = fastest(reps, 20, [&] { replay(renderer, blits); });
     std::printf("drawing: %zu items in the draw list, %zu drawn (sprites and labels)\n",
                 engine.drawListSize(), blits.size());
-    line("draw 1280x720 max-farm frame", frame, blitFloor, 1.2, "ms");
+    line("draw 1280x720 max-farm frame", frame, blitFloor, 1.1, "ms");
+    // Every pixel each draw covers on screen, against the window's pixels.
+    double blended = 0;
+    const eng::Vec2 size = renderer.outputSize();
+    for (const host::sdl::Blit& b : blits) {
+      const float w = std::min(b.dst.x + b.dst.w, size.x) - std::max(b.dst.x, 0.0f);
+      const float h = std::min(b.dst.y + b.dst.h, size.y) - std::max(b.dst.y, 0.0f);
+      if (w > 0 && h > 0) blended += static_cast<double>(w) * h;
+    }
+    std::printf("%-34s %10.2f Mpx floor %10.2f Mpx  ratio %5.2f  budget %.2fx  %s\n",
+                "pixels blended, max-farm frame", blended / 1e6, size.x * size.y / 1e6,
+                blended / (size.x * size.y), 3.0,
+                blended <= 3.0 * size.x * size.y ? "ok" : "MISSED");
 
     // --- Culling: ten times the draw list's items, off screen, cost the frame next to nothing ---
     {

@@ -164,7 +164,7 @@ printf '%-34s %10d instr  budget %10d instr  %s\n' "logic avg, max farm ($frames
 printf '%-34s %10d instr  budget %10d instr  %s\n' "logic worst, max farm" "$maxWorst" 1000000 "$(verdict "$maxWorst" 1000000)"
 printf '%-34s %10d instr  budget %10d instr  %s\n' "logic avg, quiet new farm" "$newAvg" 50000 "$(verdict "$newAvg" 50000)"
 printf '%-34s %10d instr  budget %10d instr  %s\n' "logic worst, quiet new farm" "$newWorst" 1000000 "$(verdict "$newWorst" 1000000)"
-grep -E '^(draw|save|load) ' "$out/budget.log"
+grep -E '^(draw|pixels|save|load) ' "$out/budget.log"
 printf '%-34s %10.1f MB     budget %10d MB     %s\n' "peak RSS, window, max farm" "$rss" 150 "$(verdict "$rss" 150)"
 for farm in new max; do
   for r in gl sw; do
