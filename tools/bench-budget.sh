@@ -6,21 +6,21 @@
 #   drawing, save, load   build/bench/budget_bench (each against its floor, same run);
 #   memory      peak RSS of the game's window on the max farm, default renderer;
 #   CPU         share of one core of the whole game process (all threads) in a real window
-#               (Xvfb at 60 Hz, SDL's x11 driver) over IDLE_SECONDS, default renderer and
-#               software one, on the new farm (at rest between its walkers: the budget at rest)
-#               and on the max farm (animals, smoke, walkers: the budget of life on screen),
-#               with the frames it presented a second against the display's 60;
+#               (Xvfb at 60 Hz, SDL's x11 driver), default renderer and software one: at rest
+#               (the new farm's seconds before its first walker), and over LIFE_SECONDS of life
+#               on screen (the new farm with its walkers, the max farm with its animations),
+#               with the most frames presented in any one second against the display's 60;
 #   cold start  process start to the first farm frame of the windowed game on the max farm,
 #               less the loading screen's authored 4 s, and that frame's work (the main
 #               thread's CPU time: the farm built, started and drawn after the loading bar).
-# Usage: tools/bench-budget.sh [FRAMES] [IDLE_SECONDS]   (defaults 3600, 10). --quick: a smoke
+# Usage: tools/bench-budget.sh [FRAMES] [LIFE_SECONDS]   (defaults 3600, 60). --quick: a smoke
 # run (few frames, short idle) that checks every figure is produced, for ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 frames=${1:-3600}
-idle=${2:-10}
+life=${2:-60}
 reps=7
-if [ "${1:-}" = "--quick" ]; then frames=30 idle=2 reps=1; fi
+if [ "${1:-}" = "--quick" ]; then frames=30 life=2 reps=1; fi
 bin=build
 for t in olvarin bench/max_farm bench/budget_bench bench/frame_instr; do
   [ -x "$bin/$t" ] || { echo "bench-budget: build $bin/$t first" >&2; exit 2; }
@@ -46,9 +46,9 @@ read -r newAvg newMed newWorst < <(instr "$out/new")
 # Memory, CPU and cold start are measured on the real binary in a real window (Xvfb, SDL's x11
 # driver), as a player meets them, by a small Python driver.
 command -v Xvfb >/dev/null 2>&1 || ./tools/setup.sh >/dev/null
-python3 - "$bin/olvarin" "$out" "$idle" >"$out/proc.log" <<'EOF'
+python3 - "$bin/olvarin" "$out" "$life" >"$out/proc.log" <<'EOF'
 import os, shutil, signal, subprocess, sys, threading, time
-olv, out, idle = sys.argv[1], sys.argv[2], float(sys.argv[3])
+olv, out, life = sys.argv[1], sys.argv[2], float(sys.argv[3])
 # One X server for every run, on a display number it picks itself.
 xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
@@ -111,11 +111,11 @@ class Game:
             self.p.wait()
         time.sleep(0.2)
 
-    def frames_per_second(self):
+    def most_in_a_second(self):
         for l in self.lines:
-            if "frames drawn in" in l:
-                return float(l.split("(")[1].split()[0])
-        return 0.0
+            if "in one second" in l:
+                return int(l.split("at most")[1].split()[0])
+        return 0
 
 try:
     # Cold start: the fastest of three launches on the max farm, less the loading screen's
@@ -130,22 +130,25 @@ try:
     print("cold_ms %.1f" % ((best - 4.0) * 1000))
     print("first_ms %.1f" % work)
 
-    # CPU over IDLE seconds once the farm settled, the whole process; the frames it presented
-    # a second over its life (the display's rate is 60); the max farm's peak RSS.
-    def measure(key, farm, renderer):
+    # CPU share of the whole process over a stretch of play; the most frames it presented in
+    # any one second (the display's rate is 60); the max farm's peak RSS.
+    def measure(key, farm, renderer, settle, seconds):
         g = Game(fresh(os.path.join(out, farm), key), renderer)
-        time.sleep(2)
+        time.sleep(settle)
         c0, t0 = cpu_seconds(g.p.pid), time.monotonic()
-        time.sleep(idle)
+        time.sleep(seconds)
         c1, t1 = cpu_seconds(g.p.pid), time.monotonic()
         rss = peak_rss_mb(g.p.pid)
         g.stop()
         print("%s_pct %.2f" % (key, 100 * (c1 - c0) / (t1 - t0)))
-        print("%s_fps %.1f" % (key, g.frames_per_second()))
+        print("%s_fps %d" % (key, g.most_in_a_second()))
         return rss
     for renderer, tag in ((None, "gl"), ("software", "sw")):
-        measure("new_" + tag, "new", renderer)
-        rss = measure("max_" + tag, "max", renderer)
+        # At rest: the seconds of a new farm before its first walker (5 to 7 s after it shows).
+        measure("rest_" + tag, "new", renderer, 1.0, 3.5)
+        # Life: the new farm with its walkers coming and going, and the max farm.
+        measure("new_" + tag, "new", renderer, 1.0, life)
+        rss = measure("max_" + tag, "max", renderer, 1.0, life)
         if tag == "gl":
             print("rss_mb %.1f" % rss)
 finally:
@@ -166,15 +169,23 @@ printf '%-34s %10d instr  budget %10d instr  %s\n' "logic avg, quiet new farm" "
 printf '%-34s %10d instr  budget %10d instr  %s\n' "logic worst, quiet new farm" "$newWorst" 1000000 "$(verdict "$newWorst" 1000000)"
 grep -E '^(draw|pixels|save|load) ' "$out/budget.log"
 printf '%-34s %10.1f MB     budget %10d MB     %s\n' "peak RSS, window, max farm" "$rss" 150 "$(verdict "$rss" 150)"
-for farm in new max; do
-  for r in gl sw; do
-    if [ $farm = new ]; then what="at rest, new farm"; budget=3; else what="life, max farm"; budget=25; fi
-    if [ $r = gl ]; then how=default; else how=software; fi
+for r in gl sw; do
+  if [ $r = gl ]; then how=default; else how=software; fi
+  for farm in rest new max; do
+    case $farm in
+      rest) what="at rest, new farm"; budget=3 ;;
+      new) what="life, new farm ${life%.*} s"; budget=25 ;;
+      max) what="life, max farm ${life%.*} s"; budget=25 ;;
+    esac
     pct=$(val "${farm}_${r}_pct")
     printf '%-34s %10.2f %%      budget %10d %%      %s\n' "CPU $what, $how" "$pct" "$budget" "$(verdict "$pct" "$budget")"
-    fps=$(val "${farm}_${r}_fps")
-    printf '%-34s %10.1f /s     limit  %10d /s     %s\n' "  frames presented" "$fps" 60 "$(verdict "$fps" 60)"
   done
+  fps=0
+  for farm in rest new max; do
+    f=$(val "${farm}_${r}_fps")
+    [ "$f" -gt "$fps" ] && fps=$f
+  done
+  printf '%-34s %10d /s     limit  %10d /s     %s\n' "  most frames in a second, $how" "$fps" 60 "$(verdict "$fps" 60)"
 done
 printf '%-34s %10.1f ms     budget %10d ms     %s\n' "cold start to farm (less 4 s)" "$cold" 300 "$(verdict "$cold" 300)"
 printf '%-34s %10.1f ms     budget %10d ms     %s\n' "first farm frame's work, max farm" "$first" 50 "$(verdict "$first" 50)"

@@ -351,10 +351,11 @@ void GameApp::logFrameCounts(double seconds) const {
   const uint64_t partial = engine_->partialFrameCount(), whole = engine_->wholeFrameCount();
   char line[160];
   std::snprintf(line, sizeof line,
-                "olvarin: %llu frames drawn in %.1f s (%.1f a second), %llu of them in part",
+                "olvarin: %llu frames drawn in %.1f s (%.1f a second), %llu of them in part, at "
+                "most %zu in one second",
                 static_cast<unsigned long long>(partial + whole), seconds,
                 static_cast<double>(partial + whole) / seconds,
-                static_cast<unsigned long long>(partial));
+                static_cast<unsigned long long>(partial), mostInASecond_);
   base::logLine(line);
 }
 
@@ -382,6 +383,13 @@ int GameApp::run() {
     // A long stall (debugger, suspended laptop) counts as one frame, not a burst of them.
     if (dt > 0.25) dt = 0.25;
     const bool drew = step(dt);
+    if (drew) {
+      // The most frames presented within any one second (the display's rate caps it).
+      lastSecond_.push_back(clock::now());
+      while (lastSecond_.front() <= lastSecond_.back() - std::chrono::seconds(1))
+        lastSecond_.pop_front();
+      mostInASecond_ = std::max(mostInASecond_, lastSecond_.size());
+    }
     if (!drew) window_->waitForEvents(window_->isMinimized() ? 100 : 16);
   }
   rememberWindow();
