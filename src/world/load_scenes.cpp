@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "content/game_content.h"
 #include "core/app_state.h"
 #include "core/assets.h"
 #include "engine/animation.h"
@@ -12,6 +13,8 @@
 #include "engine/engine.h"
 #include "engine/templates.h"
 #include "host/services.h"
+#include "state/game_data.h"
+#include "world/manager.h"
 
 namespace olv {
 
@@ -30,23 +33,26 @@ void LoadScenes::start() {
     if (eng::Node* tip = self->findPath(pick)) tip->setActive(true);
   }
   if (eng::Node* mascot = self->findPath(bongbay)) mascot->setActive(false);
-  // The scene's art and every building's (a farm may hold any of them); only when the game
-  // draws (a headless run makes pictures for its screenshots only).
-  if (eng::TemplateLibrary* lib = templates();
-      lib && eng::Engine::current() && eng::Engine::current()->renderEnabled()) {
-    std::set<std::string> art = lib->texturesOf("scenes/farm");
-    for (const std::string& id : lib->ids())
-      if (id.rfind("objects/", 0) == 0) art.merge(lib->texturesOf(id));
-    toLoad_.assign(art.begin(), art.end());
-  }
   startRoutine(showMascot());
   startRoutine(run());
 }
 
 void LoadScenes::update(double) {
-  if (loaded_ >= toLoad_.size()) return;
   auto* e = eng::Engine::current();
-  if (!e) return;
+  // Only when the game draws (a headless run makes pictures for its screenshots only), once the
+  // farm is read: the farm scene's art and that of the buildings it holds.
+  if (!listed_ && e && e->renderEnabled() && GameData::mPlayer() && content()) {
+    listed_ = true;
+    if (eng::TemplateLibrary* lib = templates()) {
+      std::set<std::string> art = lib->texturesOf("scenes/farm"), kinds;
+      for (const auto& rec : GameData::mPlayer()->mBuildingData.arrBuildingID)
+        if (rec) kinds.insert(buildingTemplate(*content(), *rec));
+      for (const std::string& kind : kinds)
+        if (!kind.empty()) art.merge(lib->texturesOf(kind));
+      toLoad_.assign(art.begin(), art.end());
+    }
+  }
+  if (loaded_ >= toLoad_.size() || !e) return;
   // A few milliseconds a frame: the bar and the mascot keep moving.
   using Clock = std::chrono::steady_clock;
   const auto until = Clock::now() + std::chrono::milliseconds(4);

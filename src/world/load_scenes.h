@@ -31,6 +31,7 @@ class LoadScenes final : public eng::Behaviour {
   // does not make them all at once.
   std::vector<std::string> toLoad_;
   size_t loaded_ = 0;
+  bool listed_ = false;
 };
 
 }  // namespace olv
