@@ -26,6 +26,7 @@
 #include "app/script.h"
 #include "app/script_driver.h"
 #include "base/log.h"
+#include "engine/components.h"
 #include "engine/engine.h"
 #include "host/sdl/sdl_renderer.h"
 #include "plain_sqlite.h"
@@ -50,7 +51,7 @@ double fastest(int reps, int inner, const std::function<void()>& body) {
 }
 
 void line(const char* figure, double value, double floor, double budget, const char* unit) {
-  std::printf("%-34s %10.3f %s  floor %10.3f %s  ratio %5.2f  budget %.1fx  %s\n", figure, value,
+  std::printf("%-34s %10.3f %s  floor %10.3f %s  ratio %5.2f  budget %.2fx  %s\n", figure, value,
               unit, floor, unit, value / floor, budget, value / floor <= budget ? "ok" : "MISSED");
 }
 
@@ -119,7 +120,38 @@ int main(int argc, char** argv) {
     const double blitFloor = fastest(reps, 20, [&] { replay(renderer, blits); });
     std::printf("drawing: %zu items in the draw list, %zu drawn (sprites and labels)\n",
                 engine.drawListSize(), blits.size());
-    line("draw 1280x720 max-farm frame", frame, blitFloor, 1.2, "ms");
+    line("draw 1280x720 max-farm frame", frame, blitFloor, 1.1, "ms");
+    // Every pixel each draw covers on screen, against the window's pixels.
+    double blended = 0;
+    const eng::Vec2 size = renderer.outputSize();
+    for (const host::sdl::Blit& b : blits) {
+      const float w = std::min(b.dst.x + b.dst.w, size.x) - std::max(b.dst.x, 0.0f);
+      const float h = std::min(b.dst.y + b.dst.h, size.y) - std::max(b.dst.y, 0.0f);
+      if (w > 0 && h > 0) blended += static_cast<double>(w) * h;
+    }
+    std::printf("%-34s %10.2f Mpx floor %10.2f Mpx  ratio %5.2f  budget %.2fx  %s\n",
+                "pixels blended, max-farm frame", blended / 1e6, size.x * size.y / 1e6,
+                blended / (size.x * size.y), 3.0,
+                blended <= 3.0 * size.x * size.y ? "ok" : "MISSED");
+
+    // --- Culling: ten times the draw list's items, off screen, cost the frame next to nothing ---
+    {
+      const size_t items = engine.drawListSize();
+      eng::Node* far = engine.scene()->root().createChild("bench-off-screen");
+      far->setPosition(5000, 5000);
+      for (size_t k = 0; k < 10 * items; ++k) {
+        eng::Node* n = far->createChild("s");
+        n->setPosition(static_cast<float>(k % 100), static_cast<float>(k / 100));
+        n->add<eng::Sprite>(blits.empty() ? std::string() : std::string("buildings/ct_0"));
+      }
+      for (int i = 0; i < 3; ++i) engine.render();
+      const double withFar = fastest(reps, 20, [&] { engine.render(); });
+      far->destroy();
+      for (int i = 0; i < 3; ++i) engine.frame(0);
+      const double without = fastest(reps, 20, [&] { engine.render(); });
+      std::printf("culling: %zu items off screen beside %zu\n", 10 * items, items);
+      line("draw with 10x the items off screen", withFar, without, 1.05, "ms");
+    }
 
     // --- Save ---
     olv::PlayerInfo* player = olv::GameData::mPlayer();

@@ -4,19 +4,23 @@
 #   game logic  instructions per frame over FRAMES frames (tools/bench-instr.sh) on the max farm
 #               and on a quiet new farm;
 #   drawing, save, load   build/bench/budget_bench (each against its floor, same run);
-#   memory      maximum RSS of the game running the max farm headless;
-#   idle        CPU share of the windowed game (offscreen video driver, SDL's software renderer)
-#               over IDLE_SECONDS, on a quiet new farm and on the full max farm (no walkers);
+#   memory      peak RSS of the game's window on the max farm, default renderer;
+#   CPU         share of one core of the whole game process (all threads) in a real window
+#               (Xvfb at 60 Hz, SDL's x11 driver), default renderer and software one: at rest
+#               (the new farm's seconds before its first walker), and over LIFE_SECONDS of life
+#               on screen (the new farm with its walkers, the max farm with its animations),
+#               with the most frames presented in any one second against the display's 60;
 #   cold start  process start to the first farm frame of the windowed game on the max farm,
-#               less the loading screen's authored 4 s.
-# Usage: tools/bench-budget.sh [FRAMES] [IDLE_SECONDS]   (defaults 3600, 10). --quick: a smoke
+#               less the loading screen's authored 4 s, and that frame's work (the main
+#               thread's CPU time: the farm built, started and drawn after the loading bar).
+# Usage: tools/bench-budget.sh [FRAMES] [LIFE_SECONDS]   (defaults 3600, 60). --quick: a smoke
 # run (few frames, short idle) that checks every figure is produced, for ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 frames=${1:-3600}
-idle=${2:-10}
+life=${2:-60}
 reps=7
-if [ "${1:-}" = "--quick" ]; then frames=30 idle=2 reps=1; fi
+if [ "${1:-}" = "--quick" ]; then frames=30 life=2 reps=1; fi
 bin=build
 for t in olvarin bench/max_farm bench/budget_bench bench/frame_instr; do
   [ -x "$bin/$t" ] || { echo "bench-budget: build $bin/$t first" >&2; exit 2; }
@@ -39,11 +43,18 @@ read -r newAvg newMed newWorst < <(instr "$out/new")
 
 "$bin/bench/budget_bench" "$out/max" "$reps" >"$out/budget.log"
 
-# Memory, idle and cold start are timed on the real binary by a small Python driver.
-python3 - "$bin/olvarin" "$out" "$idle" >"$out/proc.log" <<'EOF'
-import os, resource, shutil, signal, subprocess, sys, time
-olv, out, idle = sys.argv[1], sys.argv[2], float(sys.argv[3])
-env = dict(os.environ)
+# Memory, CPU and cold start are measured on the real binary in a real window (Xvfb, SDL's x11
+# driver), as a player meets them, by a small Python driver.
+command -v Xvfb >/dev/null 2>&1 || ./tools/setup.sh >/dev/null
+python3 - "$bin/olvarin" "$out" "$life" >"$out/proc.log" <<'EOF'
+import os, shutil, signal, subprocess, sys, threading, time
+olv, out, life = sys.argv[1], sys.argv[2], float(sys.argv[3])
+# One X server for every run, on a display number it picks itself.
+xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+display = xvfb.stdout.readline().strip()
+env = dict(os.environ, DISPLAY=":" + display, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
+env.pop("SDL_RENDER_DRIVER", None)
 
 def fresh(src, name):
     d = os.path.join(out, name)
@@ -51,69 +62,103 @@ def fresh(src, name):
     shutil.copytree(src, d)
     return d
 
-# Memory: the max farm played headless for 20 s of game time.
-with open(os.path.join(out, "play.olv"), "w") as f:
-    f.write("wait 20\n")
-subprocess.run([olv, "--headless", "--data-dir", fresh(os.path.join(out, "max"), "m1"),
-                "--script", os.path.join(out, "play.olv")], env=env,
-               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
-rss_mb = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024.0
-print("rss_mb %.1f" % rss_mb)
-
 def cpu_seconds(pid):
-    with open("/proc/%d/stat" % pid) as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    # The whole process: every thread (a GL driver's too).
+    total = 0
+    for t in os.listdir("/proc/%d/task" % pid):
+        try:
+            with open("/proc/%d/task/%s/stat" % (pid, t)) as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+        except FileNotFoundError:
+            continue
+        total += int(fields[11]) + int(fields[12])
+    return total / os.sysconf("SC_CLK_TCK")
 
-def windowed(data, extra=None):
-    return subprocess.Popen([olv, "--data-dir", data], env=dict(env, **(extra or {})), stdout=subprocess.DEVNULL,
-                            stderr=subprocess.PIPE, text=True, bufsize=1)
+def peak_rss_mb(pid):
+    with open("/proc/%d/status" % pid) as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1]) / 1024.0
+    return 0.0
 
-def wait_farm(p, start):
-    for line in p.stderr:
-        if "first farm frame" in line:
-            return time.monotonic() - start
-    raise SystemExit("the game ended before its first farm frame")
+class Game:
+    def __init__(self, data, renderer=None):
+        e = dict(env, SDL_RENDER_DRIVER=renderer) if renderer else env
+        self.start = time.monotonic()
+        self.p = subprocess.Popen([olv, "--data-dir", data], env=e, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.PIPE, text=True, bufsize=1)
+        self.lines = []
+        self.farm = None
+        self.work = 0.0
+        for line in self.p.stderr:
+            self.lines.append(line)
+            if "first farm frame" in line:
+                self.farm = time.monotonic() - self.start
+                if "ms of work" in line:
+                    self.work = float(line.split("frame,")[1].split()[0])
+                break
+        if self.farm is None:
+            raise SystemExit("the game ended before its first farm frame")
+        threading.Thread(target=lambda: [self.lines.append(l) for l in self.p.stderr],
+                         daemon=True).start()
 
-def stop(p):
-    p.send_signal(signal.SIGTERM)
-    try:
-        p.wait(timeout=20)
-    except subprocess.TimeoutExpired:
-        p.kill()
-        p.wait()
+    def stop(self):
+        self.p.send_signal(signal.SIGTERM)
+        try:
+            self.p.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            self.p.kill()
+            self.p.wait()
+        time.sleep(0.2)
 
-# Cold start: the fastest of three launches.
-best = None
-for i in range(3):
-    start = time.monotonic()
-    p = windowed(fresh(os.path.join(out, "max"), "m%d" % (i + 2)))
-    t = wait_farm(p, start)
-    stop(p)
-    best = t if best is None else min(best, t)
-print("cold_ms %.1f" % ((best - 4.0) * 1000))
+    def most_in_a_second(self):
+        for l in self.lines:
+            if "in one second" in l:
+                return int(l.split("at most")[1].split()[0])
+        return 0
 
-# Idle: CPU time over a window once the first farm frame settled, with SDL's software renderer
-# so no GPU emulation threads count. Two farms: the quiet new one (walkers come and go on its
-# free cells) and the full max farm, where no walker can appear.
-import threading
-def idle_pct(name, copy):
-    p = windowed(fresh(os.path.join(out, name), copy), {"SDL_RENDER_DRIVER": "software"})
-    wait_farm(p, time.monotonic())
-    threading.Thread(target=lambda: [None for _ in p.stderr], daemon=True).start()
-    time.sleep(2)
-    c0, t0 = cpu_seconds(p.pid), time.monotonic()
-    time.sleep(idle)
-    c1, t1 = cpu_seconds(p.pid), time.monotonic()
-    stop(p)
-    return 100 * (c1 - c0) / (t1 - t0)
-print("idle_pct %.2f" % idle_pct("new", "n1"))
-print("idle_full_pct %.2f" % idle_pct("max", "n2"))
+try:
+    # Cold start: the fastest of three launches on the max farm, less the loading screen's
+    # authored 4 s.
+    # The first farm frame's work (CPU time of the main thread): the least of the three.
+    best = work = None
+    for i in range(3):
+        g = Game(fresh(os.path.join(out, "max"), "c%d" % i))
+        g.stop()
+        best = g.farm if best is None else min(best, g.farm)
+        work = g.work if work is None else min(work, g.work)
+    print("cold_ms %.1f" % ((best - 4.0) * 1000))
+    print("first_ms %.1f" % work)
+
+    # CPU share of the whole process over a stretch of play; the most frames it presented in
+    # any one second (the display's rate is 60); the max farm's peak RSS.
+    def measure(key, farm, renderer, settle, seconds):
+        g = Game(fresh(os.path.join(out, farm), key), renderer)
+        time.sleep(settle)
+        c0, t0 = cpu_seconds(g.p.pid), time.monotonic()
+        time.sleep(seconds)
+        c1, t1 = cpu_seconds(g.p.pid), time.monotonic()
+        rss = peak_rss_mb(g.p.pid)
+        g.stop()
+        print("%s_pct %.2f" % (key, 100 * (c1 - c0) / (t1 - t0)))
+        print("%s_fps %d" % (key, g.most_in_a_second()))
+        return rss
+    for renderer, tag in ((None, "gl"), ("software", "sw")):
+        # At rest: the seconds of a new farm before its first walker (5 to 7 s after it shows).
+        measure("rest_" + tag, "new", renderer, 1.0, 3.5)
+        # Life: the new farm with its walkers coming and going, and the max farm.
+        measure("new_" + tag, "new", renderer, 1.0, life)
+        rss = measure("max_" + tag, "max", renderer, 1.0, life)
+        if tag == "gl":
+            print("rss_mb %.1f" % rss)
+finally:
+    xvfb.terminate()
+    xvfb.wait()
 EOF
-rss=$(awk '$1 == "rss_mb" {print $2}' "$out/proc.log")
-cold=$(awk '$1 == "cold_ms" {print $2}' "$out/proc.log")
-idlePct=$(awk '$1 == "idle_pct" {print $2}' "$out/proc.log")
-idleFull=$(awk '$1 == "idle_full_pct" {print $2}' "$out/proc.log")
+val() { awk -v k="$1" '$1 == k {print $2}' "$out/proc.log"; }
+rss=$(val rss_mb)
+cold=$(val cold_ms)
+first=$(val first_ms)
 
 verdict() { awk -v v="$1" -v b="$2" 'BEGIN { print (v <= b ? "ok" : "MISSED") }'; }
 echo
@@ -122,9 +167,26 @@ printf '%-34s %10d instr  budget %10d instr  %s\n' "logic avg, max farm ($frames
 printf '%-34s %10d instr  budget %10d instr  %s\n' "logic worst, max farm" "$maxWorst" 1000000 "$(verdict "$maxWorst" 1000000)"
 printf '%-34s %10d instr  budget %10d instr  %s\n' "logic avg, quiet new farm" "$newAvg" 50000 "$(verdict "$newAvg" 50000)"
 printf '%-34s %10d instr  budget %10d instr  %s\n' "logic worst, quiet new farm" "$newWorst" 1000000 "$(verdict "$newWorst" 1000000)"
-grep -E '^(draw|save|load) ' "$out/budget.log"
-printf '%-34s %10.1f MB     budget %10d MB     %s\n' "max RSS, max farm" "$rss" 150 "$(verdict "$rss" 150)"
-printf '%-34s %10.2f %%      budget %10d %%      %s\n' "idle CPU, windowed quiet farm" "$idlePct" 3 "$(verdict "$idlePct" 3)"
-printf '%-34s %10.2f %%      budget %10d %%      %s\n' "idle CPU, full farm (no walkers)" "$idleFull" 3 "$(verdict "$idleFull" 3)"
+grep -E '^(draw|pixels|save|load) ' "$out/budget.log"
+printf '%-34s %10.1f MB     budget %10d MB     %s\n' "peak RSS, window, max farm" "$rss" 150 "$(verdict "$rss" 150)"
+for r in gl sw; do
+  if [ $r = gl ]; then how=default; else how=software; fi
+  for farm in rest new max; do
+    case $farm in
+      rest) what="at rest, new farm"; budget=3 ;;
+      new) what="life, new farm ${life%.*} s"; budget=25 ;;
+      max) what="life, max farm ${life%.*} s"; budget=25 ;;
+    esac
+    pct=$(val "${farm}_${r}_pct")
+    printf '%-34s %10.2f %%      budget %10d %%      %s\n' "CPU $what, $how" "$pct" "$budget" "$(verdict "$pct" "$budget")"
+  done
+  fps=0
+  for farm in rest new max; do
+    f=$(val "${farm}_${r}_fps")
+    [ "$f" -gt "$fps" ] && fps=$f
+  done
+  printf '%-34s %10d /s     limit  %10d /s     %s\n' "  most frames in a second, $how" "$fps" 60 "$(verdict "$fps" 60)"
+done
 printf '%-34s %10.1f ms     budget %10d ms     %s\n' "cold start to farm (less 4 s)" "$cold" 300 "$(verdict "$cold" 300)"
-grep -E '^(drawing|save):' "$out/budget.log" | sed 's/^/  /'
+printf '%-34s %10.1f ms     budget %10d ms     %s\n' "first farm frame's work, max farm" "$first" 50 "$(verdict "$first" 50)"
+grep -E '^(drawing|culling|save):' "$out/budget.log" | sed 's/^/  /'

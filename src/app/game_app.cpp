@@ -1,7 +1,9 @@
 #include "app/game_app.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -391,11 +393,16 @@ bool GameApp::step(double dt) {
     reminderCheckIn_ = 1.0;
     deliverReminders();
   }
+  const double workStart = threadCpuMs();
   const bool drew = engine_->frame(dt);
-  // The start-up benchmark times the launch by this line.
+  // The start-up benchmark times the launch by this line, and reads the work of that frame
+  // (the farm built and started after the loading bar) from it.
   if (drew && !farmShown_ && activeSceneIndex() == kSceneFarm) {
     farmShown_ = true;
-    base::logLine("olvarin: first farm frame");
+    char line[96];
+    std::snprintf(line, sizeof line, "olvarin: first farm frame, %.1f ms of work",
+                  threadCpuMs() - workStart);
+    base::logLine(line);
   }
   return drew;
 }
@@ -415,13 +422,37 @@ void GameApp::deliverReminders() {
 
 bool GameApp::saveNow() { return GameData::mmmSave(); }
 
+double GameApp::threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+void GameApp::logFrameCounts(double seconds) const {
+  if (!window_ || seconds <= 0) return;
+  const uint64_t partial = engine_->partialFrameCount(), whole = engine_->wholeFrameCount();
+  char line[160];
+  std::snprintf(line, sizeof line,
+                "olvarin: %llu frames drawn in %.1f s (%.1f a second), %llu of them in part, at "
+                "most %zu in one second",
+                static_cast<unsigned long long>(partial + whole), seconds,
+                static_cast<double>(partial + whole) / seconds,
+                static_cast<unsigned long long>(partial), mostInASecond_);
+  base::logLine(line);
+}
+
 int GameApp::run() {
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
+  const auto started = last;
+  const auto elapsed = [&] {
+    return std::chrono::duration<double>(clock::now() - started).count();
+  };
   while (!quitRequested()) {
     if (host::terminationRequested()) {
       base::logLine("olvarin: asked to end, saving");
       rememberWindow();
+      logFrameCounts(elapsed());
       return saveNow() ? 0 : 1;
     }
     if (headless_) {
@@ -434,9 +465,17 @@ int GameApp::run() {
     // A long stall (debugger, suspended laptop) counts as one frame, not a burst of them.
     if (dt > 0.25) dt = 0.25;
     const bool drew = step(dt);
+    if (drew) {
+      // The most frames presented within any one second (the display's rate caps it).
+      lastSecond_.push_back(clock::now());
+      while (lastSecond_.front() <= lastSecond_.back() - std::chrono::seconds(1))
+        lastSecond_.pop_front();
+      mostInASecond_ = std::max(mostInASecond_, lastSecond_.size());
+    }
     if (!drew) window_->waitForEvents(window_->isMinimized() ? 100 : 16);
   }
   rememberWindow();
+  logFrameCounts(elapsed());
   return GameData::lastSaveFailed() ? 1 : 0;
 }
 

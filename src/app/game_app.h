@@ -2,6 +2,7 @@
 // One run of the game: the host services, the platform (window or headless surface), the
 // engine with its two scenes and the long-lived services.
 #include <chrono>
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -100,6 +101,12 @@ class GameApp {
   std::unique_ptr<eng::TemplateLibrary> templates_;
   std::unique_ptr<eng::Scheduler> scheduler_;
   std::unique_ptr<eng::Engine> engine_;
+  // The frames the window drew over `seconds` of play, whole and in part (the idle benchmark).
+  void logFrameCounts(double seconds) const;
+  std::deque<std::chrono::steady_clock::time_point> lastSecond_;  // frames drawn in the last second
+  size_t mostInASecond_ = 0;
+  // CPU time of this thread: the work of a frame, however busy the machine.
+  static double threadCpuMs();
   bool farmShown_ = false;  // the first farm frame is drawn (logged once)
   std::chrono::steady_clock::time_point nextLockCheck_{};
 };

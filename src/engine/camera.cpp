@@ -12,15 +12,20 @@ RectF fitAspectViewport(float w, float h, float aspect) {
 }
 
 void Camera::setPosition(Vec2 p) {
+  const Vec2 was = pos_;
+  const float wasOrtho = ortho_;
   pos_ = p;
   clamp();
-  changes::markVisual();
+  // Held where it is (a glide's last step, a clamped pan): the frame stays as drawn.
+  if (pos_ != was || ortho_ != wasOrtho) changes::markVisual();
 }
 
 void Camera::setOrthoSize(float size) {
+  const Vec2 was = pos_;
+  const float wasOrtho = ortho_;
   ortho_ = size;
   clamp();
-  changes::markVisual();
+  if (pos_ != was || ortho_ != wasOrtho) changes::markVisual();
 }
 
 void Camera::setZoomLimits(float minOrtho, float maxOrtho) {

@@ -60,7 +60,7 @@ bool Drawable::screenBounds(RenderBackend& r, const Affine& toPx, RectF& out) co
 void Drawable::setVisible(bool v) {
   if (v == visible_) return;
   visible_ = v;
-  changes::markVisual();
+  markChanged();
 }
 
 // --- Sprite ---------------------------------------------------------------------------------
@@ -69,47 +69,47 @@ void Sprite::setTexture(std::string id) {
   if (id == texture_) return;
   texture_ = std::move(id);
   texPx_ = {-1, -1};
-  changes::markVisual();
+  markChanged();
 }
 void Sprite::setRegion(RectF r) {
   region_ = r;
-  changes::markVisual();
+  markChanged();
 }
 void Sprite::setSize(Vec2 s) {
   if (s == size_) return;
   size_ = s;
-  changes::markVisual();
+  markChanged();
 }
 void Sprite::setPivot(Vec2 p) {
   if (p == pivot_) return;
   pivot_ = p;
-  changes::markVisual();
+  markChanged();
 }
 void Sprite::setTint(Color c) {
   if (c == tint_) return;
   tint_ = c;
-  changes::markVisual();
+  markChanged();
 }
 void Sprite::setPixelsPerUnit(float ppu) {
   if (ppu <= 0 || ppu == ppu_) return;
   ppu_ = ppu;
-  changes::markVisual();
+  markChanged();
 }
 void Sprite::setFillAmount(float f) {
   f = std::clamp(f, 0.0f, 1.0f);
   if (f == fill_) return;
   fill_ = f;
-  changes::markVisual();
+  markChanged();
 }
 void Sprite::setSlice(Slice sl) {
   slice_ = sl;
-  changes::markVisual();
+  markChanged();
 }
 
 void Sprite::setFillMethod(FillMethod m) {
   if (m == fillMethod_) return;
   fillMethod_ = m;
-  changes::markVisual();
+  markChanged();
 }
 
 Vec2 Sprite::texturePixels(RenderBackend& r) const {
@@ -234,7 +234,7 @@ void Sprite::draw(DrawContext& ctx) {
 void Image::setNativeSize() {
   native_ = true;
   size_ = {};
-  changes::markVisual();
+  markChanged();
 }
 
 Vec2 Image::resolveSize(RenderBackend& r) const {
@@ -251,49 +251,49 @@ Vec2 Image::resolveSize(RenderBackend& r) const {
 void Label::setText(std::string t) {
   if (t == text_) return;
   text_ = std::move(t);
-  changes::markVisual();
+  markChanged();
 }
 void Label::setFontSize(float s) {
   fontSize_ = s;
-  changes::markVisual();
+  markChanged();
 }
 void Label::setMinFontSize(float s) {
   minFontSize_ = s;
-  changes::markVisual();
+  markChanged();
 }
 void Label::setColor(Color c) {
   if (c == color_) return;
   color_ = c;
-  changes::markVisual();
+  markChanged();
 }
 void Label::setAlignment(HAlign h, VAlign v) {
   halign_ = h;
   valign_ = v;
-  changes::markVisual();
+  markChanged();
 }
 void Label::setMode(TextMode m) {
   mode_ = m;
   fitWantPx_ = -1;
-  changes::markVisual();
+  markChanged();
 }
 void Label::setBold(bool b) {
   bold_ = b;
   fitWantPx_ = -1;
-  changes::markVisual();
+  markChanged();
 }
 void Label::setOutline(Color c, float w) {
   outline_ = c;
   outlineWidth_ = w;
-  changes::markVisual();
+  markChanged();
 }
 void Label::setBox(Vec2 b) {
   box_ = b;
-  changes::markVisual();
+  markChanged();
 }
 void Label::setLanguage(std::string code) {
   language_ = std::move(code);
   fitWantPx_ = -1;
-  changes::markVisual();
+  markChanged();
 }
 
 TextStyle Label::style(float unitsToPx) const {
@@ -456,12 +456,12 @@ void Button::setInteractable(bool i) {
   if (i == interactable_) return;
   interactable_ = i;
   if (!i) pressed_ = false;
-  changes::markVisual();
+  markChanged();
 }
 void Button::setPressed(bool p) {
   if (p == pressed_) return;
   pressed_ = p;
-  changes::markVisual();
+  markChanged();
 }
 Color Button::stateTint() const {
   if (!interactable_) return disabledTint;

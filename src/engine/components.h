@@ -57,6 +57,11 @@ class Drawable : public Component {
   virtual bool localBounds(RenderBackend& r, RectF& out) const = 0;
   // What it covers in output pixels, given its node-to-pixel matrix.
   virtual bool screenBounds(RenderBackend& r, const Affine& toPx, RectF& out) const;
+  // Every pixel it may touch when drawn, in output pixels (its bounds unless it draws past them):
+  // the engine redraws just that area when it changes.
+  virtual bool paintBounds(RenderBackend& r, const Affine& toPx, RectF& out) const {
+    return screenBounds(r, toPx, out);
+  }
   virtual void draw(DrawContext& ctx) = 0;
   // Its own opacity (tint or colour alpha), 0..1.
   virtual float ownAlpha() const { return 1; }
@@ -66,6 +71,10 @@ class Drawable : public Component {
   friend void changes::markReordered(Drawable&);
   uint32_t drawIndex_ = UINT32_MAX;  // position in the engine's draw order
   bool reorderPending_ = false;      // listed in changes::reordered()
+  // Kept by the engine: the pixels it covered when last drawn, while drawnEpoch_ is the
+  // engine's (0: not drawn).
+  uint32_t drawnEpoch_ = 0;
+  RectF drawnPx_{};
   std::string layer_ = "Default";
   int layerRank_ = 0;
   int order_ = 0;

@@ -122,16 +122,21 @@ bool Engine::frame(double dt) {
   tree::flushDestroyed();
 
   if (!renderEnabled_) return false;
-  if (skipUnchanged_ && !needsRedraw()) return false;
-  render();
+  syncOutputSize();
+  prepareDrawList();
+  // Only what changed on screen is drawn again; a frame where nothing did is not drawn.
+  const bool changed = takeDamage();
+  if (skipUnchanged_ && !changed) return false;
+  paint(skipUnchanged_ && !wholeFrame_);
   return true;
 }
 
 bool Engine::needsRedraw() const {
-  if (!everDrawn_ || changes::visual() != drawnVisual_) return true;
+  const changes::Damage& d = changes::damage();
+  if (!everDrawn_ || d.whole || !d.nodes.empty() || wholeFrame_ || !damage_.empty()) return true;
   Vec2 out = renderer_.outputSize();
   if (out.x != camera_.outputSize().x || out.y != camera_.outputSize().y) return true;
-  return camera_.moving() || !events_.empty();
+  return camera_.moving();
 }
 
 void Engine::syncOutputSize() {
@@ -268,6 +273,9 @@ bool Engine::drawsBefore(const DrawItem& a, const DrawItem& b) const {
 void Engine::nodeLeft(Node& n) {
   for (auto& c : n.components()) {
     if (Drawable* d = c->asDrawable()) {
+      // What it drew is drawn over.
+      if (drawnNow(*d)) addDamage(d->drawnPx_);
+      d->drawnEpoch_ = 0;
       if (d->drawIndex_ < draw_.size() && draw_[d->drawIndex_].d == d) {
         draw_[d->drawIndex_].d = nullptr;
         leftSlots_ = true;
@@ -300,6 +308,7 @@ void Engine::nodeJoined(Node& n) {
   // A whole new collection is due anyway (a new scene): it will find the node.
   if (drawStructure_ != changes::structure()) return;
   joined_.emplace_back(&n);
+  changes::markVisual(n);
 }
 
 void Engine::applyJoinsAndLeaves() {
@@ -533,55 +542,223 @@ bool Engine::listsMatchTree() {
 void Engine::render() {
   syncOutputSize();
   prepareDrawList();
+  takeDamage();
+  paint(false);
+}
+
+namespace {
+// Some pixels either side of a drawable's bounds: filtering and whole-pixel snapping reach them.
+constexpr float kDamageMarginPx = 2;
+// Past this many areas they are drawn as the one rect around them all; past this share of the
+// view, the whole frame is drawn (cheaper than many passes over the list).
+constexpr size_t kMaxDamageAreas = 16;
+constexpr float kWholeFrameShare = 0.6f;
+// Nodes visited for one frame's changes before the whole frame is taken as changed.
+constexpr size_t kDamageWalkBudget = 4096;
+}  // namespace
+
+bool Engine::currentPx(DrawItem& it, RectF& out) {
+  Drawable* d = it.d;
+  const Affine& space = it.canvas ? canvasPx_ : worldPx_;
+  if (it.sprite) {
+    // A sprite's bounds in its space change only with its node: most frames move nothing, and
+    // one off screen is passed over without touching it.
+    if (it.spaceState == 0) {
+      RectF local;
+      it.spaceState = 2;
+      if (d->localBounds(renderer_, local)) {
+        it.space = transformRect(it.n->worldMatrix(), local);
+        it.spaceState = 1;
+      }
+    }
+    if (it.spaceState != 1) return false;
+    out = transformRect(space, it.space);
+    out = {out.x - kDamageMarginPx, out.y - kDamageMarginPx, out.w + 2 * kDamageMarginPx,
+           out.h + 2 * kDamageMarginPx};
+    if (!intersects(out, camera_.viewportPx())) return false;
+    return d->visible() && it.n->effectiveAlpha() > 0;
+  }
+  if (!d->visible() || it.n->effectiveAlpha() <= 0) return false;
+  if (!d->paintBounds(renderer_, space * it.n->worldMatrix(), out)) return false;
+  out = {out.x - kDamageMarginPx, out.y - kDamageMarginPx, out.w + 2 * kDamageMarginPx,
+         out.h + 2 * kDamageMarginPx};
+  return true;
+}
+
+void Engine::addDamage(RectF r) {
+  if (wholeFrame_) return;
+  const RectF vp = camera_.viewportPx();
+  // Whole pixels, inside the view.
+  float x0 = std::floor(std::max(r.x, vp.x)), y0 = std::floor(std::max(r.y, vp.y));
+  float x1 = std::ceil(std::min(r.x + r.w, vp.x + vp.w));
+  float y1 = std::ceil(std::min(r.y + r.h, vp.y + vp.h));
+  if (!(x1 > x0) || !(y1 > y0)) return;
+  r = {x0, y0, x1 - x0, y1 - y0};
+  // Overlapping areas become one, so no pixel is drawn twice.
+  for (size_t i = 0; i < damage_.size();) {
+    if (intersects(damage_[i], r)) {
+      r = unite(r, damage_[i]);
+      damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(i));
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  damage_.push_back(r);
+  if (damage_.size() > kMaxDamageAreas) {
+    RectF all = damage_.front();
+    for (const RectF& a : damage_) all = unite(all, a);
+    damage_.assign(1, all);
+  }
+}
+
+void Engine::damageSubtree(Node& n, size_t& budget) {
+  if (!n.live() || budget == 0) return;
+  --budget;
+  for (auto& c : n.components()) {
+    Drawable* d = c->asDrawable();
+    if (!d) continue;
+    if (drawnNow(*d)) addDamage(d->drawnPx_);
+    d->drawnEpoch_ = 0;
+    RectF px;
+    if (d->drawIndex_ < draw_.size() && draw_[d->drawIndex_].d == d) {
+      DrawItem& it = draw_[d->drawIndex_];
+      it.spaceState = 0;
+      if (currentPx(it, px)) addDamage(px);
+    }
+  }
+  for (size_t i = 0; i < n.childCount() && budget > 0; ++i) damageSubtree(*n.child(i), budget);
+}
+
+bool Engine::takeDamage() {
+  const float s = canvasScale();
+  const Vec2 cc = center(canvasRectPx());
+  canvasPx_ = {s, 0, 0, -s, cc.x, cc.y};
+  worldPx_ = camera_.worldToScreenMatrix();
+  changes::Damage& dm = changes::damage();
+  bool lost = dm.lost;
+  if (!everDrawn_ || dm.whole || camera_.moving()) wholeFrame_ = true;
+  size_t budget = kDamageWalkBudget;
+  if (!lost) {
+    for (const NodeRef& ref : dm.nodes)
+      if (Node* n = ref.get()) damageSubtree(*n, budget);
+    lost = budget == 0;
+  }
+  changes::clearDamage();
+  if (lost) {
+    // Which nodes changed is not known: every bound is measured again.
+    for (DrawItem& it : draw_) it.spaceState = 0;
+    wholeFrame_ = true;
+  }
+  if (!wholeFrame_) {
+    const RectF vp = camera_.viewportPx();
+    float area = 0;
+    for (const RectF& r : damage_) area += r.w * r.h;
+    if (area > kWholeFrameShare * vp.w * vp.h) wholeFrame_ = true;
+  }
+  return wholeFrame_ || !damage_.empty();
+}
+
+void Engine::paint(bool partial) {
   RectF vp = camera_.viewportPx();
   Vec2 out = camera_.outputSize();
   bool letterbox = vp.x > 0.5f || vp.y > 0.5f || vp.w < out.x - 0.5f || vp.h < out.y - 0.5f;
   // An opaque background over the whole output is the clear colour: a blended full-screen quad
   // costs a software renderer several milliseconds a frame for the same pixels.
   const bool backgroundIsClear = camera_.background.a == 255 && !letterbox;
-  renderer_.beginFrame(backgroundIsClear ? camera_.background : clearColor);
-  if (camera_.background.a > 0 && !backgroundIsClear) {
-    Vec2 q[4] = {
-        {vp.x, vp.y}, {vp.x + vp.w, vp.y}, {vp.x + vp.w, vp.y + vp.h}, {vp.x, vp.y + vp.h}};
-    renderer_.drawQuad(q, camera_.background);
+  // Each item's pixels once; what falls outside every area to draw is skipped unvisited.
+  itemPx_.resize(draw_.size());
+  itemShown_.resize(draw_.size());
+  for (size_t i = 0; i < draw_.size(); ++i) itemShown_[i] = currentPx(draw_[i], itemPx_[i]);
+  // Each area draws whole every item that reaches it: when the areas' items come to most of
+  // what the whole frame draws (big sprites under many small changes), the whole frame is drawn.
+  if (partial) {
+    const auto onScreen = [&vp](const RectF& r) {
+      const float w = std::min(r.x + r.w, vp.x + vp.w) - std::max(r.x, vp.x);
+      const float h = std::min(r.y + r.h, vp.y + vp.h) - std::max(r.y, vp.y);
+      return w > 0 && h > 0 ? w * h : 0.0f;
+    };
+    double whole = 0, inPart = 0;
+    for (size_t i = 0; i < draw_.size(); ++i)
+      if (itemShown_[i]) whole += onScreen(itemPx_[i]);
+    for (const RectF& area : damage_) {
+      inPart += area.w * area.h;
+      for (size_t i = 0; i < draw_.size(); ++i)
+        if (itemShown_[i] && intersects(itemPx_[i], area)) inPart += onScreen(itemPx_[i]);
+    }
+    if (inPart > kWholeFrameShare * (whole + vp.w * vp.h)) partial = false;
   }
-  if (letterbox) renderer_.setClip(&vp);
-  const Affine world = camera_.worldToScreenMatrix();
-  float s = canvasScale();
-  Vec2 cc = center(canvasRectPx());
-  const Affine canvas{s, 0, 0, -s, cc.x, cc.y};
-  Node* curClip = nullptr;
-  RectF clipRect = vp;
-  bool clipped = letterbox;
-  for (const DrawItem& it : draw_) {
-    if (!it.d->visible()) continue;
-    float a = it.n->effectiveAlpha();
-    if (a <= 0) continue;
-    if (it.clip != curClip) {
-      curClip = it.clip;
-      if (curClip) {
-        RectF r = transformRect(canvas * curClip->worldMatrix(), curClip->localRect());
-        float x0 = std::max(r.x, vp.x), y0 = std::max(r.y, vp.y);
-        float x1 = std::min(r.x + r.w, vp.x + vp.w), y1 = std::min(r.y + r.h, vp.y + vp.h);
-        clipRect = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-        renderer_.setClip(&clipRect);
-        clipped = true;
-      } else {
-        clipRect = vp;
-        renderer_.setClip(letterbox ? &vp : nullptr);
-        clipped = letterbox;
+  if (partial && !renderer_.beginPartialFrame()) partial = false;
+  if (!partial) {
+    damage_.assign(1, vp);
+    renderer_.beginFrame(backgroundIsClear ? camera_.background : clearColor);
+    if (camera_.background.a > 0 && !backgroundIsClear) {
+      Vec2 q[4] = {
+          {vp.x, vp.y}, {vp.x + vp.w, vp.y}, {vp.x + vp.w, vp.y + vp.h}, {vp.x, vp.y + vp.h}};
+      renderer_.drawQuad(q, camera_.background);
+    }
+  }
+  if (!partial && ++epoch_ == 0) epoch_ = 1;  // what this frame does not draw is not drawn
+  const Affine& world = worldPx_;
+  const Affine& canvas = canvasPx_;
+  bool clipped = false;
+  drawnItems_ = 0;
+  for (const RectF& area : damage_) {
+    // An area drawn in part starts as the whole frame does: the clear colour, the background.
+    // Every item that reaches it is then drawn as in a whole frame (clipped by no area), so its
+    // pixels there are the whole frame's.
+    if (partial) {
+      renderer_.setClip(nullptr);
+      renderer_.fillRect(area, backgroundIsClear ? camera_.background : clearColor);
+      if (camera_.background.a > 0 && !backgroundIsClear) {
+        Vec2 q[4] = {{area.x, area.y},
+                     {area.x + area.w, area.y},
+                     {area.x + area.w, area.y + area.h},
+                     {area.x, area.y + area.h}};
+        renderer_.drawQuad(q, camera_.background);
       }
     }
-    Affine m = (it.canvas ? canvas : world) * it.n->worldMatrix();
-    Color tint{};
-    if (Button* btn = it.n->button()) tint = btn->stateTint();
-    DrawContext ctx{renderer_, m, a, tint, &clipRect};
-    it.d->draw(ctx);
+    if (letterbox) {
+      renderer_.setClip(&vp);
+      clipped = true;
+    }
+    Node* curClip = nullptr;
+    RectF clipRect = vp;
+    for (size_t i = 0; i < draw_.size(); ++i) {
+      if (!itemShown_[i] || !intersects(itemPx_[i], area)) continue;
+      const DrawItem& it = draw_[i];
+      if (it.clip != curClip) {
+        curClip = it.clip;
+        if (curClip) {
+          RectF r = transformRect(canvas * curClip->worldMatrix(), curClip->localRect());
+          float x0 = std::max(r.x, vp.x), y0 = std::max(r.y, vp.y);
+          float x1 = std::min(r.x + r.w, vp.x + vp.w), y1 = std::min(r.y + r.h, vp.y + vp.h);
+          clipRect = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+          renderer_.setClip(&clipRect);
+          clipped = true;
+        } else {
+          clipRect = vp;
+          renderer_.setClip(letterbox ? &vp : nullptr);
+        }
+      }
+      if (curClip && !intersects(itemPx_[i], clipRect)) continue;
+      Affine m = (it.canvas ? canvas : world) * it.n->worldMatrix();
+      Color tint{};
+      if (Button* btn = it.n->button()) tint = btn->stateTint();
+      DrawContext ctx{renderer_, m, it.n->effectiveAlpha(), tint, &clipRect};
+      it.d->draw(ctx);
+      it.d->drawnEpoch_ = epoch_;
+      it.d->drawnPx_ = itemPx_[i];
+      ++drawnItems_;
+    }
+    if (partial) renderer_.commitArea(area);
   }
   if (clipped) renderer_.setClip(nullptr);
   renderer_.endFrame();
-  drawnVisual_ = changes::visual();
+  damage_.clear();
+  wholeFrame_ = false;
   everDrawn_ = true;
+  ++(partial ? partialFrames_ : wholeFrames_);
 }
 
 // --- Queries --------------------------------------------------------------------------------

@@ -72,9 +72,11 @@ class Engine : private changes::TreeListener {
   // Runs one frame of dt seconds. Returns whether it drew.
   bool frame(double dt);
   void setRenderEnabled(bool on) { renderEnabled_ = on; }
+  bool renderEnabled() const { return renderEnabled_; }
   void setSkipUnchangedFrames(bool skip) { skipUnchanged_ = skip; }
-  // Something visible changed since the last drawn frame (or something is animating).
+  // Something changed since the last drawn frame (on screen or not: the next frame finds out).
   bool needsRedraw() const;
+  // Draws a whole frame.
   void render();
   Color clearColor{0, 0, 0, 255};
 
@@ -141,6 +143,11 @@ class Engine : private changes::TreeListener {
     collectBehaviours();
     return behaviours_.size();
   }
+  // Frames drawn in part (only the areas that changed) and whole, since the start.
+  uint64_t partialFrameCount() const { return partialFrames_; }
+  uint64_t wholeFrameCount() const { return wholeFrames_; }
+  // The draw items handed to the renderer in the last frame drawn.
+  size_t drawnItemCount() const { return drawnItems_; }
   // How often the whole draw list was sorted (a moving walker or a new node must not cause one).
   uint64_t fullSortCount() const { return fullSorts_; }
   // How often the whole tree was walked to collect the lists (a scene load, a new canvas root;
@@ -160,6 +167,10 @@ class Engine : private changes::TreeListener {
     uint32_t seq;
     float z;
     int layer, order;  // copied before sorting
+    // A sprite's bounds in its space (world or canvas units), kept until its node changes:
+    // culling an item off screen reads only this list.
+    RectF space{};
+    uint8_t spaceState = 0;  // 0: to measure, 1: measured, 2: draws nothing
   };
   struct Press {
     int id = 0;
@@ -195,6 +206,17 @@ class Engine : private changes::TreeListener {
   void forLiveBehaviours(const std::function<void(Behaviour&)>& fn);
   void collectBehaviours();
   void prepareDrawList();
+  // Takes what changed since the last drawn frame: whether anything on screen changed, the
+  // areas that did (damage_) or the whole frame (wholeFrame_).
+  bool takeDamage();
+  void damageSubtree(Node& n, size_t& budget);
+  // An area of the frame to draw again, output pixels.
+  void addDamage(RectF px);
+  // The pixels a draw item covers now (false: it draws nothing), for culling and damage.
+  bool currentPx(DrawItem& it, RectF& out);
+  bool drawnNow(const Drawable& d) const { return d.drawnEpoch_ == epoch_; }
+  // Draws the frame: whole, or only the damaged areas over the last frame's pixels.
+  void paint(bool partial);
   // Moves one item whose layer or order changed to its place in the sorted list.
   void moveInDrawList(size_t i);
   void collect(Node& n, bool canvas, Node* clip, uint32_t& seq);
@@ -253,8 +275,15 @@ class Engine : private changes::TreeListener {
   bool leftSlots_ = false;              // draw_ or behaviours_ hold emptied slots
 
   bool renderEnabled_ = true, skipUnchanged_ = false;
-  uint64_t drawnVisual_ = 0;
   bool everDrawn_ = false;
+  std::vector<RectF> damage_;  // areas of the frame to draw again, output pixels
+  bool wholeFrame_ = true;     // or all of it
+  std::vector<RectF> itemPx_;  // each draw item's pixels in the frame being drawn
+  std::vector<uint8_t> itemShown_;
+  Affine worldPx_{}, canvasPx_{};  // space to output pixels, for the frame being drawn
+  uint64_t partialFrames_ = 0, wholeFrames_ = 0;
+  uint32_t epoch_ = 1;  // a whole frame starts a new one: what it does not draw is not drawn
+  size_t drawnItems_ = 0;
   double time_ = 0, dt_ = 0;
   uint64_t frames_ = 0;
 };

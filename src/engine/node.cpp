@@ -55,20 +55,49 @@ void markOrder() {
   ++g_order;
   ++g_visual;
 }
-void markVisual() { ++g_visual; }
+Damage& damage() {
+  static Damage d;
+  return d;
+}
+void markVisual() {
+  ++g_visual;
+  damage().whole = true;
+}
+void markVisual(const Node& n) {
+  ++g_visual;
+  // What is not live draws nothing; what left took its drawn areas with it (nodeLeft).
+  if (!n.live_ || n.damaged_) return;
+  Damage& d = damage();
+  if (d.lost) return;
+  // A frame with this many changes is drawn whole; the list stops growing.
+  constexpr size_t kMaxListed = 256;
+  if (d.nodes.size() >= kMaxListed) {
+    d.whole = d.lost = true;
+    return;
+  }
+  n.damaged_ = true;
+  d.nodes.emplace_back(&n);
+}
+void clearDamage() {
+  Damage& d = damage();
+  for (const NodeRef& r : d.nodes)
+    if (Node* n = r.get()) n->damaged_ = false;
+  d.nodes.clear();
+  d.whole = d.lost = false;
+}
 std::vector<Drawable*>& reordered() {
   static std::vector<Drawable*> r;
   return r;
 }
 void markReordered(Drawable& d) {
-  ++g_visual;
+  if (d.node()) markVisual(*d.node());
   if (d.reorderPending_) return;
   d.reorderPending_ = true;
   reordered().push_back(&d);
 }
 void markStructure() {
   ++g_structure;
-  ++g_visual;
+  markVisual();
   ++g_alpha;  // a reparented node has a new alpha chain
 }
 namespace {
@@ -366,49 +395,49 @@ void Node::setPosition(Vec3 p) {
   if (p.z != pos_.z) changes::markOrder();
   pos_ = p;
   markWorldDirty();
-  changes::markVisual();
+  changes::markVisual(*this);
 }
 
 void Node::setScale(Vec2 s) {
   if (s == scale_) return;
   scale_ = s;
   markWorldDirty();
-  changes::markVisual();
+  changes::markVisual(*this);
 }
 
 void Node::setRotation(float degrees) {
   if (degrees == rot_) return;
   rot_ = degrees;
   markWorldDirty();
-  changes::markVisual();
+  changes::markVisual(*this);
 }
 
 void Node::setRotationY(float degrees) {
   if (degrees == rotY_) return;
   rotY_ = degrees;
   markWorldDirty();
-  changes::markVisual();
+  changes::markVisual(*this);
 }
 
 void Node::setAnchor(Vec2 a) {
   if (a == anchor_) return;
   anchor_ = a;
   markWorldDirty();
-  changes::markVisual();
+  changes::markVisual(*this);
 }
 
 void Node::setRectSize(Vec2 s) {
   if (s == rectSize_) return;
   rectSize_ = s;
   markWorldDirty();  // children's anchor points move
-  changes::markVisual();
+  changes::markVisual(*this);
 }
 
 void Node::setRectPivot(Vec2 p) {
   if (p == rectPivot_) return;
   rectPivot_ = p;
   markWorldDirty();
-  changes::markVisual();
+  changes::markVisual(*this);
 }
 
 RectF Node::localRect() const {
@@ -526,7 +555,7 @@ void Node::setAlpha(float a) {
   if (a == alpha_) return;
   alpha_ = a;
   ++g_alpha;
-  changes::markVisual();
+  changes::markVisual(*this);
 }
 
 float Node::effectiveAlpha() const {

@@ -34,7 +34,10 @@ namespace changes {
 uint64_t visual();
 uint64_t structure();  // nodes, components, activity
 uint64_t order();      // layers, orders, depths
+// The whole frame changed (the camera, a new scene, input).
 void markVisual();
+// What n and its subtree draw changed: only their areas of the frame are drawn again.
+void markVisual(const Node& n);
 void markStructure();
 void markOrder();
 // One drawable's layer or order changed: the engine moves just it in the sorted list (a
@@ -72,6 +75,10 @@ class Component {
 
  protected:
   void setKind(Kind k) { kind_ = k; }
+  // What it draws changed: its node's area of the frame is drawn again.
+  void markChanged() const {
+    if (node_) changes::markVisual(*node_);
+  }
   // Called once when the component is added to its node.
   virtual void onAttached() {}
 
@@ -109,6 +116,19 @@ class NodeRef {
  private:
   uint64_t id_ = 0;
 };
+
+namespace changes {
+// What changed since the engine last drew: the whole frame, or the nodes listed (a short list;
+// past its cap the whole frame, and `lost` says the list no longer holds every changed node).
+struct Damage {
+  bool whole = true;
+  bool lost = true;
+  std::vector<NodeRef> nodes;
+};
+Damage& damage();
+// Forgets the listed nodes (the engine has taken them).
+void clearDamage();
+}  // namespace changes
 
 class Node {
  public:
@@ -254,6 +274,8 @@ class Node {
  private:
   friend class Scene;
   friend class TreeWalk;
+  friend void changes::markVisual(const Node&);
+  friend void changes::clearDamage();
   friend class Behaviour;
   friend struct TreeOps;
 
@@ -287,6 +309,7 @@ class Node {
   bool canvasRoot_ = false;
   bool coversScreen_ = false;
   bool pendingDelayedDestroy_ = false;
+  mutable bool damaged_ = false;  // listed in changes::damage()
 
   const Node* canvasRootAbove() const;
   Vec2 screenCoverScale() const;

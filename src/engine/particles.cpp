@@ -20,13 +20,13 @@ void ParticleEmitter::play() {
   emitTime_ = 0;
   carry_ = 0;
   emit(settings.burst);
-  changes::markVisual();
+  markChanged();
 }
 
 void ParticleEmitter::stop() { playing_ = false; }
 
 void ParticleEmitter::clear() {
-  if (!particles_.empty()) changes::markVisual();
+  if (!particles_.empty()) markChanged();
   particles_.clear();
 }
 
@@ -75,7 +75,7 @@ void ParticleEmitter::tick(double dt) {
       }
     }
   }
-  changes::markVisual();
+  markChanged();
 }
 
 bool ParticleEmitter::localBounds(RenderBackend&, RectF& out) const {
@@ -84,6 +84,15 @@ bool ParticleEmitter::localBounds(RenderBackend&, RectF& out) const {
   float h = std::max(settings.sizeStart, settings.sizeEnd) / 2;
   for (const Particle& p : particles_) r = unite(r, {p.pos.x - h, p.pos.y - h, 2 * h, 2 * h});
   out = r;
+  return true;
+}
+
+bool ParticleEmitter::paintBounds(RenderBackend&, const Affine& toPx, RectF& out) const {
+  if (particles_.empty()) return false;
+  RectF r{};
+  const float h = std::max(settings.sizeStart, settings.sizeEnd) * 0.7072f;  // half a diagonal
+  for (const Particle& p : particles_) r = unite(r, {p.pos.x - h, p.pos.y - h, 2 * h, 2 * h});
+  out = transformRect(toPx, r);
   return true;
 }
 

@@ -51,6 +51,8 @@ class ParticleEmitter : public Drawable {
 
   void tick(double dt);
   bool localBounds(RenderBackend& r, RectF& out) const override;
+  // A spinning particle's corners reach past its upright square.
+  bool paintBounds(RenderBackend& r, const Affine& toPx, RectF& out) const override;
   void draw(DrawContext& ctx) override;
 
  protected:

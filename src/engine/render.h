@@ -43,6 +43,19 @@ class RenderBackend {
   // Size of the drawing surface in pixels (high-DPI: the renderer's output size).
   virtual Vec2 outputSize() const = 0;
   virtual void beginFrame(Color clear) = 0;
+  // Starts a frame that keeps the last frame's pixels, so that only some areas of it are drawn
+  // again: each is drawn on a scratch frame (painted over with fillRect first, then every draw
+  // that reaches it, unclipped by it) and copied into the kept frame by commitArea, so its
+  // pixels are those of a whole frame. False when the backend keeps no finished frame (none
+  // yet, a new size): the caller draws a whole frame instead.
+  virtual bool beginPartialFrame() { return false; }
+  virtual void commitArea(const RectF& px) { (void)px; }
+  // Paints a rect (output pixels) with an opaque colour, replacing what was there.
+  virtual void fillRect(const RectF& px, Color c) {
+    const Vec2 q[4] = {
+        {px.x, px.y}, {px.x + px.w, px.y}, {px.x + px.w, px.y + px.h}, {px.x, px.y + px.h}};
+    drawQuad(q, c);
+  }
   // Draws the region src of a texture (src.w == 0: the whole texture) into the quad whose
   // corners are given clockwise from top-left, in output pixels. Mirroring and rotation come
   // from the corner order; tint multiplies colour and alpha.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -483,6 +484,39 @@ std::vector<std::string> TemplateLibrary::ids() const {
     out.push_back(rel.generic_string());
   }
   std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::set<std::string> TemplateLibrary::texturesOf(const std::string& id) {
+  std::set<std::string> out, visited;
+  std::function<void(const json&)> scan = [&](const json& j) {
+    if (j.is_array()) {
+      for (const json& e : j) scan(e);
+      return;
+    }
+    if (!j.is_object()) return;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      if (it.value().is_string() && (it.key() == "texture" || it.key() == "template")) {
+        const std::string& v = it.value().get_ref<const std::string&>();
+        if (v.empty()) continue;
+        if (it.key() == "texture") {
+          out.insert(v);
+        } else if (visited.insert(v).second) {
+          try {
+            scan(load(v, id));
+          } catch (const TemplateError&) {
+          }
+        }
+      } else {
+        scan(it.value());
+      }
+    }
+  };
+  visited.insert(id);
+  try {
+    scan(load(id, ""));
+  } catch (const TemplateError&) {
+  }
   return out;
 }
 

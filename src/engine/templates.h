@@ -88,6 +88,9 @@ class TemplateLibrary {
   bool has(const std::string& id) const;
   // Every template id under the root, sorted.
   std::vector<std::string> ids() const;
+  // The sprite ids a template and the templates it nests name as textures (a scene's art, to
+  // load before it is shown). Empty for a template that cannot be read.
+  std::set<std::string> texturesOf(const std::string& id);
   // Instantiates every template once; the error messages (empty: all are good).
   std::vector<std::string> validateAll();
   // When set, sprite ids outside this set are template errors.

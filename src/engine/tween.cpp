@@ -62,7 +62,8 @@ TweenId TweenManager::add(Kind k, Node* n, const float* to, double seconds, Twee
   t->onComplete = std::move(o.onComplete);
   TweenId id = t->id;
   tweens_.push_back(std::move(t));
-  changes::markVisual();
+  // What it changes marks its own node as it goes; a node's tween starts drawing it anew.
+  if (n) changes::markVisual(*n);
   return id;
 }
 

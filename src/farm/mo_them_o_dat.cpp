@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "base/log.h"
 #include "buildings/base_build.h"
@@ -38,6 +39,55 @@ bool haveStore() { return host::services().store != nullptr; }
 int64_t localNowMs() { return host::services().clock ? host::clock().localNowMs() : 0; }
 
 }  // namespace
+
+namespace {
+
+// Bumped by every parcel made or gone: the index below is then found again.
+uint64_t g_parcelGeneration = 0;
+
+// The farm's parcels by name, and the parcels that list each one as a neighbour: found with one
+// walk of the scene and kept while no parcel comes or goes. A farm has hundreds of parcels;
+// looking each neighbour up by name over the whole tree, for every parcel opening, made the
+// farm's first frame after loading take a fifth of a second.
+struct ParcelIndex {
+  uint64_t generation = 0;
+  const eng::Scene* scene = nullptr;
+  bool built = false;
+  std::unordered_map<std::string, std::vector<MoThemODat*>> byName, listedBy;
+};
+
+ParcelIndex& parcelIndex() {
+  static ParcelIndex index;
+  auto* e = eng::Engine::current();
+  const eng::Scene* scene = e ? e->scene() : nullptr;
+  if (index.built && index.generation == g_parcelGeneration && index.scene == scene) return index;
+  index.byName.clear();
+  index.listedBy.clear();
+  for (MoThemODat* p : allParcels()) {
+    index.byName[p->node()->name()].push_back(p);
+    for (const MoThemODat::tiepGiap& t : p->tg) index.listedBy[t.ob].push_back(p);
+  }
+  index.generation = g_parcelGeneration;
+  index.scene = scene;
+  index.built = true;
+  return index;
+}
+
+// The parcel a neighbour's name means, as a lookup by name finds it: the first active one, else
+// the first.
+MoThemODat* parcelNamed(const std::string& name) {
+  const ParcelIndex& index = parcelIndex();
+  auto it = index.byName.find(name);
+  if (it == index.byName.end()) return nullptr;
+  for (MoThemODat* p : it->second)
+    if (p->node()->activeInHierarchy()) return p;
+  return it->second.front();
+}
+
+}  // namespace
+
+MoThemODat::MoThemODat() { ++g_parcelGeneration; }
+MoThemODat::~MoThemODat() { ++g_parcelGeneration; }
 
 std::vector<MoThemODat*> allParcels() {
   std::vector<MoThemODat*> out;
@@ -126,8 +176,7 @@ void MoThemODat::restore() {
 
 void MoThemODat::checkUnLock() {
   for (const tiepGiap& t : tg) {
-    eng::Node* other = ui::find(t.ob);
-    auto* parcel = other ? other->get<MoThemODat>() : nullptr;
+    MoThemODat* parcel = parcelNamed(t.ob);
     const bool open = parcel && parcel->showsOpenLand();
     if (eng::Node* f = fence(t.vitri)) f->setActive(!open);
     if (open && state() == ParcelState::Locked) {
@@ -258,7 +307,11 @@ void MoThemODat::hoanthanh() {
   unLock = static_cast<int>(ParcelState::Open);
   if (auto* t = node()->get<eng::TapArea>()) t->enabled = false;
   if (Manager* m = ctx::mgr()) footprint().clear(m->grid(), placementOf(*node()));
-  for (MoThemODat* p : allParcels()) p->checkUnLock();
+  // Its open land changes the fences and the sale of the parcels that have it as a neighbour.
+  checkUnLock();
+  const ParcelIndex& index = parcelIndex();
+  if (auto it = index.listedBy.find(node()->name()); it != index.listedBy.end())
+    for (MoThemODat* p : std::vector<MoThemODat*>(it->second)) p->checkUnLock();
 }
 
 eng::Routine MoThemODat::tutorialToPlot() {

@@ -32,6 +32,8 @@ class MoThemODat final : public eng::Behaviour, public NamedOperations {
   std::string hangRaoNangCap1 = "fence/new_ne";   // fence groups 0 and 3
   std::string haangRaoNangCap2 = "fence/new_nw";  // fence groups 1 and 2
 
+  MoThemODat();
+  ~MoThemODat() override;
   std::string typeName() const override { return "MoThemODat"; }
   void configure(eng::TemplateArgs& args) override;
   void start() override;

@@ -205,6 +205,9 @@ void GameData::mmmPlayerInfoGet(const std::string& text) {
   savedText_ = text;
   readTextUnkept_ = !text.empty() && read && problems.empty();
   mPI_ = loaded ? std::move(loaded) : mmmPlayerInfoNew();
+  // Written once now, while the farm loads, the buildings' texts are kept: the first save a
+  // minute later writes again only what changed, not the whole farm in one frame.
+  playerDocumentText(*mPI_);
   startRoutine(mmmStartPlayerLoads_IE());
 }
 

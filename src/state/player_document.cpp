@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "core/field_table.h"
@@ -138,12 +139,54 @@ namespace {
 
 constexpr int kLastCalendarDay = 100000;  // days since 1970
 
+// Whether two values would be written as the same text: equal member by member, numbers bit for
+// bit (0.0 and -0.0 are written differently).
+template <class M>
+bool sameText(const M& a, const M& b) {
+  if constexpr (ft::isWhole<M> || std::is_same_v<M, bool> || ft::isText<M>) {
+    return a == b;
+  } else if constexpr (ft::isReal<M>) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+  } else if constexpr (ft::isList<M>) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+      if constexpr (ft::Pointee<typename M::value_type>::shared) {
+        if (!a[i] != !b[i] || (a[i] && !sameText(*a[i], *b[i]))) return false;
+      } else if (!sameText(a[i], b[i])) {
+        return false;
+      }
+    }
+    return true;
+  } else {
+    bool same = true;
+    ft::forEach(ft::Fields<M>::table, [&](const auto& f) {
+      if (same) same = sameText(f.of(a), f.of(b));
+    });
+    return same;
+  }
+}
+
+// Each building's text as last written, with the values it was written from: a save writes
+// again only the buildings that changed since (the buildings are most of a farm's document, and
+// most of them change nothing between two saves a minute apart).
+struct BuildingText {
+  BuildingID values;
+  std::string text;
+};
+using BuildingTexts = std::unordered_map<const BuildingID*, BuildingText>;
+BuildingTexts& lastBuildingTexts() {
+  static BuildingTexts texts;
+  return texts;
+}
+
 // Writes a record straight into a string: the same compact text an ordered JSON tree would dump,
 // several times faster for a farm with hundreds of buildings.
 class Writer {
  public:
   explicit Writer(size_t reserve) : out_(new char[reserve]), size_(reserve) {}
   std::string take() { return std::string(out_.get(), n_); }
+  // Buildings written in this text, kept for the next one.
+  BuildingTexts written;
 
   template <class R>
   void record(const R& r) {
@@ -211,7 +254,11 @@ class Writer {
         if constexpr (ft::Pointee<typename M::value_type>::shared) {
           if (!e) continue;  // an empty slot is not a building
           if (!first) put(',');
-          record(*e);
+          if constexpr (std::is_same_v<typename ft::Pointee<typename M::value_type>::type,
+                                       BuildingID>)
+            building(*e);
+          else
+            record(*e);
         } else {
           if (!first) put(',');
           value(e);
@@ -222,6 +269,23 @@ class Writer {
     } else {
       record(v);
     }
+  }
+
+  void building(const BuildingID& b) {
+    if (auto it = written.find(&b); it != written.end()) {
+      put(it->second.text);  // listed twice: the same text
+      return;
+    }
+    BuildingTexts& last = lastBuildingTexts();
+    if (auto it = last.find(&b); it != last.end() && sameText(it->second.values, b)) {
+      put(it->second.text);
+      written.emplace(&b, std::move(it->second));
+      last.erase(it);
+      return;
+    }
+    const size_t start = n_;
+    record(b);
+    written.insert_or_assign(&b, BuildingText{b, std::string(out_.get() + start, n_ - start)});
   }
 
   // Plain printable ASCII is written as it stands; anything to escape or any UTF-8 goes through
@@ -394,6 +458,7 @@ class Reader {
 std::string playerDocumentText(const PlayerInfo& p) {
   Writer w(1024 + p.mBuildingData.arrBuildingID.size() * 1024);
   w.record(p);
+  lastBuildingTexts() = std::move(w.written);
   return w.take();
 }
 

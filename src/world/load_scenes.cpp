@@ -1,14 +1,20 @@
 #include "world/load_scenes.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <set>
 
+#include "content/game_content.h"
 #include "core/app_state.h"
+#include "core/assets.h"
 #include "engine/animation.h"
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "engine/templates.h"
 #include "host/services.h"
+#include "state/game_data.h"
+#include "world/manager.h"
 
 namespace olv {
 
@@ -29,6 +35,29 @@ void LoadScenes::start() {
   if (eng::Node* mascot = self->findPath(bongbay)) mascot->setActive(false);
   startRoutine(showMascot());
   startRoutine(run());
+}
+
+void LoadScenes::update(double) {
+  auto* e = eng::Engine::current();
+  // Only when the game draws (a headless run makes pictures for its screenshots only), once the
+  // farm is read: the farm scene's art and that of the buildings it holds.
+  if (!listed_ && e && e->renderEnabled() && GameData::mPlayer() && content()) {
+    listed_ = true;
+    if (eng::TemplateLibrary* lib = templates()) {
+      std::set<std::string> art = lib->texturesOf("scenes/farm"), kinds;
+      for (const auto& rec : GameData::mPlayer()->mBuildingData.arrBuildingID)
+        if (rec) kinds.insert(buildingTemplate(*content(), *rec));
+      for (const std::string& kind : kinds)
+        if (!kind.empty()) art.merge(lib->texturesOf(kind));
+      toLoad_.assign(art.begin(), art.end());
+    }
+  }
+  if (loaded_ >= toLoad_.size() || !e) return;
+  // A few milliseconds a frame: the bar and the mascot keep moving.
+  using Clock = std::chrono::steady_clock;
+  const auto until = Clock::now() + std::chrono::milliseconds(4);
+  while (loaded_ < toLoad_.size() && Clock::now() < until)
+    e->renderer().hasTexture(toLoad_[loaded_++]);
 }
 
 eng::Routine LoadScenes::showMascot() {

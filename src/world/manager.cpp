@@ -229,6 +229,32 @@ void Manager::start() {
   restoreBuildings();
 }
 
+std::string buildingTemplate(const Catalog& c, const BuildingID& rec) {
+  const int id = rec.mID;
+  std::string templ;
+  auto pick = [&](const auto& rows, auto field) {
+    if (id >= 0 && static_cast<size_t>(id) < rows.size())
+      templ = rows[static_cast<size_t>(id)].*field;
+  };
+  switch (rec.emBuildType) {
+    case EmBuildType::Congtrinh:
+      pick(c.ct.data, &cat::CongTrinh::congtrinh);
+      break;
+    case EmBuildType::Chuong:
+      pick(c.vn.data, &cat::VatNuoi::chuong);
+      break;
+    case EmBuildType::CayLauNam:
+      pick(c.cln.data, &cat::CayLauNam::vuon);
+      break;
+    case EmBuildType::Trangtri:
+      pick(c.tt.data, &cat::Trangtri::trangtri);
+      break;
+    default:
+      break;
+  }
+  return templ;
+}
+
 void Manager::restoreBuildings() {
   PlayerInfo* p = player();
   const Catalog* c = olv::content();
@@ -268,34 +294,11 @@ void Manager::restoreBuildings() {
     }
     const auto& rec = records[i];
     if (!rec) continue;
-    std::string templ;
     const int id = rec->mID;
-    auto pick = [&](const auto& rows, auto field) {
-      if (id >= 0 && static_cast<size_t>(id) < rows.size())
-        templ = rows[static_cast<size_t>(id)].*field;
-      return id >= 0 && static_cast<size_t>(id) < rows.size();
-    };
-    bool known = true;
-    switch (rec->emBuildType) {
-      case EmBuildType::Congtrinh:
-        known = pick(c->ct.data, &cat::CongTrinh::congtrinh);
-        break;
-      case EmBuildType::Chuong:
-        known = pick(c->vn.data, &cat::VatNuoi::chuong);
-        break;
-      case EmBuildType::CayLauNam:
-        known = pick(c->cln.data, &cat::CayLauNam::vuon);
-        break;
-      case EmBuildType::Trangtri:
-        known = pick(c->tt.data, &cat::Trangtri::trangtri);
-        break;
-      case EmBuildType::MainHouse:
-      case EmBuildType::Barn:
-        continue;  // the main house and the barn stand in the scene
-      default:
-        known = false;
-        break;
-    }
+    if (rec->emBuildType == EmBuildType::MainHouse || rec->emBuildType == EmBuildType::Barn)
+      continue;  // the main house and the barn stand in the scene
+    const std::string templ = buildingTemplate(*c, *rec);
+    const bool known = !templ.empty();
     const std::string name = BuildingData::mmmNameBuilding(rec->emBuildType, id, rec->mIndex);
     if (!known || templ.empty()) {
       // Kept in the document as it was (a later content update may bring the row back), so the

@@ -17,6 +17,10 @@
 
 namespace olv {
 
+// The template a placed building is made from (empty: its kind or id is not in the catalog, or
+// it stands in the scene itself, as the main house and the barn do).
+std::string buildingTemplate(const Catalog& c, const BuildingID& rec);
+
 class Manager : public eng::Behaviour {
  public:
   static Manager* instance;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/animation.h"
 #include "engine/components.h"
 #include "engine/particles.h"
@@ -61,6 +63,16 @@ TEST_F(Templates, BuildsNodesComponentsNestedTemplatesAndBehaviours) {
   frames(1);
   EXPECT_EQ(engine->find("DialogDiChuyen/btnYes")->get<eng::Animator>()->current(), "pulse");
   EXPECT_EQ(dlg->findPath("/btnYes"), engine->find("btnYes"));
+}
+
+// The art a scene will draw is known before it is built (the loading screen makes it): its own
+// textures and those of every template it nests, once each, a template that nests itself too.
+TEST_F(Templates, TexturesOfATemplateIncludeItsNestedTemplates) {
+  EXPECT_EQ(lib.texturesOf("ui/DialogMove"), (std::set<std::string>{"ui/btn_round", "ui/panel"}));
+  EXPECT_EQ(lib.texturesOf("ui/round_button"), (std::set<std::string>{"ui/btn_round"}));
+  EXPECT_TRUE(lib.texturesOf("ui/loop").empty());
+  EXPECT_TRUE(lib.texturesOf("ui/no_such").empty());
+  EXPECT_TRUE(lib.texturesOf("ui/broken_json").empty());
 }
 
 TEST_F(Templates, BrokenTemplatesNameTheFileAndTheNodePath) {

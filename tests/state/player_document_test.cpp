@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include "support/game_env.h"
@@ -139,6 +140,46 @@ TEST_F(PlayerDocument, ReadBackGivesTheSameDocument) {
   EXPECT_TRUE(problems.empty());
   EXPECT_EQ(olv::playerDocumentText(q), olv::playerDocumentText(p));
   EXPECT_EQ(q.mBuildingData.arrBuildingID[0]->mX, 1.1f);
+}
+
+// A save writes again only the buildings that changed since the last text: after each kind of
+// change the text is the one written afresh from a copy of the farm (no building text kept).
+TEST_F(PlayerDocument, EachSaveWritesTheFarmAsItIsNow) {
+  PlayerInfo p = sample();
+  for (int i = 0; i < 5; ++i)
+    p.mBuildingData.mmmBuildingIDGet(EmBuildType::Congtrinh, 10 + i, 1)->mX = 2.5f * i;
+  const auto fresh = [](const PlayerInfo& farm) {
+    PlayerInfo copy;
+    std::string error;
+    EXPECT_TRUE(olv::readPlayerDocument(olv::playerDocumentText(farm), copy, error)) << error;
+    return olv::playerDocumentText(copy);
+  };
+  auto& buildings = p.mBuildingData.arrBuildingID;
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"nothing", [] {}},
+      {"a position", [&] { buildings[2]->mX = 7.75f; }},
+      {"zero and minus zero", [&] { buildings[1]->mX = -0.0f; }},
+      {"a queued job", [&] { buildings[0]->arrNhamaySX[0].mTimeEnd = 401.25; }},
+      {"a job added",
+       [&] {
+         buildings[0]->arrNhamaySX.push_back({15, 2, 900});
+       }},
+      {"goods made", [&] { buildings[0]->mNhamayHT.mmmItemNodeAdd(15, 1); }},
+      {"one demolished", [&] { buildings.erase(buildings.begin() + 2); }},
+      {"one built", [&] { p.mBuildingData.mmmBuildingIDGet(EmBuildType::Chuong, 3, 1); }},
+      {"a slot emptied", [&] { buildings[4].reset(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    const std::string saved = olv::playerDocumentText(p);
+    EXPECT_EQ(saved, fresh(p));
+    EXPECT_EQ(olv::playerDocumentText(p), saved);  // and again, all of it kept
+  }
+  EXPECT_NE(olv::playerDocumentText(p).find("\"mX\":-0.0"), std::string::npos);
 }
 
 TEST_F(PlayerDocument, AbsentMembersKeepDefaultsAndUnknownOnesAreIgnored) {

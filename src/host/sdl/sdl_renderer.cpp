@@ -65,8 +65,12 @@ SdlRenderer::SdlRenderer(SDL_Window* window, RendererConfig config, bool vsync) 
   SDL_GetRendererInfo(renderer_, &info);
   software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0)
+    refreshHz_ = mode.refresh_rate;
   base::logDebug(std::string("SdlRenderer ") + (info.name ? info.name : "?") +
-                 (vsync_ ? " with vsync" : " without vsync"));
+                 (vsync_ ? " with vsync" : " without vsync") + ", at most " +
+                 std::to_string(refreshHz_) + " frames a second");
   init(std::move(config));
 }
 
@@ -84,6 +88,7 @@ SdlRenderer::~SdlRenderer() {
     if (t.mirrored) SDL_DestroyTexture(t.mirrored);
   }
   if (target_) SDL_DestroyTexture(target_);
+  if (scratch_) SDL_DestroyTexture(scratch_);
   SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -120,6 +125,52 @@ void SdlRenderer::beginFrame(eng::Color clear) {
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(renderer_);
   inFrame_ = true;
+}
+
+bool SdlRenderer::beginPartialFrame() {
+  if (window_) {
+    ensureTarget();  // a new size makes a new, empty frame texture
+    if (!target_) return false;
+  }
+  if (!hasFrame_) return false;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (window_) w = targetW_, h = targetH_;
+  if (!scratch_ || scratchW_ != w || scratchH_ != h) {
+    if (scratch_) SDL_DestroyTexture(scratch_);
+    scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                 std::max(w, 1), std::max(h, 1));
+    scratchW_ = w;
+    scratchH_ = h;
+    if (!scratch_) return false;
+    SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_NONE);
+  }
+  SDL_SetRenderTarget(renderer_, scratch_);
+  batchV_.clear();
+  batchI_.clear();
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  inFrame_ = partial_ = true;
+  return true;
+}
+
+void SdlRenderer::commitArea(const eng::RectF& px) {
+  if (!partial_) return;
+  flush();
+  SDL_SetRenderTarget(renderer_, window_ ? target_ : nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  const SDL_Rect r{static_cast<int>(std::floor(px.x)), static_cast<int>(std::floor(px.y)),
+                   static_cast<int>(std::ceil(px.w)), static_cast<int>(std::ceil(px.h))};
+  SDL_RenderCopy(renderer_, scratch_, &r, &r);
+  SDL_SetRenderTarget(renderer_, scratch_);
+}
+
+void SdlRenderer::fillRect(const eng::RectF& px, eng::Color c) {
+  flush();
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  const SDL_FRect r{px.x, px.y, px.w, px.h};
+  SDL_RenderFillRectF(renderer_, &r);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::drawSprite(const std::string& textureId, eng::RectF src, const eng::Vec2 quad[4],
@@ -284,6 +335,10 @@ void SdlRenderer::endFrame() {
   if (!inFrame_) return;
   flush();
   inFrame_ = false;
+  if (partial_) {
+    partial_ = false;
+    SDL_SetRenderTarget(renderer_, window_ ? target_ : nullptr);
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (!window_) {
     SDL_RenderFlush(renderer_);
@@ -295,16 +350,15 @@ void SdlRenderer::endFrame() {
     SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
     hasFrame_ = true;
   }
+  // Presents keep to the display's rate even where vsync is reported but the swap does not
+  // wait (an offscreen or composited window): a moving walker must not spin a core.
+  const uint64_t freq = SDL_GetPerformanceFrequency();
+  const uint64_t frame = freq / static_cast<uint64_t>(refreshHz_);
+  const uint64_t now = SDL_GetPerformanceCounter();
+  if (lastPresent_ && now - lastPresent_ < frame)
+    SDL_Delay(static_cast<Uint32>(((frame - (now - lastPresent_)) * 1000 + freq - 1) / freq));
   SDL_RenderPresent(renderer_);
-  if (!vsync_) {
-    // Without vsync, hold the frame rate at 60 so an idle farm does not spin a core.
-    const uint64_t freq = SDL_GetPerformanceFrequency();
-    const uint64_t frame = freq / 60;
-    const uint64_t now = SDL_GetPerformanceCounter();
-    if (lastPresent_ && now - lastPresent_ < frame)
-      SDL_Delay(static_cast<Uint32>((frame - (now - lastPresent_)) * 1000 / freq));
-    lastPresent_ = SDL_GetPerformanceCounter();
-  }
+  lastPresent_ = SDL_GetPerformanceCounter();
 }
 
 bool SdlRenderer::saveScreenshot(const std::string& path) {

@@ -48,6 +48,9 @@ class SdlRenderer final : public eng::RenderBackend {
 
   eng::Vec2 outputSize() const override;
   void beginFrame(eng::Color clear) override;
+  bool beginPartialFrame() override;
+  void commitArea(const eng::RectF& px) override;
+  void fillRect(const eng::RectF& px, eng::Color c) override;
   void drawSprite(const std::string& textureId, eng::RectF src, const eng::Vec2 quad[4],
                   eng::Color tint) override;
   void drawQuad(const eng::Vec2 quad[4], eng::Color color) override;
@@ -106,6 +109,12 @@ class SdlRenderer final : public eng::RenderBackend {
   bool software_ = false, vsync_ = false;
   bool inFrame_ = false, hasFrame_ = false;
   uint64_t lastPresent_ = 0;
+  int refreshHz_ = 60;
+  // Partial frames are drawn here and their areas copied into the frame (target_, or the
+  // surface of a headless renderer).
+  SDL_Texture* scratch_ = nullptr;
+  int scratchW_ = 0, scratchH_ = 0;
+  bool partial_ = false;  // the display's rate: presents never come faster
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<TextRenderer> text_;
   std::unordered_map<std::string, Texture> textures_;

@@ -1,0 +1,172 @@
+// The engine over the real SDL renderer: a frame drawn in part (only the areas that changed,
+// over the last frame's pixels) is pixel for pixel the whole frame drawn afresh, and a frame
+// where nothing on screen changed is not drawn at all.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "base/log.h"
+#include "engine/components.h"
+#include "engine/engine.h"
+#include "engine/particles.h"
+#include "engine/routine.h"
+#include "host/sdl/sdl_renderer.h"
+#include "sdl_test_util.h"
+
+namespace {
+
+using eng::Node;
+
+class PartialFrame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base::logToStderr(false);
+    eng::Scheduler::setCurrent(&sched);
+    engine = std::make_unique<eng::Engine>(renderer);
+    engine->setSkipUnchangedFrames(true);
+    engine->camera().setOrthoSize(5);
+    engine->scenes().add(0, "Test", [this](eng::Scene& s) { build(s); });
+    ASSERT_TRUE(engine->loadSceneNow(0));
+  }
+  void TearDown() override {
+    engine.reset();
+    eng::Scheduler::setCurrent(nullptr);
+    base::logToStderr(true);
+  }
+
+  // Overlapping sprites of every kind the map and the HUD draw: scaled, mirrored, rotated,
+  // see-through, tinted, a flat quad, a label, smoke.
+  void build(eng::Scene& s) {
+    auto sprite = [&](Node& parent, const char* name, eng::Vec3 at, eng::Vec2 size) {
+      Node* n = parent.createChild(name);
+      n->setPosition(at);
+      n->add<eng::Sprite>("test/quad", size);
+      return n;
+    };
+    Node& r = s.root();
+    for (int i = 0; i < 24; ++i)
+      sprite(
+          r, ("ground" + std::to_string(i)).c_str(),
+          {-6.0f + static_cast<float>(i % 6) * 2.1f, -4.0f + static_cast<float>(i / 6) * 2.3f, 0},
+          {2.4f, 2.6f});
+    sprite(r, "walker", {0.3f, 0.2f, 0}, {1.3f, 1.7f})->sprite()->setOrder(10);
+    sprite(r, "mirrored", {1.7f, -0.6f, 0}, {1.9f, 1.1f})->setScale({-1, 1});
+    sprite(r, "turned", {-1.9f, 1.1f, 0}, {1.5f, 1.5f})->setRotation(33);
+    sprite(r, "faint", {-0.4f, -1.3f, 0}, {2.2f, 1.2f})->sprite()->setTint({255, 200, 90, 140});
+    Node* flat = r.createChild("flat");
+    flat->setPosition(2.6f, 1.9f);
+    flat->add<eng::Sprite>("", eng::Vec2{1.1f, 0.8f})->setTint({20, 40, 200, 170});
+    Node* smoke = r.createChild("smoke");
+    smoke->setPosition(-3.1f, -1.7f);
+    eng::ParticleSettings ps;
+    ps.rate = 30;
+    ps.loop = true;
+    ps.sizeStart = 0.5f;
+    ps.spinMin = 90, ps.spinMax = 200;
+    ps.colorStart = {240, 240, 240, 220};
+    smoke->add<eng::ParticleEmitter>(ps);
+    Node* canvas = r.createChild("Canvas");
+    canvas->setCanvas(true);
+    Node* hud = canvas->createChild("hud");
+    hud->setPosition(-40, 25);
+    hud->setRectSize({180, 60});
+    hud->add<eng::Sprite>("test/quad", eng::Vec2{180, 60})->setTint({255, 255, 255, 200});
+    Node* text = canvas->createChild("text");
+    text->setPosition(-40, 25);
+    text->setRectSize({170, 50});
+    text->add<eng::Label>("1,250", 30);
+  }
+
+  // The last finished frame's pixels.
+  std::string pixels() {
+    const std::string path = ::testing::TempDir() + "partial_frame.png";
+    EXPECT_TRUE(renderer.saveScreenshot(path));
+    SDL_Surface* s = IMG_Load(path.c_str());
+    EXPECT_NE(s, nullptr);
+    std::string px;
+    if (s) {
+      SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+      for (int y = 0; y < c->h; ++y)
+        px.append(static_cast<const char*>(c->pixels) + y * c->pitch, c->w * 4);
+      SDL_FreeSurface(c);
+      SDL_FreeSurface(s);
+    }
+    std::remove(path.c_str());
+    return px;
+  }
+
+  // Draws the frame after `change` in part, then the same frame whole, and compares them.
+  void expectSameAsWhole(const char* what, const std::function<void()>& change) {
+    SCOPED_TRACE(what);
+    change();
+    const uint64_t partial = engine->partialFrameCount();
+    ASSERT_TRUE(engine->frame(1.0 / 60));
+    EXPECT_EQ(engine->partialFrameCount(), partial + 1) << "drawn whole, not in part";
+    const std::string inPart = pixels();
+    engine->render();
+    const std::string whole = pixels();
+    size_t differ = 0, first = 0;
+    for (size_t i = 0; i < std::min(inPart.size(), whole.size()); i += 4)
+      if (inPart.compare(i, 4, whole, i, 4) != 0 && differ++ == 0) first = i / 4;
+    EXPECT_EQ(differ, 0u) << "pixels differ from the whole frame's, the first at (" << first % 320
+                          << ", " << first / 320 << ")";
+  }
+
+  Node* find(const char* name) { return engine->find(name); }
+
+  host::sdl::SdlRenderer renderer{320, 240, sdltest::config()};
+  eng::Scheduler sched;
+  std::unique_ptr<eng::Engine> engine;
+};
+
+TEST_F(PartialFrame, DrawnInPartEqualsTheWholeFrame) {
+  find("smoke")->setActive(false);
+  engine->frame(1.0 / 60);
+  expectSameAsWhole("a walker steps", [&] { find("walker")->setPosition(0.55f, 0.35f); });
+  expectSameAsWhole("a mirrored sprite grows", [&] { find("mirrored")->setScale({-1.2f, 1.1f}); });
+  expectSameAsWhole("a turned sprite turns", [&] { find("turned")->setRotation(61); });
+  expectSameAsWhole("a tint fades", [&] { find("faint")->sprite()->setTint({255, 90, 90, 60}); });
+  expectSameAsWhole("two far apart", [&] {
+    find("flat")->setPosition(2.2f, 1.6f);
+    find("ground0")->sprite()->setTint({200, 255, 200, 255});
+  });
+  expectSameAsWhole("one leaves", [&] { find("walker")->setActive(false); });
+  expectSameAsWhole("one comes", [&] { find("walker")->setActive(true); });
+  expectSameAsWhole("a new sprite", [&] {
+    Node* n = engine->scene()->root().createChild("new");
+    n->setPosition(-0.8f, 0.9f);
+    n->add<eng::Sprite>("test/quad", eng::Vec2{0.9f, 0.7f});
+  });
+  expectSameAsWhole("drawn in front", [&] { find("ground7")->sprite()->setOrder(20); });
+  expectSameAsWhole("the counter counts", [&] { find("text")->label()->setText("1,260"); });
+  expectSameAsWhole("one destroyed", [&] { find("new")->destroy(); });
+  find("smoke")->setActive(true);
+  engine->frame(1.0 / 60);
+  for (int i = 0; i < 5; ++i) expectSameAsWhole("smoke rises", [] {});
+}
+
+TEST_F(PartialFrame, NothingChangedOnScreenDrawsNothing) {
+  find("smoke")->setActive(false);
+  engine->frame(1.0 / 60);
+  EXPECT_FALSE(engine->frame(1.0 / 60)) << "at rest";
+  Node* far = engine->scene()->root().createChild("far");
+  far->setPosition(60, 40);
+  far->add<eng::Sprite>("test/quad", eng::Vec2{1, 1});
+  engine->frame(1.0 / 60);  // it came: its place is off screen
+  const uint64_t drawn = engine->partialFrameCount() + engine->wholeFrameCount();
+  for (int i = 0; i < 30; ++i) {
+    far->setPosition(60.0f + static_cast<float>(i) * 0.1f, 40);
+    far->setScale(1.0f + static_cast<float>(i % 3) * 0.1f);
+    EXPECT_FALSE(engine->frame(1.0 / 60)) << "moving off screen";
+  }
+  EXPECT_EQ(engine->partialFrameCount() + engine->wholeFrameCount(), drawn);
+  // A step on screen draws only what it covers, not the whole list.
+  find("walker")->setPosition(0.4f, 0.2f);
+  ASSERT_TRUE(engine->frame(1.0 / 60));
+  EXPECT_LT(engine->drawnItemCount(), engine->drawListSize() / 2);
+}
+
+}  // namespace
