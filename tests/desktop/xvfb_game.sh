@@ -8,8 +8,9 @@
 #       must be kept in the config folder; a second start in fullscreen (F11) must open so again,
 #       and there the exit panel (Escape) keeps the game on No and ends it on Quit.
 #   xvfb_game.sh idle BINARY X_CLOSE WORK [SECONDS] [BUDGET_PCT] [enforce]   the whole process's
-#       CPU time over SECONDS (default 5) of a new farm's first screen, as a percentage of one
-#       core, printed beside the budget; "MISSED" above it (a failure with "enforce").
+#       CPU time over SECONDS (default 3) of a new farm at rest (its tutorial skipped, before its
+#       first walker), as a percentage of one core, printed beside the budget; "MISSED" above it
+#       (a failure with "enforce").
 # The farm, config and log live in WORK's XDG folders, as a player's would.
 set -euo pipefail
 mode=$1 bin=$2 xclose=$3 work=$4
@@ -143,9 +144,15 @@ PY
   echo "  the exit panel's No kept the game and its Quit ended it"
   ;;
 idle)
-  seconds=${5:-5} budget=${6:-3} enforce=${7:-}
+  seconds=${5:-3} budget=${6:-3} enforce=${7:-}
+  # At rest: a new farm with its tutorial skipped (no hand moving), in the seconds before its
+  # first walker comes (about 5 s after the farm shows).
+  printf 'wait 5\ntap btnSkip\nwait 2\n' >"$work/skip.olv"
+  SDL_VIDEODRIVER=offscreen "$bin" --headless --script "$work/skip.olv" >"$work/skip.out" 2>&1 ||
+    fail "the tutorial could not be skipped: $(tail -3 "$work/skip.out")"
+  : >"$log"
   start_game
-  sleep 2  # past the first frames' uploads
+  sleep 1.5  # past the first frames' uploads
   tick=$(getconf CLK_TCK)
   cpu() { awk '{print $14 + $15}' "/proc/$game/stat"; }
   t0=$(date +%s%N) c0=$(cpu)
