@@ -6,7 +6,7 @@
 #include "content/game_content.h"
 #include "engine/animation.h"
 #include "engine/components.h"
-#include "farm/crop_rules.h"
+#include "model/crop_rules.h"
 #include "farm/dialog_trong_cay_lau_nam.h"
 #include "farm/yield_rules.h"
 #include "state/game_data.h"

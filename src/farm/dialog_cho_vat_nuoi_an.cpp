@@ -6,7 +6,7 @@
 #include "content/game_content.h"
 #include "core/formats.h"
 #include "farm/chuong_vat_nuoi.h"
-#include "farm/crop_rules.h"
+#include "model/crop_rules.h"
 #include "farm/yield_rules.h"
 #include "state/game_data.h"
 #include "ui/widgets.h"

@@ -6,7 +6,7 @@
 #include "buildings/outside_calls.h"
 #include "content/game_content.h"
 #include "core/formats.h"
-#include "farm/crop_rules.h"
+#include "model/crop_rules.h"
 #include "farm/odat.h"
 #include "state/game_data.h"
 #include "ui/slot_style.h"

@@ -21,10 +21,6 @@ namespace olv {
 
 // --- Rules ------------------------------------------------------------------------------------
 
-bool warehouseFits(const PlayerInfo& p, int amount) { return p.succhua + amount <= p.succhuamax; }
-
-int warehouseFree(const PlayerInfo& p) { return p.succhuamax - p.succhua; }
-
 std::string warehouseFillText(const PlayerInfo& p) {
   return std::to_string(p.succhua) + "/" + std::to_string(p.succhuamax);
 }

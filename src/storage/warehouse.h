@@ -4,14 +4,14 @@
 // warehouse dialog DialogKho that lists what is stored and sells it, with a ten-minute lock
 // after each sale that coins or a rewarded video end early.
 //
-// Used space (PlayerInfo.succhua) is a counter of its own: every rule that moves goods changes
-// it by the same amount through Manager::tangKho, so it stays equal to the goods stored.
+// The capacity rule and the used-space counter are the model's (model/warehouse_rules.h).
 #include <string>
 #include <vector>
 
 #include "core/qen_system.h"
 #include "engine/behaviour.h"
 #include "engine/components.h"
+#include "model/warehouse_rules.h"
 
 namespace olv {
 
@@ -29,10 +29,6 @@ inline constexpr const char* kLoaiNhaMay = "spnhamay";
 inline constexpr int kSaleCooldownSeconds = 600;
 inline constexpr int kSaleSpeedupCoins = 5;
 
-// Whether `amount` more units fit: a warehouse filled exactly to its capacity is allowed.
-bool warehouseFits(const PlayerInfo& p, int amount);
-// Free units (capacity minus used space; may be negative on a damaged document).
-int warehouseFree(const PlayerInfo& p);
 // "used/capacity" as the dialogs show it.
 std::string warehouseFillText(const PlayerInfo& p);
 
