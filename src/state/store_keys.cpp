@@ -111,4 +111,6 @@ void addToIntKey(const std::string& key, int64_t delta) {
   s.setInt(key, readIntKey(s, key, 0, kMaxStoredCount) + delta);
 }
 
+void setIntKey(const std::string& key, int64_t value) { host::store().setInt(key, value); }
+
 }  // namespace olv::keys

@@ -92,5 +92,6 @@ class GameStoreBatch {
   host::StoreBatch batch_;
 };
 void addToIntKey(const std::string& key, int64_t delta);
+void setIntKey(const std::string& key, int64_t value);
 
 }  // namespace olv::keys

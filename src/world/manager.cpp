@@ -660,9 +660,10 @@ void Manager::IconFlyExp(int i, Vec2f pos) {
 }
 void Manager::showFlyExp(int i, Vec2f pos) { spawnFlight(0, i, pos); }
 void Manager::IconFlyUsd(int i, Vec2f pos) {
-  spawnFlight(1, i, pos);
+  showFlyUsd(i, pos);
   TangUsd(i);
 }
+void Manager::showFlyUsd(int i, Vec2f pos) { spawnFlight(1, i, pos); }
 void Manager::IconFlyCoin(int i, Vec2f pos) {
   spawnFlight(2, i, pos);
   TangCoin(i);
