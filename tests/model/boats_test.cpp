@@ -4,42 +4,24 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
-#include "content/catalog.h"
+#include "model/model_env.h"
 #include "state/building_records.h"
-#include "state/game_data.h"
 #include "state/player_document.h"
 #include "state/store_keys.h"
-#include "support/game_env.h"
 
 namespace {
 
 using olv::Items;
 
-struct BoatModel : olvtest::GameEnv {
-  std::unique_ptr<olv::GameData> data;
-  olv::Catalog catalog;
-
+struct BoatModel : olvtest::ModelEnv {
   void SetUp() override {
-    GameEnv::SetUp();
+    ModelEnv::SetUp();
     olv::cat::NongSan wheat;
     wheat.giaban = 3;
     catalog.ns.data = {wheat};
     olv::cat::CayLauNam apple;
     apple.giaban = 7;
     catalog.cln.data = {apple};
-    data = std::make_unique<olv::GameData>();
-    data->start();
-    olv::setActiveSceneIndex(olv::kSceneFarm);
-  }
-  void TearDown() override {
-    data.reset();
-    GameEnv::TearDown();
-  }
-  olv::PlayerInfo& player() { return *olv::GameData::mPlayer(); }
-  int saves() const {
-    return static_cast<int>(std::count(logs.begin(), logs.end(), "GameData mmmSave "));
   }
 };
 

@@ -5,26 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
-#include "content/catalog.h"
+#include "model/model_env.h"
 #include "model/transaction.h"
 #include "state/building_records.h"
-#include "state/game_data.h"
 #include "state/player_document.h"
 #include "state/store_keys.h"
-#include "support/game_env.h"
 
 namespace {
 
 using olv::Items;
 
-struct ModelTest : olvtest::GameEnv {
-  std::unique_ptr<olv::GameData> data;
-  olv::Catalog catalog;
-
+struct ModelTest : olvtest::ModelEnv {
   void SetUp() override {
-    GameEnv::SetUp();
+    ModelEnv::SetUp();
     olv::cat::NongSan wheat;
     wheat.sanluong = 2;
     wheat.exp = 1;
@@ -32,17 +25,6 @@ struct ModelTest : olvtest::GameEnv {
     corn.sanluong = 3;
     corn.exp = 3;
     catalog.ns.data = {wheat, corn};
-    data = std::make_unique<olv::GameData>();
-    data->start();
-    olv::setActiveSceneIndex(olv::kSceneFarm);
-  }
-  void TearDown() override {
-    data.reset();
-    GameEnv::TearDown();
-  }
-  olv::PlayerInfo& player() { return *olv::GameData::mPlayer(); }
-  int saves() const {
-    return static_cast<int>(std::count(logs.begin(), logs.end(), "GameData mmmSave "));
   }
 };
 
