@@ -19,7 +19,7 @@
 #include "buildings/dialog_shop.h"
 #include "farm/cay_lau_nam.h"
 #include "farm/chuong_vat_nuoi.h"
-#include "farm/factory_rules.h"
+#include "model/factory_rules.h"
 #include "farm/mo_them_o_dat.h"
 #include "farm/nha_may.h"
 #include "farm/odat.h"

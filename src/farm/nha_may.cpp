@@ -11,7 +11,7 @@
 #include "engine/components.h"
 #include "engine/templates.h"
 #include "farm/dialog_nha_may.h"
-#include "farm/factory_rules.h"
+#include "model/factory_rules.h"
 #include "host/kv_store.h"
 #include "host/services.h"
 #include "state/game_data.h"

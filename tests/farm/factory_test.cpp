@@ -15,7 +15,7 @@
 #include "core/qen_system.h"
 #include "farm/chuong_vat_nuoi.h"
 #include "farm/dialog_nha_may.h"
-#include "farm/factory_rules.h"
+#include "model/factory_rules.h"
 #include "farm/nha_may.h"
 #include "farm/yield_rules.h"
 #include "support/game_fixture.h"
