@@ -1,5 +1,7 @@
 #include "model/factories.h"
 
+#include <algorithm>
+
 #include "content/catalog.h"
 #include "model/factory_rules.h"
 #include "model/transaction.h"
@@ -39,6 +41,43 @@ Outcome<FactoryEntryAdded> addFactoryEntry(PlayerInfo& p, BuildingID& factory, c
   }
   t.commit();
   return a;
+}
+
+Outcome<FactoryEntryFinished> finishFactoryEntry(BuildingID& factory, const Catalog& c,
+                                                 double now) {
+  auto& queue = factory.arrNhamaySX;
+  if (queue.empty() || queue.front().mTimeEnd > now)
+    return Outcome<FactoryEntryFinished>::refused("");
+  const NhamaySX done = queue.front();
+  queue.erase(queue.begin());
+  FactoryEntryFinished f;
+  if (const cat::VatPham* vp = factoryProduct(c, factory.mID, done.idVp)) {
+    f.made = true;
+    f.good = vp->idvatpham;
+    f.units = std::max(0, done.mAmount);
+    factory.mNhamayHT.mmmItemNodeAdd(ItemNode(f.good, f.units));
+  }
+  return f;
+}
+
+Outcome<TrayCollected> collectFactoryTray(PlayerInfo& p, BuildingID& factory) {
+  auto& tray = factory.mNhamayHT.arrItemNode;
+  if (tray.empty()) return Outcome<TrayCollected>::refused("");
+  if (!warehouseFits(p, finishedUnits(factory.mNhamayHT)))
+    return Outcome<TrayCollected>::refused(kNoticeTrayWarehouseFull);
+
+  Transaction t;
+  TrayCollected out;
+  for (const ItemNode& batch : tray) {
+    const int units = batchUnits(batch);
+    p.mBaseItemNhamay.mmmItemNodeAdd(batch.id, units);
+    addToWarehouse(p, units);
+    out.batches.emplace_back(batch.id, units);
+  }
+  tray.clear();
+  out.experience = gainExperience(p, kFactoryCollectExp);
+  t.commit();
+  return out;
 }
 
 }  // namespace olv::model

@@ -87,4 +87,69 @@ TEST_F(FactoryModel, EntryCases) {
   }
 }
 
+TEST_F(FactoryModel, TheDueFrontEntryMovesToTheTrayInQueueOrder) {
+  olv::BuildingID mill;
+  mill.mID = 2;
+  catalog.ct.data[2].vp[0].idvatpham = 4;
+  catalog.ct.data[2].vp[1].idvatpham = 9;
+  mill.arrNhamaySX = {{0, 2, 150}, {1, 1, 270}, {7, 1, 300}};
+  EXPECT_FALSE(olv::model::finishFactoryEntry(mill, catalog, 149));  // not due yet
+  auto first = olv::model::finishFactoryEntry(mill, catalog, 1000);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->good, 4);
+  EXPECT_EQ(first->units, 2);
+  auto second = olv::model::finishFactoryEntry(mill, catalog, 1000);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->good, 9);
+  auto unknown = olv::model::finishFactoryEntry(mill, catalog, 1000);
+  ASSERT_TRUE(unknown);
+  EXPECT_FALSE(unknown->made);  // a product the catalog lacks leaves the queue, making nothing
+  EXPECT_FALSE(olv::model::finishFactoryEntry(mill, catalog, 1000));  // empty
+  EXPECT_EQ(mill.mNhamayHT.arrItemNode, (std::vector<olv::ItemNode>{{4, 2}, {9, 1}}));
+}
+
+TEST_F(FactoryModel, CollectingTheTray) {
+  struct Case {
+    const char* name;
+    std::vector<olv::ItemNode> tray;
+    int used, capacity;
+    const char* notice;
+  };
+  const Case cases[] = {
+      {"two batches", {{4, 2}, {9, 1}}, 10, 50, nullptr},
+      {"exactly to the brim", {{4, 2}, {9, 1}}, 47, 50, nullptr},
+      {"one unit too many", {{4, 2}, {9, 1}}, 48, 50, "thewarehousefull"},
+      {"an empty tray", {}, 10, 50, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    olv::PlayerInfo& p = player();
+    p.mBaseItemNhamay.arrItemNode.clear();
+    p.succhua = c.used;
+    p.succhuamax = c.capacity;
+    p.mmmItemSet(Items::KinhNghiem, 0);
+    p.mmmItemSet(Items::KinhNghiemMax, 1000);
+    olv::BuildingID mill;
+    mill.mNhamayHT.arrItemNode = c.tray;
+    const std::string before = olv::playerDocumentText(p);
+    const int saved = saves();
+    const auto done = olv::model::collectFactoryTray(p, mill);
+    if (c.notice) {
+      ASSERT_FALSE(done);
+      EXPECT_EQ(done.notice(), c.notice);
+      EXPECT_EQ(olv::playerDocumentText(p), before);
+      EXPECT_EQ(mill.mNhamayHT.arrItemNode, c.tray);
+      EXPECT_EQ(saves(), saved);
+      continue;
+    }
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->batches, c.tray);
+    EXPECT_TRUE(mill.mNhamayHT.arrItemNode.empty());
+    EXPECT_EQ(p.succhua, c.used + 3);
+    EXPECT_EQ(p.mBaseItemNhamay.mmmItemNodeAmount(4), 2);
+    EXPECT_EQ(p.mmmItemGetAmount(Items::KinhNghiem), olv::kFactoryCollectExp);
+    EXPECT_EQ(saves(), saved + 1);
+  }
+}
+
 }  // namespace
