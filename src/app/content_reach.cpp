@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/localization.h"
-#include "world/level_gifts.h"
+#include "model/experience.h"
 
 namespace olv {
 namespace {
@@ -106,7 +106,8 @@ class ReachChecker {
         } else if (num("goods/vatnuoi_", "")) {
           at = reachOf(Loai::spvatnuoi, id), what = nameOf(Loai::spvatnuoi, id);
         } else if (num("goods/nhamay_", "")) {
-          at = it.soluong > 0 && levelGift(level) == id ? level : reachOf(Loai::spnhamay, id);
+          at =
+              it.soluong > 0 && model::levelGift(level) == id ? level : reachOf(Loai::spnhamay, id);
           what = nameOf(Loai::spnhamay, id);
         } else if (num("deco/", "")) {
           at = id < static_cast<int>(c_.tt.data.size()) ? c_.tt.data[static_cast<size_t>(id)].capmo

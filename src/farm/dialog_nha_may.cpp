@@ -8,8 +8,9 @@
 #include "buildings/outside_calls.h"
 #include "buildings/timer_dialogs.h"
 #include "content/game_content.h"
-#include "farm/factory_rules.h"
 #include "farm/nha_may.h"
+#include "model/factories.h"
+#include "model/factory_rules.h"
 #include "state/game_data.h"
 #include "storage/warehouse.h"
 #include "ui/slot_style.h"
@@ -44,22 +45,6 @@ std::string ingredientIcon(const Catalog& c, const cat::NguyenLieu& n) {
       return "ui/icon_usd";
   }
   return "";
-}
-
-BaseItem* goodsOf(PlayerInfo& p, cat::LoaiNL loai) {
-  switch (loai) {
-    case cat::LoaiNL::nongsan:
-      return &p.mBaseItemNongSan;
-    case cat::LoaiNL::qua:
-      return &p.mBaseItemQua;
-    case cat::LoaiNL::spvatnuoi:
-      return &p.mBaseItemVatNuoi;
-    case cat::LoaiNL::spnhamay:
-      return &p.mBaseItemNhamay;
-    case cat::LoaiNL::tien:
-      return nullptr;
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -271,27 +256,21 @@ void DialogNhaMay::SanXuat() {
     m->ThongBaoCanvas(ui::tr("yhnselectedaitem"));
     return;
   }
-  auto& queue = mBuildingID->arrNhamaySX;
-  const cat::VatPham* v = factoryProduct(*c, idNhaMay, idtrongNM);
-  const int open = openSlots(*mBuildingID);
-  if (static_cast<int>(queue.size()) >= open) {
-    // Every bought slot works: the answer is to wait, or to buy a slot while one is left.
-    m->ThongBaoCanvas(ui::tr(open < kFactorySlotsMax ? "slotsbusybuy" : "slotsbusy"));
+  // The slot the dialog chose must be the next free one.
+  const auto& queue = mBuildingID->arrNhamaySX;
+  if (static_cast<int>(queue.size()) < openSlots(*mBuildingID) &&
+      mIDPos != static_cast<int>(queue.size())) {
+    m->ThongBaoCanvas(ui::tr(model::kNoticeNoProduct));
     return;
   }
-  if (mIDPos != static_cast<int>(queue.size()) || !v) {
-    m->ThongBaoCanvas(ui::tr("notenoughprocell"));
+  // The rule is the model's: the entry and its ingredients in one action; this shows it.
+  const auto done = model::addFactoryEntry(*p, *mBuildingID, *c, idNhaMay, idtrongNM, ctx::now());
+  if (!done) {
+    if (done.notice() == model::kNoticeNotEnoughMaterial) isEnoughMaterial = false;
+    m->ThongBaoCanvas(ui::tr(done.notice()));
     return;
   }
-  // Held now, not when chosen: nothing is taken unless every ingredient is there.
-  if (!ingredientsAtHand(*p, *v)) {
-    isEnoughMaterial = false;
-    m->ThongBaoCanvas(ui::tr("notenoughmaterial"));
-    return;
-  }
-  const int seconds = productSeconds(v->timesanxuat, mBuildingID->mLv);
-  queue.push_back({idtrongNM, v->sanluong, queueEntryEnd(queue, ctx::now(), seconds)});
-  if (queue.size() == 1)
+  if (done->first)
     if (NhaMay* f = factory()) f->sanxuat(idtrongNM);
   truNguyenLieu();
   showDetail();
@@ -305,19 +284,9 @@ void DialogNhaMay::SanXuat() {
 }
 
 void DialogNhaMay::truNguyenLieu() {
-  PlayerInfo* p = ctx::player();
-  Manager* m = ctx::mgr();
-  const Catalog* c = content();
-  const cat::VatPham* v = c ? factoryProduct(*c, idNhaMay, idtrongNM) : nullptr;
-  if (!p || !m || !v) return;
-  for (const cat::NguyenLieu& n : v->nl) {
-    if (BaseItem* inv = goodsOf(*p, n.loai)) {
-      inv->mmmItemNodeAdd(n.id, -n.sl);
-      m->tangKho(-n.sl);
-    } else {
-      m->TangUsd(-n.sl);
-    }
-  }
+  // The model took the ingredients with the entry: the counters, the order board and the
+  // dialog show what is left.
+  QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT);
   outside().checkDonHang();
   btnChonSanPham(idtrongNM);
   // With the queue now full the choice is refused: what is left is shown all the same.

@@ -82,6 +82,7 @@ class DialogNhaMay : public eng::Behaviour {
   void ShowInfo();
   void showParts(bool on);
   void fillIngredients(const std::vector<eng::Node*>& rows, int j, bool markShort);
+  // Shows what an entry took (the model took it with the entry).
   void truNguyenLieu();
   void playWorkSound() const;
   void refreshCovers();

@@ -11,9 +11,10 @@
 #include "engine/components.h"
 #include "engine/templates.h"
 #include "farm/dialog_nha_may.h"
-#include "farm/factory_rules.h"
 #include "host/kv_store.h"
 #include "host/services.h"
+#include "model/factories.h"
+#include "model/factory_rules.h"
 #include "state/game_data.h"
 #include "state/store_keys.h"
 #include "storage/warehouse.h"
@@ -187,15 +188,16 @@ eng::Routine NhaMay::sx() {
 }
 
 void NhaMay::finishFront() {
-  auto& queue = mBuildingID->arrNhamaySX;
-  const NhamaySX done = queue.front();
-  queue.erase(queue.begin());
   const Catalog* c = ctx::catalog();
-  if (const cat::VatPham* vp = c ? factoryProduct(*c, mBuildingID->mID, done.idVp) : nullptr) {
-    mBuildingID->mNhamayHT.mmmItemNodeAdd(ItemNode(vp->idvatpham, std::max(0, done.mAmount)));
-    outside().checknvSanXuat(vp->idvatpham, std::max(0, done.mAmount));
-  } else
-    base::logLine("NhaMay no product " + std::to_string(done.idVp) + " in " + objectName());
+  if (!c) return;
+  // The rule is the model's: the due front entry moves to the tray; this shows it.
+  const auto done = model::finishFactoryEntry(*mBuildingID, *c, ctx::now());
+  if (!done) return;
+  if (done->made)
+    outside().checknvSanXuat(done->good, done->units);
+  else
+    base::logLine("NhaMay no product in " + objectName());
+  const auto& queue = mBuildingID->arrNhamaySX;
   mmmUINhamayHT();
   SetOder();
   if (queue.empty()) {
@@ -214,27 +216,23 @@ void NhaMay::ThuHoach() {
   PlayerInfo* p = ctx::player();
   Manager* m = ctx::mgr();
   if (!p || !mBuildingID) return;
-  auto& tray = mBuildingID->mNhamayHT.arrItemNode;
-  if (tray.empty()) return;
   const Vec2f at = pictureMapPos();
-  if (!warehouseFits(*p, finishedUnits(mBuildingID->mNhamayHT))) {
-    if (m) m->ThongBao(ui::tr("thewarehousefull"), {at.x, at.y + 2.0f});
+  // The rule is the model's: the tray, its used space and the experience in one action.
+  const auto done = model::collectFactoryTray(*p, *mBuildingID);
+  if (!done) {
+    if (m && !done.notice().empty()) m->ThongBao(ui::tr(done.notice()), {at.x, at.y + 2.0f});
     return;
   }
-  for (const ItemNode& batch : tray) {
-    const int units = batchUnits(batch);
-    p->mBaseItemNhamay.mmmItemNodeAdd(batch.id, units);
-    outside().checknvThuHoach(batch.id, kLoaiNhaMay, units);
+  for (const ItemNode& batch : done->batches) {
+    outside().checknvThuHoach(batch.id, kLoaiNhaMay, batch.mAmount);
     if (m) {
-      m->tangKho(units);
       // Each batch flies from its own spot over the roof to the warehouse button.
       const float dx = host::random().range(0.0f, 0.5f), dy = host::random().range(0.0f, 0.5f);
       const std::string* icon = goodIcon(batch.id);
-      m->IconFlyGoods(icon ? *icon : std::string(), units, {at.x + dx, at.y + 1.0f + dy});
+      m->IconFlyGoods(icon ? *icon : std::string(), batch.mAmount, {at.x + dx, at.y + 1.0f + dy});
     }
   }
-  tray.clear();
-  if (m) m->IconFlyExp(kFactoryCollectExp, at);
+  if (m) m->showFlyExp(done->experience.amount, at);
   show(part(kSlotsPart), false);
   outside().checkDonHang();
   outside().soundThuHoach();

@@ -12,9 +12,10 @@
 #include "engine/animation.h"
 #include "engine/components.h"
 #include "engine/templates.h"
-#include "farm/crop_rules.h"
 #include "farm/dialog_trong_nong_san.h"
 #include "farm/tutorial_hand.h"
+#include "model/crop_rules.h"
+#include "model/harvest.h"
 #include "state/game_data.h"
 #include "storage/warehouse.h"
 #include "ui/widgets.h"
@@ -250,21 +251,20 @@ eng::Routine Odat::gieo() {
 // --- Harvest ----------------------------------------------------------------------------------
 
 void Odat::ThuHoach() {
-  const cat::NongSan* c = crop();
+  const Catalog* catalog = ctx::catalog();
   PlayerInfo* p = ctx::player();
   Manager* m = ctx::mgr();
-  if (!c || !p || !mBuildingID) return;
-  const int amount = cropYield(c->sanluong, mBuildingID->mLv, mBuildingID->isPhanbon);
+  if (!catalog || !p || !mBuildingID) return;
   eng::Node* box = cropContainer();
   const Vec2f at = box ? ctx::mapPosOf(box) : mapPos();
-  if (!warehouseFits(*p, amount)) {
-    if (m) m->ThongBao(ui::tr("nespaceindepot"), {at.x, at.y + 1.0f});
+  const cat::NongSan* c = crop();
+  // The rule is the model's: this shows what it did.
+  const auto done = model::harvestCrop(*p, *mBuildingID, *catalog, ctx::now());
+  if (!done) {
+    if (m && !done.notice().empty()) m->ThongBao(ui::tr(done.notice()), {at.x, at.y + 1.0f});
     return;
   }
-  if (m) {
-    m->tangKho(amount);
-    m->IconFlyExp(c->exp, at);
-  }
+  if (m) m->showFlyExp(done->experience.amount, at);
   if (!c->HieuungThuHoach.empty())
     if (eng::Node* fx = ui::instantiateUnder(node()->parent(), c->HieuungThuHoach)) {
       fx->setWorldPosition({at.x, at.y + 0.4f, -1});
@@ -272,13 +272,11 @@ void Odat::ThuHoach() {
     }
   stopGrowth();
   mmmCanhdongNull();
-  p->mBaseItemNongSan.mmmItemNodeAdd(mBuildingID->idCay, amount);
-  if (m) m->IconFlyGoods(c->iconsanpham, amount, at);
-  outside().checknvThuHoach(mBuildingID->idCay, kLoaiNongSan, amount);
-  if (mBuildingID->isPhanbon) showMarker(kFertiliserPart, false);
+  if (m) m->IconFlyGoods(c->iconsanpham, done->amount, at);
+  outside().checknvThuHoach(done->good, kLoaiNongSan, done->amount);
+  if (done->fertilised) showMarker(kFertiliserPart, false);
   outside().checkDonHang();
   outside().soundThuHoach();
-  mBuildingID->timeTrong = 0;
   showMarker(kEmptyPart, true);
 }
 

@@ -2,7 +2,7 @@
 // The arithmetic of orchards and animal pens: what a harvest or a collection brings in and how
 // much free room it asks for, kept apart from the scene objects so it can be read and tested on
 // its own. Growth stages, the dialogs' bar and the skip price are the crop plot's rules
-// (crop_rules.h, timer_dialogs.h): the three producers share them.
+// (model/crop_rules.h, timer_dialogs.h): the three producers share them.
 #include "content/catalog.h"
 
 namespace olv {

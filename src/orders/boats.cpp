@@ -8,6 +8,8 @@
 #include "host/clock.h"
 #include "host/kv_store.h"
 #include "host/services.h"
+#include "model/boats.h"
+#include "model/transaction.h"
 #include "orders/order_board.h"
 #include "orders/order_rules.h"
 #include "state/game_data.h"
@@ -22,14 +24,6 @@ namespace olv {
 namespace {
 
 constexpr int kPierLevel = 10;
-const char* const kKinds[3] = {kLoaiNongSan, kLoaiCayLauNam, kLoaiVatNuoi};
-
-// The unlock levels of the three raw-goods catalogs, by request kind.
-void unlockLevels(const Catalog& c, std::vector<int> (&out)[3]) {
-  for (const auto& r : c.ns.data) out[0].push_back(r.capmo);
-  for (const auto& r : c.cln.data) out[1].push_back(r.capmo);
-  for (const auto& r : c.vn.data) out[2].push_back(r.capmo);
-}
 
 }  // namespace
 
@@ -110,14 +104,16 @@ void Thuyen::onDisable() { language_.off(); }
 
 int Thuyen::held() const {
   PlayerInfo* p = ctx::player();
-  BaseItem* inv = p && loai >= 0 && loai < 3 ? inventoryOf(*p, kKinds[loai]) : nullptr;
-  return inv ? inv->mmmItemNodeAmount(idvp) : 0;
+  const char* kind = model::boatKind(loai);
+  BaseItem* inv = p && kind ? inventoryOf(*p, kind) : nullptr;
+  return inv ? unitsHeld(*inv, idvp) : 0;
 }
 
 std::string Thuyen::goodIcon() const {
   const Catalog* c = ctx::catalog();
-  if (!c || loai < 0 || loai >= 3) return {};
-  return goodInfo(*c, kKinds[loai], idvp).icon;
+  const char* kind = model::boatKind(loai);
+  if (!c || !kind) return {};
+  return goodInfo(*c, kind, idvp).icon;
 }
 
 void Thuyen::Show() {
@@ -132,7 +128,7 @@ void Thuyen::Show() {
       keys::readIntKey(s, keys::withIndex(keys::kSlhangPrefix, id), 0, kMaxBoatAmount));
   if (loai < 0 || loai >= 3) loai = 0;
   const Catalog* c = ctx::catalog();
-  if (c && !goodInfo(*c, kKinds[loai], idvp).found) idvp = 0;
+  if (c && !goodInfo(*c, model::boatKind(loai), idvp).found) idvp = 0;
   if (sl < 1) sl = 1;
   const std::string ic = goodIcon();
   if (icon && icon->sprite() && !ic.empty()) icon->sprite()->setTexture(ic);
@@ -150,8 +146,8 @@ void Thuyen::checkSL() {
 void Thuyen::mmmUIText() {
   if (ctx::amount(Items::Level) < kPierLevel) return;
   const Catalog* c = ctx::catalog();
-  if (c && loai >= 0 && loai < 3)
-    ui::setTranslatedText(txtName, goodInfo(*c, kKinds[loai], idvp).nameKey);
+  if (const char* kind = model::boatKind(loai); c && kind)
+    ui::setTranslatedText(txtName, goodInfo(*c, kind, idvp).nameKey);
 }
 
 bool Thuyen::checkgiaoHang() const {
@@ -173,40 +169,28 @@ void Thuyen::giaoHang() {
     return;
   }
   checkSL();
-  if (!check) {
-    m->ThongBao(ui::tr("notenoughitem"), ctx::mapPosOf(node()));
+  // The rule is the model's: goods out, pay in and the next request stored, in one action; the
+  // loading and the money's flight only show it.
+  const auto done = model::deliverBoat(*p, *c, id, {loai, idvp, sl}, host::random());
+  if (!done) {
+    if (!done.notice().empty()) m->ThongBao(ui::tr(done.notice()), ctx::mapPosOf(node()));
     return;
   }
   // Away for real seconds: a pause or a closed app counts too.
   awayUntilMs_ = host::clock().utcNowMs() + static_cast<int64_t>(kBoatAwaySeconds * 1000);
-  const GoodInfo g = goodInfo(*c, kKinds[loai], idvp);
-  const std::string ic = g.icon;
-  const int amount = sl;
-  tien = g.giaban * amount * 2;
-  {
-    // The goods leave and the boat's next request is stored in one transaction with the
-    // document; the new request shows once the boat has loaded.
-    host::StoreBatch batch(host::store());
-    if (BaseItem* inv = inventoryOf(*p, kKinds[loai])) inv->mmmItemNodeAdd(idvp, -amount);
-    m->tangKho(-amount);
-    LoadIDNew();
-    GameData::mmmSave();
-  }
+  tien = done->pay;
   if (DialogDonHang::instance) DialogDonHang::instance->CheckDonHang();
-  startRoutine(loading(ic));
+  // The new request shows once the boat has loaded.
+  startRoutine(loading(goodIcon()));
 }
 
 void Thuyen::LoadIDNew() {
   const Catalog* c = ctx::catalog();
   if (!c) return;
-  std::vector<int> capmo[3];
-  unlockLevels(*c, capmo);
-  const BoatRequest q = drawBoatRequest(capmo, ctx::amount(Items::Level), host::random());
-  host::KeyValueStore& s = host::store();
-  s.setInt(keys::withIndex(keys::kLoaihangPrefix, id), q.loai);
-  s.setInt(keys::withIndex(keys::kIdhangPrefix, id), q.id);
-  s.setInt(keys::withIndex(keys::kSlhangPrefix, id), q.sl);
-  s.flush();
+  model::Transaction t;
+  model::storeBoatRequest(id,
+                          model::nextBoatRequest(*c, ctx::amount(Items::Level), host::random()));
+  t.commit();
 }
 
 eng::Routine Thuyen::loading(std::string goodIconId) {
@@ -232,7 +216,7 @@ eng::Routine Thuyen::loading(std::string goodIconId) {
   if (btnok && btnok->sprite()) btnok->sprite()->setTexture(unok);
   co_await eng::wait(0.5);
   if (thung && thung->sprite()) thung->sprite()->setTexture(thungLock);
-  if ((m = ctx::mgr())) m->IconFlyUsd(pay, ctx::mapPosOf(node()));
+  if ((m = ctx::mgr())) m->showFlyUsd(pay, ctx::mapPosOf(node()));
   ui::playSfx("harvest");
   co_await eng::wait(0.5);
   eng::playAnimation(node(), "ThuyenDi");

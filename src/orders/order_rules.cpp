@@ -61,19 +61,4 @@ int64_t waitLeft(int left, int last, int now, int daysPrevYear) {
   return static_cast<int64_t>(left) - secondsSince(last, now, daysPrevYear);
 }
 
-BoatRequest drawBoatRequest(const std::vector<int> (&capmo)[3], int level, base::Random& r) {
-  BoatRequest q;
-  q.loai = r.range(0, 3);
-  const std::vector<int>& rows = capmo[q.loai];
-  std::vector<int> open;
-  for (size_t k = 0; k < rows.size(); ++k)
-    if (rows[k] <= level) open.push_back(static_cast<int>(k));
-  // Drawn among the unlocked goods directly: the same uniform choice as redrawing until one
-  // is unlocked, and it always ends.
-  q.id = open.empty() ? 0 : open[static_cast<size_t>(r.range(0, static_cast<int>(open.size())))];
-  static constexpr int kFrom[3] = {10, 20, 5};
-  q.sl = r.range(kFrom[q.loai], kFrom[q.loai] + 10);
-  return q;
-}
-
 }  // namespace olv

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/boats.h"
+
 namespace base {
 class Random;
 }
@@ -37,19 +39,7 @@ int64_t secondsSince(int last, int now, int daysPrevYear);
 // Seconds still to wait of `left` stored at `last`; 0 or below means the wait is over.
 int64_t waitLeft(int left, int last, int now, int daysPrevYear);
 
-// More of a good than any boat asks for (requests are drawn from 5 to 30).
-inline constexpr int kMaxBoatAmount = 1000;
 // Past any catalog id.
 inline constexpr int kMaxStoredId = 100000;
-
-// Seconds a boat stays away after a delivery.
-inline constexpr double kBoatAwaySeconds = 105;
-// A boat's request: kind (0 crop, 1 fruit, 2 animal product), good id and amount.
-struct BoatRequest {
-  int loai = 0, id = 0, sl = 0;
-};
-// Draws a request among the goods whose unlock levels (`capmo` of the three catalogs, by kind)
-// are not above `level`. A kind with nothing unlocked falls back to its first good.
-BoatRequest drawBoatRequest(const std::vector<int> (&capmo)[3], int level, base::Random& r);
 
 }  // namespace olv

@@ -104,4 +104,13 @@ int64_t readIntKey(host::KeyValueStore& s, const std::string& key, int64_t lo, i
   return 0;
 }
 
+GameStoreBatch::GameStoreBatch() : batch_(host::store()) {}
+
+void addToIntKey(const std::string& key, int64_t delta) {
+  host::KeyValueStore& s = host::store();
+  s.setInt(key, readIntKey(s, key, 0, kMaxStoredCount) + delta);
+}
+
+void setIntKey(const std::string& key, int64_t value) { host::store().setInt(key, value); }
+
 }  // namespace olv::keys

@@ -82,4 +82,16 @@ int64_t readIntKey(host::KeyValueStore& s, const std::string& key, int64_t lo, i
 // More than any counter the game keeps in the store reaches (parcels, levels of land).
 inline constexpr int64_t kMaxStoredCount = 100000;
 
+// The game's store (host::store()) as the layers that do not reach host use it: one batch of
+// writes while an object lives (nested ones join the outermost), and a guarded counter added to.
+class GameStoreBatch {
+ public:
+  GameStoreBatch();
+
+ private:
+  host::StoreBatch batch_;
+};
+void addToIntKey(const std::string& key, int64_t delta);
+void setIntKey(const std::string& key, int64_t value);
+
 }  // namespace olv::keys

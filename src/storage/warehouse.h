@@ -4,14 +4,15 @@
 // warehouse dialog DialogKho that lists what is stored and sells it, with a ten-minute lock
 // after each sale that coins or a rewarded video end early.
 //
-// Used space (PlayerInfo.succhua) is a counter of its own: every rule that moves goods changes
-// it by the same amount through Manager::tangKho, so it stays equal to the goods stored.
+// The inventories, the goods' catalog facts, the capacity rule and the used-space counter are
+// the model's (model/warehouse_rules.h).
 #include <string>
 #include <vector>
 
 #include "core/qen_system.h"
 #include "engine/behaviour.h"
 #include "engine/components.h"
+#include "model/warehouse_rules.h"
 
 namespace olv {
 
@@ -19,34 +20,12 @@ struct BaseItem;
 struct Catalog;
 class PlayerInfo;
 
-// Category strings of the four inventories.
-inline constexpr const char* kLoaiNongSan = "nongsan";
-inline constexpr const char* kLoaiCayLauNam = "caylaunam";
-inline constexpr const char* kLoaiVatNuoi = "spvatnuoi";
-inline constexpr const char* kLoaiNhaMay = "spnhamay";
-
 // Seconds selling stays locked after a sale, and the coins that end the lock at once.
 inline constexpr int kSaleCooldownSeconds = 600;
 inline constexpr int kSaleSpeedupCoins = 5;
 
-// Whether `amount` more units fit: a warehouse filled exactly to its capacity is allowed.
-bool warehouseFits(const PlayerInfo& p, int amount);
-// Free units (capacity minus used space; may be negative on a damaged document).
-int warehouseFree(const PlayerInfo& p);
 // "used/capacity" as the dialogs show it.
 std::string warehouseFillText(const PlayerInfo& p);
-
-// The inventory of a category string; nullptr for any other string.
-BaseItem* inventoryOf(PlayerInfo& p, const std::string& loai);
-
-// What the catalog says about one good: its name key, icon and unit sale price.
-struct GoodInfo {
-  bool found = false;
-  std::string nameKey;
-  std::string icon;
-  int giaban = 0;
-};
-GoodInfo goodInfo(const Catalog& c, const std::string& loai, int id);
 
 // How many ids of each category the warehouse scans, in its fixed order.
 struct WarehouseScan {

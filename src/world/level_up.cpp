@@ -7,79 +7,30 @@
 #include "engine/engine.h"
 #include "host/kv_store.h"
 #include "host/services.h"
+#include "model/experience.h"
 #include "state/game_data.h"
 #include "state/store_keys.h"
 #include "ui/card_grid.h"
 #include "ui/sound.h"
 #include "ui/widgets.h"
-#include "world/level_gifts.h"
 #include "world/manager.h"
 #include "world/tutorial_steps.h"
 
 namespace olv {
-namespace {
-
-// What completing a level adds to the next requirement, by the level completed.
-int requirementStep(int completedLevel) {
-  if (completedLevel <= 4) return 15;
-  if (completedLevel <= 9) return 100;
-  if (completedLevel <= 14) return 200;
-  if (completedLevel <= 19) return 300;
-  return 500;
-}
-
-void addStoreInt(const char* key, int delta) {
-  host::KeyValueStore& s = host::store();
-  s.setInt(key, keys::readIntKey(s, key, 0, keys::kMaxStoredCount) + delta);
-}
-
-}  // namespace
 
 void Manager::TangKinhNghiem(int i) {
-  PlayerInfo* p = GameData::mPlayer();
-  if (p) {
-    p->mmmItemAdd(Items::KinhNghiem, i);
-    const int exp = p->mmmItemGetAmount(Items::KinhNghiem);
-    const int expMax = p->mmmItemGetAmount(Items::KinhNghiemMax);
-    // One level per gain at most: any excess waits for the next gain.
-    if (exp >= expMax) {
-      const int level = p->mmmItemGetAmount(Items::Level);
-      p->mmmItemSet(Items::KinhNghiem, exp - expMax);
-      p->mmmItemSet(Items::KinhNghiemMax, expMax + requirementStep(level));
-      p->mmmItemSet(Items::Level, level + 1);
-      hienDialogLenLevel();
-    }
-  }
+  // A gain on its own (not yet part of a moved action) saves only when it reaches a level.
+  if (PlayerInfo* p = GameData::mPlayer()) model::gainExperience(*p, i);
   QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT);
 }
 
-void Manager::tangquakhilenlevel() {
-  PlayerInfo* p = GameData::mPlayer();
-  if (!p) return;
-  const int gift = levelGift(p->mmmItemGetAmount(Items::Level));
-  if (gift < 0) return;
-  p->mBaseItemNhamay.mmmItemNodeAdd(gift, kLevelGiftAmount);
-  tangKho(kLevelGiftAmount);
+void Manager::hienDialogLenLevel() {
+  if (PlayerInfo* p = GameData::mPlayer()) model::reachLevel(*p);
 }
 
-void Manager::hienDialogLenLevel() {
-  PlayerInfo* p = GameData::mPlayer();
-  if (!p) return;
-  {
-    // The level's store keys, its missions and the document that holds the new level are one
-    // transaction: a kill in between must not leave the unlocks applied for a level the saved
-    // farm has not reached (they would be applied again).
-    host::StoreBatch batch(host::store());
-    if (closeMissionList) closeMissionList();
-    tangquakhilenlevel();
-    if (offerLevelMissions) offerLevelMissions();
-    addStoreInt(keys::kMothemdatmax, 1);
-    addStoreInt(keys::kLevelmodat, 1);
-    TangCoin(5);
-    TangUsd(200);
-    GameData::mmmSave();
-  }
-  const int level = p->mmmItemGetAmount(Items::Level);
+void Manager::showLevelReached(int level) {
+  if (closeMissionList) closeMissionList();
+  if (offerLevelMissions) offerLevelMissions();
   if (DialogLenLV) {
     DialogLenLV->setActive(true);
     ui::setLabelText(DialogLenLV->find("txtLevelNew"), std::to_string(level));

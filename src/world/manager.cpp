@@ -17,6 +17,8 @@
 #include "host/kv_store.h"
 #include "host/services.h"
 #include "host/termination.h"
+#include "model/experience.h"
+#include "model/warehouse_rules.h"
 #include "state/game_data.h"
 #include "state/store_keys.h"
 #include "ui/sound.h"
@@ -153,6 +155,9 @@ void Manager::awake() {
   setNoticeHandler([](const std::string& key) {
     if (Manager::instance) Manager::instance->ThongBaoCanvas(QenLanguage::mmmTranslation(key));
   });
+  model::onLevelReached() = [](const model::LevelReached& r) {
+    if (Manager::instance) Manager::instance->showLevelReached(r.level);
+  };
   for (const auto& key : GameData::takePendingNotices()) {
     base::logLine("Manager notice " + key);
     showTranslatedNotice(key);
@@ -405,6 +410,7 @@ void Manager::onDestroy() {
   if (instance == this) {
     instance = nullptr;
     setNoticeHandler(nullptr);
+    model::onLevelReached() = nullptr;
   }
 }
 
@@ -432,9 +438,7 @@ void Manager::tangCongNhan(int i) {
 void Manager::tangEnergy(int) { QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT); }
 
 void Manager::tangKho(int i) {
-  if (PlayerInfo* p = player())
-    p->succhua =
-        static_cast<int>(std::clamp<int64_t>(int64_t{p->succhua} + i, INT32_MIN, INT32_MAX));
+  if (PlayerInfo* p = player()) addToWarehouse(*p, i);
 }
 
 // --- HUD --------------------------------------------------------------------------------------
@@ -654,13 +658,15 @@ eng::Node* Manager::spawnFlight(int kind, int amount, Vec2f pos, const std::stri
 // Earnings are credited here, at once: a reward is never held only by a flight that a quit or
 // a kill could remove. The flight shows it travelling to its counter.
 void Manager::IconFlyExp(int i, Vec2f pos) {
-  spawnFlight(0, i, pos);
+  showFlyExp(i, pos);
   TangKinhNghiem(i);
 }
+void Manager::showFlyExp(int i, Vec2f pos) { spawnFlight(0, i, pos); }
 void Manager::IconFlyUsd(int i, Vec2f pos) {
-  spawnFlight(1, i, pos);
+  showFlyUsd(i, pos);
   TangUsd(i);
 }
+void Manager::showFlyUsd(int i, Vec2f pos) { spawnFlight(1, i, pos); }
 void Manager::IconFlyCoin(int i, Vec2f pos) {
   spawnFlight(2, i, pos);
   TangCoin(i);

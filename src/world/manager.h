@@ -61,6 +61,9 @@ class Manager : public eng::Behaviour {
   void IconFlyUsd(int i, Vec2f pos);
   void IconFlyCoin(int i, Vec2f pos);
   void IconFlyEnergy(int i, Vec2f pos);
+  // The flights alone, for an action that credited the experience or the money itself.
+  void showFlyExp(int i, Vec2f pos);
+  void showFlyUsd(int i, Vec2f pos);
   // Goods flying to the barn, for show (the goods were stored already). Returns the flight node.
   eng::Node* IconFlyGoods(const std::string& icon, int amount, Vec2f pos);
 
@@ -90,8 +93,10 @@ class Manager : public eng::Behaviour {
   void tangcap();
 
   // --- Experience and level-up ----------------------------------------------------------------
+  // Applies what reaching the player's current level gives, and shows it.
   void hienDialogLenLevel();
-  void tangquakhilenlevel();
+  // What the farm shows and offers once `level` is reached (the dialog, the level's missions).
+  void showLevelReached(int level);
   void dongDialogLenLv();
   void delayLV10();
 

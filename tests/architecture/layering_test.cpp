@@ -31,7 +31,9 @@ const std::map<std::string, Folders>& allowedEdges() {
     t["core"] = kBelowGame;
     t["content"] = {"base", "core"};
     t["state"] = with(kBelowGame, {"core", "content"});
-    t["ui"] = with(t["state"], {"state"});
+    // The farm's rules: no engine, no host, no view reaches them from below.
+    t["model"] = {"base", "core", "content", "state"};
+    t["ui"] = with(t["state"], {"state", "model"});
     t["world"] = with(t["ui"], {"ui"});
     t["buildings"] = with(t["world"], {"world"});
     t["storage"] = with(t["buildings"], {"buildings"});

@@ -110,11 +110,17 @@ TEST_F(CropLoopScript, EveryStepSavesTheExpectedDocument) {
   EXPECT_LT(lockEnds - 600, skippedAt + 10);
 
   // The loop keeps everything in the document: the store's keys do not change on the way, but
-  // for the harvest mission (mission 2: two wheat), which counts the harvest.
+  // for the harvest mission (mission 2: two wheat), which counts the harvest, and the document
+  // itself, which the harvest writes at its end.
   auto withoutMissions = [](json store) {
     store.erase("nhiemvu2");
+    if (store.contains("mus")) store.erase(store["mus"].get<std::string>());
+    store.erase("mus");
+    store.erase("IDUserSaveServer");
     return store;
   };
+  EXPECT_FALSE(ripe["store"].contains("mus"));
+  ASSERT_TRUE(harvested["store"].contains("mus")) << "the harvest saved the farm";
   for (const json* d : {&built, &planted, &ripe, &harvested, &sold})
     EXPECT_EQ(withoutMissions((*d)["store"]), withoutMissions(placed["store"]));
   EXPECT_EQ(ripe["store"]["nhiemvu2"], 0);

@@ -125,8 +125,9 @@ TEST(OrderLoopScript, ShipQuitCollectDiscardAndWait) {
   for (const char* d : {"discard_1", "waiting_1", "waited_1"}) expectCapacityHolds(f.dump(d), d);
 }
 
-TEST(OrderLoopScript, PierAtLevelTenDeliversAtTwiceThePriceAndStaysAway) {
-  Farm f("pier");
+// A farm at level 10 with the pier open and plenty of every raw good (the used space counts
+// them), put in through the store's own import.
+void pierWithPlenty(Farm& f) {
   ASSERT_EQ(f.run("pier", kStart, "--test-panel"), 0) << f.output;
   const json pier = f.dump("pier_1");
   EXPECT_EQ(counter(pier, kLevel), 10);
@@ -154,25 +155,52 @@ TEST(OrderLoopScript, PierAtLevelTenDeliversAtTwiceThePriceAndStaysAway) {
   store[docKey] = doc.dump();
   std::ofstream(f.dir / "store.json") << store.dump();
   ASSERT_EQ(f.exec("store import " + (f.dir / "store.json").string()), 0) << f.output;
+}
 
+// The unit sale price of good `id` of a boat request's kind.
+int boatPrice(int loai, int id) {
+  static const char* const kCatalog[3] = {"nongsan", "caylaunam", "vatnuoi"};
+  json catalog;
+  std::ifstream(std::string(OLV_TEST_DIR) + "/../assets/content/" + kCatalog[loai] + ".json") >>
+      catalog;
+  return catalog["data"][id]["giaban"];
+}
+
+TEST(OrderLoopScript, PierAtLevelTenDeliversAtTwiceThePriceAndStaysAway) {
+  Farm f("pier");
+  pierWithPlenty(f);
+  if (::testing::Test::HasFatalFailure()) return;
   ASSERT_EQ(f.run("deliver", kStart + 1000), 0) << f.output;
   const json d0 = f.dump("deliver_0"), d1 = f.dump("deliver_1"), d2 = f.dump("deliver_2"),
              d3 = f.dump("deliver_3");
   const int loai = key(d0, "loaihang0"), id = key(d0, "idhang0"), sl = key(d0, "slhang0");
   const char* inv = kInventories[loai];
-  static const char* const kCatalog[3] = {"nongsan", "caylaunam", "vatnuoi"};
-  json catalog;
-  std::ifstream(std::string(OLV_TEST_DIR) + "/../assets/content/" + kCatalog[loai] + ".json") >>
-      catalog;
-  const int price = catalog["data"][id]["giaban"];
-  // The goods leave at once; twice their price arrives by flight.
+  const int price = boatPrice(loai, id);
+  // The goods leave and twice their price is paid at once; the flight only shows it.
   EXPECT_EQ(goods(d1, inv, id), 60 - sl);
+  EXPECT_EQ(counter(d1, kUsd) - counter(d0, kUsd), 2 * price * sl);
   EXPECT_EQ(counter(d2, kUsd) - counter(d0, kUsd), 2 * price * sl);
   // 12 s later the boat is still away: the tap takes nothing, though its new request shows.
   EXPECT_EQ(stored(d2), stored(d1));
   // Past 105 s it loads again.
   EXPECT_LT(stored(d3), stored(d2));
   for (const json* d : {&d0, &d1, &d2, &d3}) expectCapacityHolds(*d, "deliver");
+}
+
+TEST(OrderLoopScript, AQuitWhileTheBoatLoadsKeepsThePay) {
+  Farm f("pier_quit");
+  pierWithPlenty(f);
+  if (::testing::Test::HasFatalFailure()) return;
+  // The script ends (the game quits and saves) a tenth of a second into the loading.
+  ASSERT_EQ(f.run("deliver_quit", kStart + 1000), 0) << f.output;
+  ASSERT_EQ(f.run("look", kStart + 1100), 0) << f.output;
+  const json before = f.dump("quit_0"), after = f.dump("look_0");
+  const int loai = key(before, "loaihang0"), id = key(before, "idhang0"),
+            sl = key(before, "slhang0");
+  EXPECT_EQ(goods(after, kInventories[loai], id), 60 - sl);
+  EXPECT_EQ(counter(after, kUsd) - counter(before, kUsd), 2 * boatPrice(loai, id) * sl)
+      << "the pay of the goods that left";
+  expectCapacityHolds(after, "after the quit");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The crop arithmetic: growth stages, yields, skip prices and the planting dialog's time text.
-#include "farm/crop_rules.h"
+#include "model/crop_rules.h"
 
 #include <gtest/gtest.h>
 

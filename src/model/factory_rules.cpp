@@ -1,7 +1,8 @@
-#include "farm/factory_rules.h"
+#include "model/factory_rules.h"
 
 #include <cmath>
 
+#include "model/warehouse_rules.h"
 #include "state/player_info.h"
 
 namespace olv {
@@ -44,20 +45,26 @@ void repairQueue(BuildingID& b, double now) {
     if (!std::isfinite(e.mTimeEnd)) e.mTimeEnd = now;
 }
 
-int ingredientHeld(PlayerInfo& p, const cat::NguyenLieu& n) {
-  switch (n.loai) {
+BaseItem* goodsOf(PlayerInfo& p, cat::LoaiNL loai) {
+  switch (loai) {
     case cat::LoaiNL::nongsan:
-      return p.mBaseItemNongSan.mmmItemNodeAmount(n.id);
+      return &p.mBaseItemNongSan;
     case cat::LoaiNL::qua:
-      return p.mBaseItemQua.mmmItemNodeAmount(n.id);
+      return &p.mBaseItemQua;
     case cat::LoaiNL::spvatnuoi:
-      return p.mBaseItemVatNuoi.mmmItemNodeAmount(n.id);
+      return &p.mBaseItemVatNuoi;
     case cat::LoaiNL::spnhamay:
-      return p.mBaseItemNhamay.mmmItemNodeAmount(n.id);
+      return &p.mBaseItemNhamay;
     case cat::LoaiNL::tien:
-      return p.mmmItemGetAmount(Items::Usd);
+      return nullptr;
   }
-  return 0;
+  return nullptr;
+}
+
+int ingredientHeld(PlayerInfo& p, const cat::NguyenLieu& n) {
+  // Read without adding an empty entry: a check leaves the farm as it was.
+  if (const BaseItem* inv = goodsOf(p, n.loai)) return unitsHeld(*inv, n.id);
+  return p.mmmItemGetAmount(Items::Usd);
 }
 
 bool ingredientsAtHand(PlayerInfo& p, const cat::VatPham& vp) {

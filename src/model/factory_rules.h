@@ -35,6 +35,8 @@ double speedupShift(double frontEnd, double now);
 // Repairs what a damaged document could hold: deadlines that are not numbers end now.
 void repairQueue(BuildingID& b, double now);
 
+// The inventory an ingredient kind is taken from; nullptr for money.
+BaseItem* goodsOf(PlayerInfo& p, cat::LoaiNL loai);
 // How much of an ingredient the player holds (money for `tien`).
 int ingredientHeld(PlayerInfo& p, const cat::NguyenLieu& n);
 bool ingredientsAtHand(PlayerInfo& p, const cat::VatPham& vp);

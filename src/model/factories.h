@@ -1,0 +1,62 @@
+#pragma once
+// Factories: an entry added to a factory's queue takes its ingredients (goods with their used
+// space, or money) in the same action, saved once at its end; the front entry, once due, moves
+// to the factory's tray of finished goods; collecting the tray brings it into the warehouse with
+// its experience.
+#include <vector>
+
+#include "model/experience.h"
+#include "model/outcome.h"
+#include "state/building_records.h"
+
+namespace olv {
+struct Catalog;
+class PlayerInfo;
+}  // namespace olv
+
+namespace olv::model {
+
+// Every bought slot works (more can be bought / all three are bought), no such product, and an
+// ingredient short.
+inline constexpr const char* kNoticeSlotsBusyBuy = "slotsbusybuy";
+inline constexpr const char* kNoticeSlotsBusy = "slotsbusy";
+inline constexpr const char* kNoticeNoProduct = "notenoughprocell";
+inline constexpr const char* kNoticeNotEnoughMaterial = "notenoughmaterial";
+// The tray does not fit in the warehouse.
+inline constexpr const char* kNoticeTrayWarehouseFull = "thewarehousefull";
+
+struct FactoryEntryAdded {
+  int product = 0;
+  int units = 0;       // the batch it makes
+  double endsAt = 0;   // game time
+  bool first = false;  // the queue was empty: the factory starts on it now
+};
+
+// Adds product `product` of construction row `factoryRow` to `factory`'s queue at game time
+// `now` and takes its ingredients. Refused, changing nothing, when every open slot is busy, the
+// row has no such product, or an ingredient is short.
+Outcome<FactoryEntryAdded> addFactoryEntry(PlayerInfo& p, BuildingID& factory, const Catalog& c,
+                                           int factoryRow, int product, double now);
+
+struct FactoryEntryFinished {
+  int good = 0;   // the factory good made (a product the catalog lacks makes none)
+  int units = 0;  // 0 when nothing was made
+  bool made = false;
+};
+
+// Moves the front entry of `factory`'s queue, when due at game time `now`, to its tray. Refused
+// (no notice) when the queue is empty or the front entry is not due. A timer's step, not a
+// player's action: nothing is written (a restart finishes the same entry again from the clock).
+Outcome<FactoryEntryFinished> finishFactoryEntry(BuildingID& factory, const Catalog& c, double now);
+
+struct TrayCollected {
+  std::vector<ItemNode> batches;  // each batch's good and the units stored
+  ExperienceGain experience;
+};
+
+// Collects `factory`'s tray into the warehouse with the collection's experience (and the level
+// it may reach), saved once at the end. Refused, changing nothing, when the tray is empty (no
+// notice) or does not fit.
+Outcome<TrayCollected> collectFactoryTray(PlayerInfo& p, BuildingID& factory);
+
+}  // namespace olv::model

@@ -1,0 +1,65 @@
+// A harvest that reaches a level is one change of the stored farm: killed right after the tap,
+// the farm on the next start holds the goods, the used space that counts them, the empty plot
+// and the new level together.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "farm/crop_support.h"
+
+namespace {
+
+using olv::Items;
+
+class HarvestKill : public olvtest::CropGame {
+ protected:
+  int goodsHeld() {
+    int n = 0;
+    olv::PlayerInfo& p = player();
+    for (const auto* inv :
+         {&p.mBaseItemNongSan, &p.mBaseItemQua, &p.mBaseItemVatNuoi, &p.mBaseItemNhamay})
+      for (const auto& node : inv->arrItemNode) n += node.mAmount;
+    return n;
+  }
+};
+
+TEST_F(HarvestKill, AHarvestThatLevelsUpLandsWholeWhenKilledRightAfterTheTap) {
+  bootReturning();
+  olv::Odat* p = buildPlot("ct0i0", -1, -6);
+  ASSERT_NE(p, nullptr);
+  p->mBuildingID->idCay = 0;  // wheat
+  p->mBuildingID->timeTrongXong = 60;
+  p->mBuildingID->timeTrong = 1;  // ripe since the first second, after a restart too
+  player().mmmItemSet(Items::Level, 5);
+  player().mmmItemSet(Items::KinhNghiemMax, 85);
+  player().mmmItemSet(Items::KinhNghiem, 84);
+  player().succhua = goodsHeld();  // the returning player's warehouse as it counts
+  const int goods = goodsHeld();
+  stop();
+
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    boot();
+    olv::Odat* again = plot("ct0i0");
+    if (!again) _exit(2);
+    if (!again->ripe()) _exit(4);
+    tap("ct0i0");
+    _exit(item(Items::Level) == 6 ? 0 : 3);  // killed: no save of its own after the tap
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0) << "the child did not harvest into a level-up";
+
+  boot();
+  olv::Odat* stored = plot("ct0i0");
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(item(Items::Level), 6);
+  EXPECT_EQ(player().succhua, goodsHeld());
+  EXPECT_GT(goodsHeld(), goods);
+  EXPECT_EQ(stored->mBuildingID->timeTrong, 0) << "the plot is still planted";
+  EXPECT_FALSE(stored->ripe());
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// The model's rules on a fresh farm without a scene: host services, a new player document in
+// the farm scene (so an action's save writes it), a small catalog the test fills, and the
+// count of document writes.
+#include <algorithm>
+#include <memory>
+
+#include "content/catalog.h"
+#include "state/game_data.h"
+#include "support/game_env.h"
+
+namespace olvtest {
+
+struct ModelEnv : GameEnv {
+  std::unique_ptr<olv::GameData> data;
+  olv::Catalog catalog;
+
+  void SetUp() override {
+    GameEnv::SetUp();
+    data = std::make_unique<olv::GameData>();
+    data->start();
+    olv::setActiveSceneIndex(olv::kSceneFarm);
+  }
+  void TearDown() override {
+    data.reset();
+    GameEnv::TearDown();
+  }
+  olv::PlayerInfo& player() { return *olv::GameData::mPlayer(); }
+  int saves() const {
+    return static_cast<int>(std::count(logs.begin(), logs.end(), "GameData mmmSave "));
+  }
+};
+
+}  // namespace olvtest
