@@ -95,6 +95,7 @@ void MoThemODat::start() {
     if (auto* t = node()->get<eng::TapArea>()) t->enabled = false;
   } else if (m) {
     footprint().mark(m->grid(), placementOf(*node()));
+    footprint().markLocked(m->grid(), placementOf(*node()), true);
   }
   checkUnLock();
   restore();
@@ -257,7 +258,10 @@ void MoThemODat::hoanthanh() {
   ui::show(node()->child(kOpenPart), true);
   unLock = static_cast<int>(ParcelState::Open);
   if (auto* t = node()->get<eng::TapArea>()) t->enabled = false;
-  if (Manager* m = ctx::mgr()) footprint().clear(m->grid(), placementOf(*node()));
+  if (Manager* m = ctx::mgr()) {
+    footprint().clear(m->grid(), placementOf(*node()));
+    footprint().markLocked(m->grid(), placementOf(*node()), false);
+  }
   for (MoThemODat* p : allParcels()) p->checkUnLock();
 }
 
