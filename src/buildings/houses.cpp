@@ -146,6 +146,17 @@ void Barn::mmmBtnUpgrade() {
   if (mBuildingID) outside().upgradeOpen(*mBuildingID);
 }
 
+void Barn::openOnUpgrade() {
+  if (!mBuildingID) return;
+  if (mBuildingID->mTimeXayDung > 0) {
+    onBuildingClick();
+    return;
+  }
+  outside().openDialogKho();
+  outside().upgradeChon(objectName(), kTangKho, 0, kLoaiKho);
+  mmmBtnUpgrade();
+}
+
 void Barn::nangCap() {
   if (!mBuildingID) return;
   mBuildingID->mTimeXayDung = ctx::now() + kUpgradeSeconds;
