@@ -226,7 +226,7 @@ void btnSetting::mmmUIReloads() {
   showSwitch(btnMusic, txtMusic, music);
   showSwitch(btnSound, txtSound, sound);
   showSwitch(btnReminders, ui::child(btnReminders, "txt"), comfortOn(keys::kReminders));
-  showSwitch(btnConfirmSpend, ui::child(btnConfirmSpend, "txt"), comfortOn(keys::kConfirmSpend));
+  showSpendQuestion();
   showLanguages();
   if (auto* a = audio()) {
     a->setMuted(eng::AudioChannel::Music, !music);
@@ -266,9 +266,27 @@ void btnSetting::battatReminders() {
 }
 
 void btnSetting::battatConfirmSpend() {
-  const bool on = !comfortOn(keys::kConfirmSpend);
-  storeSwitch(keys::kConfirmSpend, on);
-  showSwitch(btnConfirmSpend, ui::child(btnConfirmSpend, "txt"), on);
+  ui::setSpendQuestion(ui::nextSpendQuestion(ui::spendQuestion()));
+  showSpendQuestion();
+}
+
+const char* btnSetting::spendQuestionKey(ui::SpendQuestion q) {
+  switch (q) {
+    case ui::SpendQuestion::Never:
+      return "spendnever";
+    case ui::SpendQuestion::Every:
+      return "spendevery";
+    case ui::SpendQuestion::FromTen:
+      break;
+  }
+  return "spendfrom10";
+}
+
+void btnSetting::showSpendQuestion() {
+  const ui::SpendQuestion q = ui::spendQuestion();
+  if (eng::Sprite* s = btnConfirmSpend ? btnConfirmSpend->sprite() : nullptr)
+    s->setTexture(q == ui::SpendQuestion::Never ? Off : On);
+  ui::setTranslatedText(ui::child(btnConfirmSpend, "txt"), spendQuestionKey(q));
 }
 
 eng::Routine btnSetting::ambienceLoop() {

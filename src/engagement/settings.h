@@ -9,6 +9,7 @@
 #include "core/localization.h"
 #include "engine/audio.h"
 #include "engine/behaviour.h"
+#include "ui/spend_confirm.h"
 
 namespace olv {
 
@@ -41,7 +42,10 @@ class btnSetting : public eng::Behaviour {
   void battatSound();
   // Reminders off cancels the pending ones; on schedules them again.
   void battatReminders();
+  // The spend question cycles: from 10 coins, every spend, never.
   void battatConfirmSpend();
+  void showSpendQuestion();
+  static const char* spendQuestionKey(ui::SpendQuestion q);
   void mmmUIReloads();
   void modialogThoat();
   void thoat();

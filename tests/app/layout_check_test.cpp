@@ -475,6 +475,11 @@ class LayoutCheck : public GameFixture, public ::testing::WithParamInterface<std
     // question before a restore.
     olv::btnSetting::instance->Open();
     checkShown(c, "settings dialog", lang);
+    // Each choice of the spend question (three taps come back to the first).
+    for (int k = 0; k < 3; ++k) {
+      olv::btnSetting::instance->battatConfirmSpend();
+      checkShown(c, "settings dialog, spend question choice " + std::to_string(k), lang);
+    }
     olv::btnSetting::instance->close();
     olv::UIBackups* backups = olv::UIBackups::instance;
     ASSERT_NE(backups, nullptr);
