@@ -24,6 +24,8 @@ const EffectClip& effectClip(int index);
 // Wires the named button under root to play the click and then run fn.
 void onClickWithSound(eng::Node* root, const char* name, std::function<void()> fn);
 
+class Slider;
+
 class btnSetting : public eng::Behaviour {
  public:
   static btnSetting* instance;
@@ -77,6 +79,7 @@ class btnSetting : public eng::Behaviour {
   eng::Node *DialogSetting = nullptr, *mDim = nullptr, *btnMusic = nullptr, *btnSound = nullptr;
   eng::Node *txtMusic = nullptr, *txtSound = nullptr, *flag = nullptr;
   eng::Node *btnReminders = nullptr, *btnConfirmSpend = nullptr;
+  Slider *sliderMusic = nullptr, *sliderSound = nullptr;
   UILanguage picker;  // the twelve flag buttons
   std::vector<eng::Node*> languageButtons;
   eng::Node* dialogthoatgame = nullptr;
@@ -86,6 +89,9 @@ class btnSetting : public eng::Behaviour {
   eng::Routine leave();
   eng::NodeRef leaving_;  // the farewell over the exit panel
   void showSwitch(eng::Node* sw, eng::Node* text, bool on);
+  // The sliders and the percent on the buttons beside them, and the audio, from the store.
+  void showVolumes();
+  void applyVolumes();
   void showLanguages();
   eng::TaskId ambience_ = 0;
   int langHandle_ = -1;

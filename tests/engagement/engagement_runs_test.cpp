@@ -148,13 +148,13 @@ TEST_F(EngagementRuns, TwoLaunchesLeaveOneScheduleOfOneHundredReminders) {
 TEST_F(EngagementRuns, TheSwitchesSurviveARestart) {
   launch(kStart,
          "wait 5\ntap btnSkip\nwait 1.5\ntap btnSetting\nexpect-visible DialogSetting\n"
-         "expect-text btnMusic/txt On\ntap btnMusic\nexpect-text btnMusic/txt Off\n"
-         "tap btnSound\nexpect-text btnSound/txt Off\ntap btnSound\ntap btnSound\n");
+         "expect-text btnMusic/txt 100%\ntap btnMusic\nexpect-text btnMusic/txt 0%\n"
+         "tap btnSound\nexpect-text btnSound/txt 0%\ntap btnSound\ntap btnSound\n");
   launch(kStart + 60,
-         "wait 5\ntap btnSetting\nexpect-text btnMusic/txt Off\nexpect-text btnSound/txt Off\n"
-         "tap btnMusic\nexpect-text btnMusic/txt On\n");
+         "wait 5\ntap btnSetting\nexpect-text btnMusic/txt 0%\nexpect-text btnSound/txt 0%\n"
+         "tap btnMusic\nexpect-text btnMusic/txt 100%\n");
   launch(kStart + 120,
-         "wait 5\ntap btnSetting\nexpect-text btnMusic/txt On\nexpect-text btnSound/txt Off\n");
+         "wait 5\ntap btnSetting\nexpect-text btnMusic/txt 100%\nexpect-text btnSound/txt 0%\n");
 }
 
 TEST_F(EngagementRuns, RemindersOffCancelsThePendingOnesAndOnSchedulesThemAgain) {
