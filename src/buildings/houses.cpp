@@ -147,7 +147,8 @@ void Barn::mmmBtnUpgrade() {
 }
 
 void Barn::openOnUpgrade() {
-  if (!mBuildingID) return;
+  // Not while a building is being moved or the tutorial leads, as a tap on the barn.
+  if (!mBuildingID || DialogMove::isOpen || ctx::tutorialRuns()) return;
   if (mBuildingID->mTimeXayDung > 0) {
     onBuildingClick();
     return;
