@@ -61,6 +61,8 @@ TEST_F(SettingsAudio, TheSlidersSetWhatIsHeardAndZeroIsTheOldSwitchOff) {
   host::store().setString("musicvolume", "loud");
   boot();
   wait(1);
+  rec = dynamic_cast<host::sdl::RecordingAudio*>(engine().audio());  // a new game, a new backend
+  ASSERT_NE(rec, nullptr);
   EXPECT_FLOAT_EQ(rec->volume(AudioChannel::Music), 1.0f);
   EXPECT_FALSE(muted(AudioChannel::Music));
 }
