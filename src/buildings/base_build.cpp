@@ -214,22 +214,30 @@ void BaseBuild::moveCamHere() {
 
 // --- Overlap ----------------------------------------------------------------------------------
 
-bool BaseBuild::footprintTaken() const {
+SpotRefusal BaseBuild::spotRefusal() const {
   Manager* m = ctx::mgr();
-  if (!m) return false;
+  if (!m) return SpotRefusal::None;
+  SpotRefusal why = SpotRefusal::None;
   for (Vec2f c : footprint().centerPoints(placement())) {
     Vec2f nodeXZ = m->FindNodeInMaps(c);
+    const Cell cell{static_cast<int>(nodeXZ.x), static_cast<int>(nodeXZ.y)};
     // Cells past the edge count as taken: nothing stands half off the map.
-    if (m->grid().taken(Cell{static_cast<int>(nodeXZ.x), static_cast<int>(nodeXZ.y)})) return true;
+    if (!m->grid().taken(cell)) continue;
+    const SpotRefusal here = !m->grid().inside(cell)  ? SpotRefusal::OffFarm
+                             : m->grid().locked(cell) ? SpotRefusal::LockedLand
+                                                      : SpotRefusal::Taken;
+    if (why == SpotRefusal::None || here < why) why = here;
   }
-  return false;
+  return why;
 }
 
 void BaseBuild::checkTrung() {
-  if (footprintTaken())
+  const SpotRefusal why = spotRefusal();
+  if (why != SpotRefusal::None)
     ChuyenMauDo();
   else
     maubt();
+  if (DialogMove::isOpen && DialogMove::instance) DialogMove::instance->showRefusal(why);
 }
 
 void BaseBuild::ChuyenMauDo() {
@@ -475,7 +483,7 @@ void BaseBuild::ButtonYes() {
   if (!checkDiChuyen) return;
   // Never on a taken place, whatever the button showed.
   if (footprintTaken()) {
-    ChuyenMauDo();
+    checkTrung();
     return;
   }
   if (mBuildingID && mBuildingID->checkXayDung && !canPayConstruction()) return;

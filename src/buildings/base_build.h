@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "buildings/building_rules.h"
+#include "buildings/dialog_move.h"
 #include "engine/behaviour.h"
 #include "state/building_records.h"
 #include "world/building_record_holder.h"
@@ -51,8 +52,9 @@ class BaseBuild : public eng::Behaviour, public BuildingRecordHolder {
   // --- Placement operations (the move bar's buttons call these) -------------------------------
   void BeginMove();
   void checkTrung();
-  // Whether any cell under the footprint here is taken by something else.
-  bool footprintTaken() const;
+  // Whether any cell under the footprint here is taken by something else, and why.
+  bool footprintTaken() const { return spotRefusal() != SpotRefusal::None; }
+  SpotRefusal spotRefusal() const;
   void ChuyenMauDo();
   void maubt();
   // Confirm; refused (the bar stays open) on a taken place, and for a new building when its

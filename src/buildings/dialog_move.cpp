@@ -46,12 +46,35 @@ void DialogMove::onDestroy() {
 void DialogMove::Open() {
   if (eng::Node* g = gui()) g->setAlpha(0);
   // With the HUD gone the player needs a word of what to do.
-  if (eng::Node* hint = node()->findPath("hint/txtHint"))
-    if (eng::Label* l = hint->label()) l->setText(ui::tr("placehint"));
+  showRefusal(SpotRefusal::None);
   for (eng::Button* b : {btnYes, btnNo, btnRotate, btnDelete})
     if (b) b->removeAllListeners();
   node()->setScale(1);
   isOpen = true;
+}
+
+const char* DialogMove::hintKey(SpotRefusal why) {
+  switch (why) {
+    case SpotRefusal::OffFarm:
+      return "placeoff";
+    case SpotRefusal::LockedLand:
+      return "placelocked";
+    case SpotRefusal::Taken:
+      return "placetaken";
+    case SpotRefusal::None:
+      break;
+  }
+  return "placehint";
+}
+
+void DialogMove::showRefusal(SpotRefusal why) {
+  eng::Node* hint = node()->findPath("hint/txtHint");
+  eng::Label* l = hint ? hint->label() : nullptr;
+  if (!l) return;
+  l->setText(ui::tr(hintKey(why)));
+  // The reason in the red of the refused footprint, the instruction in the bar's brown.
+  l->setColor(why == SpotRefusal::None ? eng::Color{0x5a, 0x3a, 0x1e, 255}
+                                       : eng::Color{0xc0, 0x1e, 0x1e, 255});
 }
 
 void DialogMove::Close() {

@@ -6,6 +6,10 @@
 
 namespace olv {
 
+// Why the spot under a moved building is refused, worst first: a cell off the farm's grid, a cell
+// of land not yet opened, a cell something else stands on.
+enum class SpotRefusal { None, OffFarm, LockedLand, Taken };
+
 class DialogMove : public eng::Behaviour {
  public:
   static DialogMove* instance;
@@ -20,6 +24,10 @@ class DialogMove : public eng::Behaviour {
 
   void Open();
   void Close();
+  // The hint line says why the spot is refused, or the usual instruction when it is not.
+  void showRefusal(SpotRefusal why);
+  // The text key the hint line shows for each answer.
+  static const char* hintKey(SpotRefusal why);
   // Close() on the instance when there is one; clears isOpen in any case.
   static void CloseBar();
 

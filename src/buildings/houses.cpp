@@ -146,6 +146,18 @@ void Barn::mmmBtnUpgrade() {
   if (mBuildingID) outside().upgradeOpen(*mBuildingID);
 }
 
+void Barn::openOnUpgrade() {
+  // Not while a building is being moved or the tutorial leads, as a tap on the barn.
+  if (!mBuildingID || DialogMove::isOpen || ctx::tutorialRuns()) return;
+  if (mBuildingID->mTimeXayDung > 0) {
+    onBuildingClick();
+    return;
+  }
+  outside().openDialogKho();
+  outside().upgradeChon(objectName(), kTangKho, 0, kLoaiKho);
+  mmmBtnUpgrade();
+}
+
 void Barn::nangCap() {
   if (!mBuildingID) return;
   mBuildingID->mTimeXayDung = ctx::now() + kUpgradeSeconds;

@@ -51,6 +51,9 @@ class Barn : public BaseBuild {
   bool invoke(const std::string& op) override;
   // Opens the upgrade dialog for the barn.
   void mmmBtnUpgrade();
+  // The warehouse opened on its upgrade, as a tap on the barn and on its upgrade button would;
+  // while the barn is being upgraded, what a tap on it shows.
+  void openOnUpgrade();
 
   int timegoc = kUpgradeSeconds;
   std::string barnCap2 = "buildings/barn_lv2";

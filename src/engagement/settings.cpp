@@ -1,5 +1,7 @@
 #include "engagement/settings.h"
 
+#include <tuple>
+
 #include "buildings/outside_calls.h"
 #include "content/catalog.h"
 #include "core/localization.h"
@@ -13,6 +15,8 @@
 #include "state/game_data.h"
 #include "state/player_info.h"
 #include "state/store_keys.h"
+#include "ui/slider.h"
+#include "ui/sound.h"
 #include "ui/widgets.h"
 #include "world/game_context.h"
 #include "world/hud_actions.h"
@@ -34,7 +38,6 @@ eng::AudioBackend* audio() {
   auto* e = eng::Engine::current();
   return e ? e->audio() : nullptr;
 }
-bool switchOn(const char* key) { return host::store().getInt(key) == 1; }
 // The comfort switches are on until the player turns them off.
 bool comfortOn(const char* key) {
   return !host::store().hasKey(key) || host::store().getInt(key) != 0;
@@ -75,6 +78,17 @@ void btnSetting::awake() {
   btnSound = ui::child(DialogSetting, "btnSound");
   txtMusic = ui::child(btnMusic, "txt");
   txtSound = ui::child(btnSound, "txt");
+  for (auto [slider, name, set] : {std::tuple{&sliderMusic, "sliderMusic", &ui::setMusicVolume},
+                                   {&sliderSound, "sliderSound", &ui::setSoundVolume}}) {
+    eng::Node* n = ui::child(DialogSetting, name);
+    *slider = n ? n->get<Slider>() : nullptr;
+    if (*slider)
+      (*slider)->onChange = [this, set](int v) {
+        set(v);
+        showVolumes();
+        applyVolumes();
+      };
+  }
   flag = ui::child(DialogSetting, "flag");
   ui::onClick(DialogSetting, "btnMusic", [this] { battatBgMusic(); });
   ui::onClick(DialogSetting, "btnSound", [this] {
@@ -221,36 +235,46 @@ void btnSetting::showLanguages() {
 }
 
 void btnSetting::mmmUIReloads() {
-  const bool music = switchOn(keys::kMusic);
-  const bool sound = switchOn(keys::kSound);
-  showSwitch(btnMusic, txtMusic, music);
-  showSwitch(btnSound, txtSound, sound);
+  showVolumes();
   showSwitch(btnReminders, ui::child(btnReminders, "txt"), comfortOn(keys::kReminders));
-  showSwitch(btnConfirmSpend, ui::child(btnConfirmSpend, "txt"), comfortOn(keys::kConfirmSpend));
+  showSpendQuestion();
   showLanguages();
-  if (auto* a = audio()) {
-    a->setMuted(eng::AudioChannel::Music, !music);
-    a->setMuted(eng::AudioChannel::Ambience, !music);
-    a->setMuted(eng::AudioChannel::Effects, !sound);
+  applyVolumes();
+}
+
+void btnSetting::applyVolumes() {
+  eng::AudioBackend* a = audio();
+  if (!a) return;
+  const int music = ui::musicVolume(), sound = ui::soundVolume();
+  a->setVolume(eng::AudioChannel::Music, static_cast<float>(music) / 100.0f);
+  a->setMuted(eng::AudioChannel::Music, music == 0);
+  a->setMuted(eng::AudioChannel::Ambience, music == 0);
+  a->setMuted(eng::AudioChannel::Effects, sound == 0);
+}
+
+void btnSetting::showVolumes() {
+  const int music = ui::musicVolume(), sound = ui::soundVolume();
+  if (sliderMusic) sliderMusic->setValue(music);
+  if (sliderSound) sliderSound->setValue(sound);
+  for (auto [button, text, v] :
+       {std::tuple{btnMusic, txtMusic, music}, {btnSound, txtSound, sound}}) {
+    if (eng::Sprite* sp = button ? button->sprite() : nullptr) sp->setTexture(v > 0 ? On : Off);
+    ui::setLabelText(text, std::to_string(v) + "%");
   }
 }
 
+// The buttons beside the sliders switch the sound off and back on at its last volume.
 void btnSetting::battatBgMusic() {
-  const bool wasOn = switchOn(keys::kMusic);
-  host::store().setInt(keys::kMusic, wasOn ? 0 : 1);
-  showSwitch(btnMusic, txtMusic, !wasOn);
-  if (auto* a = audio()) {
-    a->setMuted(eng::AudioChannel::Music, wasOn);
-    a->setMuted(eng::AudioChannel::Ambience, wasOn);
-  }
+  host::store().setInt(keys::kMusic, ui::musicVolume() > 0 ? 0 : 1);
+  showVolumes();
+  applyVolumes();
   click();
 }
 
 void btnSetting::battatSound() {
-  const bool wasOn = switchOn(keys::kSound);
-  host::store().setInt(keys::kSound, wasOn ? 0 : 1);
-  showSwitch(btnSound, txtSound, !wasOn);
-  if (auto* a = audio()) a->setMuted(eng::AudioChannel::Effects, wasOn);
+  host::store().setInt(keys::kSound, ui::soundVolume() > 0 ? 0 : 1);
+  showVolumes();
+  applyVolumes();
 }
 
 void btnSetting::battatReminders() {
@@ -266,9 +290,27 @@ void btnSetting::battatReminders() {
 }
 
 void btnSetting::battatConfirmSpend() {
-  const bool on = !comfortOn(keys::kConfirmSpend);
-  storeSwitch(keys::kConfirmSpend, on);
-  showSwitch(btnConfirmSpend, ui::child(btnConfirmSpend, "txt"), on);
+  ui::setSpendQuestion(ui::nextSpendQuestion(ui::spendQuestion()));
+  showSpendQuestion();
+}
+
+const char* btnSetting::spendQuestionKey(ui::SpendQuestion q) {
+  switch (q) {
+    case ui::SpendQuestion::Never:
+      return "spendnever";
+    case ui::SpendQuestion::Every:
+      return "spendevery";
+    case ui::SpendQuestion::FromTen:
+      break;
+  }
+  return "spendfrom10";
+}
+
+void btnSetting::showSpendQuestion() {
+  const ui::SpendQuestion q = ui::spendQuestion();
+  if (eng::Sprite* s = btnConfirmSpend ? btnConfirmSpend->sprite() : nullptr)
+    s->setTexture(q == ui::SpendQuestion::Never ? Off : On);
+  ui::setTranslatedText(ui::child(btnConfirmSpend, "txt"), spendQuestionKey(q));
 }
 
 eng::Routine btnSetting::ambienceLoop() {
@@ -276,7 +318,7 @@ eng::Routine btnSetting::ambienceLoop() {
     co_await eng::wait(static_cast<double>(host::random().range(7, 14)));
     if (soundrandom.empty()) continue;
     if (auto* a = audio()) {
-      a->setVolume(eng::AudioChannel::Ambience, 1.0f);
+      a->setVolume(eng::AudioChannel::Ambience, static_cast<float>(ui::musicVolume()) / 100.0f);
       a->play(eng::AudioChannel::Ambience,
               soundrandom[static_cast<size_t>(
                   host::random().range(0, static_cast<int>(soundrandom.size())))],
@@ -315,7 +357,8 @@ void btnSetting::dong() { ui::show(dialogthoatgame, false); }
 void btnSetting::playEffect(int index) {
   const EffectClip& c = effectClip(index);
   if (auto* a = audio()) {
-    a->setVolume(eng::AudioChannel::Effects, c.volume);
+    a->setVolume(eng::AudioChannel::Effects,
+                 c.volume * static_cast<float>(ui::soundVolume()) / 100.0f);
     a->play(eng::AudioChannel::Effects, c.clip, false);
   }
 }

@@ -9,6 +9,7 @@
 #include "core/localization.h"
 #include "engine/audio.h"
 #include "engine/behaviour.h"
+#include "ui/spend_confirm.h"
 
 namespace olv {
 
@@ -22,6 +23,8 @@ const EffectClip& effectClip(int index);
 
 // Wires the named button under root to play the click and then run fn.
 void onClickWithSound(eng::Node* root, const char* name, std::function<void()> fn);
+
+class Slider;
 
 class btnSetting : public eng::Behaviour {
  public:
@@ -41,7 +44,10 @@ class btnSetting : public eng::Behaviour {
   void battatSound();
   // Reminders off cancels the pending ones; on schedules them again.
   void battatReminders();
+  // The spend question cycles: from 10 coins, every spend, never.
   void battatConfirmSpend();
+  void showSpendQuestion();
+  static const char* spendQuestionKey(ui::SpendQuestion q);
   void mmmUIReloads();
   void modialogThoat();
   void thoat();
@@ -73,6 +79,7 @@ class btnSetting : public eng::Behaviour {
   eng::Node *DialogSetting = nullptr, *mDim = nullptr, *btnMusic = nullptr, *btnSound = nullptr;
   eng::Node *txtMusic = nullptr, *txtSound = nullptr, *flag = nullptr;
   eng::Node *btnReminders = nullptr, *btnConfirmSpend = nullptr;
+  Slider *sliderMusic = nullptr, *sliderSound = nullptr;
   UILanguage picker;  // the twelve flag buttons
   std::vector<eng::Node*> languageButtons;
   eng::Node* dialogthoatgame = nullptr;
@@ -82,6 +89,9 @@ class btnSetting : public eng::Behaviour {
   eng::Routine leave();
   eng::NodeRef leaving_;  // the farewell over the exit panel
   void showSwitch(eng::Node* sw, eng::Node* text, bool on);
+  // The sliders and the percent on the buttons beside them, and the audio, from the store.
+  void showVolumes();
+  void applyVolumes();
   void showLanguages();
   eng::TaskId ambience_ = 0;
   int langHandle_ = -1;

@@ -145,6 +145,7 @@ void MoThemODat::start() {
     if (auto* t = node()->get<eng::TapArea>()) t->enabled = false;
   } else if (m) {
     footprint().mark(m->grid(), placementOf(*node()));
+    footprint().markLocked(m->grid(), placementOf(*node()), true);
   }
   checkUnLock();
   restore();
@@ -306,7 +307,10 @@ void MoThemODat::hoanthanh() {
   ui::show(node()->child(kOpenPart), true);
   unLock = static_cast<int>(ParcelState::Open);
   if (auto* t = node()->get<eng::TapArea>()) t->enabled = false;
-  if (Manager* m = ctx::mgr()) footprint().clear(m->grid(), placementOf(*node()));
+  if (Manager* m = ctx::mgr()) {
+    footprint().clear(m->grid(), placementOf(*node()));
+    footprint().markLocked(m->grid(), placementOf(*node()), false);
+  }
   // Its open land changes the fences and the sale of the parcels that have it as a neighbour.
   checkUnLock();
   const ParcelIndex& index = parcelIndex();

@@ -11,7 +11,7 @@ namespace olv::keys {
 namespace {
 using S = Suffix;
 using V = ValueKind;
-constexpr std::array<StoreKeyInfo, 35> kTable{{
+constexpr std::array<StoreKeyInfo, 37> kTable{{
     {kFirstRun, S::None, V::Int, "save and load"},
     {kUserId, S::None, V::String, "save and load"},
     {kIDUserSaveServer, S::None, V::String, "save and load"},
@@ -20,6 +20,8 @@ constexpr std::array<StoreKeyInfo, 35> kTable{{
     {kMove, S::None, V::Int, "farm controller"},
     {kMusic, S::None, V::Int, "settings"},
     {kSound, S::None, V::Int, "settings"},
+    {kMusicVolume, S::None, V::Int, "settings"},
+    {kSoundVolume, S::None, V::Int, "settings"},
     {kConfirmSpend, S::None, V::Int, "settings"},
     {kReminders, S::None, V::Int, "settings"},
     {kHangrao, S::None, V::Int, "fence"},

@@ -18,6 +18,9 @@ inline constexpr const char* kName = "name";
 inline constexpr const char* kMove = "move";
 inline constexpr const char* kMusic = "music";
 inline constexpr const char* kSound = "sound";
+// The volumes, 0..100 (absent: 100); music and sound above stay the on/off of the same sounds.
+inline constexpr const char* kMusicVolume = "musicvolume";
+inline constexpr const char* kSoundVolume = "soundvolume";
 // Player comforts of the settings dialog: 1 on (the default), 0 off.
 inline constexpr const char* kConfirmSpend = "confirmspend";  // ask before a coin spend of 10+
 inline constexpr const char* kReminders = "reminders";        // schedule local reminders

@@ -141,6 +141,11 @@ void DialogKho::awake() {
   setHudAction("btnKho", [] {
     if (instance) instance->OpenDialogKho();
   });
+  // The warehouse-full notice's button.
+  setHudAction("warehouseUpgrade", [] {
+    if (eng::Node* barn = ui::find("NhaKho"))
+      if (auto* b = barn->get<Barn>()) b->openOnUpgrade();
+  });
 }
 
 void DialogKho::onEnable() {
@@ -168,6 +173,7 @@ void DialogKho::onDestroy() {
     outside().openDialogKho = [] {};
     outside().closeDialogKho = [] {};
     clearHudAction("btnKho");
+    clearHudAction("warehouseUpgrade");
   }
 }
 

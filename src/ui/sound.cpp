@@ -7,12 +7,34 @@
 
 namespace olv::ui {
 
+namespace {
+int volumeOf(const char* onKey, const char* volumeKey) {
+  if (!host::services().store) return 100;
+  host::KeyValueStore& s = host::store();
+  if (s.hasKey(onKey) && s.getInt(onKey) == 0) return 0;
+  if (!s.hasKey(volumeKey)) return 100;
+  const int64_t v = keys::readIntKey(s, volumeKey, 0, 100);
+  return v > 0 ? static_cast<int>(v) : 100;
+}
+void storeVolume(const char* onKey, const char* volumeKey, int percent) {
+  if (!host::services().store) return;
+  host::KeyValueStore& s = host::store();
+  s.setInt(onKey, percent > 0 ? 1 : 0);
+  if (percent > 0) s.setInt(volumeKey, percent > 100 ? 100 : percent);
+}
+}  // namespace
+
+int musicVolume() { return volumeOf(keys::kMusic, keys::kMusicVolume); }
+int soundVolume() { return volumeOf(keys::kSound, keys::kSoundVolume); }
+void setMusicVolume(int percent) { storeVolume(keys::kMusic, keys::kMusicVolume, percent); }
+void setSoundVolume(int percent) { storeVolume(keys::kSound, keys::kSoundVolume, percent); }
+
 void playSfx(const std::string& name) {
   auto* e = eng::Engine::current();
   if (!e || !e->audio()) return;
-  if (host::services().store && host::store().hasKey(keys::kSound) &&
-      host::store().getInt(keys::kSound) == 0)
-    return;
+  const int v = soundVolume();
+  if (v == 0) return;
+  e->audio()->setVolume(eng::AudioChannel::Effects, static_cast<float>(v) / 100.0f);
   e->audio()->play(eng::AudioChannel::Effects, "sfx/" + name, false);
 }
 

@@ -11,16 +11,57 @@ namespace olv {
 
 namespace ui {
 
-bool confirmSpendOn() {
-  if (!host::services().store || !host::store().hasKey(keys::kConfirmSpend)) return true;
-  return host::store().getInt(keys::kConfirmSpend) != 0;
+SpendQuestion spendQuestion() {
+  if (!host::services().store || !host::store().hasKey(keys::kConfirmSpend))
+    return SpendQuestion::FromTen;
+  host::KeyValueStore& s = host::store();
+  // A text where the number belongs is no choice of the player's: the question stays.
+  if (!s.getString(keys::kConfirmSpend).empty()) return SpendQuestion::FromTen;
+  switch (s.getInt(keys::kConfirmSpend)) {
+    case 0:
+      return SpendQuestion::Never;
+    case 2:
+      return SpendQuestion::Every;
+    default:
+      return SpendQuestion::FromTen;
+  }
+}
+
+void setSpendQuestion(SpendQuestion q) {
+  if (!host::services().store) return;
+  host::store().setInt(keys::kConfirmSpend, static_cast<int>(q));
+  host::store().flush();
+}
+
+SpendQuestion nextSpendQuestion(SpendQuestion q) {
+  switch (q) {
+    case SpendQuestion::FromTen:
+      return SpendQuestion::Every;
+    case SpendQuestion::Every:
+      return SpendQuestion::Never;
+    case SpendQuestion::Never:
+      break;
+  }
+  return SpendQuestion::FromTen;
+}
+
+bool spendAsks(int coins) {
+  switch (spendQuestion()) {
+    case SpendQuestion::Never:
+      return false;
+    case SpendQuestion::Every:
+      return coins > 0;
+    case SpendQuestion::FromTen:
+      break;
+  }
+  return coins >= kConfirmSpendFrom;
 }
 
 void spendCoins(int coins, std::function<void()> spend) {
   if (!spend) return;
   PlayerInfo* p = GameData::mPlayer();
-  const bool ask = coins >= kConfirmSpendFrom && confirmSpendOn() && p &&
-                   p->mmmItemGetAmount(Items::Coin) >= coins && DialogConfirmSpend::instance;
+  const bool ask = spendAsks(coins) && p && p->mmmItemGetAmount(Items::Coin) >= coins &&
+                   DialogConfirmSpend::instance;
   if (!ask) {
     spend();
     return;

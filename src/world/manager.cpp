@@ -489,7 +489,46 @@ void Manager::TatLuoi() {
 
 // --- Notices and effects ----------------------------------------------------------------------
 
+namespace {
+bool saysWarehouseFull(const std::string& text) {
+  return text == QenLanguage::mmmTranslation("nespaceindepot") ||
+         text == QenLanguage::mmmTranslation("thewarehousefull");
+}
+}  // namespace
+
+void Manager::ThongBaoKhoDay(const std::string& text) {
+  if (eng::Node* old = khoDay_.get()) old->destroy();
+  eng::Node* n = ui::instantiateUnder(hudRoot(), thongBaoKhoDay);
+  if (!n) return;
+  khoDay_ = n;
+  // Under the HUD's top bar: a notice in the middle would take the next tap on the farm.
+  n->setAnchor({0.5f, 1.0f});
+  n->setPosition({0, -172, 0});
+  // Over every dialog, as the short notice, and its button over the notice.
+  if (eng::Sprite* s = n->sprite()) s->setOrder(101);
+  n->walk([](eng::Node& c) {
+    if (eng::Label* l = c.label()) l->setOrder(104);
+  });
+  if (eng::Node* b = n->findPath("btnNangCapKho")) {
+    if (eng::Sprite* s = b->sprite()) s->setOrder(103);
+    ui::onClick(n, "btnNangCapKho", [this] {
+      if (eng::Node* shown = khoDay_.get()) shown->destroy();
+      ui::playSfx("click");
+      runHudAction("warehouseUpgrade");
+    });
+  }
+  if (eng::Label* l = n->child(0) ? n->child(0)->label() : nullptr) {
+    l->setLanguage(QenLanguage::mLanguagePath());
+    l->setText(text);
+  }
+  n->destroy(kWarehouseFullSeconds);
+}
+
 void Manager::ThongBaoCanvas(const std::string& text) {
+  if (saysWarehouseFull(text)) {
+    ThongBaoKhoDay(text);
+    return;
+  }
   eng::Node* hud = hudRoot();
   eng::Node* n = ui::instantiateUnder(hud, thongBaoCanvas);
   if (!n) return;
@@ -507,6 +546,10 @@ void Manager::ThongBaoCanvas(const std::string& text) {
 }
 
 void Manager::ThongBao(const std::string& text, Vec2f pos) {
+  if (saysWarehouseFull(text)) {
+    ThongBaoKhoDay(text);
+    return;
+  }
   eng::Node* parent = node()->scene() ? &node()->scene()->root() : node();
   eng::Node* n = ui::instantiateUnder(parent, thongBao);
   if (!n) return;

@@ -68,8 +68,13 @@ class Manager : public eng::Behaviour {
   eng::Node* IconFlyGoods(const std::string& icon, int amount, Vec2f pos);
 
   // --- Notices and effects --------------------------------------------------------------------
-  void ThongBaoCanvas(const std::string& text);              // translated text, mid-screen
-  void ThongBao(const std::string& text, Vec2f pos);         // translated text, at a map point
+  void ThongBaoCanvas(const std::string& text);       // translated text, mid-screen
+  void ThongBao(const std::string& text, Vec2f pos);  // translated text, at a map point
+  // The warehouse-full notice: on the HUD for kWarehouseFullSeconds, with a button that runs the
+  // HUD action "warehouseUpgrade". ThongBao and ThongBaoCanvas show it for either text that says
+  // the warehouse is full, whoever asks; a new one replaces the one shown.
+  void ThongBaoKhoDay(const std::string& text);
+  static constexpr double kWarehouseFullSeconds = 3.0;
   void SinhAnimThuNho(const std::string& icon, Vec2f pos);   // put-in pop
   void SinhAnimNongSan(const std::string& icon, Vec2f pos);  // harvest pop
   void buff(eng::Node* target);                              // speed-up sparkle
@@ -154,6 +159,7 @@ class Manager : public eng::Behaviour {
   std::string iconFly = "effects/icon_fly";
   std::string thongBaoCanvas = "effects/notice_canvas";
   std::string thongBao = "effects/notice_map";
+  std::string thongBaoKhoDay = "effects/notice_warehouse_full";
   std::string animThuNho = "effects/pop_put";
   std::string animnongsan = "effects/pop_harvest";
   std::string Buff = "effects/buff";
@@ -174,6 +180,7 @@ class Manager : public eng::Behaviour {
 
   // Tutorial hand and highlight currently shown.
   eng::NodeRef obj, obj2;
+  eng::NodeRef khoDay_;  // the warehouse-full notice shown
 
  protected:
   MapGrid grid_;

@@ -37,7 +37,8 @@ MapGrid::MapGrid(int sizeX, int sizeZ, GridMetrics metrics, Placement placement)
       sizeZ_(sizeZ),
       metrics_(metrics),
       placement_(placement),
-      cells_(static_cast<size_t>(sizeX > 0 ? sizeX : 0) * (sizeZ > 0 ? sizeZ : 0), 0) {
+      cells_(static_cast<size_t>(sizeX > 0 ? sizeX : 0) * (sizeZ > 0 ? sizeZ : 0), 0),
+      locked_(cells_.size(), 0) {
   listAllFree();
 }
 
@@ -95,6 +96,7 @@ Vec2f MapGrid::posStart(Vec2f mapPos) const {
 
 void MapGrid::clear() {
   std::fill(cells_.begin(), cells_.end(), 0);
+  std::fill(locked_.begin(), locked_.end(), 0);
   listAllFree();
 }
 
@@ -149,6 +151,16 @@ std::vector<Cell> Footprint::mark(MapGrid& grid, const Placement& placement) con
 
 void Footprint::clear(MapGrid& grid, const Placement& placement) const {
   for (Vec2f p : cornerPoints(placement)) grid.removeArray(p);
+}
+
+void Footprint::markLocked(MapGrid& grid, const Placement& placement, bool on) const {
+  for (Vec2f p : cornerPoints(placement)) {
+    const Cell c = grid.cellAt(p);
+    if (on)
+      grid.lock(c);
+    else
+      grid.unlock(c);
+  }
 }
 
 bool Footprint::taken(const MapGrid& grid, const Placement& placement) const {

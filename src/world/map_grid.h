@@ -80,6 +80,15 @@ class MapGrid {
   void release(Cell c) {
     if (inside(c) && cells_[index(c)] > 0) write(index(c), cells_[index(c)] - 1);
   }
+  // Land not yet opened (a parcel for sale or being cleared) is taken like any other cell; it is
+  // also counted here, only so that a refused placement can say why.
+  bool locked(Cell c) const { return inside(c) && locked_[index(c)] > 0; }
+  void lock(Cell c) {
+    if (inside(c)) ++locked_[index(c)];
+  }
+  void unlock(Cell c) {
+    if (inside(c) && locked_[index(c)] > 0) --locked_[index(c)];
+  }
   void setArray(Vec2f mapPos) { take(cellAt(mapPos)); }
   void removeArray(Vec2f mapPos) { release(cellAt(mapPos)); }
   void clear();
@@ -102,6 +111,7 @@ class MapGrid {
   GridMetrics metrics_;
   Placement placement_;
   std::vector<int> cells_;
+  std::vector<int> locked_;     // how many unopened parcels cover each cell
   std::vector<size_t> free_;    // indices of the cells holding 0
   std::vector<size_t> freeAt_;  // each cell's place in free_, kNotFree when taken
 };
@@ -122,6 +132,8 @@ struct Footprint {
   // Marks the cells and returns them, so that exactly these can be released later.
   std::vector<Cell> mark(MapGrid& grid, const Placement& placement) const;
   void clear(MapGrid& grid, const Placement& placement) const;
+  // The same cells counted as locked land (on) or no longer (off); see MapGrid::locked.
+  void markLocked(MapGrid& grid, const Placement& placement, bool on) const;
   // True when any cell under the footprint is taken (or outside the grid).
   bool taken(const MapGrid& grid, const Placement& placement) const;
 };

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/service_behaviours.h"
+#include "buildings/dialog_move.h"
 #include "buildings/dialog_shop.h"
 #include "buildings/houses.h"
 #include "content/game_content.h"
@@ -427,6 +428,15 @@ class LayoutCheck : public GameFixture, public ::testing::WithParamInterface<std
       checkShown(c, "exchange " + std::to_string(o.usd), lang);
     }
     olv::DialogShop::instance->Close();
+    // The move bar's hint line: the instruction and each reason a spot is refused.
+    ASSERT_NE(olv::DialogMove::instance, nullptr);
+    olv::DialogMove::instance->Open();
+    for (auto why : {olv::SpotRefusal::None, olv::SpotRefusal::OffFarm,
+                     olv::SpotRefusal::LockedLand, olv::SpotRefusal::Taken}) {
+      olv::DialogMove::instance->showRefusal(why);
+      checkShown(c, std::string("move bar: ") + olv::DialogMove::hintKey(why), lang);
+    }
+    olv::DialogMove::CloseBar();
     // The question before a coin spend, with a price wider than any the game asks.
     ASSERT_NE(olv::DialogConfirmSpend::instance, nullptr);
     olv::DialogConfirmSpend::instance->Open(99999, [] {});
@@ -465,6 +475,11 @@ class LayoutCheck : public GameFixture, public ::testing::WithParamInterface<std
     // question before a restore.
     olv::btnSetting::instance->Open();
     checkShown(c, "settings dialog", lang);
+    // Each choice of the spend question (three taps come back to the first).
+    for (int k = 0; k < 3; ++k) {
+      olv::btnSetting::instance->battatConfirmSpend();
+      checkShown(c, "settings dialog, spend question choice " + std::to_string(k), lang);
+    }
     olv::btnSetting::instance->close();
     olv::UIBackups* backups = olv::UIBackups::instance;
     ASSERT_NE(backups, nullptr);

@@ -148,13 +148,13 @@ TEST_F(EngagementRuns, TwoLaunchesLeaveOneScheduleOfOneHundredReminders) {
 TEST_F(EngagementRuns, TheSwitchesSurviveARestart) {
   launch(kStart,
          "wait 5\ntap btnSkip\nwait 1.5\ntap btnSetting\nexpect-visible DialogSetting\n"
-         "expect-text btnMusic/txt On\ntap btnMusic\nexpect-text btnMusic/txt Off\n"
-         "tap btnSound\nexpect-text btnSound/txt Off\ntap btnSound\ntap btnSound\n");
+         "expect-text btnMusic/txt 100%\ntap btnMusic\nexpect-text btnMusic/txt 0%\n"
+         "tap btnSound\nexpect-text btnSound/txt 0%\ntap btnSound\ntap btnSound\n");
   launch(kStart + 60,
-         "wait 5\ntap btnSetting\nexpect-text btnMusic/txt Off\nexpect-text btnSound/txt Off\n"
-         "tap btnMusic\nexpect-text btnMusic/txt On\n");
+         "wait 5\ntap btnSetting\nexpect-text btnMusic/txt 0%\nexpect-text btnSound/txt 0%\n"
+         "tap btnMusic\nexpect-text btnMusic/txt 100%\n");
   launch(kStart + 120,
-         "wait 5\ntap btnSetting\nexpect-text btnMusic/txt On\nexpect-text btnSound/txt Off\n");
+         "wait 5\ntap btnSetting\nexpect-text btnMusic/txt 100%\nexpect-text btnSound/txt 0%\n");
 }
 
 TEST_F(EngagementRuns, RemindersOffCancelsThePendingOnesAndOnSchedulesThemAgain) {
@@ -180,10 +180,11 @@ TEST_F(EngagementRuns, AFlagSwitchesTheLanguageAtOnceAndTheChoicesAreKept) {
   const std::string dump = (dir / "dump.json").string();
   launch(kStart,
          "wait 5\ntap btnSkip\nwait 1.5\ntap btnSetting\nexpect-visible lang_en/tick\n"
-         "expect-text btnConfirmSpend/txt On\ntap btnConfirmSpend\n"
-         "expect-text btnConfirmSpend/txt Off\ntap lang_fr\n"
+         "expect-text btnConfirmSpend/txt \"From 10\"\ntap btnConfirmSpend\n"
+         "expect-text btnConfirmSpend/txt Always\ntap btnConfirmSpend\n"
+         "expect-text btnConfirmSpend/txt Never\ntap lang_fr\n"
          "expect-text DialogSetting/header/txtTitle Paramètres\n"
-         "expect-text btnConfirmSpend/txt Désactivé\nexpect-visible lang_fr/tick\n"
+         "expect-text btnConfirmSpend/txt Jamais\nexpect-visible lang_fr/tick\n"
          "expect-hidden lang_en/tick\ndump " +
              dump + "\n");
   std::ifstream in(dump);
@@ -192,9 +193,9 @@ TEST_F(EngagementRuns, AFlagSwitchesTheLanguageAtOnceAndTheChoicesAreKept) {
   EXPECT_NE(text.str().find("\"confirmspend\": 0"), std::string::npos);
   EXPECT_NE(text.str().find("\"mLanguage\": \"fr\""), std::string::npos);
   launch(kStart + 60,
-         "wait 5\ntap btnSetting\nexpect-text btnConfirmSpend/txt Désactivé\n"
+         "wait 5\ntap btnSetting\nexpect-text btnConfirmSpend/txt Jamais\n"
          "expect-visible lang_fr/tick\ntap btnConfirmSpend\n"
-         "expect-text btnConfirmSpend/txt Activé\n");
+         "expect-text btnConfirmSpend/txt \"Dès 10\"\n");
 }
 
 }  // namespace

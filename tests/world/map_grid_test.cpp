@@ -166,6 +166,29 @@ TEST(Footprint, ClearingOneFootprintKeepsTheCellsAnotherCovers) {
   EXPECT_TRUE(markedCells(grid).empty());
 }
 
+TEST(Footprint, LockedLandIsToldApartAndOpensWithItsParcel) {
+  // Locked land only names why a cell is taken: the occupancy stays the mark's own.
+  MapGrid grid(60, 60, kMetrics, Placement{});
+  Vec2f at = grid.nodeToMapPos(20, 20);
+  const Footprint parcel{2, 2, kMetrics};
+  const Placement place{at.x, at.y, 1, 1};
+  parcel.mark(grid, place);
+  parcel.markLocked(grid, place, true);
+  EXPECT_TRUE(grid.locked({21, 21}));
+  EXPECT_FALSE(grid.locked({22, 22}));
+  EXPECT_FALSE(grid.locked({-1, 0}));
+  grid.lock({-1, 0});  // off the grid: ignored
+  parcel.clear(grid, place);
+  parcel.markLocked(grid, place, false);
+  EXPECT_FALSE(grid.locked({21, 21}));
+  EXPECT_FALSE(grid.taken({21, 21}));
+  parcel.markLocked(grid, place, false);  // a second opening never goes below zero
+  parcel.markLocked(grid, place, true);
+  EXPECT_TRUE(grid.locked({20, 20}));
+  grid.clear();
+  EXPECT_FALSE(grid.locked({20, 20}));
+}
+
 TEST(Footprint, DepthHeightIsTheMiddleOfTheDiamond) {
   // A flat 1 x 1 plot just in front of a 4 x 4 house's left edge, though its origin is higher
   // on the map than the house's, draws after it; one just behind its right edge draws before.

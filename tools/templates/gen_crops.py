@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the crop and warehouse templates: the planting dialog (dialogs/trong_nong_san), the
 produce shop panel of the shop window (dialogs/shop_nong_san), the warehouse dialog
-(dialogs/kho) with its row (dialogs/kho_item) and the sowing puff (effects/sow). The seed
+(dialogs/kho) with its row (dialogs/kho_item), the warehouse-full notice
+(effects/notice_warehouse_full) and the sowing puff (effects/sow). The seed
 buttons and shop entries come from the content tables. Uses the building dialogs' helpers, so
 both sets share one look. Run again after changing the layout or the tables."""
 import os
@@ -189,6 +190,17 @@ def kho():
     return node("dialogKho", comps=[{"type": "DialogKho"}], children=[dim(), depot])
 
 
+# --- Warehouse-full notice -------------------------------------------------------------------
+
+def notice_warehouse_full():
+    # The notice's look (its first child is the text, as every notice's), long enough to read and
+    # with the way out: the warehouse opened on its upgrade.
+    # One low band under the HUD's top bar, clear of the middle of the farm the player is tapping.
+    return image("thongBao", "ui/notice", [780, 100], (0, 0), [28, 28, 28, 28], children=[
+        label("txt", "", [500, 80], (-120, 0), font=26, color=WHITE, wrap=True, min_size=18),
+        text_button("btnNangCapKho", "green", [230, 62], (255, 0), key="Upgrade", font=26)])
+
+
 # --- Sowing puff ------------------------------------------------------------------------------
 
 def sow():
@@ -205,6 +217,7 @@ def main():
     g.write("dialogs/shop_nong_san", shop_nong_san())
     g.write("dialogs/kho", kho())
     g.write("dialogs/kho_item", kho_item())
+    g.write("effects/notice_warehouse_full", notice_warehouse_full())
     g.write("effects/sow", sow())
 
 

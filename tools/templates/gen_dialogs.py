@@ -153,8 +153,8 @@ def move_bar():
          round_button("btnNo", "ui/btn_no", [62, 0]),
          round_button("btnYes", "ui/btn_yes", [186, 0]),
          # The one-line instruction shown while a new building is placed.
-         image("hint", "ui/panel", [760, 44], (0, 100), [40, 40, 40, 40], children=[
-             label("txtHint", "", [720, 40], font=26, color="#5a3a1e")])],
+         image("hint", "ui/panel", [760, 66], (0, 109), [40, 40, 40, 40], children=[
+             label("txtHint", "", [720, 44], font=26, color="#5a3a1e")])],
         anchor=[0.5, 0])
 
 

@@ -134,12 +134,28 @@ def language_picker(cx, top):
     return buttons
 
 
+def volume_row(button_name, slider_name, key, y):
+    """A sound's name, its volume slider (0..100 %) and the button that switches it off and back on,
+    showing the volume."""
+    return [
+        g.label("lbl" + button_name, "", [180, 50], (-350, y), font=28, key=key, align="left"),
+        g.node(slider_name, [-185, y], [140, 28], [
+            {"type": "Image", "texture": "ui/bar_bg", "slice": [18, 18, 17, 17]}, {"type": "Slider"}], [
+            dict(g.image("fill", "ui/bar_fill", [128, 18], (0, 0), [14, 14, 13, 13]),
+                 components=[{"type": "Image", "texture": "ui/bar_fill", "slice": [14, 14, 13, 13],
+                              "raycast": False, "fillMethod": "horizontal"}]),
+            g.image("knob", "ui/btn_round", [36, 36], (70, 0))]),
+        g.button(button_name, "ui/btn_green", [90, 56], (-35, y), children=[
+            g.label("txt", "", [76, 36], (0, 3), font=24, color=WHITE, outline="#3a2a1e")]),
+    ]
+
+
 def settings():
     right = 225
     dialog = g.panel("DialogSetting", [920, 600], children=[
         g.header("txtTitle", [420, 70], (0, 300), key="Settings"),
-        *switch_row("btnMusic", "Music", 190),
-        *switch_row("btnSound", "Sound", 110),
+        *volume_row("btnMusic", "sliderMusic", "Music", 190),
+        *volume_row("btnSound", "sliderSound", "Sound", 110),
         *switch_row("btnReminders", "Reminders", 30, label_y=42),
         # What the reminders switch does on this platform, in small print under its name.
         g.label("lblRemindersHint", "", [270, 26], (-305, 8), font=17, color="#7a5a44",
