@@ -4,6 +4,8 @@
 #   game logic  instructions per frame over FRAMES frames (tools/bench-instr.sh) on the max farm
 #               and on a quiet new farm;
 #   drawing, save, load   build/bench/budget_bench (each against its floor, same run);
+#   join        instructions of one draw-list join on a new, the max and a stacked farm, against
+#               n log n of the list's sizes (tools/bench-join.sh);
 #   memory      peak RSS of the game's window on the max farm, default renderer;
 #   CPU         share of one core of the whole game process (all threads) in a real window
 #               (Xvfb at 60 Hz, SDL's x11 driver), default renderer and software one: at rest
@@ -22,7 +24,7 @@ life=${2:-60}
 reps=7
 if [ "${1:-}" = "--quick" ]; then frames=30 life=2 reps=1; fi
 bin=build
-for t in olvarin bench/max_farm bench/budget_bench bench/frame_instr; do
+for t in olvarin bench/max_farm bench/budget_bench bench/frame_instr bench/join_instr; do
   [ -x "$bin/$t" ] || { echo "bench-budget: build $bin/$t first" >&2; exit 2; }
 done
 out=$(mktemp -d "${TMPDIR:-/tmp}/olv-budget-XXXXXX")
@@ -42,6 +44,7 @@ read -r maxAvg maxMed maxWorst < <(instr "$out/max")
 read -r newAvg newMed newWorst < <(instr "$out/new")
 
 "$bin/bench/budget_bench" "$out/max" "$reps" >"$out/budget.log"
+./tools/bench-join.sh "$out/max" >"$out/join.log"
 
 # Memory, CPU and cold start are measured on the real binary in a real window (Xvfb, SDL's x11
 # driver), as a player meets them, by a small Python driver.
@@ -168,6 +171,7 @@ printf '%-34s %10d instr  budget %10d instr  %s\n' "logic worst, max farm" "$max
 printf '%-34s %10d instr  budget %10d instr  %s\n' "logic avg, quiet new farm" "$newAvg" 50000 "$(verdict "$newAvg" 50000)"
 printf '%-34s %10d instr  budget %10d instr  %s\n' "logic worst, quiet new farm" "$newWorst" 1000000 "$(verdict "$newWorst" 1000000)"
 grep -E '^(draw|pixels|save|load) ' "$out/budget.log"
+cat "$out/join.log"
 printf '%-34s %10.1f MB     budget %10d MB     %s\n' "peak RSS, window, max farm" "$rss" 150 "$(verdict "$rss" 150)"
 for r in gl sw; do
   if [ $r = gl ]; then how=default; else how=software; fi

@@ -211,22 +211,43 @@ Node* clipOf(const Node& n) {
   return nullptr;
 }
 
-// Merges sorted `fresh` into sorted `list` (each fresh item after its equals), in one pass.
+// Merges sorted `fresh` into sorted `list` (each fresh item after its equals): a few are
+// inserted in place, more in one pass. Returns the first index whose item changed, so only the
+// places from there on need writing again.
 template <typename T, typename Less>
-void mergeSorted(std::vector<T>& list, std::vector<T>& fresh, std::vector<T>& scratch, Less less) {
+size_t mergeSorted(std::vector<T>& list, std::vector<T>& fresh, std::vector<T>& scratch,
+                   Less less) {
+  if (fresh.empty()) return list.size();
   std::sort(fresh.begin(), fresh.end(), less);
-  scratch.clear();
-  scratch.reserve(list.size() + fresh.size());
-  auto from = list.begin();
-  for (T& f : fresh) {
-    auto at = std::upper_bound(from, list.end(), f, less);
-    scratch.insert(scratch.end(), from, at);
-    scratch.push_back(f);
-    from = at;
+  const auto first = std::upper_bound(list.begin(), list.end(), fresh.front(), less);
+  const size_t firstIndex = static_cast<size_t>(first - list.begin());
+  if (fresh.size() <= 8) {
+    auto from = first;
+    for (T& f : fresh) from = list.insert(std::upper_bound(from, list.end(), f, less), f) + 1;
+  } else {
+    scratch.clear();
+    scratch.reserve(list.size() + fresh.size());
+    auto from = list.begin();
+    for (T& f : fresh) {
+      auto at = std::upper_bound(from, list.end(), f, less);
+      scratch.insert(scratch.end(), from, at);
+      scratch.push_back(f);
+      from = at;
+    }
+    scratch.insert(scratch.end(), from, list.end());
+    list.swap(scratch);
   }
-  scratch.insert(scratch.end(), from, list.end());
-  list.swap(scratch);
   fresh.clear();
+  return firstIndex;
+}
+
+// Takes the emptied slots (null pointer) out of `list`; returns the first index that changed.
+template <typename T, typename Empty>
+size_t removeEmpty(std::vector<T>& list, Empty empty) {
+  const auto first = std::find_if(list.begin(), list.end(), empty);
+  const size_t firstIndex = static_cast<size_t>(first - list.begin());
+  list.erase(std::remove_if(first, list.end(), empty), list.end());
+  return firstIndex;
 }
 }  // namespace
 
@@ -250,14 +271,8 @@ bool Engine::treeBefore(const Node* a, const Component* ca, const Node* b,
   while (i > 0 && j > 0 && pa[i - 1] == pb[j - 1]) --i, --j;
   if (i == 0) return true;   // a is an ancestor of b: its components come first
   if (j == 0) return false;  // b is an ancestor of a
-  const Node* x = pa[i - 1];
-  const Node* y = pb[j - 1];
-  const Node* parent = pa[i];
-  for (size_t k = 0; k < parent->childCount(); ++k) {
-    if (parent->child(k) == x) return true;
-    if (parent->child(k) == y) return false;
-  }
-  return false;
+  // Siblings under one parent: their places, each read in constant time.
+  return pa[i - 1]->siblingIndex() < pb[j - 1]->siblingIndex();
 }
 
 // The draw order: world before canvas, then layer, order, depth (farther first), tree order.
@@ -312,16 +327,19 @@ void Engine::nodeJoined(Node& n) {
 }
 
 void Engine::applyJoinsAndLeaves() {
+  // Only the places from the first changed index on are written again.
+  size_t drawFrom = draw_.size(), behaviourFrom = behaviours_.size();
+  const auto renumber = [&] {
+    for (size_t i = drawFrom; i < draw_.size(); ++i)
+      draw_[i].d->drawIndex_ = static_cast<uint32_t>(i);
+    for (size_t i = behaviourFrom; i < behaviours_.size(); ++i)
+      behaviours_[i]->listIndex_ = static_cast<uint32_t>(i);
+  };
   if (leftSlots_) {
     leftSlots_ = false;
-    draw_.erase(std::remove_if(draw_.begin(), draw_.end(),
-                               [](const DrawItem& it) { return it.d == nullptr; }),
-                draw_.end());
-    behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr),
-                      behaviours_.end());
-    for (size_t i = 0; i < draw_.size(); ++i) draw_[i].d->drawIndex_ = static_cast<uint32_t>(i);
-    for (size_t i = 0; i < behaviours_.size(); ++i)
-      behaviours_[i]->listIndex_ = static_cast<uint32_t>(i);
+    drawFrom = removeEmpty(draw_, [](const DrawItem& it) { return it.d == nullptr; });
+    behaviourFrom = removeEmpty(behaviours_, [](const Behaviour* b) { return b == nullptr; });
+    renumber();  // the joins below tell listed components by their places
   }
   if (joined_.empty()) return;
   std::vector<DrawItem> freshDraw;
@@ -371,15 +389,14 @@ void Engine::applyJoinsAndLeaves() {
     }
   }
   joined_.clear();
-  mergeSorted(draw_, freshDraw, kept_,
-              [this](const DrawItem& a, const DrawItem& b) { return drawsBefore(a, b); });
-  mergeSorted(behaviours_, freshBehaviours, scratchBehaviours,
-              [this](const Behaviour* a, const Behaviour* b) {
-                return treeBefore(a->node(), a, b->node(), b);
-              });
-  for (size_t i = 0; i < draw_.size(); ++i) draw_[i].d->drawIndex_ = static_cast<uint32_t>(i);
-  for (size_t i = 0; i < behaviours_.size(); ++i)
-    behaviours_[i]->listIndex_ = static_cast<uint32_t>(i);
+  drawFrom = mergeSorted(draw_, freshDraw, kept_, [this](const DrawItem& a, const DrawItem& b) {
+    return drawsBefore(a, b);
+  });
+  behaviourFrom = mergeSorted(behaviours_, freshBehaviours, scratchBehaviours,
+                              [this](const Behaviour* a, const Behaviour* b) {
+                                return treeBefore(a->node(), a, b->node(), b);
+                              });
+  renumber();
   if (newCanvas) syncOutputSize();
 }
 
@@ -387,6 +404,7 @@ void Engine::moveInDrawList(size_t i) {
   DrawItem& item = draw_[i];
   item.layer = item.d->layerRank();
   item.order = item.d->order();
+  item.z = item.canvas ? 0 : item.n->worldZ();
   const auto at = draw_.begin() + static_cast<std::ptrdiff_t>(i);
   const auto less = [this](const DrawItem& a, const DrawItem& b) { return drawsBefore(a, b); };
   size_t lo = i, hi = i + 1;
@@ -400,6 +418,29 @@ void Engine::moveInDrawList(size_t i) {
     std::rotate(at, at + 1, to);
   }
   for (size_t k = lo; k < hi; ++k) draw_[k].d->drawIndex_ = static_cast<uint32_t>(k);
+}
+
+void Engine::moveManyInDrawList(const std::vector<Drawable*>& moved) {
+  // Moved one by one, each would be placed among others not yet moved: taken out together,
+  // the rest stays sorted and they merge back in (O(k log n) comparisons, one pass).
+  std::vector<DrawItem> out;
+  for (Drawable* d : moved) {
+    d->reorderPending_ = false;
+    if (d->drawIndex_ >= draw_.size() || draw_[d->drawIndex_].d != d) continue;
+    DrawItem& item = draw_[d->drawIndex_];
+    item.layer = d->layerRank();
+    item.order = d->order();
+    item.z = item.canvas ? 0 : item.n->worldZ();
+    out.push_back(item);
+    item.d = nullptr;
+  }
+  if (out.empty()) return;
+  const size_t removedFrom = removeEmpty(draw_, [](const DrawItem& it) { return it.d == nullptr; });
+  const size_t from = std::min(
+      removedFrom, mergeSorted(draw_, out, kept_, [this](const DrawItem& a, const DrawItem& b) {
+        return drawsBefore(a, b);
+      }));
+  for (size_t i = from; i < draw_.size(); ++i) draw_[i].d->drawIndex_ = static_cast<uint32_t>(i);
 }
 
 void Engine::collect(Node& n, bool canvas, Node* clip, uint32_t& seq) {
@@ -470,10 +511,13 @@ void Engine::prepareDrawList() {
   const bool fullSort =
       recollect || drawOrder_ != changes::order() || moved.size() > 32 + draw_.size() / 16;
   if (!fullSort) {
-    for (Drawable* d : moved) {
+    if (moved.size() == 1) {
+      Drawable* d = moved.front();
       d->reorderPending_ = false;
       if (d->drawIndex_ < draw_.size() && draw_[d->drawIndex_].d == d)
         moveInDrawList(d->drawIndex_);
+    } else if (!moved.empty()) {
+      moveManyInDrawList(moved);
     }
     moved.clear();
     return;

@@ -219,6 +219,8 @@ class Engine : private changes::TreeListener {
   void paint(bool partial);
   // Moves one item whose layer or order changed to its place in the sorted list.
   void moveInDrawList(size_t i);
+  // Moves several such items (depth changes too) to their places at once.
+  void moveManyInDrawList(const std::vector<Drawable*>& moved);
   void collect(Node& n, bool canvas, Node* clip, uint32_t& seq);
   // After a re-collection: the previous order reused, new items inserted; false to sort.
   bool keepPreviousOrder();

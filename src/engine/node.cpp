@@ -163,9 +163,14 @@ std::string Node::path() const {
 
 int Node::siblingIndex() const {
   if (!parent_) return 0;
-  for (size_t i = 0; i < parent_->children_.size(); ++i)
-    if (parent_->children_[i].get() == this) return static_cast<int>(i);
-  return 0;
+  const auto& v = parent_->children_;
+  // The remembered place holds until a sibling comes or goes before it; then every sibling's
+  // place is written again at once, so ordering many nodes of one big parent (the draw list's
+  // joins) reads each place in constant time instead of scanning the children.
+  if (siblingHint_ < v.size() && v[siblingHint_].get() == this)
+    return static_cast<int>(siblingHint_);
+  for (size_t i = 0; i < v.size(); ++i) v[i]->siblingHint_ = static_cast<uint32_t>(i);
+  return v[siblingHint_].get() == this ? static_cast<int>(siblingHint_) : 0;
 }
 
 Node* Node::addChild(std::unique_ptr<Node> child, int index) {
@@ -390,9 +395,27 @@ Node* Node::findPath(std::string_view path) const {
   return first ? nullptr : const_cast<Node*>(cur);
 }
 
+namespace {
+// The drawables of n's subtree, listed to move to their new places, while there are at most
+// `budget` nodes in it; false (some perhaps listed) when there are more.
+bool listSubtreeReordered(const Node& n, int& budget) {
+  if (--budget < 0) return false;
+  for (auto& c : n.components())
+    if (Drawable* d = c->asDrawable()) changes::markReordered(*d);
+  for (size_t i = 0; i < n.childCount(); ++i)
+    if (!listSubtreeReordered(*n.child(i), budget)) return false;
+  return true;
+}
+}  // namespace
+
 void Node::setPosition(Vec3 p) {
   if (p == pos_) return;
-  if (p.z != pos_.z) changes::markOrder();
+  if (p.z != pos_.z) {
+    // A walker or a dragged building changes depth: its few items move to their places; a
+    // depth change over a big subtree sorts the whole draw list.
+    int budget = 16;
+    if (!listSubtreeReordered(*this, budget)) changes::markOrder();
+  }
   pos_ = p;
   markWorldDirty();
   changes::markVisual(*this);

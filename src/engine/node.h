@@ -289,7 +289,8 @@ class Node {
   uint64_t id_;
   std::string name_;
   Node* parent_ = nullptr;
-  Scene* sceneOfRoot_ = nullptr;  // set on a scene's root node only
+  mutable uint32_t siblingHint_ = 0;  // this node's place among its siblings, when still right
+  Scene* sceneOfRoot_ = nullptr;      // set on a scene's root node only
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   Sprite* sprite_ = nullptr;

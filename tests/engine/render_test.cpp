@@ -186,6 +186,34 @@ TEST_F(Render, NodeAndComponentChangesKeepTheListsWithoutWalkingTheTree) {
   }
 }
 
+// One wide parent (the buildings' root) whose children join and leave at any place, many of
+// them tied on layer, order and depth so their places among the siblings decide: after every
+// frame the draw list equals a full sort of the tree's items.
+TEST_F(Render, JoinsAndLeavesUnderAWideParentKeepTheFullSortOrder) {
+  load([](eng::Scene& s) {
+    Node* wide = s.root().createChild("wide");
+    for (int i = 0; i < 200; ++i)
+      addSprite(*wide, "b" + std::to_string(i), "t", {0, 0}, {0.1f, 0.1f}, i % 2);
+  });
+  frames(1);
+  Node* wide = root().findChild("wide");
+  std::mt19937 rng(5);
+  for (int frame = 0; frame < 60; ++frame) {
+    for (int k = 0; k < 1 + static_cast<int>(rng() % 6); ++k) {
+      const size_t count = wide->childCount();
+      if (rng() % 3 == 0 && count > 0) {
+        wide->child(rng() % count)->destroy();
+      } else {
+        Node* n = wide->createChild("j", static_cast<int>(rng() % (count + 1)));
+        n->add<eng::Sprite>()->setOrder(static_cast<int>(rng() % 2));
+        n->setWorldPosition({0, 0, static_cast<float>(rng() % 2)});
+      }
+    }
+    frames(1);
+    ASSERT_TRUE(engine->listsMatchTree()) << "frame " << frame;
+  }
+}
+
 TEST_F(Render, QuadsFollowCameraMirroringFillAndCanvasScale) {
   renderer.size = {2560, 1440};  // twice the reference: the UI scales by 2
   load([](eng::Scene& s) {
