@@ -5,13 +5,9 @@
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
-#include "app/game_app.h"
-#include "app/script.h"
-#include "app/script_driver.h"
-#include "base/log.h"
+#include "headless_game.h"
 
 int main(int argc, char** argv) {
   std::string dataDir, setup = "wait 5\ntap btnSkip\nwait 2\n";
@@ -25,28 +21,9 @@ int main(int argc, char** argv) {
     else if (a == "--setup")
       setup = std::string(argv[i + 1]) + "\n";
   }
-  if (dataDir.empty()) {
-    dataDir = (std::filesystem::temp_directory_path() / "olv-frame-instr").string();
-    std::filesystem::remove_all(dataDir);
-  }
-  olv::CommandLine cl;
-  cl.headless = true;
-  cl.dataDir = dataDir;
-  cl.seed = 7;
-  cl.clockSeconds = 1798000000;
-  base::logToStderr(false);
-  olv::GameApp app(cl);
-  std::string error;
-  if (!app.init(error)) {
-    std::fprintf(stderr, "frame_instr: %s\n", error.c_str());
-    return 1;
-  }
-  auto script = olv::parseScript(setup, error);
-  olv::ScriptDriver driver(app);
-  if (!script || !driver.run(*script, error)) {
-    std::fprintf(stderr, "frame_instr: set-up script: %s\n", error.c_str());
-    return 1;
-  }
+  auto game = startCountedGame("frame_instr", dataDir, setup);
+  if (!game) return 1;
+  olv::GameApp& app = *game;
   CALLGRIND_ZERO_STATS;
   CALLGRIND_TOGGLE_COLLECT;
   for (int f = 0; f < frames; ++f) {

@@ -7,15 +7,11 @@
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
-#include "app/game_app.h"
-#include "app/script.h"
-#include "app/script_driver.h"
-#include "base/log.h"
 #include "engine/components.h"
 #include "engine/engine.h"
+#include "headless_game.h"
 
 int main(int argc, char** argv) {
   std::string dataDir, setup = "wait 5\ntap btnSkip\nwait 2\n";
@@ -29,28 +25,9 @@ int main(int argc, char** argv) {
     else if (a == "--joins")
       joins = std::stoi(argv[i + 1]);
   }
-  if (dataDir.empty()) {
-    dataDir = (std::filesystem::temp_directory_path() / "olv-join-instr").string();
-    std::filesystem::remove_all(dataDir);
-  }
-  olv::CommandLine cl;
-  cl.headless = true;
-  cl.dataDir = dataDir;
-  cl.seed = 7;
-  cl.clockSeconds = 1798000000;
-  base::logToStderr(false);
-  olv::GameApp app(cl);
-  std::string error;
-  if (!app.init(error)) {
-    std::fprintf(stderr, "join_instr: %s\n", error.c_str());
-    return 1;
-  }
-  auto script = olv::parseScript(setup, error);
-  olv::ScriptDriver driver(app);
-  if (!script || !driver.run(*script, error)) {
-    std::fprintf(stderr, "join_instr: set-up script: %s\n", error.c_str());
-    return 1;
-  }
+  auto game = startCountedGame("join_instr", dataDir, setup);
+  if (!game) return 1;
+  olv::GameApp& app = *game;
   eng::Engine& engine = app.engine();
   eng::Node& root = engine.scene()->root();
   eng::Node* parent = root.find("Buildings");
