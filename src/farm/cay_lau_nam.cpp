@@ -9,6 +9,7 @@
 #include "farm/dialog_trong_cay_lau_nam.h"
 #include "farm/yield_rules.h"
 #include "model/crop_rules.h"
+#include "model/harvest.h"
 #include "state/game_data.h"
 #include "storage/warehouse.h"
 #include "ui/widgets.h"
@@ -161,7 +162,7 @@ void CayLauNam::thuhoach() {
       orchardHarvest(r->sanluong, r->slLaKho, mBuildingID->mLv, mBuildingID->isPhanbon);
   const Vec2f at = pictureMapPos();
   if (!warehouseFits(*p, h.amount())) {
-    if (m) m->ThongBao(ui::tr("nespaceindepot"), {at.x, at.y + 1.5f});
+    if (m) m->noticeAt(model::kNoticeWarehouseFull, {at.x, at.y + 1.5f});
     return;
   }
   const int id = mBuildingID->mID;

@@ -15,6 +15,7 @@
 #include "farm/tutorial_hand.h"
 #include "farm/yield_rules.h"
 #include "host/services.h"
+#include "model/harvest.h"
 #include "state/game_data.h"
 #include "storage/warehouse.h"
 #include "ui/widgets.h"
@@ -231,7 +232,7 @@ void ChuongVatNuoi::thuHoach() {
   eng::Node* pen = body();
   const Vec2f at = pen ? ctx::mapPosOf(pen) : mapPos();
   if (warehouseFree(*p) < c.room(r->sanluongphan)) {
-    if (m) m->ThongBao(ui::tr("nespaceindepot"), {at.x, at.y + 2.0f});
+    if (m) m->noticeAt(model::kNoticeWarehouseFull, {at.x, at.y + 2.0f});
     return;
   }
   const int id = mBuildingID->mID;

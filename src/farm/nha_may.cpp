@@ -220,7 +220,7 @@ void NhaMay::ThuHoach() {
   // The rule is the model's: the tray, its used space and the experience in one action.
   const auto done = model::collectFactoryTray(*p, *mBuildingID);
   if (!done) {
-    if (m && !done.notice().empty()) m->ThongBao(ui::tr(done.notice()), {at.x, at.y + 2.0f});
+    if (m && !done.notice().empty()) m->noticeAt(done.notice(), {at.x, at.y + 2.0f});
     return;
   }
   for (const ItemNode& batch : done->batches) {

@@ -261,7 +261,7 @@ void Odat::ThuHoach() {
   // The rule is the model's: this shows what it did.
   const auto done = model::harvestCrop(*p, *mBuildingID, *catalog, ctx::now());
   if (!done) {
-    if (m && !done.notice().empty()) m->ThongBao(ui::tr(done.notice()), {at.x, at.y + 1.0f});
+    if (m && !done.notice().empty()) m->noticeAt(done.notice(), {at.x, at.y + 1.0f});
     return;
   }
   if (m) m->showFlyExp(done->experience.amount, at);

@@ -18,6 +18,8 @@
 #include "host/services.h"
 #include "host/termination.h"
 #include "model/experience.h"
+#include "model/factories.h"
+#include "model/harvest.h"
 #include "model/warehouse_rules.h"
 #include "state/game_data.h"
 #include "state/store_keys.h"
@@ -489,12 +491,12 @@ void Manager::TatLuoi() {
 
 // --- Notices and effects ----------------------------------------------------------------------
 
-namespace {
-bool saysWarehouseFull(const std::string& text) {
-  return text == QenLanguage::mmmTranslation("nespaceindepot") ||
-         text == QenLanguage::mmmTranslation("thewarehousefull");
+void Manager::noticeAt(const std::string& key, Vec2f pos) {
+  if (key == model::kNoticeWarehouseFull || key == model::kNoticeTrayWarehouseFull)
+    ThongBaoKhoDay(QenLanguage::mmmTranslation(key));
+  else
+    ThongBao(QenLanguage::mmmTranslation(key), pos);
 }
-}  // namespace
 
 void Manager::ThongBaoKhoDay(const std::string& text) {
   if (eng::Node* old = khoDay_.get()) old->destroy();
@@ -525,10 +527,6 @@ void Manager::ThongBaoKhoDay(const std::string& text) {
 }
 
 void Manager::ThongBaoCanvas(const std::string& text) {
-  if (saysWarehouseFull(text)) {
-    ThongBaoKhoDay(text);
-    return;
-  }
   eng::Node* hud = hudRoot();
   eng::Node* n = ui::instantiateUnder(hud, thongBaoCanvas);
   if (!n) return;
@@ -546,10 +544,6 @@ void Manager::ThongBaoCanvas(const std::string& text) {
 }
 
 void Manager::ThongBao(const std::string& text, Vec2f pos) {
-  if (saysWarehouseFull(text)) {
-    ThongBaoKhoDay(text);
-    return;
-  }
   eng::Node* parent = node()->scene() ? &node()->scene()->root() : node();
   eng::Node* n = ui::instantiateUnder(parent, thongBao);
   if (!n) return;

@@ -70,9 +70,11 @@ class Manager : public eng::Behaviour {
   // --- Notices and effects --------------------------------------------------------------------
   void ThongBaoCanvas(const std::string& text);       // translated text, mid-screen
   void ThongBao(const std::string& text, Vec2f pos);  // translated text, at a map point
+  // A refusal's notice by its language key at a map point: the warehouse-full keys show the
+  // warehouse-full notice, any other key ThongBao.
+  void noticeAt(const std::string& key, Vec2f pos);
   // The warehouse-full notice: on the HUD for kWarehouseFullSeconds, with a button that runs the
-  // HUD action "warehouseUpgrade". ThongBao and ThongBaoCanvas show it for either text that says
-  // the warehouse is full, whoever asks; a new one replaces the one shown.
+  // HUD action "warehouseUpgrade"; a new one replaces the one shown.
   void ThongBaoKhoDay(const std::string& text);
   static constexpr double kWarehouseFullSeconds = 3.0;
   void SinhAnimThuNho(const std::string& icon, Vec2f pos);   // put-in pop
