@@ -60,11 +60,8 @@ class BackupsRun : public ::testing::Test {
     ASSERT_EQ(r.status, 0) << r.output;
   }
   std::string exported() {
-    const fs::path file = dir / "export.json";
-    fs::remove(file);
-    auto r = olvarin("store export " + file.string());
-    EXPECT_EQ(r.status, 0) << r.output;
-    return readFile(file);
+    return olvtest::exportedStore([this](const std::string& a) { return olvarin(a); },
+                                  dir / "export.json");
   }
   json dumped(const std::string& name) { return json::parse(readFile(dir / name), nullptr, false); }
   fs::path backups() const { return dir / "data" / "backups"; }

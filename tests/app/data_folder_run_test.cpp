@@ -80,11 +80,8 @@ class DataFolderRun : public ::testing::Test {
     return olvarin("store import " + (dir / name).string());
   }
   std::string exported() {
-    const fs::path file = dir / "export.json";
-    fs::remove(file);
-    auto r = olvarin("store export " + file.string());
-    EXPECT_EQ(r.status, 0) << r.output;
-    return readFile(file);
+    return olvtest::exportedStore([this](const std::string& a) { return olvarin(a); },
+                                  dir / "export.json");
   }
   // A copy of a farm in the copies' folder, as the game writes one.
   void writeCopy(const std::string& name, int usd, int level) {

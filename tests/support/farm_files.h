@@ -1,6 +1,8 @@
 #pragma once
-// What the tests through the binary write and read in a data folder: a file's whole text, and a
-// returning player's farm document at a given level and money.
+// What the tests through the binary write and read in a data folder: a file's whole text, a
+// returning player's farm document at a given level and money, and the store as exported.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -26,6 +28,16 @@ inline nlohmann::json farmDocument(int usd, int level) {
                                        {{"mItems", 6}, {"mAmount", 10}},
                                        {{"mItems", 10}, {"mAmount", 60}}})},
               {"mBaseItemNongSan", {{"arrItemNode", json::array({{{"id", 0}, {"mAmount", 7}}})}}}};
+}
+
+// The store's whole text as `store export FILE` writes it; `olvarin` runs the binary with the
+// test's data folder and returns its RunResult.
+template <typename Run>
+std::string exportedStore(Run&& olvarin, const std::filesystem::path& file) {
+  std::filesystem::remove(file);
+  auto r = olvarin("store export " + file.string());
+  EXPECT_EQ(r.status, 0) << r.output;
+  return readFile(file);
 }
 
 }  // namespace olvtest
