@@ -34,6 +34,9 @@ class KeyValueStore {
   // Whether writes since the last good commit failed to reach the disk (disk full, read-only
   // data folder); a commit that lands clears it.
   virtual bool writeFailed() const { return false; }
+  // Whether writes are refused for good because another game took the data folder: retrying
+  // cannot help, and the player must close this game.
+  virtual bool writeRefused() const { return false; }
 };
 
 // RAII helper for a batch.
@@ -65,9 +68,11 @@ class MemoryStore final : public KeyValueStore {
   void beginBatch() override {}
   void endBatch() override {}
   int flushCount() const { return flushes_; }
-  bool writeFailed() const override { return failing; }
-  // Tests set it to play a store whose disk refuses writes.
+  bool writeFailed() const override { return failing || refusing; }
+  bool writeRefused() const override { return refusing; }
+  // Tests set them to play a store whose disk refuses writes, or whose folder another game took.
   bool failing = false;
+  bool refusing = false;
 
  private:
   std::map<std::string, StoreValue> values_;

@@ -282,10 +282,17 @@ bool GameData::mmmSave() {
   base::logLine("GameData save committed");
   saveFailed_ = store.writeFailed();
   if (saveFailed_) {
-    // The game plays on from memory; the player must know the farm is not on disk.
-    base::logWarning(
-        "GameData mmmSave failed: the farm could not be written to the store; retrying");
-    showTranslatedNotice(kNoticeSaveFailed);
+    // The game plays on from memory; the player must know the farm is not on disk, and whether
+    // trying again can help.
+    if (store.writeRefused()) {
+      base::logWarning(
+          "GameData mmmSave refused: another game holds the data folder; this one no longer saves");
+      showTranslatedNotice(kNoticeSaveRefused);
+    } else {
+      base::logWarning(
+          "GameData mmmSave failed: the farm could not be written to the store; retrying");
+      showTranslatedNotice(kNoticeSaveFailed);
+    }
   } else if (std::string error; !backups::keepDaily(store, host::services().dataDir,
                                                     host::clock().localNowMs(), error)) {
     base::logWarning("GameData the copy of the day could not be written: " + error);

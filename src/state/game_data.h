@@ -29,6 +29,7 @@ class GameData : public eng::RoutineOwner {
   // kept), and a save that did not reach the disk (retried).
   static constexpr const char* kNoticeUnreadable = "farmunreadable";
   static constexpr const char* kNoticeSaveFailed = "savefailed";
+  static constexpr const char* kNoticeSaveRefused = "savelost";  // another game took the folder
 
   // The first instance becomes mIns; a later one is a duplicate that does nothing.
   GameData();

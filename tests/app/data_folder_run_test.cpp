@@ -96,6 +96,23 @@ class DataFolderRun : public ::testing::Test {
     return out;
   }
 
+  // A key's text as the store on disk holds it now (read beside a running game).
+  std::string storedText(const std::string& key) const {
+    sqlite3* db = nullptr;
+    std::string out;
+    if (sqlite3_open_v2((data() / "store.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
+      sqlite3_stmt* q = nullptr;
+      sqlite3_prepare_v2(db, "SELECT v FROM kv WHERE k = ?", -1, &q, nullptr);
+      sqlite3_bind_text(q, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+      if (q && sqlite3_step(q) == SQLITE_ROW)
+        out = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
+      sqlite3_finalize(q);
+    }
+    sqlite3_close(db);
+    return out;
+  }
+
   fs::path dir;
   fs::path mounted;  // a small filesystem the test made
 };
@@ -171,6 +188,26 @@ TEST_F(DataFolderRun, ALockFileRemovedWhileAGamePlaysIsMadeAgain) {
   EXPECT_EQ(olvtest::waitExit(game, 10), 0) << readFile(dir / "game.txt");
   EXPECT_NE(readFile(data() / "olvarin.log").find("store.lock was removed while the game ran"),
             std::string::npos);
+}
+
+TEST_F(DataFolderRun, AFolderTakenByAnotherGameIsNeverWrittenAgainAndTheGameSaysSo) {
+  const pid_t game = startGame();
+  // Another game's lock on a new file at the path, before this one looks again.
+  fs::remove(data() / "store.lock");
+  const int fd = open((data() / "store.lock").c_str(), O_RDWR | O_CREAT, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(flock(fd, LOCK_EX), 0);
+  const std::string farm = storedText(kDevice);
+  ASSERT_FALSE(farm.empty());
+  kill(game, SIGTERM);  // the quit's save is refused
+  olvtest::waitExit(game, 10);
+  close(fd);
+  EXPECT_TRUE(storedText(kDevice) == farm) << "the farm was written after the folder was taken";
+  const std::string log = readFile(data() / "olvarin.log");
+  EXPECT_NE(log.find("another game holds the data folder; this one no longer saves"),
+            std::string::npos)
+      << log;
+  EXPECT_EQ(log.find("retrying"), std::string::npos) << log;
 }
 
 // Writes a damaged store in place of a good one.

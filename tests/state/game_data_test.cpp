@@ -188,6 +188,15 @@ TEST_F(GameDataTest, ASaveThatDoesNotReachTheDiskIsReportedAndRetriedSooner) {
   EXPECT_EQ(notices.size(), 2u);
 }
 
+TEST_F(GameDataTest, ASaveRefusedBecauseAnotherGameTookTheFolderSaysSoNotRetrying) {
+  startGame();
+  olv::setActiveSceneIndex(olv::kSceneFarm);
+  memory.refusing = true;
+  EXPECT_FALSE(GameData::mmmSave());
+  EXPECT_TRUE(GameData::lastSaveFailed());
+  EXPECT_EQ(notices, std::vector<std::string>{GameData::kNoticeSaveRefused});
+}
+
 TEST_F(GameDataTest, ARestoreReplacesTheFarmOnlyOnceItIsSavedAndTheFarmSceneHasClosed) {
   olvtest::TempDir dir;
   host::services().dataDir = dir.path();

@@ -191,7 +191,7 @@ void SqliteStore::commit() {
   if (!inTxn_) return;
   if (mayWrite_ && !writeError_ && !mayWrite_()) {
     base::logWarning("store: another process holds the data folder; this commit is not written");
-    writeError_ = true;
+    writeError_ = refused_ = true;
   }
   if (rewrite_ && !writeError_) {
     // An earlier commit was lost while the cache moved on: write the whole cache this time.

@@ -50,6 +50,7 @@ class SqliteStore final : public KeyValueStore {
   const std::string& path() const { return path_; }
   bool readOnly() const { return readOnly_; }
   bool writeFailed() const override { return failed_; }
+  bool writeRefused() const override { return refused_; }
   // Asked before each commit: false keeps the commit from the disk (rolled back, writeFailed()),
   // as when the data folder's lock was lost to another game.
   void setWriteGuard(std::function<bool()> mayWrite) { mayWrite_ = std::move(mayWrite); }
@@ -86,6 +87,7 @@ class SqliteStore final : public KeyValueStore {
   bool writeError_ = false;  // a write of the open transaction failed
   bool rewrite_ = false;     // a commit was lost: the next one writes the whole cache
   std::function<bool()> mayWrite_;
+  bool refused_ = false;  // the guard said no: it never says yes again
 };
 
 // Opens the store at `path`; a damaged one is first moved aside in its folder (with its side
