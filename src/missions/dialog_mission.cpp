@@ -37,7 +37,7 @@ int progressOf(int n) {
   if (!hasStore()) return 0;
   // A count the game never writes (a string, past the cap) would pay the mission unearned: it
   // is kept aside and counts from 0.
-  return static_cast<int>(keys::readIntKey(host::store(), progressKey(n), 0, 1'000'000'000));
+  return static_cast<int>(keys::readIntKey(host::store(), progressKey(n)));
 }
 
 bool collected(int n) { return hasStore() && host::store().hasKey(doneKey(n)); }
