@@ -1,6 +1,8 @@
 #pragma once
-// Every key the game keeps in the key-value store. Prefix keys take a decimal index (<i>, <id>)
-// or an object name (<name>) appended to the prefix.
+// Every key the game keeps in the key-value store, described once as the document's members are:
+// its table entry (store_keys.cpp) gives its kind, the value it reads when absent, its range and
+// what a value it cannot use gets, and the readers and writers below go through it. Prefix keys
+// take a decimal index (<i>, <id>) or an object name (<name>) appended to the prefix.
 #include <cstdint>
 #include <span>
 #include <string>
