@@ -20,9 +20,7 @@ void notAvailable() {
 std::string xemKey(int i) { return std::string(keys::kXemPrefix) + std::to_string(i); }
 // Views left today of offer i; a value no day's refill wrote (a string, past the day's views)
 // is kept under the backup key and counts as none left.
-int64_t viewsLeft(int i) {
-  return keys::readIntKey(host::store(), xemKey(i), 0, DialogXemVideo::kViewsPerDay);
-}
+int64_t viewsLeft(int i) { return keys::readIntKey(host::store(), xemKey(i)); }
 
 }  // namespace
 
@@ -107,10 +105,10 @@ void DialogXemVideo::awake() {
   instance = this;
   auto& store = host::store();
   const int today = QenAdsManager::localDayOfMonth();
-  if (store.getInt(keys::kNgay) != today) {
+  if (keys::readIntKey(store, keys::kNgay) != today) {
     store.beginBatch();
-    store.setInt(keys::kNgay, today);
-    for (int i = 0; i < kOffers; ++i) store.setInt(xemKey(i), kViewsPerDay);
+    keys::setIntKey(store, keys::kNgay, today);
+    for (int i = 0; i < kOffers; ++i) keys::setIntKey(store, xemKey(i), kViewsPerDay);
     store.endBatch();
   }
   for (size_t i = 0; i < 2; ++i)
@@ -186,7 +184,7 @@ void DialogXemVideo::hiendialog() {
 void DialogXemVideo::btnNhanqua() {
   auto& store = host::store();
   const std::string key = xemKey(ma);
-  store.setInt(key, std::max<int64_t>(0, viewsLeft(ma) - 1));
+  keys::setIntKey(store, key, std::max<int64_t>(0, viewsLeft(ma) - 1));
   if (Manager* m = ctx::mgr()) {
     eng::Vec2 cam{};
     if (auto* e = eng::Engine::current()) cam = e->camera().position();

@@ -11,11 +11,14 @@ namespace olv {
 struct BuildingID;
 
 struct OutsideCalls {
-  // Missions: a construction was started / an upgrade was started (id, kind as the missions
-  // name it: "congtrinh", "vatnuoi", "cayanqua", "trangtri", "kho"). Default: nothing.
+  // Missions of the actions not yet in the model (the model's own actions count their outcomes
+  // inside their transaction). Default: model::missions::count on the farm and the loaded
+  // catalog, its counter written on its own.
+  // A construction was started / an upgrade was started (id, kind as the missions name it:
+  // "congtrinh", "vatnuoi", "cayanqua", "trangtri", "kho").
   std::function<void(int id, const std::string& kind)> checknvXaydung;
   std::function<void(int id, const std::string& kind)> checknvnangcap;
-  // Missions: goods were harvested (id, category string "nongsan", ..., amount). Default: nothing.
+  // Goods were harvested (id, category string "spvatnuoi", "spcayanqua", ..., amount).
   std::function<void(int id, const std::string& loai, int amount)> checknvThuHoach;
   // Order board: re-check which orders can be filled / open the board. Default: nothing.
   std::function<void()> checkDonHang;
@@ -41,9 +44,9 @@ struct OutsideCalls {
   // The truck's trip ends at once, for the tutorial (a factory's first product starts it).
   // Default: nothing.
   std::function<void()> truckFinishNow;
-  // Missions: a land parcel started clearing. Default: nothing.
+  // Missions (as above): a land parcel started clearing.
   std::function<void()> checknvmodat;
-  // Missions: goods of a factory were produced (good id, amount). Default: nothing.
+  // Missions (as above): goods of a factory were produced (good id, amount).
   std::function<void(int id, int amount)> checknvSanXuat;
   // Interstitial advertisement (the online gift's claim); onClosed runs once it is gone.
   // Default: no advertisement, onClosed at once.

@@ -57,9 +57,7 @@ void NotificationsManager::onDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-bool NotificationsManager::remindersOn() {
-  return !host::store().hasKey(keys::kReminders) || host::store().getInt(keys::kReminders) != 0;
-}
+bool NotificationsManager::remindersOn() { return keys::readIntKey(keys::kReminders) != 0; }
 
 void NotificationsManager::cancelReminders() {
   if (run_) stopRoutine(run_);
@@ -97,8 +95,7 @@ eng::Routine NotificationsManager::scheduleRun() {
   host::Notifications* n = host::notifications();
   if (!n || !remindersOn()) co_return;
   if (n->openedFromNotification()) {
-    const std::string key = std::string("start_notify") + host::kPackageId;
-    host::store().setInt(key, host::store().getInt(key) + 1);
+    keys::addToIntKey(keys::withName(keys::kStartNotifyPrefix, host::kPackageId), 1);
   }
   n->beginBatch();
   n->cancelAllScheduled();

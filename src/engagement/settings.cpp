@@ -39,11 +39,9 @@ eng::AudioBackend* audio() {
   return e ? e->audio() : nullptr;
 }
 // The comfort switches are on until the player turns them off.
-bool comfortOn(const char* key) {
-  return !host::store().hasKey(key) || host::store().getInt(key) != 0;
-}
+bool comfortOn(const char* key) { return keys::readIntKey(key) != 0; }
 void storeSwitch(const char* key, bool on) {
-  host::store().setInt(key, on ? 1 : 0);
+  keys::setIntKey(key, on ? 1 : 0);
   host::store().flush();
 }
 constexpr const char* kFlagOn = "ui/tab_on";
@@ -265,14 +263,14 @@ void btnSetting::showVolumes() {
 
 // The buttons beside the sliders switch the sound off and back on at its last volume.
 void btnSetting::battatBgMusic() {
-  host::store().setInt(keys::kMusic, ui::musicVolume() > 0 ? 0 : 1);
+  keys::setIntKey(keys::kMusic, ui::musicVolume() > 0 ? 0 : 1);
   showVolumes();
   applyVolumes();
   click();
 }
 
 void btnSetting::battatSound() {
-  host::store().setInt(keys::kSound, ui::soundVolume() > 0 ? 0 : 1);
+  keys::setIntKey(keys::kSound, ui::soundVolume() > 0 ? 0 : 1);
   showVolumes();
   applyVolumes();
 }

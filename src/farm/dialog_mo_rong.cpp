@@ -22,13 +22,7 @@ namespace {
 // Prices and counters as the store holds them; a value no purchase wrote (a string, below 0,
 // past what a price or a count reaches) is kept aside and reads 0, so it neither blocks the
 // land for good nor makes a later sum overflow.
-int storeValue(const char* key) {
-  const bool count = std::string_view(key) == keys::kMothemdat ||
-                     std::string_view(key) == keys::kMothemdatmax ||
-                     std::string_view(key) == keys::kLevelmodat;
-  return static_cast<int>(
-      keys::readIntKey(host::store(), key, 0, count ? keys::kMaxStoredCount : INT_MAX / 2));
-}
+int storeValue(const char* key) { return static_cast<int>(keys::readIntKey(host::store(), key)); }
 
 MoThemODat* parcelNamed(const std::string& name) {
   eng::Node* n = name.empty() ? nullptr : ui::find(name);

@@ -149,7 +149,7 @@ void MoThemODat::start() {
   }
   checkUnLock();
   restore();
-  if (haveStore() && host::store().getInt(keys::kHangrao) == 1) nangcap();
+  if (haveStore() && keys::readIntKey(keys::kHangrao) == 1) nangcap();
 }
 
 void MoThemODat::restore() {

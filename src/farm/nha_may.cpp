@@ -193,10 +193,7 @@ void NhaMay::finishFront() {
   // The rule is the model's: the due front entry moves to the tray; this shows it.
   const auto done = model::finishFactoryEntry(*mBuildingID, *c, ctx::now());
   if (!done) return;
-  if (done->made)
-    outside().checknvSanXuat(done->good, done->units);
-  else
-    base::logLine("NhaMay no product in " + objectName());
+  if (!done->made) base::logLine("NhaMay no product in " + objectName());
   const auto& queue = mBuildingID->arrNhamaySX;
   mmmUINhamayHT();
   SetOder();
@@ -224,7 +221,6 @@ void NhaMay::ThuHoach() {
     return;
   }
   for (const ItemNode& batch : done->batches) {
-    outside().checknvThuHoach(batch.id, kLoaiNhaMay, batch.mAmount);
     if (m) {
       // Each batch flies from its own spot over the roof to the warehouse button.
       const float dx = host::random().range(0.0f, 0.5f), dy = host::random().range(0.0f, 0.5f);

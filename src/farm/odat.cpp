@@ -273,7 +273,6 @@ void Odat::ThuHoach() {
   stopGrowth();
   mmmCanhdongNull();
   if (m) m->IconFlyGoods(c->iconsanpham, done->amount, at);
-  outside().checknvThuHoach(done->good, kLoaiNongSan, done->amount);
   if (done->fertilised) showMarker(kFertiliserPart, false);
   outside().checkDonHang();
   outside().soundThuHoach();

@@ -12,12 +12,10 @@
 #include "engine/animation.h"
 #include "engine/engine.h"
 #include "farm/mo_them_o_dat.h"
-#include "host/kv_store.h"
 #include "host/services.h"
+#include "model/missions.h"
 #include "state/building_records.h"
-#include "state/game_data.h"
 #include "state/player_info.h"
-#include "state/store_keys.h"
 #include "ui/sound.h"
 #include "ui/widgets.h"
 #include "world/game_context.h"
@@ -30,17 +28,7 @@ namespace {
 
 bool hasStore() { return host::services().store != nullptr; }
 
-std::string progressKey(int n) { return keys::withIndex(keys::kNhiemvuPrefix, n); }
-std::string doneKey(int n) { return keys::withIndex(keys::kHoanthanhnhiemvuPrefix, n); }
-
-int progressOf(int n) {
-  if (!hasStore()) return 0;
-  // A count the game never writes (a string, past the cap) would pay the mission unearned: it
-  // is kept aside and counts from 0.
-  return static_cast<int>(keys::readIntKey(host::store(), progressKey(n), 0, 1'000'000'000));
-}
-
-bool collected(int n) { return hasStore() && host::store().hasKey(doneKey(n)); }
+int progressOf(int n) { return hasStore() ? model::missions::progress(n) : 0; }
 
 // The tutorial's collections, in order: at each step the mission it waits for and where the
 // hand goes once it is paid.
@@ -204,10 +192,13 @@ void ItemNhiemVu::BtnCollect() {
   }
   const cat::mangNhiemVu* m = DialogMission::mission(idNhiemVu);
   Manager* mgr = ctx::mgr();
-  if (!m || !hasStore()) return;
-  if (progressOf(idNhiemVu) < m->soluong) {
+  PlayerInfo* p = ctx::player();
+  const Catalog* c = ctx::catalog();
+  if (!m || !p || !c || !hasStore()) return;
+  if (!model::missions::reached(*p, *c, idNhiemVu)) {
     setDetail();
-    if (mgr) mgr->ThongBaoCanvas(ui::tr("younotcommission"));
+    if (mgr && !model::missions::claimed(idNhiemVu))
+      mgr->ThongBaoCanvas(ui::tr(model::missions::kNoticeNotReached));
     return;
   }
   const TutorialCollect* tutorial = nullptr;
@@ -218,17 +209,13 @@ void ItemNhiemVu::BtnCollect() {
     if (!tutorial) return;
   }
   const Vec2f at = ctx::mapPosOf(btnCollect ? btnCollect : node());
-  {
-    // The mark and the reward are one transaction: a mission pays once, whatever happens next.
-    host::StoreBatch batch(host::store());
-    if (collected(idNhiemVu)) return;
-    host::store().setInt(doneKey(idNhiemVu), 1);
-    if (mgr) {
-      if (m->exp > 0) mgr->IconFlyExp(m->exp, at);
-      if (m->coin > 0) mgr->IconFlyCoin(m->coin, at);
-      if (m->usd > 0) mgr->IconFlyUsd(m->usd, at);
-    }
-    GameData::mmmSave();
+  // The rule is the model's: the mark and the reward are one action; this shows what it paid.
+  const auto paid = model::missions::claim(*p, *c, idNhiemVu);
+  if (!paid) return;
+  if (mgr) {
+    if (paid->exp > 0) mgr->showFlyExp(paid->exp, at);
+    if (paid->coin > 0) mgr->showFlyCoin(paid->coin, at);
+    if (paid->usd > 0) mgr->showFlyUsd(paid->usd, at);
   }
   checkhoanthanh = false;
   ui::show(node(), false);
@@ -279,21 +266,9 @@ void DialogMission::awake() {
   ui::show(mPanel, false);
   ui::show(mDim, false);
 
-  OutsideCalls& o = outside();
-  o.checknvXaydung = [](int id, const std::string& kind) {
-    if (instance) instance->checknvXaydung(id, kind);
-  };
-  o.checknvThuHoach = [](int id, const std::string& kind, int amount) {
-    if (instance) instance->checknvThuHoach(id, kind, amount);
-  };
-  o.checknvnangcap = [](int id, const std::string& kind) {
-    if (instance) instance->checknvnangcap(id, kind);
-  };
-  o.checknvmodat = [] {
-    if (instance) instance->checknvmodat();
-  };
-  o.checknvSanXuat = [](int id, int amount) {
-    if (instance) instance->checknvSanXuat(id, amount);
+  // The counters are the model's; the list shows each change as it lands.
+  model::missions::onProgress() = [](int n) {
+    if (instance) instance->showProgress(n);
   };
   setHudAction("btnMisssion", [] {
     if (instance) instance->Open();
@@ -321,12 +296,7 @@ void DialogMission::onDestroy() {
   totalsLanguage_.off();
   if (instance != this) return;
   instance = nullptr;
-  OutsideCalls& o = outside();
-  o.checknvXaydung = [](int, const std::string&) {};
-  o.checknvThuHoach = [](int, const std::string&, int) {};
-  o.checknvnangcap = [](int, const std::string&) {};
-  o.checknvmodat = [] {};
-  o.checknvSanXuat = [](int, int) {};
+  model::missions::onProgress() = nullptr;
   clearHudAction("btnMisssion");
   if (Manager* m = ctx::mgr()) {
     m->closeMissionList = nullptr;
@@ -353,7 +323,7 @@ std::vector<ItemNhiemVu*> DialogMission::allRows() const {
   return rows;
 }
 
-void DialogMission::addRow(int n, bool writeZero) {
+void DialogMission::addRow(int n) {
   const cat::mangNhiemVu* m = mission(n);
   std::vector<ItemNhiemVu*>* list = m ? listOf(m->loainv) : nullptr;
   if (!list) {
@@ -369,7 +339,6 @@ void DialogMission::addRow(int n, bool writeZero) {
   item->idNhiemVu = n;
   item->loaiNV = m->loainv;
   item->loai = m->loai;
-  if (writeZero || !host::store().hasKey(progressKey(n))) host::store().setInt(progressKey(n), 0);
   list->push_back(item);
   item->setDetail();
 }
@@ -379,12 +348,9 @@ void DialogMission::sinhNhiemVuDauGame() {
   const Catalog* c = ctx::catalog();
   if (!p || !c || !content || !hasStore()) return;
   ui::show(iconnew, true);
-  const int level = p->mmmItemGetAmount(Items::Level);
-  for (size_t i = 0; i < c->missions.listNV.size(); ++i) {
-    const int n = static_cast<int>(i);
-    if (c->missions.listNV[i].capmo > level || collected(n)) continue;
-    addRow(n, false);
-  }
+  model::missions::openUnlocked(*p, *c);
+  for (size_t i = 0; i < c->missions.listNV.size(); ++i)
+    if (model::missions::isOpen(*p, *c, static_cast<int>(i))) addRow(static_cast<int>(i));
   layoutRows();
   setMoney();
   ui::show(iconComplete, false);
@@ -395,12 +361,16 @@ void DialogMission::sinhNhiemvutrongGame() {
   const Catalog* c = ctx::catalog();
   if (!p || !c || !content || !hasStore()) return;
   if (iconComplete && !iconComplete->activeSelf()) ui::show(iconnew, true);
-  const int level = p->mmmItemGetAmount(Items::Level);
-  for (size_t i = 0; i < c->missions.listNV.size(); ++i) {
-    const int n = static_cast<int>(i);
-    if (c->missions.listNV[i].capmo > level || host::store().hasKey(progressKey(n))) continue;
-    addRow(n, true);
-  }
+  // A level reached inside an action started their counters already; a level set otherwise
+  // starts them here.
+  model::missions::openUnlocked(*p, *c);
+  std::vector<bool> listed(c->missions.listNV.size());
+  for (const ItemNhiemVu* r : allRows())
+    if (r->node() && r->idNhiemVu >= 0 && static_cast<size_t>(r->idNhiemVu) < listed.size())
+      listed[static_cast<size_t>(r->idNhiemVu)] = true;
+  for (size_t i = 0; i < c->missions.listNV.size(); ++i)
+    if (!listed[i] && model::missions::isOpen(*p, *c, static_cast<int>(i)))
+      addRow(static_cast<int>(i));
   layoutRows();
 }
 
@@ -515,45 +485,10 @@ void DialogMission::sinhbantay(eng::Vec2 pos, bool canvas, eng::Node* target) {
 
 // --- Progress ---------------------------------------------------------------------------------
 
-template <typename Match>
-void DialogMission::count(std::vector<ItemNhiemVu*>& list, int amount, Match match) {
-  // Rows that went away are dropped first; collected missions never count again.
-  list.erase(
-      std::remove_if(list.begin(), list.end(), [](ItemNhiemVu* r) { return !r || !r->node(); }),
-      list.end());
-  if (!hasStore() || amount <= 0) return;
-  for (ItemNhiemVu* r : list) {
-    const cat::mangNhiemVu* m = mission(r->idNhiemVu);
-    if (!m || collected(r->idNhiemVu) || !match(*m)) continue;
-    const int64_t next =
-        std::min<int64_t>(static_cast<int64_t>(progressOf(r->idNhiemVu)) + amount, 1'000'000'000);
-    host::store().setInt(progressKey(r->idNhiemVu), next);
-    r->setDetail();
-  }
+void DialogMission::showProgress(int n) {
+  for (ItemNhiemVu* r : allRows())
+    if (r->idNhiemVu == n && r->node()) r->setDetail();
   checkHoanthanhNV();
-}
-
-void DialogMission::checknvXaydung(int idcongtrinh, const std::string& loaiCongtrinh) {
-  count(listnvXaydung, 1,
-        [&](const cat::mangNhiemVu& m) { return m.loai == loaiCongtrinh && m.id == idcongtrinh; });
-}
-
-void DialogMission::checknvThuHoach(int idvatpham, const std::string& loaivatpham, int soluong) {
-  count(listnvthuhoach, soluong,
-        [&](const cat::mangNhiemVu& m) { return m.loai == loaivatpham && m.id == idvatpham; });
-}
-
-void DialogMission::checknvmodat() {
-  count(listnvmodat, 1, [](const cat::mangNhiemVu&) { return true; });
-}
-
-void DialogMission::checknvnangcap(int idcongtrinh, const std::string& loaicongtrinh) {
-  count(listnvnangcap, 1,
-        [&](const cat::mangNhiemVu& m) { return m.loai == loaicongtrinh && m.id == idcongtrinh; });
-}
-
-void DialogMission::checknvSanXuat(int idvatpham, int soluong) {
-  count(listnvsanxuat, soluong, [&](const cat::mangNhiemVu& m) { return m.id == idvatpham; });
 }
 
 // --- Go button --------------------------------------------------------------------------------

@@ -1,9 +1,9 @@
 #pragma once
 // Missions: one-off goals from the content's mission table (build, harvest or collect, open
 // land, upgrade, produce). A mission gets a row once the player's level reaches its unlock
-// level; the rules elsewhere report their events here through the outside calls, the matching
-// rows count progress in the store ("nhiemvu" + n), and a reached goal pays its reward once
-// ("hoanthanhnhiemvu" + n) and leaves the list for good. The go button takes the player to
+// level. The rules are the model's (model/missions.h): the actions count their outcomes, and
+// a reached goal's collect button claims its reward once; the list shows the counters and the
+// claim, and a claimed mission leaves it for good. The go button takes the player to
 // where the goal can be pursued.
 #include <string>
 #include <vector>
@@ -71,12 +71,8 @@ class DialogMission : public eng::Behaviour {
   // A pointing hand for two seconds: on the map at pos, or (canvas) under the UI object target.
   void sinhbantay(eng::Vec2 pos, bool canvas, eng::Node* target = nullptr);
 
-  // Progress hooks, reached through the outside calls.
-  void checknvXaydung(int idcongtrinh, const std::string& loaiCongtrinh);
-  void checknvThuHoach(int idvatpham, const std::string& loaivatpham, int soluong);
-  void checknvmodat();
-  void checknvnangcap(int idcongtrinh, const std::string& loaicongtrinh);
-  void checknvSanXuat(int idvatpham, int soluong);
+  // Shows mission n's counter as the model just wrote it.
+  void showProgress(int n);
 
   // The mission of row n (nullptr outside the table).
   static const cat::mangNhiemVu* mission(int n);
@@ -105,10 +101,7 @@ class DialogMission : public eng::Behaviour {
  private:
   std::vector<ItemNhiemVu*>* listOf(const std::string& loainv);
   std::vector<ItemNhiemVu*> allRows() const;
-  void addRow(int n, bool writeZero);
-  // Adds amount to the rows of one list that match, writing their counters.
-  template <typename Match>
-  void count(std::vector<ItemNhiemVu*>& list, int amount, Match match);
+  void addRow(int n);
   void pointAt(const std::string& objectName, bool atItself, const std::string& noticeWhenMissing);
   void openShopAt(cat::LoaiBuild loai, int id);
   eng::TaskId handTimer_ = 0;

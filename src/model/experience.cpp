@@ -1,5 +1,7 @@
 #include "model/experience.h"
 
+#include "content/game_content.h"
+#include "model/missions.h"
 #include "model/transaction.h"
 #include "model/warehouse_rules.h"
 #include "state/player_info.h"
@@ -75,6 +77,8 @@ LevelReached reachLevel(PlayerInfo& p) {
   keys::addToIntKey(keys::kLevelmodat, 1);
   p.mmmItemAdd(Items::Coin, r.coins);
   p.mmmItemAdd(Items::Usd, r.usd);
+  // The missions of the new level start, before the views show them.
+  if (const Catalog* c = content()) missions::openUnlocked(p, *c);
   if (onLevelReached()) onLevelReached()(r);
   t.commit();
   return r;

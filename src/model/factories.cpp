@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "content/catalog.h"
+#include "content/game_content.h"
 #include "model/factory_rules.h"
+#include "model/missions.h"
 #include "model/transaction.h"
 #include "model/warehouse_rules.h"
 #include "state/building_records.h"
+#include "state/game_data.h"
 #include "state/player_info.h"
 
 namespace olv::model {
@@ -48,6 +51,9 @@ Outcome<FactoryEntryFinished> finishFactoryEntry(BuildingID& factory, const Cata
   auto& queue = factory.arrNhamaySX;
   if (queue.empty() || queue.front().mTimeEnd > now)
     return Outcome<FactoryEntryFinished>::refused("");
+  // Written only when a production mission counts the batch: the counter and the entry now in
+  // the tray reach the disk together, so a restart neither finishes nor counts it twice.
+  Transaction t;
   const NhamaySX done = queue.front();
   queue.erase(queue.begin());
   FactoryEntryFinished f;
@@ -56,6 +62,9 @@ Outcome<FactoryEntryFinished> finishFactoryEntry(BuildingID& factory, const Cata
     f.good = vp->idvatpham;
     f.units = std::max(0, done.mAmount);
     factory.mNhamayHT.mmmItemNodeAdd(ItemNode(f.good, f.units));
+    if (const PlayerInfo* p = GameData::mPlayer();
+        p && !missions::count(*p, c, missions::Goal::Produce, kLoaiNhaMay, f.good, f.units).empty())
+      t.commit();
   }
   return f;
 }
@@ -76,6 +85,9 @@ Outcome<TrayCollected> collectFactoryTray(PlayerInfo& p, BuildingID& factory) {
   }
   tray.clear();
   out.experience = gainExperience(p, kFactoryCollectExp);
+  if (const Catalog* c = content())
+    for (const ItemNode& batch : out.batches)
+      missions::count(p, *c, missions::Goal::Harvest, kLoaiNhaMay, batch.id, batch.mAmount);
   t.commit();
   return out;
 }

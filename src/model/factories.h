@@ -44,9 +44,11 @@ struct FactoryEntryFinished {
   bool made = false;
 };
 
-// Moves the front entry of `factory`'s queue, when due at game time `now`, to its tray. Refused
-// (no notice) when the queue is empty or the front entry is not due. A timer's step, not a
-// player's action: nothing is written (a restart finishes the same entry again from the clock).
+// Moves the front entry of `factory`'s queue, when due at game time `now`, to its tray, and
+// counts it toward the farm's (GameData's player) production missions. Refused (no notice) when
+// the queue is empty or the front entry is not due. A timer's step, not a player's action: it
+// writes nothing (a restart finishes the same entry again from the clock) unless a mission
+// counted it, and then the counter and the document are saved together.
 Outcome<FactoryEntryFinished> finishFactoryEntry(BuildingID& factory, const Catalog& c, double now);
 
 struct TrayCollected {
@@ -55,7 +57,8 @@ struct TrayCollected {
 };
 
 // Collects `factory`'s tray into the warehouse with the collection's experience (and the level
-// it may reach), saved once at the end. Refused, changing nothing, when the tray is empty (no
+// it may reach) and counts each batch toward the loaded catalog's collection missions, saved
+// once at the end. Refused, changing nothing, when the tray is empty (no
 // notice) or does not fit.
 Outcome<TrayCollected> collectFactoryTray(PlayerInfo& p, BuildingID& factory);
 

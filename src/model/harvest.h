@@ -23,7 +23,8 @@ struct CropHarvested {
 };
 
 // Harvests the ripe crop of `plot` at game time `now`: the yield goes into the warehouse, the
-// crop's experience is gained and the plot is empty, saved once at the end. Refused, changing
+// crop's experience is gained, the harvest missions count it and the plot is empty, saved once
+// at the end. Refused, changing
 // nothing, when the plot has no ripe crop of the catalog (no notice) or the yield does not fit.
 Outcome<CropHarvested> harvestCrop(PlayerInfo& p, BuildingID& plot, const Catalog& c, double now);
 

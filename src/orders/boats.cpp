@@ -121,11 +121,9 @@ void Thuyen::Show() {
   host::KeyValueStore& s = host::store();
   // Whatever the store holds, the request names a real good in an amount a boat carries (a
   // value beyond that is kept aside and reads 0).
-  loai = static_cast<int>(keys::readIntKey(s, keys::withIndex(keys::kLoaihangPrefix, id), 0, 2));
-  idvp = static_cast<int>(
-      keys::readIntKey(s, keys::withIndex(keys::kIdhangPrefix, id), 0, kMaxStoredId));
-  sl = static_cast<int>(
-      keys::readIntKey(s, keys::withIndex(keys::kSlhangPrefix, id), 0, kMaxBoatAmount));
+  loai = static_cast<int>(keys::readIntKey(s, keys::withIndex(keys::kLoaihangPrefix, id)));
+  idvp = static_cast<int>(keys::readIntKey(s, keys::withIndex(keys::kIdhangPrefix, id)));
+  sl = static_cast<int>(keys::readIntKey(s, keys::withIndex(keys::kSlhangPrefix, id)));
   if (loai < 0 || loai >= 3) loai = 0;
   const Catalog* c = ctx::catalog();
   if (c && !goodInfo(*c, model::boatKind(loai), idvp).found) idvp = 0;

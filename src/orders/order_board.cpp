@@ -127,7 +127,7 @@ void DonHang::awake() {
 const cat::mangDonHang* DonHang::order() const { return templateOf(iddh); }
 
 void DonHang::start() {
-  iddh = static_cast<int>(keys::readIntKey(store(), dhKey(id), 0, INT32_MAX));
+  iddh = static_cast<int>(keys::readIntKey(store(), dhKey(id)));
   ganDonHang();
   DialogDonHang* d = DialogDonHang::instance;
   if (id == 0 && d) {
@@ -228,10 +228,10 @@ void DonHang::loadDhMoi() {
   const Catalog* c = ctx::catalog();
   if (!c) return;
   const int limit = c->manager.ordersDrawable(ctx::amount(Items::Level));
-  const int active = static_cast<int>(keys::readIntKey(store(), keys::kSodonhang, 0, INT32_MAX));
+  const int active = static_cast<int>(keys::readIntKey(store(), keys::kSodonhang));
   std::vector<int> shown;
   for (int s = 0; s < active && s < 8; ++s)
-    shown.push_back(static_cast<int>(keys::readIntKey(store(), dhKey(s), 0, INT32_MAX)));
+    shown.push_back(static_cast<int>(keys::readIntKey(store(), dhKey(s))));
   iddh = drawOrder(limit, shown, iddh, host::random());
   store().setInt(dhKey(id), iddh);
   ganDonHang();

@@ -97,11 +97,11 @@ void ControlXe::start() {
   park();
   host::KeyValueStore& s = host::store();
   // A trip under way when the game closed is back at the depot, its reward still on board.
-  if (s.getInt(keys::kXechuyen) > kIdle) {
+  if (keys::readIntKey(s, keys::kXechuyen) > kIdle) {
     // What the truck carries is paid out: no value beyond what a ledger holds.
-    usd = static_cast<int>(keys::readIntKey(s, keys::kXeusd, 0, PlayerInfo::kItemCeiling));
-    coin = static_cast<int>(keys::readIntKey(s, keys::kXecoin, 0, PlayerInfo::kItemCeiling));
-    exp = static_cast<int>(keys::readIntKey(s, keys::kXeexp, 0, PlayerInfo::kItemCeiling));
+    usd = static_cast<int>(keys::readIntKey(s, keys::kXeusd));
+    coin = static_cast<int>(keys::readIntKey(s, keys::kXecoin));
+    exp = static_cast<int>(keys::readIntKey(s, keys::kXeexp));
     checkHoatDong = true;
     xongnhanh();
   }

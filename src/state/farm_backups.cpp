@@ -147,7 +147,7 @@ bool readFarm(const std::string& text, Copy& c) {
 }
 
 bool holdsFarm(const host::KeyValueStore& store) {
-  const std::string key = store.getString(keys::kUserId);
+  const std::string key = keys::readStringKey(store, keys::kUserId);
   return !key.empty() && !store.getString(key).empty();
 }
 

@@ -47,10 +47,10 @@ void GameData::destroy() {
   }
 }
 
-std::string GameData::USER_ID() { return host::store().getString(keys::kUserId); }
+std::string GameData::USER_ID() { return keys::readStringKey(host::store(), keys::kUserId); }
 
 void GameData::USER_ID(const std::string& value) {
-  host::store().setString(keys::kUserId, value);
+  keys::setStringKey(keys::kUserId, value);
   host::store().flush();
 }
 
@@ -79,7 +79,7 @@ void GameData::start() {
       pendingNotices().push_back(kNoticeDamaged);
     }
   }
-  if (!store.hasKey(keys::kFirstRun)) {
+  if (!keys::isMarked(store, keys::kFirstRun)) {
     host::StoreBatch batch(store);
     if (holdsDocument()) {
       // A farm without the first-run mark (an old build, a hand-edited or imported store) is
@@ -92,7 +92,7 @@ void GameData::start() {
       store.deleteAll();
     }
     store.flush();
-    store.setInt(keys::kFirstRun, 1);
+    keys::setIntKey(store, keys::kFirstRun, 1);
     store.flush();
   }
   mmmRead();

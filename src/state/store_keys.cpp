@@ -2,53 +2,70 @@
 
 #include <array>
 #include <cctype>
+#include <climits>
+#include <cstdint>
 
 #include "base/log.h"
 #include "host/services.h"
+#include "state/player_info.h"
 
 namespace olv::keys {
 
 namespace {
 using S = Suffix;
 using V = ValueKind;
+using B = OnBad;
+constexpr int64_t kInt32Max = INT32_MAX;
+constexpr int64_t kPriceMax = INT_MAX / 2;  // a later sum of two prices still fits an int
+constexpr int64_t kSecondsOfYear = 366 * 86400;
+// key, suffix, kind, owner, then for ints: fallback, lo, hi, what a bad value gets.
 constexpr std::array<StoreKeyInfo, 37> kTable{{
-    {kFirstRun, S::None, V::Int, "save and load"},
+    {kFirstRun, S::None, V::Mark, "save and load"},
     {kUserId, S::None, V::String, "save and load"},
     {kIDUserSaveServer, S::None, V::String, "save and load"},
-    {kStartNotifyPrefix, S::Name, V::Int, "notifications"},
+    {kStartNotifyPrefix, S::Name, V::Int, "notifications", 0, 0, kMaxStoredCount},
     {kName, S::None, V::String, "farm controller"},
-    {kMove, S::None, V::Int, "farm controller"},
-    {kMusic, S::None, V::Int, "settings"},
-    {kSound, S::None, V::Int, "settings"},
-    {kMusicVolume, S::None, V::Int, "settings"},
-    {kSoundVolume, S::None, V::Int, "settings"},
-    {kConfirmSpend, S::None, V::Int, "settings"},
-    {kReminders, S::None, V::Int, "settings"},
-    {kHangrao, S::None, V::Int, "fence"},
-    {kMothemdat, S::None, V::Int, "land expansion"},
-    {kMothemdatmax, S::None, V::Int, "land expansion"},
-    {kLevelmodat, S::None, V::Int, "land expansion"},
-    {kGiamothemdatcoin, S::None, V::Int, "land expansion"},
-    {kGiamothemdatusd, S::None, V::Int, "land expansion"},
-    {kDamoodatPrefix, S::Name, V::Int, "land parcel"},
-    {kTimePrefix, S::Name, V::Int, "land parcel"},
-    {kTimethoatPrefix, S::Name, V::Int, "land parcel"},
-    {kQuayPrefix, S::Name, V::Int, "factory"},
-    {kLoaihangPrefix, S::Index, V::Int, "boat"},
-    {kIdhangPrefix, S::Index, V::Int, "boat"},
-    {kSlhangPrefix, S::Index, V::Int, "boat"},
-    {kDhPrefix, S::Index, V::Int, "order board"},
-    {kSodonhang, S::None, V::Int, "order board"},
-    {kTimedhPrefix, S::Index, V::Int, "order board"},
-    {kTimethoatdhPrefix, S::Index, V::Int, "order board"},
-    {kXechuyen, S::None, V::Int, "truck"},
-    {kXeusd, S::None, V::Int, "truck"},
-    {kXecoin, S::None, V::Int, "truck"},
-    {kXeexp, S::None, V::Int, "truck"},
-    {kNhiemvuPrefix, S::Index, V::Int, "missions"},
-    {kHoanthanhnhiemvuPrefix, S::Index, V::Int, "missions"},
-    {kNgay, S::None, V::Int, "video offers"},
-    {kXemPrefix, S::Index, V::Int, "video offers"},
+    {kMove, S::None, V::Int, "farm controller", 0, 0, 1, B::Fallback},
+    // Absent or unreadable, the sounds play: 0 is the player's "off".
+    {kMusic, S::None, V::Int, "settings", 1, 0, 1, B::Fallback},
+    {kSound, S::None, V::Int, "settings", 1, 0, 1, B::Fallback},
+    {kMusicVolume, S::None, V::Int, "settings", 100, 0, 100},
+    {kSoundVolume, S::None, V::Int, "settings", 100, 0, 100},
+    // 0 never, 1 from ten coins, 2 every spend.
+    {kConfirmSpend, S::None, V::Int, "settings", 1, 0, 2, B::Fallback},
+    {kReminders, S::None, V::Int, "settings", 1, 0, 1, B::Fallback},
+    {kHangrao, S::None, V::Int, "fence", 0, 0, 1, B::Fallback},
+    {kMothemdat, S::None, V::Int, "land expansion", 0, 0, kMaxStoredCount},
+    {kMothemdatmax, S::None, V::Int, "land expansion", 0, 0, kMaxStoredCount},
+    {kLevelmodat, S::None, V::Int, "land expansion", 0, 0, kMaxStoredCount},
+    {kGiamothemdatcoin, S::None, V::Int, "land expansion", 0, 0, kPriceMax},
+    {kGiamothemdatusd, S::None, V::Int, "land expansion", 0, 0, kPriceMax},
+    {kDamoodatPrefix, S::Name, V::Mark, "land parcel"},
+    // The clearing's seconds left and the seconds-of-year stamp it was stored at; the parcel
+    // checks them itself (a value it cannot trust opens the parcel).
+    {kTimePrefix, S::Name, V::Int, "land parcel", 0, 0, 60, B::Fallback},
+    {kTimethoatPrefix, S::Name, V::Int, "land parcel", 0, 0, kSecondsOfYear, B::Fallback},
+    {kQuayPrefix, S::Name, V::Mark, "factory"},
+    // A boat's request: kind 0..2, good id, amount.
+    {kLoaihangPrefix, S::Index, V::Int, "boat", 0, 0, 2},
+    {kIdhangPrefix, S::Index, V::Int, "boat", 0, 0, kMaxStoredCount},
+    {kSlhangPrefix, S::Index, V::Int, "boat", 0, 0, 1000},
+    {kDhPrefix, S::Index, V::Int, "order board", 0, 0, kInt32Max},
+    {kSodonhang, S::None, V::Int, "order board", 0, 0, kInt32Max},
+    // A discarded order's wait and the seconds-of-year stamp it was stored at.
+    {kTimedhPrefix, S::Index, V::Int, "order board", 0, 0, kInt32Max, B::Fallback},
+    {kTimethoatdhPrefix, S::Index, V::Int, "order board", 0, 0, kSecondsOfYear, B::Fallback},
+    // The truck's phase (0 idle .. 3 at the depot) and the reward it carries.
+    {kXechuyen, S::None, V::Int, "truck", 0, 0, 3, B::Clamp},
+    {kXeusd, S::None, V::Int, "truck", 0, 0, PlayerInfo::kItemCeiling},
+    {kXecoin, S::None, V::Int, "truck", 0, 0, PlayerInfo::kItemCeiling},
+    {kXeexp, S::None, V::Int, "truck", 0, 0, PlayerInfo::kItemCeiling},
+    // A count the game never writes (text, past the cap) would pay a mission unearned.
+    {kNhiemvuPrefix, S::Index, V::Int, "missions", 0, 0, kMaxMissionProgress},
+    {kHoanthanhnhiemvuPrefix, S::Index, V::Mark, "missions"},
+    {kNgay, S::None, V::Int, "video offers", 0, 0, 31, B::Fallback},
+    // Views left today of each offer.
+    {kXemPrefix, S::Index, V::Int, "video offers", 0, 0, 5},
 }};
 
 constexpr StoreKeyInfo kDocument{"<value of mus>", S::None, V::String, "save and load"};
@@ -84,11 +101,10 @@ const StoreKeyInfo* describeKey(std::string_view key, std::string_view userId) {
   return best;
 }
 
-int64_t readIntKey(host::KeyValueStore& s, const std::string& key, int64_t lo, int64_t hi) {
-  if (!s.hasKey(key)) return 0;
-  const std::string text = s.getString(key);
-  const int64_t n = s.getInt(key);
-  if (text.empty() && n >= lo && n <= hi) return n;
+namespace {
+// A stored int the entry cannot use is copied aside (once) and the key then holds the fallback.
+void keepAside(host::KeyValueStore& s, const std::string& key, const StoreKeyInfo& e,
+               const std::string& text, int64_t n) {
   const std::string userId = s.getString(kUserId);
   const int64_t ms = host::services().clock ? host::clock().utcNowMs() : 0;
   const std::string copy = backupPrefix(userId) + std::to_string(ms) + "." + key;
@@ -98,21 +114,73 @@ int64_t readIntKey(host::KeyValueStore& s, const std::string& key, int64_t lo, i
       s.setInt(copy, n);
     else
       s.setString(copy, text);
-    s.setInt(key, 0);
+    s.setInt(key, e.fallback);
     s.flush();
   }
   base::logLine("Store key " + key + " holds " + (text.empty() ? std::to_string(n) : text) +
-                ", which it cannot; 0 read, the value kept at " + copy);
-  return 0;
+                ", which it cannot; " + std::to_string(e.fallback) + " read, the value kept at " +
+                copy);
 }
+
+const StoreKeyInfo* entryFor(const std::string& key, ValueKind kind) {
+  const StoreKeyInfo* e = describeKey(key);
+  if (e && e->value == kind) return e;
+  base::logWarning(
+      "Store key " + key +
+      (e ? " is not read as its table entry says" : " has no entry in the store-key table"));
+  return nullptr;
+}
+
+void checkWritten(const host::KeyValueStore& s, const std::string& key) {
+  if (describeKey(key, s.getString(kUserId))) return;
+  base::logWarning("Store key " + key + " written without an entry in the store-key table");
+}
+}  // namespace
+
+int64_t readIntKey(host::KeyValueStore& s, const std::string& key) {
+  const StoreKeyInfo* e = entryFor(key, ValueKind::Int);
+  if (!e) return 0;
+  if (!s.hasKey(key)) return e->fallback;
+  const std::string text = s.getString(key);
+  const int64_t n = s.getInt(key);
+  if (text.empty() && n >= e->lo && n <= e->hi) return n;
+  if (e->bad == OnBad::Clamp && text.empty()) return n < e->lo ? e->lo : e->hi;
+  if (e->bad == OnBad::KeepAside) keepAside(s, key, *e, text, n);
+  return e->fallback;
+}
+
+int64_t readIntKey(const std::string& key) { return readIntKey(host::store(), key); }
+
+std::string readStringKey(const host::KeyValueStore& s, const std::string& key) {
+  if (!entryFor(key, ValueKind::String)) return {};
+  return s.getString(key);
+}
+
+bool isMarked(const host::KeyValueStore& s, const std::string& key) { return s.hasKey(key); }
+bool isMarked(const std::string& key) { return isMarked(host::store(), key); }
 
 GameStoreBatch::GameStoreBatch() : batch_(host::store()) {}
 
 void addToIntKey(const std::string& key, int64_t delta) {
   host::KeyValueStore& s = host::store();
-  s.setInt(key, readIntKey(s, key, 0, kMaxStoredCount) + delta);
+  setIntKey(s, key, readIntKey(s, key) + delta);
 }
 
-void setIntKey(const std::string& key, int64_t value) { host::store().setInt(key, value); }
+void setIntKey(host::KeyValueStore& s, const std::string& key, int64_t value) {
+  checkWritten(s, key);
+  s.setInt(key, value);
+}
+
+void setStringKey(host::KeyValueStore& s, const std::string& key, const std::string& value) {
+  checkWritten(s, key);
+  s.setString(key, value);
+}
+
+void setIntKey(const std::string& key, int64_t value) { setIntKey(host::store(), key, value); }
+void setStringKey(const std::string& key, const std::string& value) {
+  setStringKey(host::store(), key, value);
+}
+void markKey(const std::string& key) { setIntKey(key, 1); }
+void deleteKey(const std::string& key) { host::store().deleteKey(key); }
 
 }  // namespace olv::keys

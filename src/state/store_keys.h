@@ -1,6 +1,8 @@
 #pragma once
-// Every key the game keeps in the key-value store. Prefix keys take a decimal index (<i>, <id>)
-// or an object name (<name>) appended to the prefix.
+// Every key the game keeps in the key-value store, described once as the document's members are:
+// its table entry (store_keys.cpp) gives its kind, the value it reads when absent, its range and
+// what a value it cannot use gets, and the readers and writers below go through it. Prefix keys
+// take a decimal index (<i>, <id>) or an object name (<name>) appended to the prefix.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -59,13 +61,29 @@ inline std::string withIndex(const char* prefix, int i) { return prefix + std::t
 inline std::string withName(const char* prefix, const std::string& name) { return prefix + name; }
 
 enum class Suffix { None, Index, Name };
-enum class ValueKind { Int, String };
+// Mark: only its presence counts (the value written is 1).
+enum class ValueKind { Int, String, Mark };
+// What a reader does with a stored int it cannot use (text where the number belongs, or a number
+// outside the entry's range):
+// - KeepAside: a count or an amount the game pays or builds on. The value is copied to
+//   "<user id>.backup.<unix ms>.<key>" (once), the key then holds the entry's fallback, and the
+//   fallback is read.
+// - Fallback: a player's choice (a switch, a volume step). The fallback is read and the stored
+//   value stays as it is until the player's next choice replaces it.
+// - Clamp: a phase whose far end is the safe one (the truck back at the depot with its reward).
+//   A number outside reads as the nearest end, text as the fallback; the value stays.
+enum class OnBad { KeepAside, Fallback, Clamp };
 
 struct StoreKeyInfo {
   std::string_view key;  // the key, or the prefix for Index and Name keys
   Suffix suffix;
   ValueKind value;
   std::string_view owner;  // the feature that writes it
+  // Int keys: what an absent or unusable value reads, the values a reader accepts, and what
+  // happens to one it cannot use.
+  int64_t fallback = 0;
+  int64_t lo = 0, hi = 0;
+  OnBad bad = OnBad::KeepAside;
 };
 
 // The fixed and prefix keys (the document key and its backups depend on the user id and are
@@ -77,16 +95,25 @@ std::span<const StoreKeyInfo> storeKeyTable();
 // makes the document key and its backups known too.
 const StoreKeyInfo* describeKey(std::string_view key, std::string_view userId = {});
 
-// An int key as a feature reads it: absent, a string where the number belongs, or a number
-// outside [lo, hi] reads 0. A value that cannot be used is kept first under
-// "<user id>.backup.<unix ms>.<key>" and the key then holds 0, so nothing is lost and the copy is
-// made once.
-int64_t readIntKey(host::KeyValueStore& s, const std::string& key, int64_t lo, int64_t hi);
 // More than any counter the game keeps in the store reaches (parcels, levels of land).
 inline constexpr int64_t kMaxStoredCount = 100000;
+// A mission's counter stops there (it goes on past the goal, which the list shows capped).
+inline constexpr int64_t kMaxMissionProgress = 1'000'000'000;
+
+// The guarded readers: every feature reads a key through its table entry, so all of them see the
+// same fallback and range. An int key reads its fallback when absent; a value it cannot use is
+// handled as the entry's OnBad says. A key without an entry is a fault of the caller: it reads
+// 0 (or "") and the log names it.
+int64_t readIntKey(host::KeyValueStore& s, const std::string& key);
+int64_t readIntKey(const std::string& key);  // from the game's store
+std::string readStringKey(const host::KeyValueStore& s, const std::string& key);
+// Whether a Mark key (or any key) is present.
+bool isMarked(const host::KeyValueStore& s, const std::string& key);
+bool isMarked(const std::string& key);
 
 // The game's store (host::store()) as the layers that do not reach host use it: one batch of
-// writes while an object lives (nested ones join the outermost), and a guarded counter added to.
+// writes while an object lives (nested ones join the outermost), and guarded writers. A writer
+// given a key the table does not describe still writes it (nothing is dropped) and logs it.
 class GameStoreBatch {
  public:
   GameStoreBatch();
@@ -96,5 +123,11 @@ class GameStoreBatch {
 };
 void addToIntKey(const std::string& key, int64_t delta);
 void setIntKey(const std::string& key, int64_t value);
+void setStringKey(const std::string& key, const std::string& value);
+void markKey(const std::string& key);
+void deleteKey(const std::string& key);
+// The same on a given store.
+void setIntKey(host::KeyValueStore& s, const std::string& key, int64_t value);
+void setStringKey(host::KeyValueStore& s, const std::string& key, const std::string& value);
 
 }  // namespace olv::keys

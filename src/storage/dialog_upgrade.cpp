@@ -33,7 +33,7 @@ void setImage(eng::Node* n, const std::string& texture) {
 
 }  // namespace
 
-bool fenceUpgraded() { return host::services().store && host::store().getInt(keys::kHangrao) == 1; }
+bool fenceUpgraded() { return host::services().store && keys::readIntKey(keys::kHangrao) == 1; }
 
 // --- DialogUpgrade ----------------------------------------------------------------------------
 

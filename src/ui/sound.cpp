@@ -11,16 +11,16 @@ namespace {
 int volumeOf(const char* onKey, const char* volumeKey) {
   if (!host::services().store) return 100;
   host::KeyValueStore& s = host::store();
-  if (s.hasKey(onKey) && s.getInt(onKey) == 0) return 0;
-  if (!s.hasKey(volumeKey)) return 100;
-  const int64_t v = keys::readIntKey(s, volumeKey, 0, 100);
+  if (keys::readIntKey(s, onKey) == 0) return 0;
+  // A volume of 0 is stored as the switch's "off" (above): a stored 0 is no volume.
+  const int64_t v = keys::readIntKey(s, volumeKey);
   return v > 0 ? static_cast<int>(v) : 100;
 }
 void storeVolume(const char* onKey, const char* volumeKey, int percent) {
   if (!host::services().store) return;
   host::KeyValueStore& s = host::store();
-  s.setInt(onKey, percent > 0 ? 1 : 0);
-  if (percent > 0) s.setInt(volumeKey, percent > 100 ? 100 : percent);
+  keys::setIntKey(s, onKey, percent > 0 ? 1 : 0);
+  if (percent > 0) keys::setIntKey(s, volumeKey, percent > 100 ? 100 : percent);
 }
 }  // namespace
 

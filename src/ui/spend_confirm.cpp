@@ -12,12 +12,9 @@ namespace olv {
 namespace ui {
 
 SpendQuestion spendQuestion() {
-  if (!host::services().store || !host::store().hasKey(keys::kConfirmSpend))
-    return SpendQuestion::FromTen;
-  host::KeyValueStore& s = host::store();
-  // A text where the number belongs is no choice of the player's: the question stays.
-  if (!s.getString(keys::kConfirmSpend).empty()) return SpendQuestion::FromTen;
-  switch (s.getInt(keys::kConfirmSpend)) {
+  if (!host::services().store) return SpendQuestion::FromTen;
+  // Absent, or a value that is no choice of the player's: the question stays.
+  switch (keys::readIntKey(keys::kConfirmSpend)) {
     case 0:
       return SpendQuestion::Never;
     case 2:
@@ -29,7 +26,7 @@ SpendQuestion spendQuestion() {
 
 void setSpendQuestion(SpendQuestion q) {
   if (!host::services().store) return;
-  host::store().setInt(keys::kConfirmSpend, static_cast<int>(q));
+  keys::setIntKey(keys::kConfirmSpend, static_cast<int>(q));
   host::store().flush();
 }
 

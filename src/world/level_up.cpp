@@ -105,9 +105,9 @@ void Manager::dongDialogLenLv() {
           qty = r.range(5, 15);
         }
         base::logLine("Manager boat " + std::to_string(i) + " id=" + std::to_string(id));
-        host::store().setInt(keys::withIndex(keys::kLoaihangPrefix, i), b);
-        host::store().setInt(keys::withIndex(keys::kIdhangPrefix, i), id);
-        host::store().setInt(keys::withIndex(keys::kSlhangPrefix, i), qty);
+        keys::setIntKey(keys::withIndex(keys::kLoaihangPrefix, i), b);
+        keys::setIntKey(keys::withIndex(keys::kIdhangPrefix, i), id);
+        keys::setIntKey(keys::withIndex(keys::kSlhangPrefix, i), qty);
       }
       host::store().flush();
     }

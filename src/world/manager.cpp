@@ -185,7 +185,7 @@ void Manager::awake() {
   if (mGO_Exit) mGO_Exit->setActive(false);
   if (DialogLenLV) DialogLenLV->setActive(false);
   mmmUIText({});
-  if (host::services().store) host::store().setInt(keys::kMove, 1);
+  if (host::services().store) keys::setIntKey(keys::kMove, 1);
   if (tutorialRuns()) batdauhuongdan();
 }
 
@@ -204,8 +204,8 @@ void Manager::newPlayerValues() {
   p->succhua = 0;
   host::KeyValueStore& s = host::store();
   host::StoreBatch batch(s);
-  s.setInt(keys::kHangrao, 0);
-  s.setString(keys::kName, "Nhập tên");
+  keys::setIntKey(s, keys::kHangrao, 0);
+  keys::setStringKey(s, keys::kName, "Nhập tên");
   if (c) {
     for (size_t i = 1; i < c->ns.data.size(); ++i)
       p->mBaseItemNongSan.mmmItemNodeSet(static_cast<int>(i), 0);
@@ -220,13 +220,13 @@ void Manager::newPlayerValues() {
     p->mBaseItemNongSan.mmmItemNodeSet(0, 5);
   }
   tangKho(5);
-  s.setInt(keys::kMothemdat, 6);
-  s.setInt(keys::kMothemdatmax, 7);
-  s.setInt(keys::kLevelmodat, 2);
-  s.setInt(keys::kGiamothemdatcoin, 10);
-  s.setInt(keys::kGiamothemdatusd, 100);
-  s.setInt(keys::kMusic, 1);
-  s.setInt(keys::kSound, 1);
+  keys::setIntKey(s, keys::kMothemdat, 6);
+  keys::setIntKey(s, keys::kMothemdatmax, 7);
+  keys::setIntKey(s, keys::kLevelmodat, 2);
+  keys::setIntKey(s, keys::kGiamothemdatcoin, 10);
+  keys::setIntKey(s, keys::kGiamothemdatusd, 100);
+  keys::setIntKey(s, keys::kMusic, 1);
+  keys::setIntKey(s, keys::kSound, 1);
   s.flush();
 }
 
@@ -705,9 +705,10 @@ void Manager::IconFlyUsd(int i, Vec2f pos) {
 }
 void Manager::showFlyUsd(int i, Vec2f pos) { spawnFlight(1, i, pos); }
 void Manager::IconFlyCoin(int i, Vec2f pos) {
-  spawnFlight(2, i, pos);
+  showFlyCoin(i, pos);
   TangCoin(i);
 }
+void Manager::showFlyCoin(int i, Vec2f pos) { spawnFlight(2, i, pos); }
 void Manager::IconFlyEnergy(int i, Vec2f pos) { spawnFlight(3, i, pos); }
 
 eng::Node* Manager::IconFlyGoods(const std::string& icon, int amount, Vec2f pos) {

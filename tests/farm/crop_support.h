@@ -1,5 +1,9 @@
 #pragma once
 // A returning player's farm with a finished crop plot, for the crop and warehouse tests.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
 #include <string>
 
 #include "buildings/base_build.h"
@@ -36,6 +40,25 @@ class CropGame : public GameFixture {
     wait(1.5);
     tap(name);
     wait(1.1);
+  }
+  // Builds plot `name` holding wheat ripe since the first second, so ripe after a restart too.
+  olv::Odat* ripeWheatPlot(const std::string& name, float dx, float dy) {
+    olv::Odat* p = buildPlot(name, dx, dy);
+    if (!p) return nullptr;
+    p->mBuildingID->idCay = 0;
+    p->mBuildingID->timeTrongXong = 60;
+    p->mBuildingID->timeTrong = 1;
+    return p;
+  }
+  // Plays `play` in a child process that ends right after it with no save of its own, as a kill
+  // would; its exit status (`play`'s result), or -1 when it did not exit.
+  static int inKilledChild(const std::function<int()>& play) {
+    const pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) _exit(play());
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   olv::Odat* plot(const std::string& name) {
     return dynamic_cast<olv::Odat*>(olv::findBuilding(name));

@@ -413,6 +413,10 @@ class Soak : public olvtest::GameFixture {
       for (const auto& n : r->mNhamayHT.arrItemNode)
         ASSERT_GE(n.mAmount, 0) << "tray good " << n.id;
     ASSERT_EQ(p.succhua, stored) << "used space against the goods stored";
+    // Every key the play wrote has its entry in the store-key table (its fallback and range).
+    const std::string userId = host::store().getString(olv::keys::kUserId);
+    for (const auto& [key, value] : host::store().all())
+      ASSERT_NE(olv::keys::describeKey(key, userId), nullptr) << "store key " << key;
 
     // A cancel always closes the move bar, whatever was in the air.
     if (olv::DialogMove::isOpen) {
