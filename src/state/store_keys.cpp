@@ -115,4 +115,16 @@ void addToIntKey(const std::string& key, int64_t delta) {
 
 void setIntKey(const std::string& key, int64_t value) { host::store().setInt(key, value); }
 
+int64_t readIntKey(const std::string& key, int64_t lo, int64_t hi) {
+  return readIntKey(host::store(), key, lo, hi);
+}
+
+int64_t intKey(const std::string& key) { return host::store().getInt(key); }
+
+bool hasKey(const std::string& key) { return host::store().hasKey(key); }
+
+void deleteKey(const std::string& key) { host::store().deleteKey(key); }
+
+void flush() { host::store().flush(); }
+
 }  // namespace olv::keys

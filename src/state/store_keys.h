@@ -96,5 +96,13 @@ class GameStoreBatch {
 };
 void addToIntKey(const std::string& key, int64_t delta);
 void setIntKey(const std::string& key, int64_t value);
+// readIntKey on the game's store.
+int64_t readIntKey(const std::string& key, int64_t lo, int64_t hi);
+// The raw number a key holds (0 when absent), whether it holds one, and its removal.
+int64_t intKey(const std::string& key);
+bool hasKey(const std::string& key);
+void deleteKey(const std::string& key);
+// Commits what the store holds to the disk (at the end of the outermost batch, inside one).
+void flush();
 
 }  // namespace olv::keys

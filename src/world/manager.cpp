@@ -705,9 +705,10 @@ void Manager::IconFlyUsd(int i, Vec2f pos) {
 }
 void Manager::showFlyUsd(int i, Vec2f pos) { spawnFlight(1, i, pos); }
 void Manager::IconFlyCoin(int i, Vec2f pos) {
-  spawnFlight(2, i, pos);
+  showFlyCoin(i, pos);
   TangCoin(i);
 }
+void Manager::showFlyCoin(int i, Vec2f pos) { spawnFlight(2, i, pos); }
 void Manager::IconFlyEnergy(int i, Vec2f pos) { spawnFlight(3, i, pos); }
 
 eng::Node* Manager::IconFlyGoods(const std::string& icon, int amount, Vec2f pos) {

@@ -64,6 +64,7 @@ class Manager : public eng::Behaviour {
   // The flights alone, for an action that credited the experience or the money itself.
   void showFlyExp(int i, Vec2f pos);
   void showFlyUsd(int i, Vec2f pos);
+  void showFlyCoin(int i, Vec2f pos);
   // Goods flying to the barn, for show (the goods were stored already). Returns the flight node.
   eng::Node* IconFlyGoods(const std::string& icon, int amount, Vec2f pos);
 
