@@ -1,7 +1,10 @@
 #include "model/boats.h"
 
+#include <algorithm>
+
 #include "base/random.h"
 #include "content/catalog.h"
+#include "model/order_rules.h"
 #include "model/transaction.h"
 #include "model/warehouse_rules.h"
 #include "state/building_records.h"
@@ -46,6 +49,18 @@ void storeBoatRequest(int boat, const BoatRequest& q) {
   keys::setIntKey(keys::withIndex(keys::kLoaihangPrefix, boat), q.loai);
   keys::setIntKey(keys::withIndex(keys::kIdhangPrefix, boat), q.id);
   keys::setIntKey(keys::withIndex(keys::kSlhangPrefix, boat), q.sl);
+}
+
+BoatRequest storedBoatRequest(const Catalog& c, int boat) {
+  BoatRequest q;
+  q.loai = static_cast<int>(keys::readIntKey(keys::withIndex(keys::kLoaihangPrefix, boat), 0, 2));
+  q.id = static_cast<int>(
+      keys::readIntKey(keys::withIndex(keys::kIdhangPrefix, boat), 0, kMaxStoredId));
+  q.sl = static_cast<int>(
+      keys::readIntKey(keys::withIndex(keys::kSlhangPrefix, boat), 0, kMaxBoatAmount));
+  if (!goodInfo(c, boatKind(q.loai), q.id).found) q.id = 0;
+  q.sl = std::max(q.sl, 1);
+  return q;
 }
 
 Outcome<BoatDelivered> deliverBoat(PlayerInfo& p, const Catalog& c, int boat,

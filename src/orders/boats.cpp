@@ -6,14 +6,11 @@
 #include "engine/components.h"
 #include "engine/templates.h"
 #include "host/clock.h"
-#include "host/kv_store.h"
 #include "host/services.h"
 #include "model/boats.h"
-#include "model/order_rules.h"
 #include "model/transaction.h"
 #include "orders/order_board.h"
 #include "state/game_data.h"
-#include "state/store_keys.h"
 #include "storage/warehouse.h"
 #include "ui/sound.h"
 #include "ui/widgets.h"
@@ -118,18 +115,12 @@ std::string Thuyen::goodIcon() const {
 
 void Thuyen::Show() {
   if (thung && thung->sprite()) thung->sprite()->setTexture(thungOpen);
-  host::KeyValueStore& s = host::store();
-  // Whatever the store holds, the request names a real good in an amount a boat carries (a
-  // value beyond that is kept aside and reads 0).
-  loai = static_cast<int>(keys::readIntKey(s, keys::withIndex(keys::kLoaihangPrefix, id), 0, 2));
-  idvp = static_cast<int>(
-      keys::readIntKey(s, keys::withIndex(keys::kIdhangPrefix, id), 0, kMaxStoredId));
-  sl = static_cast<int>(
-      keys::readIntKey(s, keys::withIndex(keys::kSlhangPrefix, id), 0, kMaxBoatAmount));
-  if (loai < 0 || loai >= 3) loai = 0;
-  const Catalog* c = ctx::catalog();
-  if (c && !goodInfo(*c, model::boatKind(loai), idvp).found) idvp = 0;
-  if (sl < 1) sl = 1;
+  if (const Catalog* c = ctx::catalog()) {
+    const BoatRequest q = model::storedBoatRequest(*c, id);
+    loai = q.loai;
+    idvp = q.id;
+    sl = q.sl;
+  }
   const std::string ic = goodIcon();
   if (icon && icon->sprite() && !ic.empty()) icon->sprite()->setTexture(ic);
   checkSL();
