@@ -51,6 +51,14 @@ void storeBoatRequest(int boat, const BoatRequest& q) {
   keys::setIntKey(keys::withIndex(keys::kSlhangPrefix, boat), q.sl);
 }
 
+BoatRequest renewBoatRequest(const Catalog& c, int level, int boat, base::Random& r) {
+  Transaction t;
+  const BoatRequest q = nextBoatRequest(c, level, r);
+  storeBoatRequest(boat, q);
+  t.commit();
+  return q;
+}
+
 BoatRequest storedBoatRequest(const Catalog& c, int boat) {
   BoatRequest q;
   q.loai = static_cast<int>(keys::readIntKey(keys::withIndex(keys::kLoaihangPrefix, boat), 0, 2));

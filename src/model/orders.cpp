@@ -81,6 +81,16 @@ bool orderFillable(PlayerInfo& p, const cat::mangDonHang& o) {
   return true;
 }
 
+void stockOrder(PlayerInfo& p, const cat::mangDonHang& o) {
+  for (const auto& [good, units] : goodsOf(o)) {
+    BaseItem* inv = inventoryOf(p, good.first);
+    const int64_t lacks = inv ? units - unitsHeld(*inv, good.second) : 0;
+    if (lacks <= 0) continue;
+    inv->mmmItemNodeAdd(good.second, static_cast<int>(lacks));
+    addToWarehouse(p, static_cast<int>(lacks));
+  }
+}
+
 int drawSlotOrder(const Catalog& c, int level, int slot, base::Random& r) {
   const int limit = c.manager.ordersDrawable(level);
   const int active = static_cast<int>(keys::readIntKey(keys::kSodonhang, 0, INT32_MAX));

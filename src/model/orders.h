@@ -37,6 +37,10 @@ const cat::mangDonHang* orderTemplate(const Catalog& c, int iddh);
 int lineHeld(PlayerInfo& p, const cat::Item& line);
 // Whether every line of the order is held.
 bool orderFillable(PlayerInfo& p, const cat::mangDonHang& o);
+// Adds what order `o` lacks to the warehouse, stored like any good (its used space too), so the
+// order can be shipped: the tutorial's order always can. Nothing is written: the shipping that
+// follows saves it.
+void stockOrder(PlayerInfo& p, const cat::mangDonHang& o);
 // Draws and stores slot `slot`'s next order among those `level` offers that no open slot shows.
 int drawSlotOrder(const Catalog& c, int level, int slot, base::Random& r);
 

@@ -8,7 +8,6 @@
 #include "host/clock.h"
 #include "host/services.h"
 #include "model/boats.h"
-#include "model/transaction.h"
 #include "orders/order_board.h"
 #include "state/game_data.h"
 #include "storage/warehouse.h"
@@ -178,10 +177,7 @@ void Thuyen::giaoHang() {
 void Thuyen::LoadIDNew() {
   const Catalog* c = ctx::catalog();
   if (!c) return;
-  model::Transaction t;
-  model::storeBoatRequest(id,
-                          model::nextBoatRequest(*c, ctx::amount(Items::Level), host::random()));
-  t.commit();
+  model::renewBoatRequest(*c, ctx::amount(Items::Level), id, host::random());
 }
 
 eng::Routine Thuyen::loading(std::string goodIconId) {

@@ -170,21 +170,13 @@ void DonHang::checkHoanThanh() {
     base::logLine("Du Don Hang  iconComplete null ----- ");
   const cat::mangDonHang* o = order();
   if (!o) return;
+  // From the harvest that leads to the board, the tutorial's order is always fillable (and a
+  // new farm still starts with only its 5 wheat).
+  if (PlayerInfo* p = ctx::player(); p && ctx::tutorialStep() >= tut::kRipePlotTapped)
+    model::stockOrder(*p, *o);
   dem = 0;
-  for (const cat::Item& line : o->item) {
-    if (ctx::tutorialStep() >= tut::kRipePlotTapped) {
-      // From the harvest that leads to the board, the tutorial's order is always fillable;
-      // what it adds is stored like any good, so the used space still equals the goods held
-      // (and a new farm still starts with only its 5 wheat).
-      BaseItem* inv = inventoryFor(line.loai);
-      const int have = inv ? inv->mmmItemNodeAmount(line.idItem) : 0;
-      if (inv && have < line.soluong) {
-        inv->mmmItemNodeAdd(line.idItem, line.soluong - have);
-        if (Manager* m = ctx::mgr()) m->tangKho(line.soluong - have);
-      }
-    }
+  for (const cat::Item& line : o->item)
     if (held(line) >= line.soluong) ++dem;
-  }
   hoanThanh = dem == static_cast<int>(o->item.size());
   ui::show(tick, hoanThanh);
   if (hoanThanh) {

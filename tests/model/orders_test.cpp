@@ -8,6 +8,7 @@
 #include "core/year_clock.h"
 #include "model/model_env.h"
 #include "model/order_rules.h"
+#include "model/warehouse_rules.h"
 #include "state/building_records.h"
 #include "state/player_document.h"
 
@@ -163,6 +164,17 @@ TEST_F(OrderModel, ADiscardWaitsAndEndsByTheClockOrForCoins) {
   EXPECT_FALSE(memory.hasKey("timedh1"));
   EXPECT_EQ(memory.getInt("dh1"), ended.nextOrder);
   EXPECT_EQ(saves(), before);
+}
+
+TEST_F(OrderModel, StockingAnOrderAddsWhatItLacksAsStoredGoods) {
+  hold(1, 5, 0);
+  olv::model::stockOrder(player(), catalog.manager.mangDH[2]);  // wheat on two lines: 4 in all
+  EXPECT_EQ(olv::unitsHeld(player().mBaseItemNongSan, 0), 4);
+  EXPECT_EQ(olv::unitsHeld(player().mBaseItemNongSan, 1), 5);
+  EXPECT_EQ(player().succhua, 9);
+  EXPECT_TRUE(olv::model::orderFillable(player(), catalog.manager.mangDH[2]));
+  olv::model::stockOrder(player(), catalog.manager.mangDH[0]);  // 2 corn: held already
+  EXPECT_EQ(player().succhua, 9);
 }
 
 TEST_F(OrderModel, AFreshBoardGetsItsFirstOrdersAndABoardInPlayKeepsItsOwn) {
