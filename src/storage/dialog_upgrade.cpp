@@ -1,5 +1,7 @@
 #include "storage/dialog_upgrade.h"
 
+#include <functional>
+
 #include "buildings/base_build.h"
 #include "buildings/dialog_move.h"
 #include "buildings/info_dialogs.h"
@@ -25,6 +27,15 @@ void showParts(eng::Node* root, bool on) {
 bool partsShown(const eng::Node* root) {
   const eng::Node* n = root->childCount() > 1 ? root->child(1) : nullptr;
   return n && n->activeSelf();
+}
+
+// A refusal with a notice shows it and leaves the dialog open for another try; a silent one
+// (what the dialog showed no longer holds) closes it.
+void refused(const std::string& notice, const std::function<void()>& close) {
+  if (notice.empty())
+    close();
+  else
+    showTranslatedNotice(notice);
 }
 
 void setImage(eng::Node* n, const std::string& texture) {
@@ -158,10 +169,7 @@ void DialogUpgrade::pay(bool withCoin) {
   const auto done = model::upgradeBuilding(*p, *r, *c, static_cast<int>(loaiob), idob, withCoin,
                                            [b] { return b->invoke("nangCap"); });
   if (!done) {
-    if (done.notice().empty())
-      CLose();
-    else
-      showTranslatedNotice(done.notice());
+    refused(done.notice(), [this] { CLose(); });
     return;
   }
   CLose();
@@ -212,10 +220,7 @@ void UpgradeHangRao::pay(bool withCoin) {
   // and the key of the new fence in one action.
   const auto done = model::upgradeFence(*p, withCoin);
   if (!done) {
-    if (done.notice().empty())
-      Close();
-    else
-      showTranslatedNotice(done.notice());
+    refused(done.notice(), [this] { Close(); });
     return;
   }
   thayhangRao();
