@@ -230,6 +230,8 @@ void DonHang::Ban() {
         return;
       }
       showWaitEnded();
+      // The board's own totals show the coins paid.
+      if (DialogDonHang* board = DialogDonHang::instance) board->checkTotal();
     });
     return;
   }
