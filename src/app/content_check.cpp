@@ -11,7 +11,7 @@
 #include "content/catalog_fields.h"
 #include "core/assets.h"
 #include "core/localization.h"
-#include "orders/order_rules.h"
+#include "model/order_rules.h"
 
 namespace olv {
 namespace {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "model/land.h"
+
 namespace host {
 class KeyValueStore;
 }
@@ -13,9 +15,7 @@ namespace olv {
 
 // Seconds a parcel takes to clear.
 inline constexpr int kClearingSeconds = 60;
-// Rise of both prices after every purchase, whichever currency paid.
-inline constexpr int kParcelUsdStep = 150;
-inline constexpr int kParcelCoinStep = 10;
+// The parcels' prices and their rise are the model's (model/land.h).
 
 // The parcel states (unLock).
 enum class ParcelState { Locked = 0, Purchasable = 1, Clearing = 2, Cleared = 3, Open = 4 };

@@ -1,7 +1,10 @@
 #include "model/boats.h"
 
+#include <algorithm>
+
 #include "base/random.h"
 #include "content/catalog.h"
+#include "model/order_rules.h"
 #include "model/transaction.h"
 #include "model/warehouse_rules.h"
 #include "state/building_records.h"
@@ -46,6 +49,24 @@ void storeBoatRequest(int boat, const BoatRequest& q) {
   keys::setIntKey(keys::withIndex(keys::kLoaihangPrefix, boat), q.loai);
   keys::setIntKey(keys::withIndex(keys::kIdhangPrefix, boat), q.id);
   keys::setIntKey(keys::withIndex(keys::kSlhangPrefix, boat), q.sl);
+}
+
+BoatRequest renewBoatRequest(const Catalog& c, int level, int boat, base::Random& r) {
+  Transaction t;
+  const BoatRequest q = nextBoatRequest(c, level, r);
+  storeBoatRequest(boat, q);
+  t.commit();
+  return q;
+}
+
+BoatRequest storedBoatRequest(const Catalog& c, int boat) {
+  BoatRequest q;
+  q.loai = static_cast<int>(keys::readIntKey(keys::withIndex(keys::kLoaihangPrefix, boat)));
+  q.id = static_cast<int>(keys::readIntKey(keys::withIndex(keys::kIdhangPrefix, boat)));
+  q.sl = static_cast<int>(keys::readIntKey(keys::withIndex(keys::kSlhangPrefix, boat)));
+  if (!goodInfo(c, boatKind(q.loai), q.id).found) q.id = 0;
+  q.sl = std::max(q.sl, 1);
+  return q;
 }
 
 Outcome<BoatDelivered> deliverBoat(PlayerInfo& p, const Catalog& c, int boat,

@@ -40,6 +40,12 @@ const char* boatKind(int loai);
 BoatRequest nextBoatRequest(const Catalog& c, int level, base::Random& r);
 // Stores `q` as boat `boat`'s request.
 void storeBoatRequest(int boat, const BoatRequest& q);
+// Draws and stores boat `boat`'s next request among the goods unlocked at `level`, saved once.
+BoatRequest renewBoatRequest(const Catalog& c, int level, int boat, base::Random& r);
+// Boat `boat`'s stored request, whatever the store holds: a real good of the catalog in an
+// amount a boat carries (a value beyond that is kept aside and reads 0, a good the catalog lacks
+// reads the kind's first one, an amount below 1 reads 1).
+BoatRequest storedBoatRequest(const Catalog& c, int boat);
 
 struct BoatDelivered {
   BoatRequest delivered;

@@ -7,6 +7,11 @@
 
 namespace olv::model {
 
+// Refusals many actions share: too few coins, too little money, no free worker.
+inline constexpr const char* kNoticeNotEnoughCoin = "Notenoughcoin";
+inline constexpr const char* kNoticeNotEnoughMoney = "Notenoughmoney";
+inline constexpr const char* kNoticeNotEnoughWorker = "Notenoughworker";
+
 template <typename T>
 class Outcome {
  public:

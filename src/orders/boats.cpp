@@ -6,14 +6,10 @@
 #include "engine/components.h"
 #include "engine/templates.h"
 #include "host/clock.h"
-#include "host/kv_store.h"
 #include "host/services.h"
 #include "model/boats.h"
-#include "model/transaction.h"
 #include "orders/order_board.h"
-#include "orders/order_rules.h"
 #include "state/game_data.h"
-#include "state/store_keys.h"
 #include "storage/warehouse.h"
 #include "ui/sound.h"
 #include "ui/widgets.h"
@@ -118,16 +114,12 @@ std::string Thuyen::goodIcon() const {
 
 void Thuyen::Show() {
   if (thung && thung->sprite()) thung->sprite()->setTexture(thungOpen);
-  host::KeyValueStore& s = host::store();
-  // Whatever the store holds, the request names a real good in an amount a boat carries (a
-  // value beyond that is kept aside and reads 0).
-  loai = static_cast<int>(keys::readIntKey(s, keys::withIndex(keys::kLoaihangPrefix, id)));
-  idvp = static_cast<int>(keys::readIntKey(s, keys::withIndex(keys::kIdhangPrefix, id)));
-  sl = static_cast<int>(keys::readIntKey(s, keys::withIndex(keys::kSlhangPrefix, id)));
-  if (loai < 0 || loai >= 3) loai = 0;
-  const Catalog* c = ctx::catalog();
-  if (c && !goodInfo(*c, model::boatKind(loai), idvp).found) idvp = 0;
-  if (sl < 1) sl = 1;
+  if (const Catalog* c = ctx::catalog()) {
+    const BoatRequest q = model::storedBoatRequest(*c, id);
+    loai = q.loai;
+    idvp = q.id;
+    sl = q.sl;
+  }
   const std::string ic = goodIcon();
   if (icon && icon->sprite() && !ic.empty()) icon->sprite()->setTexture(ic);
   checkSL();
@@ -185,10 +177,7 @@ void Thuyen::giaoHang() {
 void Thuyen::LoadIDNew() {
   const Catalog* c = ctx::catalog();
   if (!c) return;
-  model::Transaction t;
-  model::storeBoatRequest(id,
-                          model::nextBoatRequest(*c, ctx::amount(Items::Level), host::random()));
-  t.commit();
+  model::renewBoatRequest(*c, ctx::amount(Items::Level), id, host::random());
 }
 
 eng::Routine Thuyen::loading(std::string goodIconId) {

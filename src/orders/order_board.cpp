@@ -5,18 +5,16 @@
 #include "base/log.h"
 #include "core/formats.h"
 #include "core/localization.h"
-#include "core/year_clock.h"
+#include "core/notice.h"
 #include "engine/animation.h"
 #include "engine/components.h"
 #include "engine/templates.h"
 #include "host/clock.h"
-#include "host/kv_store.h"
 #include "host/services.h"
+#include "model/order_rules.h"
+#include "model/orders.h"
 #include "orders/boats.h"
-#include "orders/order_rules.h"
 #include "orders/truck.h"
-#include "state/game_data.h"
-#include "state/store_keys.h"
 #include "storage/warehouse.h"
 #include "ui/slot_style.h"
 #include "ui/spend_confirm.h"
@@ -27,33 +25,13 @@
 
 namespace olv {
 
-const char* loaiString(cat::Loai loai) {
-  switch (loai) {
-    case cat::Loai::nongsan:
-      return kLoaiNongSan;
-    case cat::Loai::cayanqua:
-      return kLoaiCayLauNam;
-    case cat::Loai::spvatnuoi:
-      return kLoaiVatNuoi;
-    case cat::Loai::spnhamay:
-      return kLoaiNhaMay;
-  }
-  return kLoaiNongSan;
-}
-
 namespace {
 
-host::KeyValueStore& store() { return host::store(); }
-std::string dhKey(int slot) { return keys::withIndex(keys::kDhPrefix, slot); }
-std::string timedhKey(int slot) { return keys::withIndex(keys::kTimedhPrefix, slot); }
-std::string timethoatdhKey(int slot) { return keys::withIndex(keys::kTimethoatdhPrefix, slot); }
-
-int localSecondsOfYear() { return secondsOfYear(host::clock().localNowMs()); }
+int64_t localNowMs() { return host::clock().localNowMs(); }
 
 const cat::mangDonHang* templateOf(int iddh) {
   const Catalog* c = ctx::catalog();
-  if (!c || iddh < 0 || static_cast<size_t>(iddh) >= c->manager.mangDH.size()) return nullptr;
-  return &c->manager.mangDH[static_cast<size_t>(iddh)];
+  return c ? model::orderTemplate(*c, iddh) : nullptr;
 }
 
 BaseItem* inventoryFor(cat::Loai loai) {
@@ -127,7 +105,7 @@ void DonHang::awake() {
 const cat::mangDonHang* DonHang::order() const { return templateOf(iddh); }
 
 void DonHang::start() {
-  iddh = static_cast<int>(keys::readIntKey(store(), dhKey(id)));
+  iddh = model::slotOrder(id);
   ganDonHang();
   DialogDonHang* d = DialogDonHang::instance;
   if (id == 0 && d) {
@@ -136,22 +114,17 @@ void DonHang::start() {
     d->iddhDachon = iddh;
   }
   checkHoanThanh();
-  if (store().hasKey(timedhKey(id))) resyncWait();
+  if (model::slotWaiting(id)) resyncWait();
   if (d) d->showReadyBadge();
 }
 
 void DonHang::resyncWait() {
-  const int64_t local = host::clock().localNowMs();
+  const int64_t local = localNowMs();
   // In this run the last step's moment is known whole; a clock set back counts as no time.
-  // After a restart only the stamp (no year) is known, floored by the time since the last save.
+  // After a restart only the stored stamp (no year) is known: the model reads it.
   // Any stored value ends in a wait of at most kDiscardWaitSeconds: no value here does harm.
-  const int64_t left =
-      stepMs_ > 0
-          ? time - std::max<int64_t>(0, (local - stepMs_) / 1000)
-          : static_cast<int>(store().getInt(timedhKey(id))) -
-                atLeastSinceSave(secondsSince(static_cast<int>(store().getInt(timethoatdhKey(id))),
-                                              secondsOfYear(local), daysOfPreviousYear(local)),
-                                 GameData::secondsSinceSave());
+  const int64_t left = stepMs_ > 0 ? time - std::max<int64_t>(0, (local - stepMs_) / 1000)
+                                   : model::storedOrderWaitLeft(id, local);
   stepMs_ = local;
   if (left > 0) {
     checkXoa = true;
@@ -167,11 +140,11 @@ void DonHang::resyncWait() {
 
 void DonHang::onApplicationPause(bool paused) {
   // The frame-timed countdown stood still while the app was away; the store knows better.
-  if (!paused && checkXoa && store().hasKey(timedhKey(id))) resyncWait();
+  if (!paused && checkXoa && model::slotWaiting(id)) resyncWait();
 }
 
 void DonHang::onApplicationFocus(bool focused) {
-  if (focused && checkXoa && store().hasKey(timedhKey(id))) resyncWait();
+  if (focused && checkXoa && model::slotWaiting(id)) resyncWait();
 }
 
 void DonHang::onEnable() {
@@ -197,21 +170,13 @@ void DonHang::checkHoanThanh() {
     base::logLine("Du Don Hang  iconComplete null ----- ");
   const cat::mangDonHang* o = order();
   if (!o) return;
+  // From the harvest that leads to the board, the tutorial's order is always fillable (and a
+  // new farm still starts with only its 5 wheat).
+  if (PlayerInfo* p = ctx::player(); p && ctx::tutorialStep() >= tut::kRipePlotTapped)
+    model::stockOrder(*p, *o);
   dem = 0;
-  for (const cat::Item& line : o->item) {
-    if (ctx::tutorialStep() >= tut::kRipePlotTapped) {
-      // From the harvest that leads to the board, the tutorial's order is always fillable;
-      // what it adds is stored like any good, so the used space still equals the goods held
-      // (and a new farm still starts with only its 5 wheat).
-      BaseItem* inv = inventoryFor(line.loai);
-      const int have = inv ? inv->mmmItemNodeAmount(line.idItem) : 0;
-      if (inv && have < line.soluong) {
-        inv->mmmItemNodeAdd(line.idItem, line.soluong - have);
-        if (Manager* m = ctx::mgr()) m->tangKho(line.soluong - have);
-      }
-    }
+  for (const cat::Item& line : o->item)
     if (held(line) >= line.soluong) ++dem;
-  }
   hoanThanh = dem == static_cast<int>(o->item.size());
   ui::show(tick, hoanThanh);
   if (hoanThanh) {
@@ -225,15 +190,8 @@ void DonHang::checkHoanThanh() {
 }
 
 void DonHang::loadDhMoi() {
-  const Catalog* c = ctx::catalog();
-  if (!c) return;
-  const int limit = c->manager.ordersDrawable(ctx::amount(Items::Level));
-  const int active = static_cast<int>(keys::readIntKey(store(), keys::kSodonhang));
-  std::vector<int> shown;
-  for (int s = 0; s < active && s < 8; ++s)
-    shown.push_back(static_cast<int>(keys::readIntKey(store(), dhKey(s))));
-  iddh = drawOrder(limit, shown, iddh, host::random());
-  store().setInt(dhKey(id), iddh);
+  // The model drew the slot's new order (a shipping or the end of a wait); the card shows it.
+  iddh = model::slotOrder(id);
   ganDonHang();
   checkHoanThanh();
 }
@@ -259,35 +217,40 @@ void DonHang::Ban() {
   Manager* m = ctx::mgr();
   DialogDonHang* d = DialogDonHang::instance;
   PlayerInfo* p = ctx::player();
-  if (!m || !d || !p) return;
+  const Catalog* c = ctx::catalog();
+  if (!m || !d || !p || !c) return;
   if (checkXoa) {
     ui::spendCoins(kSkipWaitCoins, [this] {
       PlayerInfo* pl = ctx::player();
-      Manager* mg = ctx::mgr();
-      if (!pl || !mg || !checkXoa || !pl->isItemEnough(Items::Coin, kSkipWaitCoins, false, true))
+      const Catalog* cat = ctx::catalog();
+      if (!pl || !cat || !checkXoa) return;
+      const auto done = model::skipOrderWait(*pl, *cat, id, host::random());
+      if (!done) {
+        if (!done.notice().empty()) showTranslatedNotice(done.notice());
         return;
-      mg->TangCoin(-kSkipWaitCoins);
-      time = 0;
+      }
+      showWaitEnded();
+      // The board's own totals show the coins paid.
+      if (DialogDonHang* board = DialogDonHang::instance) board->checkTotal();
     });
     return;
   }
   const int step = ctx::tutorialStep();
   if (step > 0 && step != tut::kOrderSent) return;
   checkHoanThanh();
-  const cat::mangDonHang* o = order();
-  if (!hoanThanh || !o) {
-    m->ThongBaoCanvas(ui::tr("torderhncomyet"));
-    return;
-  }
   ControlXe* xe = ControlXe::instance;
   if (!xe) return;
-  if (xe->checkHoatDong) {
-    if (xe->returnedShowing() && xe->xevang) {
+  // The rule is the model's: the goods, the truck's load and the slot's next order in one
+  // action; the board and the truck only show it.
+  const auto done = model::shipOrder(*p, *c, id, host::random());
+  if (!done) {
+    if (done.notice() == model::kNoticeTruckNotBack && xe->returnedShowing() && xe->xevang) {
+      // The truck waits at the depot with the last order's pay: the camera goes to it.
       d->Close();
       const eng::Vec3 at = xe->xevang->worldPosition();
       m->MoveCam({at.x, at.y});
-    } else {
-      m->ThongBaoCanvas(ui::tr("tcarinotback"));
+    } else if (!done.notice().empty()) {
+      m->ThongBaoCanvas(ui::tr(done.notice()));
     }
     return;
   }
@@ -296,34 +259,22 @@ void DonHang::Ban() {
     const eng::Vec3 at = market->worldPosition();
     m->MoveCam({at.x, at.y});
   }
-  // The goods, the truck's load and the slot's next order are one player action: one
-  // transaction with the document.
-  host::StoreBatch batch(store());
-  xe->batdauVanchuyen(o->usd, o->coin, o->exp);
-  for (const cat::Item& line : o->item) {
-    if (BaseItem* inv = inventoryFor(line.loai)) inv->mmmItemNodeAdd(line.idItem, -line.soluong);
-    m->tangKho(-line.soluong);
-  }
+  xe->showTripStarted(done->trip);
   loadDhMoi();
-  checkHoanThanh();
   d->HienDetail(iddh);
   d->iddhDachon = iddh;
   d->checkTotal();
   d->CheckDonHang();
-  GameData::mmmSave();
 }
 
 void DonHang::Xoa() {
   if (ctx::tutorialRuns() || checkXoa) return;
+  const int64_t local = localNowMs();
+  const auto done = model::discardOrder(id, local);
+  if (!done) return;
   checkXoa = true;
-  time = kDiscardWaitSeconds;
-  {
-    host::StoreBatch batch(store());
-    store().setInt(timedhKey(id), time);
-    store().setInt(timethoatdhKey(id), localSecondsOfYear());
-    store().flush();
-  }
-  stepMs_ = host::clock().localNowMs();
+  time = done->wait;
+  stepMs_ = local;
   showFace(true);
   if (DialogDonHang* d = DialogDonHang::instance; d && d->selected_ == id)
     d->showSelectedPanel(true);
@@ -338,12 +289,18 @@ void DonHang::startCountdown() {
 }
 
 void DonHang::endWait() {
+  if (const Catalog* c = ctx::catalog())
+    model::endOrderWait(*c, ctx::amount(Items::Level), id, host::random());
+  showWaitEnded();
+}
+
+void DonHang::showWaitEnded() {
+  if (countdown_) stopRoutine(countdown_);
+  countdown_ = 0;
   checkXoa = false;
   time = 0;
   showFace(false);
   loadDhMoi();
-  store().deleteKey(timedhKey(id));
-  store().deleteKey(timethoatdhKey(id));
   if (DialogDonHang* d = DialogDonHang::instance; d && d->selected_ == id) {
     d->HienDetail(iddh);
     d->iddhDachon = iddh;
@@ -355,9 +312,8 @@ eng::Routine DonHang::xoa() {
   while (true) {
     co_await eng::wait(1.0);
     time -= 1;
-    store().setInt(timedhKey(id), time);
-    store().setInt(timethoatdhKey(id), localSecondsOfYear());
-    stepMs_ = host::clock().localNowMs();
+    stepMs_ = localNowMs();
+    model::storeOrderWait(id, time, stepMs_);
     const std::string text =
         ui::tr("nextorderin") + " " + mmmTimeDisplay(std::chrono::seconds(time));
     ui::setLabelText(txtTimeCho, text);
@@ -405,12 +361,7 @@ void DialogDonHang::awake() {
     if (DonHang* s = selected()) s->Xoa();
   });
   ui::onClick(node(), "btnClose", [this] { Close(); });
-  // A fresh board: every slot's first order.
-  if (!store().hasKey(dhKey(0))) {
-    host::StoreBatch batch(store());
-    for (int s = 0; s < 8; ++s) store().setInt(dhKey(s), kFirstOrders[s]);
-    store().flush();
-  }
+  model::setUpOrderBoard();
   setScaleShown(panel, false);
   ui::show(dim, false);
   for (DonHang* card : dsDH) ui::show(card->node(), false);
@@ -446,8 +397,7 @@ void DialogDonHang::showOrderFields(const cat::mangDonHang& o, eng::Node* nameN,
 }
 
 int DialogDonHang::checkSoDh() {
-  const int n = orderSlots(ctx::amount(Items::Level));
-  store().setInt(keys::kSodonhang, n);
+  const int n = model::openOrderSlots(ctx::amount(Items::Level));
   for (int k = 0; k < n && static_cast<size_t>(k) < dsDH.size(); ++k)
     ui::show(dsDH[static_cast<size_t>(k)]->node(), true);
   return n;

@@ -3,12 +3,14 @@
 // authored templates, a detail panel with six requirement rows (UIOrderItem) and the ship and
 // discard buttons. Shipping takes the goods at once and loads the reward onto the truck; a
 // discarded slot waits six minutes (kept in the store against the local clock) or 5 coins.
+// The board's rules and what it stores are the model's (model/orders.h).
 #include <string>
 #include <vector>
 
 #include "content/catalog.h"
 #include "core/localization.h"
 #include "engine/behaviour.h"
+#include "model/orders.h"
 
 namespace olv {
 
@@ -73,7 +75,10 @@ class DonHang : public eng::Behaviour {
   eng::Routine xoa();
   void showFace(bool waiting);
   void startCountdown();
+  // The clock ended the wait: the model draws the slot's new order.
   void endWait();
+  // The wait is over (by the clock or by coins): the card shows the slot's new order.
+  void showWaitEnded();
   // Re-reads the wait from the store against the local clock (after a restart or a pause).
   void resyncWait();
   const cat::mangDonHang* order() const;
@@ -128,8 +133,5 @@ class DialogDonHang : public eng::Behaviour {
   int selected_ = 0;
   LanguageListener language_;
 };
-
-// The category string of an order line's kind ("nongsan", "caylaunam", ...).
-const char* loaiString(cat::Loai loai);
 
 }  // namespace olv

@@ -4,11 +4,8 @@
 
 #include "engine/components.h"
 #include "engine/templates.h"
-#include "host/kv_store.h"
-#include "host/services.h"
+#include "model/truck.h"
 #include "orders/order_board.h"
-#include "state/game_data.h"
-#include "state/store_keys.h"
 #include "ui/sound.h"
 #include "ui/widgets.h"
 #include "world/game_context.h"
@@ -17,8 +14,6 @@
 
 namespace olv {
 namespace {
-
-enum Phase { kIdle = 0, kOutbound = 1, kReturning = 2, kReturned = 3 };
 
 std::vector<eng::Vec2> points(const std::vector<float>& flat) {
   std::vector<eng::Vec2> out;
@@ -95,16 +90,18 @@ void ControlXe::start() {
       toTheTruck();
     });
   park();
-  host::KeyValueStore& s = host::store();
   // A trip under way when the game closed is back at the depot, its reward still on board.
-  if (keys::readIntKey(s, keys::kXechuyen) > kIdle) {
-    // What the truck carries is paid out: no value beyond what a ledger holds.
-    usd = static_cast<int>(keys::readIntKey(s, keys::kXeusd));
-    coin = static_cast<int>(keys::readIntKey(s, keys::kXecoin));
-    exp = static_cast<int>(keys::readIntKey(s, keys::kXeexp));
+  if (const model::TruckTrip trip = model::truckTrip(); trip.underWay()) {
+    showLoad(trip.load);
     checkHoatDong = true;
     xongnhanh();
   }
+}
+
+void ControlXe::showLoad(const model::TruckLoad& load) {
+  usd = load.usd;
+  coin = load.coin;
+  exp = load.exp;
 }
 
 void ControlXe::park() {
@@ -127,26 +124,13 @@ void ControlXe::showVariant(eng::Node* truck, int variant) {
     ui::show(truck->child(k), static_cast<int>(k) == variant);
 }
 
-void ControlXe::storePhase(int phase) {
-  host::KeyValueStore& s = host::store();
-  if (phase == kIdle) {
-    s.deleteKey(keys::kXechuyen);
-    s.deleteKey(keys::kXeusd);
-    s.deleteKey(keys::kXecoin);
-    s.deleteKey(keys::kXeexp);
-  } else {
-    s.setInt(keys::kXechuyen, phase);
-    s.setInt(keys::kXeusd, usd);
-    s.setInt(keys::kXecoin, coin);
-    s.setInt(keys::kXeexp, exp);
-  }
+void ControlXe::batdauVanchuyen(int usdX, int coinX, int expX) {
+  if (const auto trip = model::startTruckTrip({usdX, coinX, expX})) showTripStarted(*trip);
 }
 
-void ControlXe::batdauVanchuyen(int usdX, int coinX, int expX) {
+void ControlXe::showTripStarted(const model::TruckTrip& trip) {
   if (DialogDonHang::instance) DialogDonHang::instance->Close();
-  usd = usdX;
-  coin = coinX;
-  exp = expX;
+  showLoad(trip.load);
   i = j = 0;
   checkHoatDong = true;
   chohang = true;
@@ -157,7 +141,6 @@ void ControlXe::batdauVanchuyen(int usdX, int coinX, int expX) {
   ui::show(xevang, false);
   if (!posChuyenHang.empty()) placeAt(xechohang, posChuyenHang.front());
   if (!PosCHuyenTien.empty()) placeAt(xechotien, PosCHuyenTien.front());
-  storePhase(kOutbound);
   ui::playSfx("truck_start");
 }
 
@@ -187,7 +170,7 @@ void ControlXe::update(double dt) {
         // The goods truck stays at the end of its road; the money truck sets off.
         chohang = false;
         chotien = true;
-        storePhase(kReturning);
+        model::truckReached(model::TruckPhase::returning);
       }
     }
   }
@@ -202,7 +185,7 @@ void ControlXe::update(double dt) {
         ui::show(xechotien, false);
         ui::show(xechohang, false);
         ui::show(xevang, true);
-        storePhase(kReturned);
+        model::truckReached(model::TruckPhase::returned);
         ui::playSfx("truck_end");
       }
     }
@@ -223,10 +206,7 @@ void ControlXe::xongnhanh() {
   ui::show(xechotien, false);
 }
 
-void ControlXe::thuTien() {
-  park();
-  storePhase(kIdle);
-}
+void ControlXe::thuTien() { park(); }
 
 // --- XeVang -----------------------------------------------------------------------------------
 
@@ -250,23 +230,21 @@ void XeVang::onClick(const eng::PointerEvent& e) {
 void XeVang::mmmCollect() {
   ControlXe* c = ControlXe::instance;
   Manager* m = ctx::mgr();
-  if (!c || !m || !c->checkHoatDong || !c->returnedShowing()) return;
+  PlayerInfo* p = ctx::player();
+  if (!c || !m || !p || !c->checkHoatDong || !c->returnedShowing()) return;
   const int step = ctx::tutorialStep();
   // During the tutorial the truck is collected only at its own step: an early tap must not
   // end the whole tutorial.
   if (step > 0 && step != tut::kTruckCollected) return;
+  // The rule is the model's: the reward leaves the truck and enters the document in one
+  // action; the flights only show it.
+  const auto done = model::collectTruck(*p);
+  if (!done) return;
+  c->thuTien();
   const eng::Vec2 at = where(node());
-  host::KeyValueStore& s = host::store();
-  {
-    // The reward leaves the truck and enters the document in one transaction.
-    host::StoreBatch batch(s);
-    m->IconFlyExp(c->exp, {at.x, at.y});
-    if (c->usd != 0) m->IconFlyUsd(c->usd, {at.x, at.y});
-    // An order that shows coins beside its money pays both.
-    if (c->coin != 0) m->IconFlyCoin(c->coin, {at.x, at.y});
-    c->thuTien();
-    GameData::mmmSave();
-  }
+  m->showFlyExp(done->paid.exp, {at.x, at.y});
+  if (done->paid.usd != 0) m->showFlyUsd(done->paid.usd, {at.x, at.y});
+  if (done->paid.coin != 0) m->showFlyCoin(done->paid.coin, {at.x, at.y});
   if (step == tut::kTruckCollected) m->XongHuongDan();
   if (fx) {
     ui::show(fx, true);

@@ -1,12 +1,13 @@
 #pragma once
-// The delivery truck: a shipped order sends the goods truck along the outbound road, then the
-// money truck back along the return road, and the returned truck "XeVang" waits at the depot
-// until the player taps it; only then is the order paid. The trip and its reward are kept in
-// the store from shipping until collection, so a restart shows the truck back at the depot.
+// The delivery truck's view: a shipped order sends the goods truck along the outbound road, then
+// the money truck back along the return road, and the returned truck "XeVang" waits at the depot
+// until the player taps it; only then is the order paid. The trip, its reward and its payment
+// are the model's (model/truck.h); a restart shows the truck back at the depot.
 #include <string>
 #include <vector>
 
 #include "engine/behaviour.h"
+#include "model/truck.h"
 
 namespace olv {
 
@@ -21,8 +22,11 @@ class ControlXe : public eng::Behaviour {
   void update(double dt) override;
   void onDestroy() override;
 
-  // Starts a trip carrying this reward (the order board took the goods already).
+  // Starts a trip carrying this reward (the order board took the goods already); nothing when
+  // the truck is out.
   void batdauVanchuyen(int usd, int coin, int exp);
+  // Shows a trip the model started: the trucks set off.
+  void showTripStarted(const model::TruckTrip& trip);
   // Collects the returned truck if it is showing.
   void mmmThuHoachXe();
   // The trip ends at once: the returned truck shows (the tutorial).
@@ -38,7 +42,7 @@ class ControlXe : public eng::Behaviour {
   bool chohang = false;
   bool chotien = false;
   bool checkHoatDong = false;
-  int usd = 0, coin = 0, exp = 0;
+  int usd = 0, coin = 0, exp = 0;  // what the trip carries, as the model stored it
 
  private:
   static void showVariant(eng::Node* truck, int variant);
@@ -47,7 +51,7 @@ class ControlXe : public eng::Behaviour {
   void showHudButton();
   void toTheTruck();
   eng::Node* hudButton_ = nullptr;
-  void storePhase(int phase);
+  void showLoad(const model::TruckLoad& load);
   void park();
 };
 

@@ -183,4 +183,6 @@ void setStringKey(const std::string& key, const std::string& value) {
 void markKey(const std::string& key) { setIntKey(key, 1); }
 void deleteKey(const std::string& key) { host::store().deleteKey(key); }
 
+void flush() { host::store().flush(); }
+
 }  // namespace olv::keys

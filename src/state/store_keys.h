@@ -126,6 +126,8 @@ void setIntKey(const std::string& key, int64_t value);
 void setStringKey(const std::string& key, const std::string& value);
 void markKey(const std::string& key);
 void deleteKey(const std::string& key);
+// Commits what the store holds to the disk (at the end of the outermost batch, inside one).
+void flush();
 // The same on a given store.
 void setIntKey(host::KeyValueStore& s, const std::string& key, int64_t value);
 void setStringKey(host::KeyValueStore& s, const std::string& key, const std::string& value);

@@ -1,14 +1,16 @@
 #include "storage/dialog_upgrade.h"
 
+#include <functional>
+
 #include "buildings/base_build.h"
 #include "buildings/dialog_move.h"
 #include "buildings/info_dialogs.h"
 #include "buildings/outside_calls.h"
+#include "core/notice.h"
 #include "engine/templates.h"
-#include "host/kv_store.h"
 #include "host/services.h"
-#include "state/game_data.h"
-#include "state/store_keys.h"
+#include "model/upgrades.h"
+#include "state/player_info.h"
 #include "ui/sound.h"
 #include "ui/spend_confirm.h"
 #include "ui/widgets.h"
@@ -27,13 +29,22 @@ bool partsShown(const eng::Node* root) {
   return n && n->activeSelf();
 }
 
+// A refusal with a notice shows it and leaves the dialog open for another try; a silent one
+// (what the dialog showed no longer holds) closes it.
+void refused(const std::string& notice, const std::function<void()>& close) {
+  if (notice.empty())
+    close();
+  else
+    showTranslatedNotice(notice);
+}
+
 void setImage(eng::Node* n, const std::string& texture) {
   if (n && n->sprite() && !texture.empty()) n->sprite()->setTexture(texture);
 }
 
 }  // namespace
 
-bool fenceUpgraded() { return host::services().store && keys::readIntKey(keys::kHangrao) == 1; }
+bool fenceUpgraded() { return host::services().store && model::fenceUpgraded(); }
 
 // --- DialogUpgrade ----------------------------------------------------------------------------
 
@@ -144,31 +155,27 @@ void DialogUpgrade::nangCapBangUsd() { pay(false); }
 void DialogUpgrade::pay(bool withCoin) {
   Manager* m = ctx::mgr();
   PlayerInfo* p = ctx::player();
+  const Catalog* c = ctx::catalog();
   std::shared_ptr<BuildingID> r = record();
   BaseBuild* b = findBuilding(tenOb);
-  if (!m || !p || !isOpen()) return;
-  // What Open showed must still hold: the same building, below the top level, level reached.
-  if (!r || !b || b->mBuildingID != r || r->mLv >= kMaxUpgradeLevel ||
-      ctx::amount(Items::Level) < r->mLvupgrade) {
+  if (!m || !p || !c || !isOpen()) return;
+  // What Open showed must still hold: the same building (the model checks the rest).
+  if (!r || !b || b->mBuildingID != r) {
     CLose();
     return;
   }
-  if (!p->isItemEnough(Items::Congnhan, 1, false, true)) return;
-  const Items currency = withCoin ? Items::Coin : Items::Usd;
-  const int price = withCoin ? coin : usd;
-  if (!p->isItemEnough(currency, price, false, true)) return;
+  // The rule is the model's: the building's step, the price, the worker and the experience in
+  // one action; the dialog closes and the experience flies.
+  const auto done = model::upgradeBuilding(*p, *r, *c, static_cast<int>(loaiob), idob, withCoin,
+                                           [b] { return b->invoke("nangCap"); });
+  if (!done) {
+    refused(done.notice(), [this] { CLose(); });
+    return;
+  }
   CLose();
-  const int before = r->mLv;
-  // Paid only when the building took the order (a kind without an upgrade ignores it).
-  if (!b->invoke("nangCap") || r->mLv == before) return;
-  if (withCoin)
-    m->TangCoin(-price);
-  else
-    m->TangUsd(-price);
-  m->tangCongNhan(-1);
   eng::Node* at = b->part(1) ? b->part(1) : b->node();
   eng::Vec3 w = at->worldPosition();
-  m->IconFlyExp(kUpgradeExp, {w.x, w.y});
+  m->showFlyExp(kUpgradeExp, {w.x, w.y});
 }
 
 // --- UpgradeHangRao ---------------------------------------------------------------------------
@@ -207,26 +214,14 @@ void UpgradeHangRao::MoBangVang() {
 void UpgradeHangRao::MoBangTien() { pay(false); }
 
 void UpgradeHangRao::pay(bool withCoin) {
-  Manager* m = ctx::mgr();
   PlayerInfo* p = ctx::player();
-  if (!m || !p || !host::services().store || !isOpen()) return;
-  // Once only, and from level 10, whatever brought the dialog up.
-  if (fenceUpgraded() || ctx::amount(Items::Level) < kFenceLevel) {
-    Close();
+  if (!p || !host::services().store || !isOpen()) return;
+  // The rule is the model's: once only, from level 10, whatever brought the dialog up; the price
+  // and the key of the new fence in one action.
+  const auto done = model::upgradeFence(*p, withCoin);
+  if (!done) {
+    refused(done.notice(), [this] { Close(); });
     return;
-  }
-  const Items currency = withCoin ? Items::Coin : Items::Usd;
-  const int price = withCoin ? kFenceCoin : kFenceUsd;
-  if (!p->isItemEnough(currency, price, false, true)) return;
-  {
-    // The price and the key of the new fence: one transaction with the document.
-    host::StoreBatch batch(host::store());
-    if (withCoin)
-      m->TangCoin(-price);
-    else
-      m->TangUsd(-price);
-    host::store().setInt(keys::kHangrao, 1);
-    GameData::mmmSave();
   }
   thayhangRao();
   Close();

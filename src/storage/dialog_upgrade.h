@@ -8,7 +8,7 @@
 #include "buildings/named_operations.h"
 #include "engine/behaviour.h"
 #include "engine/components.h"
-#include "storage/upgrade_rules.h"
+#include "model/upgrade_rules.h"
 
 namespace olv {
 

@@ -7,7 +7,9 @@
 #include "buildings/timer_dialogs.h"
 #include "content/game_content.h"
 #include "core/localization.h"
+#include "core/notice.h"
 #include "engine/templates.h"
+#include "model/sales.h"
 #include "state/game_data.h"
 #include "ui/card_grid.h"
 #include "ui/slot_style.h"
@@ -328,27 +330,18 @@ void DialogKho::Tru() {
 void DialogKho::btnBan() {
   Manager* m = ctx::mgr();
   PlayerInfo* p = ctx::player();
-  BaseItem* inv = p ? inventoryOf(*p, loaivp) : nullptr;
-  if (soluong <= 0 || !inv) {
-    if (m) m->ThongBaoCanvas(ui::tr("notenouprotosell"));
-    return;
-  }
-  // The goods leave the inventory and the used space together, so the two stay equal; the
-  // amount can only be what is held (the selector stops there).
-  const int sold = std::min(soluong, inv->mmmItemNodeAmount(idvatpham));
-  if (sold <= 0) {
-    if (m) m->ThongBaoCanvas(ui::tr("notenouprotosell"));
+  const Catalog* c = ctx::catalog();
+  if (!p || !c) return;
+  // The rule is the model's: the goods leave with their used space, the money comes in and
+  // selling locks, in one action; the dialog only shows it.
+  const auto done = model::sellGoods(*p, *c, loaivp, idvatpham, soluong, ctx::now());
+  if (!done) {
+    if (m && !done.notice().empty()) m->ThongBaoCanvas(ui::tr(done.notice()));
     return;
   }
   ui::show(mGoSell, false);
-  if (m) {
-    m->TangUsd(sold * gia1item);
-    m->tangKho(-sold);
-  }
-  p->mTimeKho = ctx::now() + kSaleCooldownSeconds;
   outside().soundThuHoach();
-  inv->mmmItemNodeAdd(idvatpham, -sold);
-  soluong = soluongmax = inv->mmmItemNodeAmount(idvatpham);
+  soluong = soluongmax = done->left;
   giatien = soluong * gia1item;
   showSelection();
   checkTotal();
@@ -373,14 +366,18 @@ void DialogKho::mUpdate1S() {
   }
 }
 
+namespace {
+// Ends the sale lock through the model, with coins or for a watched video.
+void unlockSale(bool withVideo) {
+  PlayerInfo* p = ctx::player();
+  if (!p) return;
+  const auto done = model::unlockSale(*p, ctx::now(), withVideo);
+  if (!done && !done.notice().empty()) showTranslatedNotice(done.notice());
+}
+}  // namespace
+
 void DialogKho::btnSpeedup() {
-  ui::spendCoins(kSaleSpeedupCoins, [] {
-    PlayerInfo* p = ctx::player();
-    if (!p || !p->isItemEnough(Items::Coin, kSaleSpeedupCoins, false, true)) return;
-    if (Manager* m = ctx::mgr()) m->TangCoin(-kSaleSpeedupCoins);
-    p->mTimeKho = ctx::now();
-    QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT);
-  });
+  ui::spendCoins(kSaleSpeedupCoins, [] { unlockSale(false); });
 }
 
 void DialogKho::btnSpeedupAd() {
@@ -388,10 +385,7 @@ void DialogKho::btnSpeedupAd() {
       [] {
         if (Manager* m = ctx::mgr()) m->ThongBaoCanvas(ui::tr("tainrpta"));
       },
-      [] {
-        if (PlayerInfo* p = ctx::player()) p->mTimeKho = ctx::now();
-        QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT);
-      });
+      [] { unlockSale(true); });
 }
 
 void DialogKho::btnMuaNongSan() {

@@ -5,13 +5,14 @@
 // after each sale that coins or a rewarded video end early.
 //
 // The inventories, the goods' catalog facts, the capacity rule and the used-space counter are
-// the model's (model/warehouse_rules.h).
+// the model's (model/warehouse_rules.h), and so are the sale and its lock (model/sales.h).
 #include <string>
 #include <vector>
 
 #include "core/qen_system.h"
 #include "engine/behaviour.h"
 #include "engine/components.h"
+#include "model/sales.h"
 #include "model/warehouse_rules.h"
 
 namespace olv {
@@ -19,10 +20,6 @@ namespace olv {
 struct BaseItem;
 struct Catalog;
 class PlayerInfo;
-
-// Seconds selling stays locked after a sale, and the coins that end the lock at once.
-inline constexpr int kSaleCooldownSeconds = 600;
-inline constexpr int kSaleSpeedupCoins = 5;
 
 // "used/capacity" as the dialogs show it.
 std::string warehouseFillText(const PlayerInfo& p);

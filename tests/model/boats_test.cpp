@@ -1,5 +1,6 @@
 // A boat's delivery through the model alone: the goods leave, the pay is credited and the next
-// request stored in one action, saved once; a refusal changes nothing.
+// request stored in one action, saved once; a refusal changes nothing. A stored request reads as
+// one a boat carries.
 #include "model/boats.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,31 @@ TEST_F(BoatModel, DeliveryCases) {
     EXPECT_GE(done->next.sl, 5);
     EXPECT_EQ(saves(), saved + 1);
     EXPECT_EQ(memory.getString(p.mmmUserIDGet()), olv::playerDocumentText(p));
+  }
+}
+
+TEST_F(BoatModel, AStoredRequestReadsAsOneABoatCarries) {
+  struct Case {
+    const char* name;
+    int64_t loai, id, sl;
+    olv::BoatRequest read;
+  };
+  const Case cases[] = {
+      {"as stored", 1, 0, 25, {1, 0, 25}},
+      {"a kind outside the three", 5, 0, 12, {0, 0, 12}},
+      {"a good the catalog lacks", 0, 7, 12, {0, 0, 12}},
+      {"no amount", 0, 0, 0, {0, 0, 1}},
+      {"an amount beyond any boat's", 0, 0, 5000, {0, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    memory.setInt("loaihang3", c.loai);
+    memory.setInt("idhang3", c.id);
+    memory.setInt("slhang3", c.sl);
+    const olv::BoatRequest q = olv::model::storedBoatRequest(catalog, 3);
+    EXPECT_EQ(q.loai, c.read.loai);
+    EXPECT_EQ(q.id, c.read.id);
+    EXPECT_EQ(q.sl, c.read.sl);
   }
 }
 

@@ -1,7 +1,8 @@
 // The orders loop through the real binary, one run per step on the same data folder (the
 // scripts are in tests/fixtures/orders): ship an order and quit while the truck is out, collect
-// it after the restart, discard and come back after two and after seven minutes; and on a
-// second farm the pier at level 10 with a delivery and the boat's time away.
+// it after the restart, discard and come back after two and after seven minutes; quit while the
+// truck drives back and just after its collection; and on a second farm the pier at level 10
+// with a delivery and the boat's time away.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -123,6 +124,27 @@ TEST(OrderLoopScript, ShipQuitCollectDiscardAndWait) {
   EXPECT_EQ(key(waited, "timethoatdh0"), -1);
   EXPECT_EQ(key(waited, "dh0"), 0);  // order 1 was shown, so the draw left only order 0
   for (const char* d : {"discard_1", "waiting_1", "waited_1"}) expectCapacityHolds(f.dump(d), d);
+}
+
+// A quit while the money truck drives back keeps the reward on board, and a quit a moment after
+// the tap that collects it keeps the pay: each reaches the next start once.
+TEST(OrderLoopScript, AQuitWhileTheTruckReturnsOrItsPayFliesKeepsThePay) {
+  Farm f("truck_quit");
+  ASSERT_EQ(f.run("ship_returning", kStart), 0) << f.output;
+  const json returning = f.dump("returning_1");
+  EXPECT_EQ(key(returning, "xechuyen"), 2);
+  EXPECT_EQ(key(returning, "xeusd"), 25);
+  EXPECT_EQ(counter(returning, kUsd), 790);
+
+  ASSERT_EQ(f.run("collect_quit", kStart + 100), 0) << f.output;
+  EXPECT_EQ(key(f.dump("collect_quit_0"), "xechuyen"), 2);
+  ASSERT_EQ(f.run("look", kStart + 200), 0) << f.output;
+  const json after = f.dump("look_0");
+  EXPECT_EQ(counter(after, kUsd), 815);
+  EXPECT_EQ(counter(after, kExp), 3);
+  EXPECT_EQ(key(after, "xechuyen"), -1);
+  EXPECT_EQ(key(after, "xeexp"), -1);
+  expectCapacityHolds(after, "collected, then quit");
 }
 
 // A farm at level 10 with the pier open and plenty of every raw good (the used space counts

@@ -1,4 +1,4 @@
-#include "orders/order_rules.h"
+#include "model/order_rules.h"
 
 #include <ctime>
 

@@ -1,4 +1,4 @@
-#include "storage/upgrade_rules.h"
+#include "model/upgrade_rules.h"
 
 #include <algorithm>
 #include <vector>
