@@ -192,21 +192,26 @@ TEST_F(DataFolderRun, ALockFileRemovedWhileAGamePlaysIsMadeAgain) {
 
 TEST_F(DataFolderRun, AFolderTakenByAnotherGameIsNeverWrittenAgainAndTheGameSaysSo) {
   const pid_t game = startGame();
-  // Another game's lock on a new file at the path, before this one looks again.
-  fs::remove(data() / "store.lock");
-  const int fd = open((data() / "store.lock").c_str(), O_RDWR | O_CREAT, 0644);
+  // Another game's lock on a new file put in place at once, so there is no moment without one.
+  const fs::path other = data() / "other.lock";
+  const int fd = open(other.c_str(), O_RDWR | O_CREAT, 0644);
   ASSERT_GE(fd, 0);
   ASSERT_EQ(flock(fd, LOCK_EX), 0);
+  fs::rename(other, data() / "store.lock");
+  // The game saves on (its autosaves come fast in a script's waits) and meets the new lock.
+  const std::string said = "another game holds the data folder; this one no longer saves";
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (readFile(data() / "olvarin.log").find(said) == std::string::npos &&
+         std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   const std::string farm = storedText(kDevice);
   ASSERT_FALSE(farm.empty());
-  kill(game, SIGTERM);  // the quit's save is refused
+  kill(game, SIGTERM);  // its quit's save is refused too
   olvtest::waitExit(game, 10);
   close(fd);
   EXPECT_TRUE(storedText(kDevice) == farm) << "the farm was written after the folder was taken";
   const std::string log = readFile(data() / "olvarin.log");
-  EXPECT_NE(log.find("another game holds the data folder; this one no longer saves"),
-            std::string::npos)
-      << log;
+  EXPECT_NE(log.find(said), std::string::npos) << log;
   EXPECT_EQ(log.find("retrying"), std::string::npos) << log;
 }
 
