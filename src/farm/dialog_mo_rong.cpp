@@ -1,15 +1,12 @@
 #include "farm/dialog_mo_rong.h"
 
-#include <climits>
-#include <string_view>
-
 #include "buildings/outside_calls.h"
+#include "core/notice.h"
 #include "farm/land_rules.h"
 #include "farm/mo_them_o_dat.h"
-#include "host/kv_store.h"
 #include "host/services.h"
-#include "state/game_data.h"
-#include "state/store_keys.h"
+#include "model/parcels.h"
+#include "model/transaction.h"
 #include "ui/spend_confirm.h"
 #include "ui/widgets.h"
 #include "world/game_context.h"
@@ -18,17 +15,6 @@
 
 namespace olv {
 namespace {
-
-// Prices and counters as the store holds them; a value no purchase wrote (a string, below 0,
-// past what a price or a count reaches) is kept aside and reads 0, so it neither blocks the
-// land for good nor makes a later sum overflow.
-int storeValue(const char* key) {
-  const bool count = std::string_view(key) == keys::kMothemdat ||
-                     std::string_view(key) == keys::kMothemdatmax ||
-                     std::string_view(key) == keys::kLevelmodat;
-  return static_cast<int>(
-      keys::readIntKey(host::store(), key, 0, count ? keys::kMaxStoredCount : INT_MAX / 2));
-}
 
 MoThemODat* parcelNamed(const std::string& name) {
   eng::Node* n = name.empty() ? nullptr : ui::find(name);
@@ -74,14 +60,14 @@ void DialogMoROng::Open(const std::string& name) {
 
 void DialogMoROng::showDetail() {
   if (!host::services().store) return;
-  ui::setText(txtCoin, std::to_string(storeValue(keys::kGiamothemdatcoin)) + " " + ui::tr("Coin"));
-  ui::setText(txtUSD, std::to_string(storeValue(keys::kGiamothemdatusd)) + " " + ui::tr("Usd"));
-  const bool allowed = storeValue(keys::kMothemdat) < storeValue(keys::kMothemdatmax);
-  ui::show(obLock, !allowed);
-  if (imgIcon && imgIcon->sprite()) imgIcon->sprite()->setTexture(allowed ? iconUnLock : iconLock);
-  if (!allowed)
-    ui::setText(txtUnLockLV,
-                ui::tr("Unlock level") + " " + std::to_string(storeValue(keys::kLevelmodat)));
+  const model::ParcelTerms terms = model::parcelTerms();
+  ui::setText(txtCoin, std::to_string(terms.coin) + " " + ui::tr("Coin"));
+  ui::setText(txtUSD, std::to_string(terms.usd) + " " + ui::tr("Usd"));
+  ui::show(obLock, !terms.open());
+  if (imgIcon && imgIcon->sprite())
+    imgIcon->sprite()->setTexture(terms.open() ? iconUnLock : iconLock);
+  if (!terms.open())
+    ui::setText(txtUnLockLV, ui::tr("Unlock level") + " " + std::to_string(terms.unlockLevel));
 }
 
 void DialogMoROng::Close() {
@@ -96,43 +82,29 @@ void DialogMoROng::btnusd() { buy(true); }
 
 void DialogMoROng::btnCoin() {
   if (ctx::tutorialRuns() || !host::services().store) return;
-  ui::spendCoins(storeValue(keys::kGiamothemdatcoin), [this] { buy(false); });
+  ui::spendCoins(model::parcelTerms().coin, [this] { buy(false); });
 }
 
 void DialogMoROng::buy(bool withUsd) {
   Manager* m = ctx::mgr();
   PlayerInfo* p = ctx::player();
   if (!m || !p || !host::services().store) return;
-  host::KeyValueStore& s = host::store();
-  // Read before the transaction: a value kept aside is its own write, not part of the purchase.
-  const int bought = storeValue(keys::kMothemdat);
-  if (bought >= storeValue(keys::kMothemdatmax)) {
-    m->ThongBaoCanvas(ui::tr("notenoughlevel"));
-    return;
-  }
-  const int usd = storeValue(keys::kGiamothemdatusd), coin = storeValue(keys::kGiamothemdatcoin);
-  if (withUsd ? !p->isItemEnough(Items::Usd, usd, false, true)
-              : !p->isItemEnough(Items::Coin, coin, false, true))
-    return;
   MoThemODat* parcel = parcelNamed(tenOdat);
-  // The parcel may have changed since the dialog opened: nothing is paid for a parcel that
-  // cannot start clearing.
-  if (!parcel || parcel->state() != ParcelState::Purchasable) {
-    Close();
-    return;
-  }
   {
-    // The price, the new prices, the countdown's first values and the document: one transaction.
-    host::StoreBatch batch(s);
-    s.setInt(keys::kMothemdat, bought + 1);
-    if (withUsd)
-      m->TangUsd(-usd);
-    else
-      m->TangCoin(-coin);
-    s.setInt(keys::kGiamothemdatusd, usd + kParcelUsdStep);
-    s.setInt(keys::kGiamothemdatcoin, coin + kParcelCoinStep);
-    parcel->invoke("MoXayDung");
-    GameData::mmmSave();
+    // The purchase and the countdown's first values: one transaction, written once at its end.
+    model::Transaction t;
+    // The parcel may have changed since the dialog opened: nothing is paid for a parcel that
+    // cannot start clearing.
+    const auto done =
+        model::buyParcel(*p, withUsd, parcel && parcel->state() == ParcelState::Purchasable);
+    if (!done) {
+      if (!done.notice().empty()) {
+        showTranslatedNotice(done.notice());
+        return;
+      }
+    } else {
+      parcel->invoke("MoXayDung");
+    }
   }
   Close();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The land parcels' rules without the scene: the clearing countdown's texts, what a parcel
-// restored at start-up does with the values the store kept, and the parcel prices.
+// restored at start-up does with the values the store kept. (Buying one: model/parcels.h.)
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,9 +13,6 @@ namespace olv {
 
 // Seconds a parcel takes to clear.
 inline constexpr int kClearingSeconds = 60;
-// Rise of both prices after every purchase, whichever currency paid.
-inline constexpr int kParcelUsdStep = 150;
-inline constexpr int kParcelCoinStep = 10;
 
 // The parcel states (unLock).
 enum class ParcelState { Locked = 0, Purchasable = 1, Clearing = 2, Cleared = 3, Open = 4 };

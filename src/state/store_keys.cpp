@@ -113,6 +113,10 @@ void addToIntKey(const std::string& key, int64_t delta) {
   s.setInt(key, readIntKey(s, key, 0, kMaxStoredCount) + delta);
 }
 
+int64_t readGameIntKey(const std::string& key, int64_t lo, int64_t hi) {
+  return readIntKey(host::store(), key, lo, hi);
+}
+
 void setIntKey(const std::string& key, int64_t value) { host::store().setInt(key, value); }
 
 }  // namespace olv::keys

@@ -95,6 +95,8 @@ class GameStoreBatch {
   host::StoreBatch batch_;
 };
 void addToIntKey(const std::string& key, int64_t delta);
+// readIntKey on the game's store.
+int64_t readGameIntKey(const std::string& key, int64_t lo, int64_t hi);
 void setIntKey(const std::string& key, int64_t value);
 
 }  // namespace olv::keys
