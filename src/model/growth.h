@@ -8,6 +8,9 @@
 // save (a harvest, the periodic one, the quit) carries the action entire and a kill before it
 // leaves the farm as it was before the action. Harvests, which also move store keys and may
 // reach a level, write once at their end.
+#include <cstddef>
+#include <vector>
+
 #include "model/outcome.h"
 #include "state/items.h"
 
@@ -31,6 +34,13 @@ bool standsComplete(const BuildingID& b);
 bool cycleRunning(const BuildingID& b, double now);
 // A cycle ran and is over: the crop, fruit or produce waits to be taken.
 bool cycleDone(const BuildingID& b, double now);
+
+// Row `id` of a catalog table, or nullptr when the table has no such row.
+template <typename Row>
+const Row* rowAt(const std::vector<Row>& rows, int id) {
+  return id >= 0 && static_cast<size_t>(id) < rows.size() ? &rows[static_cast<size_t>(id)]
+                                                          : nullptr;
+}
 
 // The coins that finish a cycle with `secondsLeft` to go.
 int skipPrice(double secondsLeft);

@@ -10,17 +10,8 @@
 #include "state/player_info.h"
 
 namespace olv::model {
-namespace {
-
-const cat::CayLauNam* treeRow(const BuildingID& b, const Catalog& c) {
-  if (b.mID < 0 || static_cast<size_t>(b.mID) >= c.cln.data.size()) return nullptr;
-  return &c.cln.data[static_cast<size_t>(b.mID)];
-}
-
-}  // namespace
-
 OrchardCycleStarted startOrchardCycle(BuildingID& orchard, const Catalog& c, double now) {
-  const cat::CayLauNam* row = treeRow(orchard, c);
+  const cat::CayLauNam* row = rowAt(c.cln.data, orchard.mID);
   orchard.isPhanbon = false;
   if (row) orchard.timeTrongXong = row->time;
   orchard.timeTrong = now + orchard.timeTrongXong;
@@ -29,7 +20,7 @@ OrchardCycleStarted startOrchardCycle(BuildingID& orchard, const Catalog& c, dou
 
 Outcome<OrchardHarvested> harvestOrchard(PlayerInfo& p, BuildingID& orchard, const Catalog& c,
                                          double now) {
-  const cat::CayLauNam* row = treeRow(orchard, c);
+  const cat::CayLauNam* row = rowAt(c.cln.data, orchard.mID);
   if (!row || !cycleDone(orchard, now) || !standsComplete(orchard))
     return Outcome<OrchardHarvested>::refused("");
   const OrchardHarvest h =

@@ -10,17 +10,8 @@
 #include "state/player_info.h"
 
 namespace olv::model {
-namespace {
-
-const cat::VatNuoi* animalRow(const BuildingID& b, const Catalog& c) {
-  if (b.mID < 0 || static_cast<size_t>(b.mID) >= c.vn.data.size()) return nullptr;
-  return &c.vn.data[static_cast<size_t>(b.mID)];
-}
-
-}  // namespace
-
 Outcome<PenFed> feedPen(PlayerInfo& p, BuildingID& pen, const Catalog& c, double now) {
-  const cat::VatNuoi* row = animalRow(pen, c);
+  const cat::VatNuoi* row = rowAt(c.vn.data, pen.mID);
   // A fed or rebuilding pen takes nothing: the feed would be lost.
   if (!row || pen.timeTrong > 0 || !standsComplete(pen)) return Outcome<PenFed>::refused("");
   const int feed = feedOf(pen.mID);
@@ -34,7 +25,7 @@ Outcome<PenFed> feedPen(PlayerInfo& p, BuildingID& pen, const Catalog& c, double
 }
 
 Outcome<PenCollected> collectPen(PlayerInfo& p, BuildingID& pen, const Catalog& c, double now) {
-  const cat::VatNuoi* row = animalRow(pen, c);
+  const cat::VatNuoi* row = rowAt(c.vn.data, pen.mID);
   if (!row || !cycleDone(pen, now) || !standsComplete(pen))
     return Outcome<PenCollected>::refused("");
   const PenCollection got = penCollection(row->sanluong, row->sanluongphan, pen.mLv);

@@ -10,10 +10,10 @@ namespace olv::model {
 
 Outcome<CropPlanted> plantCrop(PlayerInfo& p, BuildingID& plot, const Catalog& c, int crop,
                                double now) {
-  if (crop < 0 || static_cast<size_t>(crop) >= c.ns.data.size() || !standsComplete(plot) ||
-      plot.timeTrong > 0)
+  const cat::NongSan* found = rowAt(c.ns.data, crop);
+  if (!found || !standsComplete(plot) || plot.timeTrong > 0)
     return Outcome<CropPlanted>::refused("");
-  const cat::NongSan& row = c.ns.data[static_cast<size_t>(crop)];
+  const cat::NongSan& row = *found;
   if (!affords(p, Items::Usd, row.giamua))
     return Outcome<CropPlanted>::refused(kNoticeNotEnoughMoney);
 

@@ -13,15 +13,16 @@ namespace olv::model {
 int produceShopLimit(const PlayerInfo& p) { return std::max(0, warehouseFree(p)); }
 
 int produceUnitPrice(const Catalog& c, bool crops, int id) {
-  if (id < 0) return 0;
-  const auto at = static_cast<size_t>(id);
-  if (crops) return at < c.ns.data.size() ? c.ns.data[at].giaban : 0;
-  return at < c.cln.data.size() ? c.cln.data[at].giaban : 0;
+  if (crops) {
+    const cat::NongSan* r = rowAt(c.ns.data, id);
+    return r ? r->giaban : 0;
+  }
+  const cat::CayLauNam* r = rowAt(c.cln.data, id);
+  return r ? r->giaban : 0;
 }
 
 Outcome<ProduceBought> buyProduce(PlayerInfo& p, const Catalog& c, bool crops, int id, int wanted) {
-  const bool known =
-      id >= 0 && static_cast<size_t>(id) < (crops ? c.ns.data.size() : c.cln.data.size());
+  const bool known = crops ? rowAt(c.ns.data, id) != nullptr : rowAt(c.cln.data, id) != nullptr;
   // The room may have shrunk since the quantity was chosen (a harvest meanwhile): never store
   // more than fits.
   const int units = std::min(wanted, produceShopLimit(p));

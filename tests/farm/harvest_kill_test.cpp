@@ -11,17 +11,7 @@ namespace {
 
 using olv::Items;
 
-class HarvestKill : public olvtest::CropGame {
- protected:
-  int goodsHeld() {
-    int n = 0;
-    olv::PlayerInfo& p = player();
-    for (const auto* inv :
-         {&p.mBaseItemNongSan, &p.mBaseItemQua, &p.mBaseItemVatNuoi, &p.mBaseItemNhamay})
-      for (const auto& node : inv->arrItemNode) n += node.mAmount;
-    return n;
-  }
-};
+class HarvestKill : public olvtest::CropGame {};
 
 TEST_F(HarvestKill, AHarvestThatLevelsUpLandsWholeWhenKilledRightAfterTheTap) {
   bootReturning();

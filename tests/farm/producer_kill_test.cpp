@@ -21,14 +21,6 @@ using olv::Items;
 
 class ProducerKill : public olvtest::GameFixture {
  protected:
-  int goodsHeld() {
-    int n = 0;
-    olv::PlayerInfo& p = player();
-    for (const auto* inv :
-         {&p.mBaseItemNongSan, &p.mBaseItemQua, &p.mBaseItemVatNuoi, &p.mBaseItemNhamay})
-      for (const auto& node : inv->arrItemNode) n += node.mAmount;
-    return n;
-  }
   // Bought, confirmed and completed on grass of its own.
   olv::BaseBuild* built(EmBuildType type) {
     olv::BaseBuild* b = olv::mmmInitBuilder(type, 0, {0, 16, -4}, true);

@@ -74,9 +74,7 @@ TEST_F(OrchardModel, HarvestCases) {
 
     const auto done = olv::model::harvestOrchard(p, b, catalog, 1000);
     if (c.notice) {
-      ASSERT_FALSE(done);
-      EXPECT_EQ(done.notice(), c.notice);
-      EXPECT_EQ(olv::playerDocumentText(p), doc);
+      expectRefused(done, c.notice, doc, saved);
       EXPECT_EQ(b.timeTrong, c.timeTrong);
       EXPECT_EQ(saves(), saved);
       continue;
@@ -120,11 +118,10 @@ TEST_F(OrchardModel, FertiliserCases) {
     olv::BuildingID b = tree(c.timeTrong, 1, c.fertilised);
     b.mTimeXayDung = c.mTimeXayDung;
     const std::string doc = olv::playerDocumentText(p);
+    const int saved = saves();
     const auto done = olv::model::fertiliseOrchard(p, b, 1000);
     if (c.notice) {
-      ASSERT_FALSE(done);
-      EXPECT_EQ(done.notice(), c.notice);
-      EXPECT_EQ(olv::playerDocumentText(p), doc);
+      expectRefused(done, c.notice, doc, saved);
       EXPECT_EQ(b.timeTrong, c.timeTrong);
       continue;
     }

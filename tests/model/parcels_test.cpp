@@ -47,9 +47,7 @@ TEST_F(ParcelModel, BuyingCases) {
 
     const auto done = olv::model::buyParcel(p, c.withUsd, c.purchasable);
     if (c.notice) {
-      ASSERT_FALSE(done);
-      EXPECT_EQ(done.notice(), c.notice);
-      EXPECT_EQ(olv::playerDocumentText(p), doc);
+      expectRefused(done, c.notice, doc, saved);
       EXPECT_EQ(memory.all(), store);
       EXPECT_EQ(saves(), saved);
       continue;
@@ -111,11 +109,10 @@ TEST_F(ParcelModel, ProduceShopCases) {
     p.succhuamax = 10 + c.free;
     p.mmmItemSet(Items::Usd, c.usd);
     const std::string doc = olv::playerDocumentText(p);
+    const int saved = saves();
     const auto done = olv::model::buyProduce(p, catalog, c.crops, c.id, c.wanted);
     if (c.notice) {
-      ASSERT_FALSE(done);
-      EXPECT_EQ(done.notice(), c.notice);
-      EXPECT_EQ(olv::playerDocumentText(p), doc);
+      expectRefused(done, c.notice, doc, saved);
       continue;
     }
     ASSERT_TRUE(done);

@@ -60,11 +60,10 @@ TEST_F(PenModel, FeedingCases) {
     b.mID = c.animal;
     b.mTimeXayDung = c.mTimeXayDung;
     const std::string doc = olv::playerDocumentText(p);
+    const int saved = saves();
     const auto done = olv::model::feedPen(p, b, catalog, 1000);
     if (c.notice) {
-      ASSERT_FALSE(done);
-      EXPECT_EQ(done.notice(), c.notice);
-      EXPECT_EQ(olv::playerDocumentText(p), doc);
+      expectRefused(done, c.notice, doc, saved);
       EXPECT_EQ(b.timeTrong, c.timeTrong);
       continue;
     }
@@ -108,9 +107,7 @@ TEST_F(PenModel, CollectionCases) {
     const int saved = saves();
     const auto done = olv::model::collectPen(p, b, catalog, 1000);
     if (c.notice) {
-      ASSERT_FALSE(done);
-      EXPECT_EQ(done.notice(), c.notice);
-      EXPECT_EQ(olv::playerDocumentText(p), doc);
+      expectRefused(done, c.notice, doc, saved);
       EXPECT_EQ(b.timeTrong, c.timeTrong);
       EXPECT_EQ(saves(), saved);
       continue;

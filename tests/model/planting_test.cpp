@@ -70,9 +70,7 @@ TEST_F(PlantingModel, PlantingCases) {
     const auto done = olv::model::plantCrop(p, plot, catalog, c.crop, 100);
     EXPECT_EQ(saves(), saved) << "held for the next save";
     if (c.notice) {
-      ASSERT_FALSE(done);
-      EXPECT_EQ(done.notice(), c.notice);
-      EXPECT_EQ(olv::playerDocumentText(p), doc);
+      expectRefused(done, c.notice, doc, saved);
       EXPECT_EQ(plot.idCay, before.idCay);
       EXPECT_EQ(plot.timeTrong, before.timeTrong);
       continue;
@@ -113,12 +111,11 @@ TEST_F(PlantingModel, CropFertiliserCases) {
     plot.timeTrong = c.timeTrong;
     plot.isPhanbon = c.fertilised;
     const std::string doc = olv::playerDocumentText(p);
+    const int saved = saves();
 
     const auto done = olv::model::fertiliseCrop(p, plot);
     if (c.notice) {
-      ASSERT_FALSE(done);
-      EXPECT_EQ(done.notice(), c.notice);
-      EXPECT_EQ(olv::playerDocumentText(p), doc);
+      expectRefused(done, c.notice, doc, saved);
       EXPECT_EQ(plot.isPhanbon, c.fertilised);
       continue;
     }
@@ -152,11 +149,10 @@ TEST_F(PlantingModel, FinishingACycleNowForCoins) {
     olv::BuildingID b = emptyPlot();
     b.timeTrong = c.timeTrong;
     const std::string doc = olv::playerDocumentText(p);
+    const int saved = saves();
     const auto done = olv::model::skipCycle(p, b, 1000);
     if (c.notice) {
-      ASSERT_FALSE(done);
-      EXPECT_EQ(done.notice(), c.notice);
-      EXPECT_EQ(olv::playerDocumentText(p), doc);
+      expectRefused(done, c.notice, doc, saved);
       EXPECT_EQ(b.timeTrong, c.timeTrong);
       continue;
     }

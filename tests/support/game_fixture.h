@@ -97,6 +97,15 @@ class GameFixture : public ::testing::Test {
   olv::PlayerInfo& player() { return *olv::GameData::mPlayer(); }
   eng::Engine& engine() { return app->engine(); }
   int item(olv::Items kind) { return player().mmmItemGetAmount(kind); }
+  // Units of every good in the four inventories: what the used space must count.
+  int goodsHeld() {
+    int n = 0;
+    olv::PlayerInfo& p = player();
+    for (const auto* inv :
+         {&p.mBaseItemNongSan, &p.mBaseItemQua, &p.mBaseItemVatNuoi, &p.mBaseItemNhamay})
+      for (const auto& node : inv->arrItemNode) n += node.mAmount;
+    return n;
+  }
 
   void frame() { app->step(olv::GameApp::kHeadlessFrame); }
   void frames(int n) {
