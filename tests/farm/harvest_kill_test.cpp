@@ -2,8 +2,6 @@
 // the farm on the next start holds the goods, the used space that counts them, the empty plot
 // and the new level together.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "farm/crop_support.h"
 
@@ -27,20 +25,15 @@ TEST_F(HarvestKill, AHarvestThatLevelsUpLandsWholeWhenKilledRightAfterTheTap) {
   const int goods = goodsHeld();
   stop();
 
-  pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
+  const int child = exitOfKilledChild([&] {
     boot();
     olv::Odat* again = plot("ct0i0");
-    if (!again) _exit(2);
-    if (!again->ripe()) _exit(4);
+    if (!again) return 2;
+    if (!again->ripe()) return 4;
     tap("ct0i0");
-    _exit(item(Items::Level) == 6 ? 0 : 3);  // killed: no save of its own after the tap
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0) << "the child did not harvest into a level-up";
+    return item(Items::Level) == 6 ? 0 : 3;  // killed: no save of its own after the tap
+  });
+  ASSERT_EQ(child, 0) << "the child did not harvest into a level-up";
 
   boot();
   olv::Odat* stored = plot("ct0i0");

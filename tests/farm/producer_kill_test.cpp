@@ -2,8 +2,6 @@
 // killed right after it, the farm on the next start holds the goods, the used space that counts
 // them, the new level, and the producer past its harvest (not ripe again, to be harvested twice).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <string>
 
@@ -55,19 +53,14 @@ class ProducerKill : public olvtest::GameFixture {
     const int goods = goodsHeld();
     stop();
 
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
+    const int child = exitOfKilledChild([&] {
       boot();
       olv::BaseBuild* again = olv::findBuilding(name);
-      if (!again) _exit(2);
+      if (!again) return 2;
       harvest(again);
-      _exit(item(Items::Level) == 6 ? 0 : 3);  // killed: no save of its own after the harvest
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << "the child did not harvest into a level-up";
+      return item(Items::Level) == 6 ? 0 : 3;  // killed: no save of its own after the harvest
+    });
+    ASSERT_EQ(child, 0) << "the child did not harvest into a level-up";
 
     boot();
     olv::BaseBuild* stored = olv::findBuilding(name);
