@@ -33,6 +33,15 @@ struct ModelEnv : GameEnv {
   int saves() const {
     return static_cast<int>(std::count(logs.begin(), logs.end(), "GameData mmmSave "));
   }
+  // No goods held, `used` units counted as used of `capacity`.
+  void emptyWarehouse(int used, int capacity) {
+    olv::PlayerInfo& p = player();
+    for (olv::BaseItem* inv :
+         {&p.mBaseItemNongSan, &p.mBaseItemQua, &p.mBaseItemVatNuoi, &p.mBaseItemNhamay})
+      inv->arrItemNode.clear();
+    p.succhua = used;
+    p.succhuamax = capacity;
+  }
   // A refusal with `notice` that left the document as `before` and wrote nothing since the
   // count of writes was `savedBefore`.
   template <typename T>

@@ -60,10 +60,7 @@ TEST_F(OrchardModel, HarvestCases) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     olv::PlayerInfo& p = player();
-    p.mBaseItemQua.arrItemNode.clear();
-    p.mBaseItemNhamay.arrItemNode.clear();
-    p.succhua = c.used;
-    p.succhuamax = c.capacity;
+    emptyWarehouse(c.used, c.capacity);
     p.mmmItemSet(Items::Level, 4);
     p.mmmItemSet(Items::KinhNghiem, c.exp);
     p.mmmItemSet(Items::KinhNghiemMax, c.expMax);
@@ -76,7 +73,6 @@ TEST_F(OrchardModel, HarvestCases) {
     if (c.notice) {
       expectRefused(done, c.notice, doc, saved);
       EXPECT_EQ(b.timeTrong, c.timeTrong);
-      EXPECT_EQ(saves(), saved);
       continue;
     }
     ASSERT_TRUE(done);

@@ -49,7 +49,6 @@ TEST_F(ParcelModel, BuyingCases) {
     if (c.notice) {
       expectRefused(done, c.notice, doc, saved);
       EXPECT_EQ(memory.all(), store);
-      EXPECT_EQ(saves(), saved);
       continue;
     }
     ASSERT_TRUE(done);
@@ -103,10 +102,7 @@ TEST_F(ParcelModel, ProduceShopCases) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     olv::PlayerInfo& p = player();
-    p.mBaseItemNongSan.arrItemNode.clear();
-    p.mBaseItemQua.arrItemNode.clear();
-    p.succhua = 10;
-    p.succhuamax = 10 + c.free;
+    emptyWarehouse(10, 10 + c.free);
     p.mmmItemSet(Items::Usd, c.usd);
     const std::string doc = olv::playerDocumentText(p);
     const int saved = saves();

@@ -96,10 +96,7 @@ TEST_F(PenModel, CollectionCases) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     olv::PlayerInfo& p = player();
-    p.mBaseItemVatNuoi.arrItemNode.clear();
-    p.mBaseItemNhamay.arrItemNode.clear();
-    p.succhua = c.used;
-    p.succhuamax = c.capacity;
+    emptyWarehouse(c.used, c.capacity);
     p.mmmItemSet(Items::KinhNghiem, 0);
     p.mmmItemSet(Items::KinhNghiemMax, 1000);
     olv::BuildingID b = pen(c.timeTrong, c.level);
@@ -109,7 +106,6 @@ TEST_F(PenModel, CollectionCases) {
     if (c.notice) {
       expectRefused(done, c.notice, doc, saved);
       EXPECT_EQ(b.timeTrong, c.timeTrong);
-      EXPECT_EQ(saves(), saved);
       continue;
     }
     ASSERT_TRUE(done);
