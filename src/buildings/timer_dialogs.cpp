@@ -6,6 +6,9 @@
 #include "buildings/outside_calls.h"
 #include "content/game_content.h"
 #include "core/formats.h"
+#include "core/notice.h"
+#include "core/qen_system.h"
+#include "model/growth.h"
 #include "state/game_data.h"
 #include "ui/spend_confirm.h"
 #include "ui/widgets.h"
@@ -176,16 +179,9 @@ void DialogXemTime::ChonPhanBon() {
 }
 
 void DialogXemTime::btnDungPhanBon() {
-  PlayerInfo* p = ctx::player();
-  if (!p) return;
-  if (p->mBaseItemNhamay.mmmItemNodeAmount(cat::kCropFertiliser) <= 0) {
-    if (Manager* m = ctx::mgr()) m->ThongBaoCanvas(ui::tr("notenoughdungfertilizer"));
-    return;
-  }
-  p->mBaseItemNhamay.mmmItemNodeAdd(cat::kCropFertiliser, -1);
+  // The plot takes the fertiliser through the model; the dialog closes once the crop has it.
   invokeOnBuilding(tenDoiTuong, "DungPhanBon");
-  Close();
-  if (Manager* m = ctx::mgr()) m->tangKho(-1);
+  if (mBuildingID && mBuildingID->isPhanbon) Close();
 }
 
 bool DialogXemTime::ripeNow() const { return !mBuildingID || mBuildingID->timeTrong <= ctx::now(); }
@@ -205,10 +201,14 @@ void DialogXemTime::btnSkip() {
     // The price comes from the record as it is now, not from the last refresh: time may have
     // passed (a resume, a long frame, the question) since the label was written.
     if (!ripeNow()) {
-      vang = cropSkipPrice(saturatedInt(mBuildingID->timeTrong - ctx::now()));
-      ui::setText(txtCoinSkip, std::to_string(vang));
-      if (!p->isItemEnough(Items::Coin, vang, false, true)) return;
-      if (Manager* m = ctx::mgr()) m->TangCoin(-vang);
+      const auto done = model::skipCycle(*p, *mBuildingID, ctx::now());
+      if (!done && !done.notice().empty()) {
+        vang = model::skipPrice(mBuildingID->timeTrong - ctx::now());
+        ui::setText(txtCoinSkip, std::to_string(vang));
+        showTranslatedNotice(done.notice());
+        return;
+      }
+      QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT);
     }
     invokeOnBuilding(tenDoiTuong, "DungVangQuaNhanh");
     Close();
@@ -288,8 +288,15 @@ void DialogHienTime::skip() {
   }
   ui::spendCoins(coin, [this] {
     PlayerInfo* p = ctx::player();
-    if (!p || !p->isItemEnough(Items::Coin, coin, false, true)) return;
-    if (Manager* m = ctx::mgr()) m->TangCoin(-coin);
+    if (!p) return;
+    if (buildingID) {
+      const auto done = model::skipCycle(*p, *buildingID, ctx::now());
+      if (!done && !done.notice().empty()) {
+        showTranslatedNotice(done.notice());
+        return;
+      }
+      QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT);
+    }
     invokeOnBuilding(tenOB, "Skip");
     Close();
   });

@@ -8,6 +8,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/components.h"
+#include "model/crop_rules.h"
 #include "world/map_grid.h"
 
 namespace olv {
@@ -114,9 +115,5 @@ class DialogDungVang : public eng::Behaviour {
   eng::Label* txtThongBao = nullptr;
   eng::Button* btnCo = nullptr;  // the caller connects its own handler
 };
-
-// Skip prices in coins for r whole seconds left: whole minutes plus 2.
-inline int cropSkipPrice(int secondsLeft) { return secondsLeft / 60 + 2; }
-inline int penSkipPrice(double secondsLeft) { return static_cast<int>(secondsLeft / 60.0 + 2.0); }
 
 }  // namespace olv

@@ -1,5 +1,7 @@
 #include "farm/cay_lau_nam.h"
 
+#include <algorithm>
+
 #include "buildings/info_dialogs.h"
 #include "buildings/outside_calls.h"
 #include "buildings/timer_dialogs.h"
@@ -10,6 +12,7 @@
 #include "farm/yield_rules.h"
 #include "model/crop_rules.h"
 #include "model/harvest.h"
+#include "model/orchards.h"
 #include "state/game_data.h"
 #include "storage/warehouse.h"
 #include "ui/widgets.h"
@@ -103,12 +106,15 @@ void CayLauNam::onCompleted() {
 // --- Growth -----------------------------------------------------------------------------------
 
 void CayLauNam::trongcay() {
-  if (!mBuildingID) return;
-  mBuildingID->isPhanbon = false;
+  const Catalog* c = ctx::catalog();
+  if (!mBuildingID || !c) return;
+  model::startOrchardCycle(*mBuildingID, *c, ctx::now());
+  showNewCycle();
+}
+
+void CayLauNam::showNewCycle() {
   show(part(kFertiliserPart), false);
   show(part(kHarvestPart), false);
-  mBuildingID->timeTrongXong = timeTrongXong();
-  mBuildingID->timeTrong = ctx::now() + mBuildingID->timeTrongXong;
   if (const cat::CayLauNam* r = row()) setTree(r->gd1);
   if (node()->activeInHierarchy()) startGrowth();
 }
@@ -154,42 +160,35 @@ void CayLauNam::mmmDialogTrongCayLauNam() {
 
 void CayLauNam::thuhoach() {
   const cat::CayLauNam* r = row();
+  const Catalog* c = ctx::catalog();
   PlayerInfo* p = ctx::player();
   Manager* m = ctx::mgr();
-  if (!r || !p || !mBuildingID || !ripe()) return;
-  if (buildState(*mBuildingID, ctx::now()) != BuildState::Complete) return;
-  const OrchardHarvest h =
-      orchardHarvest(r->sanluong, r->slLaKho, mBuildingID->mLv, mBuildingID->isPhanbon);
+  if (!r || !c || !p || !mBuildingID) return;
   const Vec2f at = pictureMapPos();
-  if (!warehouseFits(*p, h.amount())) {
-    if (m) m->noticeAt(model::kNoticeWarehouseFull, {at.x, at.y + 1.5f});
+  // The rule is the model's: this shows what it did.
+  const auto done = model::harvestOrchard(*p, *mBuildingID, *c, ctx::now());
+  if (!done) {
+    if (m && !done.notice().empty()) m->noticeAt(done.notice(), {at.x, at.y + 1.5f});
     return;
   }
-  const int id = mBuildingID->mID;
-  if (m) m->tangKho(h.amount());
-  p->mBaseItemQua.mmmItemNodeAdd(id, h.fruit);
-  outside().checknvThuHoach(id, "spcayanqua", h.fruit);
-  p->mBaseItemNhamay.mmmItemNodeAdd(cat::kOrchardLeaves, h.leaves);
+  outside().checknvThuHoach(done->tree, "spcayanqua", done->fruit);
   if (!r->HieuungThuHoach.empty())
     if (eng::Node* fx = ui::instantiateUnder(node()->parent(), r->HieuungThuHoach)) {
       fx->setWorldPosition({at.x, at.y + 1.0f, -1});
       fx->destroy(3.0);
     }
   if (m) {
-    m->IconFlyExp(r->exp, at);
+    m->showFlyExp(done->experience.amount, at);
     // Fruit and leaves fly to the barn, as a crop harvest's goods do.
-    m->IconFlyGoods(r->iconsanpham, h.fruit, at);
-    if (const Catalog* c = ctx::catalog();
-        c && h.leaves > 0 &&
+    m->IconFlyGoods(r->iconsanpham, done->fruit, at);
+    if (done->leaves > 0 &&
         static_cast<size_t>(cat::kOrchardLeaves) < c->manager.mangSpNhaMay.size())
-      m->IconFlyGoods(c->manager.mangSpNhaMay[cat::kOrchardLeaves], h.leaves, {at.x + 0.4f, at.y});
+      m->IconFlyGoods(c->manager.mangSpNhaMay[cat::kOrchardLeaves], done->leaves,
+                      {at.x + 0.4f, at.y});
   }
-  setTree(r->gd1);
-  show(part(kFertiliserPart), false);
   outside().checkDonHang();
   outside().soundThuHoach();
-  mBuildingID->isPhanbon = false;
-  trongcay();
+  showNewCycle();
 }
 
 // --- Fertiliser, finish now, upgrade, demolition ----------------------------------------------
@@ -198,30 +197,24 @@ void CayLauNam::DungPhanBon() {
   PlayerInfo* p = ctx::player();
   Manager* m = ctx::mgr();
   if (!p || !mBuildingID) return;
-  if (p->mBaseItemNhamay.mmmItemNodeAmount(cat::kOrchardFertiliser) <= 0) {
-    if (m) m->ThongBaoCanvas(ui::tr("notemoughfertilizerpac"));
-    closeDialog();
+  const auto done = model::fertiliseOrchard(*p, *mBuildingID, ctx::now());
+  if (!done) {
+    if (m && !done.notice().empty()) m->ThongBaoCanvas(ui::tr(done.notice()));
+    // Without fertiliser the dialog stays, so the player sees what the tree still needs.
+    if (done.notice() != model::kNoticeNoOrchardFertiliser) closeDialog();
     return;
   }
-  // Only a growing tree takes it: on a ripe or rebuilding one it would be lost.
-  if (!growing() || mBuildingID->isPhanbon ||
-      buildState(*mBuildingID, ctx::now()) != BuildState::Complete) {
-    closeDialog();
-    return;
-  }
+  closeDialog();
   show(part(kFertiliserPart), true);
   if (const cat::CayLauNam* r = row(); r && m) m->SinhAnimThuNho(r->iconSilo, pictureMapPos());
-  mBuildingID->isPhanbon = true;
-  p->mBaseItemNhamay.mmmItemNodeAdd(cat::kOrchardFertiliser, -1);
-  if (m) m->tangKho(-1);
-  mBuildingID->timeTrong -= kFertiliserSeconds;
   outside().checkDonHang();
-  closeDialog();
 }
 
 void CayLauNam::Skip() {
-  if (!mBuildingID || !growing()) return;
-  mBuildingID->timeTrong = ctx::now();
+  // Free here (a video was watched); the dialog's coins went through the model first. Either
+  // way the cycle ends now, never later than it would.
+  if (!mBuildingID || mBuildingID->timeTrong <= 0) return;
+  mBuildingID->timeTrong = std::min(mBuildingID->timeTrong, ctx::now());
   if (const cat::CayLauNam* r = row()) setTree(r->gd3);
   if (Manager* m = ctx::mgr()) m->buff(node());
   // The loop's next pass shows the harvest icon and closes the dialog.

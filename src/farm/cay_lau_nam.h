@@ -62,6 +62,8 @@ class CayLauNam : public BaseBuild {
   void setTree(const std::string& texture);
   // The stage the clock gives: gd1 / gd2 while growing, gd3 when ripe or never started.
   void showStage();
+  // The view of a cycle just started: the young tree, no markers, the growth loop.
+  void showNewCycle();
   void closeDialog();
   const cat::CayLauNam* row() const;
 

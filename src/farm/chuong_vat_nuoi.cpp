@@ -1,5 +1,6 @@
 #include "farm/chuong_vat_nuoi.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/log.h"
@@ -16,6 +17,7 @@
 #include "farm/yield_rules.h"
 #include "host/services.h"
 #include "model/harvest.h"
+#include "model/pens.h"
 #include "state/game_data.h"
 #include "storage/warehouse.h"
 #include "ui/widgets.h"
@@ -192,19 +194,16 @@ void ChuongVatNuoi::mmmDialogHienTime() {
 
 void ChuongVatNuoi::choVatNuoiAn() {
   const cat::VatNuoi* r = row();
+  const Catalog* cat = ctx::catalog();
   PlayerInfo* p = ctx::player();
   Manager* m = ctx::mgr();
-  if (!r || !p || !mBuildingID) return;
-  // A fed or rebuilding pen takes nothing: the feed would be lost.
-  if (!hungry() || buildState(*mBuildingID, ctx::now()) != BuildState::Complete) return;
-  const int feed = feedOf(mBuildingID->mID);
-  if (p->mBaseItemNhamay.mmmItemNodeAmount(feed) < kFeedPerMeal) {
-    if (m) m->ThongBaoCanvas(ui::tr("notenoughfood"));
+  if (!r || !cat || !p || !mBuildingID) return;
+  // The rule is the model's (the feed and its room go with the cycle): this shows what it did.
+  const auto done = model::feedPen(*p, *mBuildingID, *cat, ctx::now());
+  if (!done) {
+    if (m && !done.notice().empty()) m->ThongBaoCanvas(ui::tr(done.notice()));
     return;
   }
-  // The feed and its room go together.
-  p->mBaseItemNhamay.mmmItemNodeAdd(feed, -kFeedPerMeal);
-  if (m) m->tangKho(-kFeedPerMeal);
   playAll("an");
   if (m)
     for (eng::Node* s : animalSprites()) m->SinhAnimThuNho(r->iconThucAn, ctx::mapPosOf(s));
@@ -216,39 +215,32 @@ void ChuongVatNuoi::choVatNuoiAn() {
     }
   }
   outside().checkDonHang();
-  mBuildingID->timeTrong = ctx::now() + r->time;
-  timegoc = r->time;
+  timegoc = done->seconds;
   startProduction();
   show(part(kHungryPart), false);
 }
 
 void ChuongVatNuoi::thuHoach() {
   const cat::VatNuoi* r = row();
+  const Catalog* cat = ctx::catalog();
   PlayerInfo* p = ctx::player();
   Manager* m = ctx::mgr();
-  if (!r || !p || !mBuildingID || !ready()) return;
-  if (buildState(*mBuildingID, ctx::now()) != BuildState::Complete) return;
-  const PenCollection c = penCollection(r->sanluong, r->sanluongphan, mBuildingID->mLv);
+  if (!r || !cat || !p || !mBuildingID) return;
   eng::Node* pen = body();
   const Vec2f at = pen ? ctx::mapPosOf(pen) : mapPos();
-  if (warehouseFree(*p) < c.room(r->sanluongphan)) {
-    if (m) m->noticeAt(model::kNoticeWarehouseFull, {at.x, at.y + 2.0f});
+  const auto done = model::collectPen(*p, *mBuildingID, *cat, ctx::now());
+  if (!done) {
+    if (m && !done.notice().empty()) m->noticeAt(done.notice(), {at.x, at.y + 2.0f});
     return;
   }
-  const int id = mBuildingID->mID;
-  mBuildingID->timeTrong = 0;
-  if (m) m->tangKho(c.amount());
-  p->mBaseItemVatNuoi.mmmItemNodeAdd(id, c.product);
-  outside().checknvThuHoach(id, kLoaiVatNuoi, c.product);
-  p->mBaseItemNhamay.mmmItemNodeAdd(cat::kManure, c.manure);
+  outside().checknvThuHoach(done->animal, kLoaiVatNuoi, done->product);
   playAll("doi");
   show(part(kProductPart), false);
   if (m) {
-    m->IconFlyExp(r->exp, at);
-    m->IconFlyGoods(r->iconsanpham, c.product, at);
-    if (const Catalog* cat = ctx::catalog();
-        cat && c.manure > 0 && static_cast<size_t>(cat::kManure) < cat->manager.mangSpNhaMay.size())
-      m->IconFlyGoods(cat->manager.mangSpNhaMay[cat::kManure], c.manure, {at.x + 0.5f, at.y});
+    m->showFlyExp(done->experience.amount, at);
+    m->IconFlyGoods(r->iconsanpham, done->product, at);
+    if (done->manure > 0 && static_cast<size_t>(cat::kManure) < cat->manager.mangSpNhaMay.size())
+      m->IconFlyGoods(cat->manager.mangSpNhaMay[cat::kManure], done->manure, {at.x + 0.5f, at.y});
   }
   if (!r->hieuung.empty())
     if (eng::Node* fx = ui::instantiateUnder(node()->parent(), r->hieuung)) {
@@ -261,9 +253,11 @@ void ChuongVatNuoi::thuHoach() {
 }
 
 void ChuongVatNuoi::Skip() {
-  if (!mBuildingID || !producing()) return;
+  // Free here (a video was watched); the dialog's coins went through the model first. Either
+  // way the cycle ends now, never later than it would.
+  if (!mBuildingID || mBuildingID->timeTrong <= 0) return;
   base::logLine("ChuongVatNuoi Skip ");
-  mBuildingID->timeTrong = ctx::now();
+  mBuildingID->timeTrong = std::min(mBuildingID->timeTrong, ctx::now());
   if (Manager* m = ctx::mgr()) m->buff(node());
   startProduction();
 }

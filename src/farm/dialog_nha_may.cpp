@@ -8,6 +8,8 @@
 #include "buildings/outside_calls.h"
 #include "buildings/timer_dialogs.h"
 #include "content/game_content.h"
+#include "core/notice.h"
+#include "core/qen_system.h"
 #include "farm/nha_may.h"
 #include "model/factories.h"
 #include "model/factory_rules.h"
@@ -368,14 +370,18 @@ void DialogNhaMay::offerSlot(int openNow, int coins, const char* question) {
 
 void DialogNhaMay::btnYesMoO() {
   PlayerInfo* p = ctx::player();
-  if (p && mBuildingID && vangMoO > 0 && p->isItemEnough(Items::Coin, vangMoO, false, true)) {
-    if (Manager* m = ctx::mgr()) m->TangCoin(-vangMoO);
-    if (DialogDungVang::instance) DialogDungVang::instance->Close();
-    const int slots = openSlots(*mBuildingID);
-    if (slots == 1) ui::show(btnMo2, false);
-    if (slots == 2) ui::show(btnMo3, false);
-    mBuildingID->slosanxuat = slots + 1;
-    vangMoO = 0;
+  // vangMoO: a slot was offered; the model takes the price of the slot that is next.
+  if (p && mBuildingID && vangMoO > 0) {
+    const auto done = model::buyFactorySlot(*p, *mBuildingID);
+    if (done) {
+      QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT);
+      if (DialogDungVang::instance) DialogDungVang::instance->Close();
+      if (done->slots == 2) ui::show(btnMo2, false);
+      if (done->slots == 3) ui::show(btnMo3, false);
+      vangMoO = 0;
+    } else if (!done.notice().empty()) {
+      showTranslatedNotice(done.notice());
+    }
   }
   refreshCovers();
 }
@@ -389,10 +395,14 @@ void DialogNhaMay::refreshCovers() {
 void DialogNhaMay::btnDungVang() {
   ui::spendCoins(kFactorySpeedupCoins, [this] {
     PlayerInfo* p = ctx::player();
-    if (!p || !mBuildingID || mBuildingID->arrNhamaySX.empty()) return;
-    if (!p->isItemEnough(Items::Coin, kFactorySpeedupCoins, false, true)) return;
-    if (Manager* m = ctx::mgr()) m->TangCoin(-kFactorySpeedupCoins);
-    mmmSpeedup();
+    if (!p || !mBuildingID) return;
+    const auto done = model::speedUpFactory(*p, *mBuildingID, ctx::now(), true);
+    if (!done) {
+      if (!done.notice().empty()) showTranslatedNotice(done.notice());
+      return;
+    }
+    QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT);
+    showSpedUp();
   });
 }
 
@@ -412,10 +422,12 @@ void DialogNhaMay::btnViewAD() {
 }
 
 void DialogNhaMay::mmmSpeedup() {
-  if (!mBuildingID || mBuildingID->arrNhamaySX.empty()) return;
-  auto& queue = mBuildingID->arrNhamaySX;
-  const double shift = speedupShift(queue.front().mTimeEnd, ctx::now());
-  for (NhamaySX& e : queue) e.mTimeEnd -= shift;
+  PlayerInfo* p = ctx::player();
+  if (!p || !mBuildingID || !model::speedUpFactory(*p, *mBuildingID, ctx::now(), false)) return;
+  showSpedUp();
+}
+
+void DialogNhaMay::showSpedUp() {
   NhaMay* f = factory();
   if (f)
     if (Manager* m = ctx::mgr()) m->buff(f->node());

@@ -46,7 +46,10 @@ class DialogNhaMay : public eng::Behaviour {
   void btnYesMoO();
   void btnDungVang();
   void btnViewAD();
+  // The rewarded video's finish-now: the queue moves forward without coins.
   void mmmSpeedup();
+  // What a finish-now shows: the factory's buff, and the dialog closes.
+  void showSpedUp();
   void showDetail();
   void btnNangCap();
   void mmmBtnInfo();

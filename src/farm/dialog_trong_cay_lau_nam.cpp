@@ -4,7 +4,10 @@
 #include "buildings/info_dialogs.h"
 #include "buildings/outside_calls.h"
 #include "content/game_content.h"
+#include "core/notice.h"
+#include "core/qen_system.h"
 #include "farm/cay_lau_nam.h"
+#include "model/growth.h"
 #include "state/game_data.h"
 #include "ui/spend_confirm.h"
 #include "ui/widgets.h"
@@ -105,10 +108,7 @@ void DialogTrongCayLauNam::btnCHonPhanBon() {
 }
 
 void DialogTrongCayLauNam::dungPhanBon() {
-  if (fertiliserHeld() <= 0) {
-    if (Manager* m = ctx::mgr()) m->ThongBaoCanvas(ui::tr("notenoughfertilizer"));
-    return;
-  }
+  // The tree takes it through the model, which says when none is held.
   invokeOnBuilding(tenCay, "DungPhanBon");
 }
 
@@ -117,10 +117,14 @@ void DialogTrongCayLauNam::dungVang() {
     PlayerInfo* p = ctx::player();
     auto* tree = dynamic_cast<CayLauNam*>(findBuilding(tenCay));
     // Coins go only for a tree that is still growing: the price would buy nothing otherwise.
-    if (!p || !tree || !tree->growing()) return;
-    if (!p->isItemEnough(Items::Coin, vang, false, true)) return;
+    if (!p || !tree || !tree->growing() || !tree->mBuildingID) return;
+    const auto done = model::skipCycle(*p, *tree->mBuildingID, ctx::now());
+    if (!done) {
+      if (!done.notice().empty()) showTranslatedNotice(done.notice());
+      return;
+    }
+    QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT);
     tree->Skip();
-    if (Manager* m = ctx::mgr()) m->TangCoin(-vang);
   });
 }
 

@@ -124,6 +124,8 @@ void DragTool::onDisable() {
     finish();
   else
     dragging_ = false;
+  // Whatever the drag gave is written even when it goes with its scene.
+  action_.reset();
 }
 
 void DragTool::beginDrag() {
@@ -132,6 +134,7 @@ void DragTool::beginDrag() {
     return;
   }
   dragging_ = true;
+  action_.emplace();
   if (hooks.hideDialog) hooks.hideDialog(true);
   if (eng::Node* root = canvasRoot(node())) {
     eng::Node* icon = root->createChild("dragTool");
@@ -180,6 +183,7 @@ void DragTool::finish() {
   icon_ = eng::NodeRef();
   if (hooks.hideDialog) hooks.hideDialog(false);
   if (hooks.end) hooks.end(used_);
+  action_.reset();  // the drag's one write
 }
 
 }  // namespace olv

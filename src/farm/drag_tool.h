@@ -4,13 +4,16 @@
 // the dialog's button; once the finger leaves the click slop the dialog hides, the tool's icon
 // follows the finger and every building the finger passes over that wants the tool gets it once,
 // through the very rule a tap runs. The release ends it. A press that starts on the map pans and
-// never reaches here, so a pan cannot plant.
+// never reaches here, so a pan cannot plant. The whole drag is one action: what each building's
+// rule changes joins one transaction, written once at the release.
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "engine/behaviour.h"
 #include "engine/geometry.h"
+#include "model/transaction.h"
 #include "world/game_context.h"
 
 namespace olv {
@@ -56,7 +59,8 @@ class DragTool : public eng::Behaviour {
   int used_ = 0;
   eng::Vec2 lastPx_{};
   std::set<std::string> visited_;
-  eng::NodeRef icon_;  // the scene may go before the tool does
+  eng::NodeRef icon_;                         // the scene may go before the tool does
+  std::optional<model::Transaction> action_;  // from the drag's start to its end
 };
 
 // A dialog while one of its tools is out: its parts stay alive but out of sight (the pressed

@@ -9,6 +9,7 @@
 #include "buildings/timer_dialogs.h"
 #include "content/game_content.h"
 #include "core/formats.h"
+#include "core/notice.h"
 #include "engine/animation.h"
 #include "engine/components.h"
 #include "engine/templates.h"
@@ -16,6 +17,7 @@
 #include "farm/tutorial_hand.h"
 #include "model/crop_rules.h"
 #include "model/harvest.h"
+#include "model/planting.h"
 #include "state/game_data.h"
 #include "storage/warehouse.h"
 #include "ui/widgets.h"
@@ -190,35 +192,32 @@ void Odat::mmmCayDangLon() {
 void Odat::trongCay(int j) {
   if (!mBuildingID) return;
   const Catalog* cat = ctx::catalog();
-  if (!cat || j < 0 || static_cast<size_t>(j) >= cat->ns.data.size()) return;
-  const cat::NongSan& c = cat->ns.data[static_cast<size_t>(j)];
+  PlayerInfo* p = ctx::player();
+  if (!cat || !p || j < 0 || static_cast<size_t>(j) >= cat->ns.data.size()) return;
   const int step = ctx::tutorialStep();
   if (step == tut::kCropPlanted) startRoutine(tutorialHandOnCrop(3.0));
-  mBuildingID->idCay = j;
-  PlayerInfo* p = ctx::player();
   DialogTrongNongSan* dialog = DialogTrongNongSan::instance;
-  if (!p || !p->isItemEnough(Items::Usd, c.giamua, false, true)) {
+  // The rule is the model's: this shows what it did.
+  const auto done = model::plantCrop(*p, *mBuildingID, *cat, j, ctx::now());
+  if (!done) {
+    if (!done.notice().empty()) showTranslatedNotice(done.notice());
     if (dialog) dialog->Close();
     outside().soundClick();
     return;
   }
   showMarker(kEmptyPart, false);
-  if (Manager* m = ctx::mgr()) m->TangUsd(-c.giamua);
   if (dialog) {
     if (step == tut::kCropPlanted)
       dialog->dong();
     else
       dialog->Close();
   }
-  mBuildingID->timeTrongXong = c.time;
-  mBuildingID->timeTrong = ctx::now() + c.time;
   if (node()->activeInHierarchy()) {
     if (sowing_) stopRoutine(sowing_);
     sowing_ = startRoutine(gieo());
   } else {
     startGrowth();
   }
-  mBuildingID->isPhanbon = false;
   showMarker(kFertiliserPart, false);
   QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT);
   outside().soundClick();
@@ -282,8 +281,13 @@ void Odat::ThuHoach() {
 // --- Fertiliser, finish now, upgrade, demolition ----------------------------------------------
 
 void Odat::DungPhanBon() {
-  if (!mBuildingID) return;
-  mBuildingID->isPhanbon = true;
+  PlayerInfo* p = ctx::player();
+  if (!mBuildingID || !p) return;
+  const auto done = model::fertiliseCrop(*p, *mBuildingID);
+  if (!done) {
+    if (!done.notice().empty()) showTranslatedNotice(done.notice());
+    return;
+  }
   showMarker(kFertiliserPart, true);
   const Catalog* c = ctx::catalog();
   Manager* m = ctx::mgr();

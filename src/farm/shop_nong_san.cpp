@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "buildings/outside_calls.h"
 #include "content/game_content.h"
+#include "model/produce_shop.h"
 #include "state/game_data.h"
 #include "storage/warehouse.h"
 #include "ui/slot_style.h"
@@ -11,8 +12,6 @@
 #include "world/manager.h"
 
 namespace olv {
-
-int produceShopLimit(const PlayerInfo& p) { return std::max(0, warehouseFree(p)); }
 
 ShopNongSan* ShopNongSan::instance = nullptr;
 
@@ -107,10 +106,7 @@ void ShopNongSan::refreshCurrencies(const std::any&) {
 
 int ShopNongSan::unitPrice() const {
   const Catalog* c = ctx::catalog();
-  if (!c || idchon < 0) return 0;
-  const auto at = static_cast<size_t>(idchon);
-  if (nongSan) return at < c->ns.data.size() ? c->ns.data[at].giaban : 0;
-  return at < c->cln.data.size() ? c->cln.data[at].giaban : 0;
+  return c ? model::produceUnitPrice(*c, nongSan, idchon) : 0;
 }
 
 void ShopNongSan::showQuantity() {
@@ -153,7 +149,7 @@ void ShopNongSan::selectItem(int id) {
 void ShopNongSan::btnCong() {
   PlayerInfo* p = ctx::player();
   if (!p) return;
-  if (slMua >= produceShopLimit(*p)) {
+  if (slMua >= model::produceShopLimit(*p)) {
     base::logLine("Khoong du cho trong trong kho!");
     return;
   }
@@ -172,19 +168,14 @@ void ShopNongSan::btntru() {
 
 void ShopNongSan::btnBuy() {
   PlayerInfo* p = ctx::player();
-  Manager* m = ctx::mgr();
-  if (!p || !p->isItemEnough(Items::Usd, tienPhaiTra, false, false)) return;
-  // The room may have shrunk since the quantity was chosen (a harvest meanwhile): never store
-  // more than fits.
-  const int qty = std::min(slMua, produceShopLimit(*p));
-  if (qty > 0) {
+  const Catalog* c = ctx::catalog();
+  if (!p || !c) return;
+  const auto done = model::buyProduce(*p, *c, nongSan, idchon, slMua);
+  // Short of money the shop refuses silently: the price stands next to the money on the offer.
+  if (!done && !done.notice().empty()) return;
+  if (done) {
     outside().soundThuHoach();
-    const int price = qty * unitPrice();
-    if (m) {
-      m->TangUsd(-price);
-      m->tangKho(qty);
-    }
-    (nongSan ? p->mBaseItemNongSan : p->mBaseItemQua).mmmItemNodeAdd(idchon, qty);
+    QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT);
   }
   refreshCounts();
   ui::setLabelText(txtslKho, warehouseFillText(*p));

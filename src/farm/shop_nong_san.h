@@ -13,9 +13,6 @@ namespace olv {
 class PlayerInfo;
 struct Catalog;
 
-// The most the quantity selector may reach: the free warehouse room, never below 0.
-int produceShopLimit(const PlayerInfo& p);
-
 class ShopNongSan : public eng::Behaviour {
  public:
   static ShopNongSan* instance;

@@ -28,4 +28,9 @@ inline float growthFill(int timeTrongXong, int secondsLeft) {
   return static_cast<float>((static_cast<double>(timeTrongXong) - secondsLeft) / timeTrongXong);
 }
 
+// Skip prices in coins for r whole seconds left: whole minutes plus 2 (crop plots and orchards
+// take an int, the pen's dialog its double; the same price for whole seconds).
+inline int cropSkipPrice(int secondsLeft) { return secondsLeft / 60 + 2; }
+inline int penSkipPrice(double secondsLeft) { return static_cast<int>(secondsLeft / 60.0 + 2.0); }
+
 }  // namespace olv

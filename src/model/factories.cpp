@@ -5,6 +5,7 @@
 #include "content/catalog.h"
 #include "content/game_content.h"
 #include "model/factory_rules.h"
+#include "model/growth.h"
 #include "model/missions.h"
 #include "model/transaction.h"
 #include "model/warehouse_rules.h"
@@ -90,6 +91,28 @@ Outcome<TrayCollected> collectFactoryTray(PlayerInfo& p, BuildingID& factory) {
       missions::count(p, *c, missions::Goal::Harvest, kLoaiNhaMay, batch.id, batch.mAmount);
   t.commit();
   return out;
+}
+
+Outcome<FactorySlotBought> buyFactorySlot(PlayerInfo& p, BuildingID& factory) {
+  const int open = openSlots(factory);
+  if (open >= kFactorySlotsMax) return Outcome<FactorySlotBought>::refused("");
+  const int coins = open == 1 ? kSlotCoins2 : kSlotCoins3;
+  if (!affords(p, Items::Coin, coins))
+    return Outcome<FactorySlotBought>::refused(kNoticeNotEnoughCoin);
+  p.mmmItemAdd(Items::Coin, -coins);
+  factory.slosanxuat = open + 1;
+  return FactorySlotBought{open + 1, coins};
+}
+
+Outcome<FactorySpedUp> speedUpFactory(PlayerInfo& p, BuildingID& factory, double now, bool paid) {
+  auto& queue = factory.arrNhamaySX;
+  if (queue.empty()) return Outcome<FactorySpedUp>::refused("");
+  if (paid && !affords(p, Items::Coin, kFactorySpeedupCoins))
+    return Outcome<FactorySpedUp>::refused(kNoticeNotEnoughCoin);
+  if (paid) p.mmmItemAdd(Items::Coin, -kFactorySpeedupCoins);
+  const double shift = speedupShift(queue.front().mTimeEnd, now);
+  for (NhamaySX& e : queue) e.mTimeEnd -= shift;
+  return FactorySpedUp{shift};
 }
 
 }  // namespace olv::model

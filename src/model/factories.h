@@ -62,4 +62,23 @@ struct TrayCollected {
 // notice) or does not fit.
 Outcome<TrayCollected> collectFactoryTray(PlayerInfo& p, BuildingID& factory);
 
+struct FactorySlotBought {
+  int slots = 0;  // open slots now
+  int coins = 0;
+};
+
+// Opens `factory`'s next slot for its price in coins (the second and the third, in order),
+// held for the next save (model/growth.h). Refused, changing nothing: "" when every slot is
+// open, the coin notice when they are short.
+Outcome<FactorySlotBought> buyFactorySlot(PlayerInfo& p, BuildingID& factory);
+
+struct FactorySpedUp {
+  double shift = 0;  // seconds every queued entry moved forward
+};
+
+// Brings the front entry of `factory`'s queue to its end now for coins, and every entry behind
+// it by as much, held for the next save; `paid` false: a rewarded video paid instead. Refused,
+// changing nothing: "" when the queue is empty, the coin notice when they are short.
+Outcome<FactorySpedUp> speedUpFactory(PlayerInfo& p, BuildingID& factory, double now, bool paid);
+
 }  // namespace olv::model

@@ -50,16 +50,6 @@ class CropGame : public GameFixture {
     p->mBuildingID->timeTrong = 1;
     return p;
   }
-  // Plays `play` in a child process that ends right after it with no save of its own, as a kill
-  // would; its exit status (`play`'s result), or -1 when it did not exit.
-  static int inKilledChild(const std::function<int()>& play) {
-    const pid_t pid = fork();
-    if (pid < 0) return -1;
-    if (pid == 0) _exit(play());
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
   olv::Odat* plot(const std::string& name) {
     return dynamic_cast<olv::Odat*>(olv::findBuilding(name));
   }

@@ -110,6 +110,32 @@ TEST(DragScript, TheSickleStopsAtTheFirstHarvestThatDoesNotFit) {
   EXPECT_EQ(d["player"]["succhua"].get<int>(), olvtest::dumpStored(d));
 }
 
+// The drag is one action: the four harvests it took reach the stored farm together, at the
+// release, and none before it (a kill during the drag leaves the farm of before the drag).
+TEST(DragScript, TheSicklesHarvestsAreWrittenOnceAtTheRelease) {
+  Farm f;
+  ASSERT_TRUE(f.play(fixture("five_plots.olv"), 1798000000)) << f.output;
+  ASSERT_TRUE(f.play(fixture("ripen_five_plots.olv"), 1798000100)) << f.output;
+  ASSERT_TRUE(f.play(fixture("sickle_one_write.olv"), 1798000300)) << f.output;
+  // The farm as the store holds it, in the form of a dump's "player".
+  auto stored = [&](const std::string& name) {
+    const json d = f.dump(name);
+    if (d.is_null()) return json();
+    const json& store = d["store"];
+    return json{{"player", json::parse(store[store["mus"].get<std::string>()].get<std::string>())}};
+  };
+  const json held = stored("sickle_one_write_held.json"),
+             released = stored("sickle_one_write_released.json");
+  ASSERT_FALSE(held.is_null());
+  ASSERT_FALSE(released.is_null());
+  EXPECT_EQ(plotsPlanted(held), 4) << "only the tapped harvest is stored while the sickle is out";
+  EXPECT_EQ(olvtest::dumpGoods(held["player"]["mBaseItemNongSan"], 0), 7);
+  EXPECT_EQ(plotsPlanted(released), 0);
+  EXPECT_EQ(olvtest::dumpGoods(released["player"]["mBaseItemNongSan"], 0), 15);
+  for (const json* d : {&held, &released})
+    EXPECT_EQ((*d)["player"]["succhua"].get<int>(), olvtest::dumpStored(*d));
+}
+
 const json& building(const json& d, int type, int index) {
   for (const auto& b : d["player"]["mBuildingData"]["arrBuildingID"])
     if (b["emBuildType"] == type && b["mIndex"] == index) return b;

@@ -9,17 +9,7 @@ namespace {
 
 using olv::Items;
 
-class HarvestKill : public olvtest::CropGame {
- protected:
-  int goodsHeld() {
-    int n = 0;
-    olv::PlayerInfo& p = player();
-    for (const auto* inv :
-         {&p.mBaseItemNongSan, &p.mBaseItemQua, &p.mBaseItemVatNuoi, &p.mBaseItemNhamay})
-      for (const auto& node : inv->arrItemNode) n += node.mAmount;
-    return n;
-  }
-};
+class HarvestKill : public olvtest::CropGame {};
 
 TEST_F(HarvestKill, AHarvestThatLevelsUpLandsWholeWhenKilledRightAfterTheTap) {
   bootReturning();
@@ -31,7 +21,7 @@ TEST_F(HarvestKill, AHarvestThatLevelsUpLandsWholeWhenKilledRightAfterTheTap) {
   const int goods = goodsHeld();
   stop();
 
-  const int child = inKilledChild([this] {
+  const int child = exitOfKilledChild([&] {
     boot();
     olv::Odat* again = plot("ct0i0");
     if (!again) return 2;

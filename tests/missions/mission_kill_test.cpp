@@ -20,7 +20,7 @@ TEST_F(MissionKill, AHarvestAndItsMissionCounterLandInOneSave) {
   ASSERT_FALSE(olv::model::missions::claimed(kWheatMission));
   stop();
 
-  const int child = inKilledChild([&] {
+  const int child = exitOfKilledChild([&] {
     boot();
     olv::Odat* again = plot("ct0i0");
     if (!again || !again->ripe()) return 2;

@@ -152,4 +152,76 @@ TEST_F(FactoryModel, CollectingTheTray) {
   }
 }
 
+TEST_F(FactoryModel, BuyingTheNextSlot) {
+  struct Case {
+    const char* name;
+    int slots, coins;
+    const char* notice;  // nullptr: bought
+    int price;
+  };
+  const Case cases[] = {
+      {"the second for 10", 1, 10, nullptr, olv::kSlotCoins2},
+      {"the third for 20", 2, 25, nullptr, olv::kSlotCoins3},
+      {"the second, a coin short", 1, 9, "Notenoughcoin", 0},
+      {"all three open", 3, 99, "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    olv::PlayerInfo& p = player();
+    p.mmmItemSet(Items::Coin, c.coins);
+    olv::BuildingID mill;
+    mill.slosanxuat = c.slots;
+    const std::string doc = olv::playerDocumentText(p);
+    const int saved = saves();
+    const auto done = olv::model::buyFactorySlot(p, mill);
+    if (c.notice) {
+      expectRefused(done, c.notice, doc, saved);
+      EXPECT_EQ(mill.slosanxuat, c.slots);
+      continue;
+    }
+    ASSERT_TRUE(done);
+    EXPECT_EQ(mill.slosanxuat, c.slots + 1);
+    EXPECT_EQ(p.mmmItemGetAmount(Items::Coin), c.coins - c.price);
+  }
+}
+
+TEST_F(FactoryModel, FinishingTheFrontEntryNow) {
+  struct Case {
+    const char* name;
+    bool paid;
+    int coins;
+    bool queued;
+    const char* notice;
+  };
+  const Case cases[] = {
+      {"for coins", true, 5, true, nullptr},
+      {"after a video: free", false, 0, true, nullptr},
+      {"a coin short", true, 4, true, "Notenoughcoin"},
+      {"an empty queue", true, 5, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    olv::PlayerInfo& p = player();
+    p.mmmItemSet(Items::Coin, c.coins);
+    olv::BuildingID mill;
+    if (c.queued) mill.arrNhamaySX = {{0, 2, 150.5}, {1, 1, 270.5}};
+    const auto queue = mill.arrNhamaySX;
+    const std::string doc = olv::playerDocumentText(p);
+    const int saved = saves();
+    const auto done = olv::model::speedUpFactory(p, mill, 100, c.paid);
+    if (c.notice) {
+      expectRefused(done, c.notice, doc, saved);
+      EXPECT_EQ(mill.arrNhamaySX, queue);
+      continue;
+    }
+    ASSERT_TRUE(done);
+    // 50.5 s left: the front one ends within the next two seconds, the one behind it as much
+    // sooner.
+    EXPECT_DOUBLE_EQ(done->shift, 52);
+    EXPECT_DOUBLE_EQ(mill.arrNhamaySX[0].mTimeEnd, 98.5);
+    EXPECT_DOUBLE_EQ(mill.arrNhamaySX[1].mTimeEnd, 218.5);
+    EXPECT_EQ(p.mmmItemGetAmount(Items::Coin), c.coins - (c.paid ? olv::kFactorySpeedupCoins : 0));
+  }
+}
+
 }  // namespace

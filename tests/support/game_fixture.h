@@ -3,8 +3,11 @@
 // into a temporary data folder with a fixed seed and device clock, and drives it by frames,
 // taps on named nodes (through the script driver) and clock jumps.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -97,6 +100,25 @@ class GameFixture : public ::testing::Test {
   olv::PlayerInfo& player() { return *olv::GameData::mPlayer(); }
   eng::Engine& engine() { return app->engine(); }
   int item(olv::Items kind) { return player().mmmItemGetAmount(kind); }
+  // Runs fn in a child process that then ends at once, saving nothing, as a kill would: fn's
+  // result as the child's exit status, or -1 when it did not exit.
+  static int exitOfKilledChild(const std::function<int()>& fn) {
+    const pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) _exit(fn());
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  // Units of every good in the four inventories: what the used space must count.
+  int goodsHeld() {
+    int n = 0;
+    olv::PlayerInfo& p = player();
+    for (const auto* inv :
+         {&p.mBaseItemNongSan, &p.mBaseItemQua, &p.mBaseItemVatNuoi, &p.mBaseItemNhamay})
+      for (const auto& node : inv->arrItemNode) n += node.mAmount;
+    return n;
+  }
 
   void frame() { app->step(olv::GameApp::kHeadlessFrame); }
   void frames(int n) {
