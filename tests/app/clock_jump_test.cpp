@@ -18,6 +18,7 @@
 #include "farm/chuong_vat_nuoi.h"
 #include "farm/dialog_nha_may.h"
 #include "farm/dialog_trong_cay_lau_nam.h"
+#include "farm/factory_support.h"
 #include "farm/land_rules.h"
 #include "farm/mo_them_o_dat.h"
 #include "farm/nha_may.h"
@@ -266,16 +267,8 @@ class FarmClockJump : public ClockJump {
     if (auto* b =
             dynamic_cast<T*>(olv::findBuilding(olv::BuildingData::mmmNameBuilding(type, id, 0))))
       return b;
-    olv::BaseBuild* b = olv::mmmInitBuilder(type, id, {0, y, -4}, true);
+    olv::BaseBuild* b = olvtest::buildAndComplete([this](double s) { wait(s); }, type, id, 0, y);
     if (!b) return nullptr;
-    wait(0.6);
-    olv::Vec2f p = manager().posStart({0, y});
-    b->node()->setPosition({p.x, p.y, -4});
-    b->ButtonYes();
-    b->mBuildingID->mTimeXayDung = olv::QenSystem::mTimeSystem;
-    wait(1.2);
-    b->HoanThanhXay();
-    wait(2.5);
     tap(b->objectName());  // the tap that takes the finished building in
     wait(1);
     return dynamic_cast<T*>(b);

@@ -15,6 +15,7 @@
 #include "core/qen_system.h"
 #include "farm/chuong_vat_nuoi.h"
 #include "farm/dialog_nha_may.h"
+#include "farm/factory_support.h"
 #include "farm/nha_may.h"
 #include "farm/yield_rules.h"
 #include "model/factory_rules.h"
@@ -70,18 +71,7 @@ class FactoryGame : public olvtest::GameFixture {
   double now() const { return olv::QenSystem::mTimeSystem; }
   // A built factory of construction row id on free grass.
   NhaMay* factory(int id, float x = 0, float y = 16) {
-    auto* b =
-        dynamic_cast<NhaMay*>(olv::mmmInitBuilder(EmBuildType::Congtrinh, id, {x, y, -4}, true));
-    if (!b) return nullptr;
-    wait(0.6);
-    olv::Vec2f p = manager().posStart({x, y});
-    b->node()->setPosition({p.x, p.y, -4});
-    b->ButtonYes();
-    b->mBuildingID->mTimeXayDung = now();
-    wait(1.2);
-    b->HoanThanhXay();
-    wait(2.5);
-    return b;
+    return olvtest::buildFactory([this](double s) { wait(s); }, id, x, y);
   }
   DialogNhaMay& dialog() { return *DialogNhaMay::instance; }
   void open(NhaMay* f) {

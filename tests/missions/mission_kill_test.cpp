@@ -1,9 +1,13 @@
 // A mission's counter is part of the action that earned it: killed right after a harvest, the
-// farm on the next start holds the harvested wheat and the wheat mission's count of it together.
+// farm on the next start holds the harvested wheat and the wheat mission's count of it together;
+// a factory entry that finished before a kill is neither finished nor counted a second time.
 #include <gtest/gtest.h>
 
 #include "farm/crop_support.h"
+#include "farm/factory_support.h"
+#include "host/services.h"
 #include "model/missions.h"
+#include "state/store_keys.h"
 
 namespace {
 
@@ -37,6 +41,42 @@ TEST_F(MissionKill, AHarvestAndItsMissionCounterLandInOneSave) {
   EXPECT_EQ(stored->mBuildingID->timeTrong, 0) << "the plot is still planted";
   EXPECT_EQ(olv::model::missions::progress(kWheatMission), counted + harvested)
       << "the harvest landed without its mission's count";
+}
+
+TEST_F(MissionKill, AFinishedFactoryEntryIsCountedOnceAcrossAKill) {
+  constexpr int kFeedMission = 6;  // "Chicken feed (n/5)", open from level 2
+  bootReturning();
+  olv::NhaMay* mill = olvtest::buildFactory([this](double s) { wait(s); }, 2);
+  ASSERT_NE(mill, nullptr);
+  // Chicken feed, 3 units, due while the game was closed (no loop runs it before the restart).
+  mill->mBuildingID->arrNhamaySX = {{0, 3, olv::QenSystem::mTimeSystem - 50}};
+  const std::string name = mill->objectName();
+  const int counted = olv::model::missions::progress(kFeedMission);
+  ASSERT_FALSE(olv::model::missions::claimed(kFeedMission));
+  stop();
+
+  const int child = inKilledChild([&] {
+    boot();
+    wait(4);  // the farm loads and the entry finishes into the tray
+    const auto* again = dynamic_cast<olv::NhaMay*>(olv::findBuilding(name));
+    if (!again) return 2;
+    if (!again->mBuildingID->arrNhamaySX.empty()) return 4;
+    // Another feature's write reaches the disk (a switch in the settings), then the kill.
+    olv::keys::setIntKey(olv::keys::kReminders, 1);
+    host::store().flush();
+    return 0;
+  });
+  ASSERT_EQ(child, 0) << "the child did not finish the entry";
+
+  boot();
+  wait(4);
+  const auto* stored = dynamic_cast<olv::NhaMay*>(olv::findBuilding(name));
+  ASSERT_NE(stored, nullptr);
+  EXPECT_TRUE(stored->mBuildingID->arrNhamaySX.empty());
+  EXPECT_EQ(stored->mBuildingID->mNhamayHT.arrItemNode, (std::vector<olv::ItemNode>{{12, 3}}))
+      << "the finished batch is in the tray, once";
+  EXPECT_EQ(olv::model::missions::progress(kFeedMission), counted + 3)
+      << "the entry was counted again when it finished again after the restart";
 }
 
 }  // namespace
