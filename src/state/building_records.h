@@ -106,6 +106,20 @@ struct BuildingID {
   bool operator==(const BuildingID&) const = default;
 };
 
+// A building put away in the storage box: its record as it stood on the farm and the game time
+// it was put away at, from which its timers resume when it is placed again.
+struct StoredBuilding {
+  double storedAt = 0;
+  BuildingID record;
+  bool operator==(const StoredBuilding&) const = default;
+};
+
+// The storage box's content as it is kept in the store, in the order put away.
+struct StorageBoxList {
+  std::vector<StoredBuilding> arrStored;
+  bool operator==(const StorageBoxList&) const = default;
+};
+
 // Every placed building. Records are shared with the building objects on the map, which change
 // them in place; a record stays valid for its holder when others are added or removed.
 struct BuildingData {

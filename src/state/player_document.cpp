@@ -94,6 +94,17 @@ struct Fields<BuildingData> {
 };
 
 template <>
+struct Fields<StoredBuilding> {
+  static constexpr auto table = std::tuple{field("storedAt", &StoredBuilding::storedAt),
+                                           field("record", &StoredBuilding::record)};
+};
+
+template <>
+struct Fields<StorageBoxList> {
+  static constexpr auto table = std::tuple{field("arrStored", &StorageBoxList::arrStored)};
+};
+
+template <>
 struct Fields<PlayerInfo> {
   using R = PlayerInfo;
   static constexpr auto table = std::tuple{
@@ -535,6 +546,25 @@ bool readStoredDocument(const std::string& text, std::string& unwrapped, PlayerI
   }
   unwrapped = mmmJsonStringGet(text);
   return readPlayerDocument(unwrapped, p, error, problems);
+}
+
+std::string storageBoxText(const StorageBoxList& box) {
+  Writer w(256 + box.arrStored.size() * 512);
+  w.record(box);
+  return w.take();
+}
+
+bool readStorageBox(const std::string& text, StorageBoxList& box, std::string& error,
+                    std::vector<std::string>* problems) {
+  json doc = json::parse(text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    error = "not a JSON object";
+    return false;
+  }
+  StorageBoxList read;
+  Reader(problems).record(doc, read, nullptr);
+  box = std::move(read);
+  return true;
 }
 
 bool IDUserSaveServer::isListIDServerContains(const std::string& key) const {

@@ -11,7 +11,7 @@ namespace olv::keys {
 namespace {
 using S = Suffix;
 using V = ValueKind;
-constexpr std::array<StoreKeyInfo, 37> kTable{{
+constexpr std::array<StoreKeyInfo, 38> kTable{{
     {kFirstRun, S::None, V::Int, "save and load"},
     {kUserId, S::None, V::String, "save and load"},
     {kIDUserSaveServer, S::None, V::String, "save and load"},
@@ -49,6 +49,7 @@ constexpr std::array<StoreKeyInfo, 37> kTable{{
     {kHoanthanhnhiemvuPrefix, S::Index, V::Int, "missions"},
     {kNgay, S::None, V::Int, "video offers"},
     {kXemPrefix, S::Index, V::Int, "video offers"},
+    {kStorageBox, S::None, V::String, "storage box"},
 }};
 
 constexpr StoreKeyInfo kDocument{"<value of mus>", S::None, V::String, "save and load"};
@@ -84,11 +85,9 @@ const StoreKeyInfo* describeKey(std::string_view key, std::string_view userId) {
   return best;
 }
 
-int64_t readIntKey(host::KeyValueStore& s, const std::string& key, int64_t lo, int64_t hi) {
-  if (!s.hasKey(key)) return 0;
+std::string keepUnreadable(host::KeyValueStore& s, const std::string& key, const std::string& why) {
   const std::string text = s.getString(key);
   const int64_t n = s.getInt(key);
-  if (text.empty() && n >= lo && n <= hi) return n;
   const std::string userId = s.getString(kUserId);
   const int64_t ms = host::services().clock ? host::clock().utcNowMs() : 0;
   const std::string copy = backupPrefix(userId) + std::to_string(ms) + "." + key;
@@ -98,11 +97,22 @@ int64_t readIntKey(host::KeyValueStore& s, const std::string& key, int64_t lo, i
       s.setInt(copy, n);
     else
       s.setString(copy, text);
-    s.setInt(key, 0);
     s.flush();
   }
-  base::logLine("Store key " + key + " holds " + (text.empty() ? std::to_string(n) : text) +
-                ", which it cannot; 0 read, the value kept at " + copy);
+  base::logLine("Store key " + key + " holds " + (text.empty() ? std::to_string(n) : text) + ", " +
+                why + "; the value kept at " + copy);
+  return copy;
+}
+
+int64_t readIntKey(host::KeyValueStore& s, const std::string& key, int64_t lo, int64_t hi) {
+  if (!s.hasKey(key)) return 0;
+  const std::string text = s.getString(key);
+  const int64_t n = s.getInt(key);
+  if (text.empty() && n >= lo && n <= hi) return n;
+  host::StoreBatch batch(s);
+  keepUnreadable(s, key, "which it cannot; 0 read");
+  s.setInt(key, 0);
+  s.flush();
   return 0;
 }
 

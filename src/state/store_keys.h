@@ -51,6 +51,8 @@ inline constexpr const char* kNhiemvuPrefix = "nhiemvu";                    // +
 inline constexpr const char* kHoanthanhnhiemvuPrefix = "hoanthanhnhiemvu";  // + <id>
 inline constexpr const char* kNgay = "ngay";
 inline constexpr const char* kXemPrefix = "xem";  // + <i>
+// The buildings put away in the storage box (their records as JSON); absent until the first one.
+inline constexpr const char* kStorageBox = "storagebox";
 
 // A document the game could not fully read is kept at <document key> + ".backup." + Unix ms.
 inline std::string backupPrefix(const std::string& documentKey) { return documentKey + ".backup."; }
@@ -82,6 +84,9 @@ const StoreKeyInfo* describeKey(std::string_view key, std::string_view userId = 
 // "<user id>.backup.<unix ms>.<key>" and the key then holds 0, so nothing is lost and the copy is
 // made once.
 int64_t readIntKey(host::KeyValueStore& s, const std::string& key, int64_t lo, int64_t hi);
+// Keeps a value that cannot be used under "<user id>.backup.<unix ms>.<key>" before the key is
+// written over, logs why, and returns the copy's key.
+std::string keepUnreadable(host::KeyValueStore& s, const std::string& key, const std::string& why);
 // More than any counter the game keeps in the store reaches (parcels, levels of land).
 inline constexpr int64_t kMaxStoredCount = 100000;
 
