@@ -312,14 +312,14 @@ def info():
         node("energy", [0, -20], children=[label("txtEnergy", "", [200, 60], (0, 0), font=40, color=GREEN_TXT)]),
     ])
     sections.append(deco)
-    body = panel("bg", [760, 520], (0, 0), children=[
+    body = panel("bg", [760, 560], (0, 0), children=[
         header("txtName", [380, 60], (0, 240)),
         image("icon2", "goods/nongsan_0", [1, 1], (0, 0), active=False),
         round_button("btnPrev", "ui/btn_prev", (-330, -30), 72),
         round_button("btnNext", "ui/btn_next", (330, -30), 72),
         close_button((360, 240)),
-        text_button("btnMove", "blue", [190, 56], (-110, -222), key="Move"),
-        text_button("btnStore", "orange", [190, 56], (110, -222), key="Put away"),
+        text_button("btnMove", "blue", [190, 52], (-110, -236), key="Move"),
+        text_button("btnStore", "orange", [190, 52], (110, -236), key="Put away"),
     ] + sections)
     # Sections are children 5.. of the panel; the dialog finds them by name.
     return node("DialogInfo", comps=[{"type": "DialogInfo"}], children=[dim(), body])
@@ -556,6 +556,9 @@ def main():
     names = [k for k in parts if k not in ("confirm_spend", "storage_tile")] + ["trong_nong_san", "kho", "trong_cay_lau_nam", "cho_vat_nuoi_an", "don_hang",
                            "mo_rong", "upgrade", "upgrade_hang_rao", "mission"]
     names.insert(names.index("dung_vang"), "nha_may")
+    # The undo button stands under every dialog: their backdrops cover it.
+    names.remove("undo_placement")
+    names.insert(0, "undo_placement")
     write("dialogs/farm_dialogs", {"name": "FarmDialogs", "canvas": True, "size": [1280, 720],
                                    "children": [{"template": "dialogs/" + k} for k in names]
                                    + [{"template": "ads/offers"}]
