@@ -10,6 +10,7 @@
 #include "buildings/named_operations.h"
 #include "buildings/outside_calls.h"
 #include "buildings/timer_dialogs.h"
+#include "buildings/undo_placement.h"
 #include "content/game_content.h"
 #include "core/assets.h"
 #include "core/effects.h"
@@ -23,7 +24,6 @@
 #include "model/placement_undo.h"
 #include "model/storage_box.h"
 #include "state/game_data.h"
-#include "buildings/undo_placement.h"
 #include "ui/widgets.h"
 #include "world/game_context.h"
 #include "world/manager.h"
@@ -530,9 +530,12 @@ void BaseBuild::ButtonYes() {
   }
   onConfirmed(wasNew);
   if (!ctx::tutorialRuns() && mBuildingID) {
-    if (wasNew)
-      UndoPlacement::offerBought(objectName(), receipt_);
-    else
+    if (wasNew) {
+      const BuildCosts k = costs();
+      const std::string kind = traits().missionKind;
+      UndoPlacement::offerBought(objectName(), receipt_,
+                                 [id = k.missionId, kind] { outside().checknvXaydung(id, kind); });
+    } else
       UndoPlacement::offerMoved(objectName(), movedFrom, rotatedBefore);
   }
 }
@@ -679,7 +682,9 @@ void BaseBuild::startConstruction() {
     if (e.workers) m->tangCongNhan(e.workers);
     if (e.energyRefresh) m->tangEnergy(-5);
   }
-  outside().checknvXaydung(k.missionId, traits().missionKind);
+  // With an undo on offer the construction counts for the missions once it is kept, so a
+  // purchase undone counts for nothing.
+  if (ctx::tutorialRuns()) outside().checknvXaydung(k.missionId, traits().missionKind);
   PlayerInfo* p = ctx::player();
   const int levelBefore = p ? p->mmmItemGetAmount(Items::Level) : 0;
   if (m && e.exp > 0) m->IconFlyExp(e.exp, pictureMapPos());

@@ -195,8 +195,8 @@ class BaseBuild : public eng::Behaviour, public BuildingRecordHolder {
     }
   }
 
-  int idcongtrinh = -1;  // manufactory: its catalog row
-  long boxSlot_ = -1;    // the storage box's slot this object places, or -1
+  int idcongtrinh = -1;                 // manufactory: its catalog row
+  long boxSlot_ = -1;                   // the storage box's slot this object places, or -1
   model::ConstructionReceipt receipt_;  // what the construction start changed
 
  private:

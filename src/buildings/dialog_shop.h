@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "buildings/building_rules.h"
 #include "content/catalog.h"
 #include "engine/behaviour.h"
 #include "engine/components.h"
-#include "buildings/building_rules.h"
 #include "state/building_records.h"
 
 namespace olv {

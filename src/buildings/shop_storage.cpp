@@ -57,7 +57,8 @@ void ShopStorage::refresh() {
     ui::setText(ui::label(t, "name"), ui::tr(k.name));
     if (auto* icon = ui::sprite(t, "icon")) icon->setTexture(k.iconshop);
     ui::setText(ui::label(t, "lv"), std::to_string(box[i].record.mLv));
-    if (eng::Button* b = t->button()) b->addListener([this, i] {
+    if (eng::Button* b = t->button())
+      b->addListener([this, i] {
         select(i);
         outside().soundClick();
       });
@@ -67,8 +68,8 @@ void ShopStorage::refresh() {
   const eng::Vec2 cell = tiles_.empty() ? eng::Vec2{} : tiles_.front()->rectSize();
   const float viewW = content_->rectSize().x,
               viewH = content_->parent() ? content_->parent()->rectSize().y : 0.0f;
-  const ui::CardGrid grid = ui::planCards(tiles_.size(), {cell.x + 10, cell.y + 10}, {viewW, viewH},
-                                          false);
+  const ui::CardGrid grid =
+      ui::planCards(tiles_.size(), {cell.x + 10, cell.y + 10}, {viewW, viewH}, false);
   const float h = std::max(static_cast<float>(grid.rows) * grid.step.y + 12, viewH);
   content_->setRectSize({content_->rectSize().x, h});
   ui::placeCards(tiles_, grid, {0, h / 2 - 6 - static_cast<float>(grid.rows) * grid.step.y / 2});

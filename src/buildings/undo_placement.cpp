@@ -18,20 +18,32 @@ void UndoPlacement::awake() {
 }
 
 void UndoPlacement::onDestroy() {
+  hide();
   if (instance == this) instance = nullptr;
 }
 
+void UndoPlacement::onApplicationPause(bool paused) {
+  if (paused) hide();
+}
+
+void UndoPlacement::onApplicationQuit() { hide(); }
+
 void UndoPlacement::offer(What what, const std::string& name) {
+  hide();
   what_ = what;
   name_ = name;
   until_ = ui::frameTime() + kSeconds;
   ui::show(ui::child(node(), "bar"), true);
 }
 
-void UndoPlacement::hide() {
+void UndoPlacement::hide(bool undone) {
   what_ = What::None;
   name_.clear();
-  ui::show(ui::child(node(), "bar"), false);
+  if (auto owed = std::move(kept_)) {
+    kept_ = nullptr;
+    if (!undone) owed();
+  }
+  if (node()) ui::show(ui::child(node(), "bar"), false);
 }
 
 void UndoPlacement::offerMoved(const std::string& name, eng::Vec3 from, bool rotated) {
@@ -41,10 +53,15 @@ void UndoPlacement::offerMoved(const std::string& name, eng::Vec3 from, bool rot
   instance->rotated_ = rotated;
 }
 
-void UndoPlacement::offerBought(const std::string& name, const model::ConstructionReceipt& r) {
-  if (!instance) return;
+void UndoPlacement::offerBought(const std::string& name, const model::ConstructionReceipt& r,
+                                std::function<void()> kept) {
+  if (!instance) {
+    if (kept) kept();
+    return;
+  }
   instance->offer(What::Bought, name);
   instance->receipt_ = r;
+  instance->kept_ = std::move(kept);
 }
 
 void UndoPlacement::offerFromBox(const std::string& name) {
@@ -65,27 +82,31 @@ void UndoPlacement::undo() {
   if (!offered()) return;
   const What what = what_;
   BaseBuild* b = findBuilding(name_);
-  hide();
   PlayerInfo* p = ctx::player();
   Manager* m = ctx::mgr();
-  if (!b || !b->mBuildingID || !p) return;
+  if (!b || !b->mBuildingID || !p) {
+    hide();
+    return;
+  }
+  if (what == What::Bought) {
+    const auto done = model::undoPurchase(*p, *b->mBuildingID, receipt_);
+    hide(static_cast<bool>(done));
+    if (!done) {
+      if (m && !done.notice().empty()) m->ThongBaoCanvas(ui::tr(done.notice()));
+      return;
+    }
+    b->leaveFarm();
+    return;
+  }
+  hide();
   switch (what) {
     case What::Moved:
       if (!b->returnTo(from_, rotated_) && m) m->ThongBaoCanvas(ui::tr("undotaken"));
       break;
-    case What::Bought: {
-      const auto done = model::undoPurchase(*p, *b->mBuildingID, receipt_);
-      if (!done) {
-        if (m && !done.notice().empty()) m->ThongBaoCanvas(ui::tr(done.notice()));
-        return;
-      }
-      b->leaveFarm();
-      break;
-    }
     case What::FromBox:
       b->putAwayNow();
       break;
-    case What::None:
+    default:
       break;
   }
 }

@@ -30,7 +30,7 @@ TEST_F(StorageBoxModel, EachKindKeepsItsStateAndItsTimersWaitWhileStored) {
     const char* name;
     EmBuildType type;
     int id, level;
-    double timeTrong;                // 0: nothing growing
+    double timeTrong;                  // 0: nothing growing
     std::vector<olv::NhamaySX> queue;  // entries still running at 100
   };
   const Case cases[] = {
@@ -162,7 +162,12 @@ TEST_F(StorageBoxModel, UndoingAPurchaseRefundsExactlyWhatItsStartTook) {
       {"a pen paid in coins", {0, -8, -2, 5, false}, 500, 28, 12, 7, nullptr},
       {"a house brings workers: they leave", {-150, 0, 8, 0, false}, 650, 20, 2, 12, nullptr},
       {"the experience made a level: kept", {-50, 0, -1, 5, true}, 550, 20, 11, 12, nullptr},
-      {"the house's workers are at work", {-150, 0, 11, 0, false}, 500, 20, 10, 12,
+      {"the house's workers are at work",
+       {-150, 0, 11, 0, false},
+       500,
+       20,
+       10,
+       12,
        "Notenoughworker"},
   };
   for (const Case& c : cases) {
