@@ -132,15 +132,19 @@ BaseBuild* mmmInitBuilder(EmBuildType type, int mID, eng::Vec3 pos, bool isCheck
     p->mBuildingData.mmmBaseRemove(type, mID, rec->mIndex);
     return nullptr;
   }
-  if (eng::Vec3 at = freeSpotNear(*b, pos); at.x != pos.x || at.y != pos.y) {
-    b->node()->setPosition(at);
-    rec->mX = at.x;
-    rec->mY = at.y;
-  }
-  b->BeginMove();
-  b->checkTrung();
+  openPlacement(*b, *rec, pos);
   b->checkUsd(isCheckUsd);
   return b;
+}
+
+void openPlacement(BaseBuild& b, BuildingID& rec, eng::Vec3 pos) {
+  if (eng::Vec3 at = freeSpotNear(b, pos); at.x != pos.x || at.y != pos.y) {
+    b.node()->setPosition(at);
+    rec.mX = at.x;
+    rec.mY = at.y;
+  }
+  b.BeginMove();
+  b.checkTrung();
 }
 
 eng::Vec3 freeSpotNear(const BaseBuild& b, eng::Vec3 pos) {
@@ -216,15 +220,7 @@ BaseBuild* placeFromStorage(size_t slot) {
   if (!p || slot >= box.size()) return nullptr;
   auto rec = std::make_shared<BuildingID>(box[slot].record);
   // Named as it will be once placed: the lowest index of its kind and row that is free now.
-  int index = 0;
-  for (bool taken = true; taken; ++index) {
-    taken = false;
-    for (const auto& r : p->mBuildingData.arrBuildingID)
-      if (r && r->emBuildType == rec->emBuildType && r->mID == rec->mID && r->mIndex == index)
-        taken = true;
-    if (!taken) break;
-  }
-  rec->mIndex = index;
+  rec->mIndex = p->mBuildingData.freeIndex(rec->emBuildType, rec->mID);
   rec->checkXayDung = false;
   const eng::Vec3 pos = cameraSpawn(-4);
   rec->mX = pos.x;
@@ -232,13 +228,7 @@ BaseBuild* placeFromStorage(size_t slot) {
   BaseBuild* b = createObject(rec, pos);
   if (!b) return nullptr;
   b->placeFromBox(slot);
-  if (eng::Vec3 at = freeSpotNear(*b, pos); at.x != pos.x || at.y != pos.y) {
-    b->node()->setPosition(at);
-    rec->mX = at.x;
-    rec->mY = at.y;
-  }
-  b->BeginMove();
-  b->checkTrung();
+  openPlacement(*b, *rec, pos);
   return b;
 }
 

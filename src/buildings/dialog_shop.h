@@ -19,6 +19,9 @@ class BaseBuild;
 // Creates the unconfirmed building of a shop purchase (kind, catalog row) at a map position and
 // opens its move bar; nullptr when the catalog has no template for it.
 BaseBuild* mmmInitBuilder(EmBuildType type, int mID, eng::Vec3 pos, bool isCheckUsd);
+// Puts a building just created for placing at the free spot nearest `pos` (its record keeps
+// the spot) and opens its move bar.
+void openPlacement(BaseBuild& b, BuildingID& rec, eng::Vec3 pos);
 // Where a new building shows up: the node nearest the middle of the screen (pos) whose footprint
 // is free and which the player sees whole, above the move bar; pos itself when there is none.
 eng::Vec3 freeSpotNear(const BaseBuild& b, eng::Vec3 pos);

@@ -132,6 +132,8 @@ struct BuildingData {
   std::shared_ptr<BuildingID> mmmBuildingIDGet(EmBuildType type, int mID, int mIndex);
   // A new record for a newly bought building, at the lowest index no such record uses.
   std::shared_ptr<BuildingID> mmmBuildingIDGet(EmBuildType type, int mID);
+  // That lowest index no record of this kind and row uses.
+  int freeIndex(EmBuildType type, int mID) const;
   // Removes matching records from the live player's buildings, if a player exists.
   static void mmmRemove(EmBuildType type, int mID, int mIndex);
   void mmmBaseRemove(EmBuildType type, int mID, int mIndex);

@@ -464,6 +464,22 @@ class Reader {
   }
 };
 
+// A record standing alone in a text (not the document): fails, leaving `out` as it was, unless
+// the text is a JSON object.
+template <class R>
+bool readRecordText(const std::string& text, R& out, std::string& error,
+                    std::vector<std::string>* problems) {
+  json doc = json::parse(text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    error = "not a JSON object";
+    return false;
+  }
+  R read;
+  Reader(problems).record(doc, read, nullptr);
+  out = std::move(read);
+  return true;
+}
+
 }  // namespace
 
 std::string playerDocumentText(const PlayerInfo& p) {
@@ -556,15 +572,7 @@ std::string storageBoxText(const StorageBoxList& box) {
 
 bool readStorageBox(const std::string& text, StorageBoxList& box, std::string& error,
                     std::vector<std::string>* problems) {
-  json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    error = "not a JSON object";
-    return false;
-  }
-  StorageBoxList read;
-  Reader(problems).record(doc, read, nullptr);
-  box = std::move(read);
-  return true;
+  return readRecordText(text, box, error, problems);
 }
 
 bool IDUserSaveServer::isListIDServerContains(const std::string& key) const {
@@ -583,15 +591,7 @@ std::string idUserSaveServerText(const IDUserSaveServer& r) {
 }
 
 bool readIDUserSaveServer(const std::string& text, IDUserSaveServer& record, std::string& error) {
-  json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    error = "not a JSON object";
-    return false;
-  }
-  IDUserSaveServer r;
-  Reader(nullptr).record(doc, r, nullptr);
-  record = std::move(r);
-  return true;
+  return readRecordText(text, record, error, nullptr);
 }
 
 }  // namespace olv
