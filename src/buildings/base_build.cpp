@@ -530,12 +530,9 @@ void BaseBuild::ButtonYes() {
   }
   onConfirmed(wasNew);
   if (!ctx::tutorialRuns() && mBuildingID) {
-    if (wasNew) {
-      const BuildCosts k = costs();
-      const std::string kind = traits().missionKind;
-      UndoPlacement::offerBought(objectName(), receipt_,
-                                 [id = k.missionId, kind] { outside().checknvXaydung(id, kind); });
-    } else
+    if (wasNew)
+      UndoPlacement::offerBought(objectName(), receipt_);
+    else
       UndoPlacement::offerMoved(objectName(), movedFrom, rotatedBefore);
   }
 }
@@ -682,9 +679,7 @@ void BaseBuild::startConstruction() {
     if (e.workers) m->tangCongNhan(e.workers);
     if (e.energyRefresh) m->tangEnergy(-5);
   }
-  // With an undo on offer the construction counts for the missions once it is kept, so a
-  // purchase undone counts for nothing.
-  if (ctx::tutorialRuns()) outside().checknvXaydung(k.missionId, traits().missionKind);
+  outside().checknvXaydung(k.missionId, traits().missionKind);
   PlayerInfo* p = ctx::player();
   const int levelBefore = p ? p->mmmItemGetAmount(Items::Level) : 0;
   if (m && e.exp > 0) m->IconFlyExp(e.exp, pictureMapPos());

@@ -18,15 +18,8 @@ void UndoPlacement::awake() {
 }
 
 void UndoPlacement::onDestroy() {
-  hide();
   if (instance == this) instance = nullptr;
 }
-
-void UndoPlacement::onApplicationPause(bool paused) {
-  if (paused) hide();
-}
-
-void UndoPlacement::onApplicationQuit() { hide(); }
 
 void UndoPlacement::offer(What what, const std::string& name) {
   hide();
@@ -36,14 +29,10 @@ void UndoPlacement::offer(What what, const std::string& name) {
   ui::show(ui::child(node(), "bar"), true);
 }
 
-void UndoPlacement::hide(bool undone) {
+void UndoPlacement::hide() {
   what_ = What::None;
   name_.clear();
-  if (auto owed = std::move(kept_)) {
-    kept_ = nullptr;
-    if (!undone) owed();
-  }
-  if (node()) ui::show(ui::child(node(), "bar"), false);
+  ui::show(ui::child(node(), "bar"), false);
 }
 
 void UndoPlacement::offerMoved(const std::string& name, eng::Vec3 from, bool rotated) {
@@ -53,15 +42,10 @@ void UndoPlacement::offerMoved(const std::string& name, eng::Vec3 from, bool rot
   instance->rotated_ = rotated;
 }
 
-void UndoPlacement::offerBought(const std::string& name, const model::ConstructionReceipt& r,
-                                std::function<void()> kept) {
-  if (!instance) {
-    if (kept) kept();
-    return;
-  }
+void UndoPlacement::offerBought(const std::string& name, const model::ConstructionReceipt& r) {
+  if (!instance) return;
   instance->offer(What::Bought, name);
   instance->receipt_ = r;
-  instance->kept_ = std::move(kept);
 }
 
 void UndoPlacement::offerFromBox(const std::string& name) {
@@ -82,31 +66,24 @@ void UndoPlacement::undo() {
   if (!offered()) return;
   const What what = what_;
   BaseBuild* b = findBuilding(name_);
+  hide();
   PlayerInfo* p = ctx::player();
   Manager* m = ctx::mgr();
-  if (!b || !b->mBuildingID || !p) {
-    hide();
-    return;
-  }
-  if (what == What::Bought) {
-    const auto done = model::undoPurchase(*p, *b->mBuildingID, receipt_);
-    hide(static_cast<bool>(done));
-    if (!done) {
-      if (m && !done.notice().empty()) m->ThongBaoCanvas(ui::tr(done.notice()));
-      return;
-    }
-    b->leaveFarm();
-    return;
-  }
-  hide();
+  if (!b || !b->mBuildingID || !p) return;
   switch (what) {
     case What::Moved:
       if (!b->returnTo(from_, rotated_) && m) m->ThongBaoCanvas(ui::tr("undotaken"));
       break;
+    case What::Bought:
+      if (const auto done = model::undoPurchase(*p, *b->mBuildingID, receipt_); done)
+        b->leaveFarm();
+      else if (m && !done.notice().empty())
+        m->ThongBaoCanvas(ui::tr(done.notice()));
+      break;
     case What::FromBox:
       b->putAwayNow();
       break;
-    default:
+    case What::None:
       break;
   }
 }
