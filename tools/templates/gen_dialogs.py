@@ -559,6 +559,10 @@ def main():
     # The undo button stands under every dialog: their backdrops cover it.
     names.remove("undo_placement")
     names.insert(0, "undo_placement")
+    # The info dialog opens over the dialogs whose info buttons open it (factory, planting,
+    # orchard, feeding, timers), so it draws after all of them.
+    names.remove("info")
+    names.append("info")
     write("dialogs/farm_dialogs", {"name": "FarmDialogs", "canvas": True, "size": [1280, 720],
                                    "children": [{"template": "dialogs/" + k} for k in names]
                                    + [{"template": "ads/offers"}]
