@@ -910,7 +910,9 @@ eng::Routine BaseBuild::startUp() {
   }
   if (!checkDiChuyen) markFootprint();
   restored_ = true;
-  onRestored();
+  // A preview of a building from the storage box runs none of its work (growth, production):
+  // the building placed on Confirm does.
+  if (!fromBox()) onRestored();
 }
 
 }  // namespace olv

@@ -218,7 +218,7 @@ BaseBuild* placeFromStorage(size_t slot) {
   PlayerInfo* p = ctx::player();
   const std::vector<StoredBuilding> box = model::storedBuildings();
   if (!p || slot >= box.size()) return nullptr;
-  auto rec = std::make_shared<BuildingID>(box[slot].record);
+  auto rec = std::make_shared<BuildingID>(model::resumed(box[slot], ctx::now()));
   // Named as it will be once placed: the lowest index of its kind and row that is free now.
   rec->mIndex = p->mBuildingData.freeIndex(rec->emBuildType, rec->mID);
   rec->checkXayDung = false;

@@ -15,13 +15,16 @@ std::shared_ptr<BuildingID> placed(PlayerInfo& p, const BuildingID& b) {
   return nullptr;
 }
 
-// The record's timers moved by `by` seconds of game time: what was left stays left.
-void shiftTimers(BuildingID& r, double by) {
+}  // namespace
+
+BuildingID resumed(const StoredBuilding& stored, double now) {
+  // Every timer moves by the time spent in the box: what was left stays left.
+  const double by = now - stored.storedAt;
+  BuildingID r = stored.record;
   if (r.timeTrong > 0) r.timeTrong += by;
   for (NhamaySX& e : r.arrNhamaySX) e.mTimeEnd += by;
+  return r;
 }
-
-}  // namespace
 
 bool storable(EmBuildType type) {
   switch (type) {
@@ -63,8 +66,7 @@ Outcome<TakenOut> takeOut(PlayerInfo& p, size_t slot, MapPoint at, bool rotated,
     return Outcome<TakenOut>::refused("");
 
   Transaction t;
-  BuildingID r = box[slot].record;
-  shiftTimers(r, now - box[slot].storedAt);
+  BuildingID r = resumed(box[slot], now);
   // Another of its kind may have taken its index meanwhile: it gets the lowest free one.
   std::shared_ptr<BuildingID> fresh = p.mBuildingData.mmmBuildingIDGet(r.emBuildType, r.mID);
   r.mIndex = fresh->mIndex;

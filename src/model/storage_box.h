@@ -43,6 +43,10 @@ Outcome<PutAway> putAway(PlayerInfo& p, const Catalog& c, const BuildingID& b, d
 // What the box holds now.
 std::vector<StoredBuilding> storedBuildings();
 
+// The stored record as it stands at game time `now` once placed: its timers resumed by the time
+// it spent in the box (a placement's preview shows it so).
+BuildingID resumed(const StoredBuilding& stored, double now);
+
 struct TakenOut {
   std::shared_ptr<BuildingID> record;  // now among the player's buildings
 };

@@ -138,7 +138,7 @@ TEST_F(FactoryScript, AStoredFactoryKeepsItsQueueAndItsEntryWaits) {
                        "tap DialogNhaMay/detail/btnInfo\nwait 0.3\ntap DialogInfo/bg/btnStore\n"
                        "wait 0.5\nexpect-hidden DialogNhaMay/detail\ndump factory_stored.json\n"
                        "wait 180\ntap btnShop\ntap DialogShop/window/tab4\nwait 0.3\n"
-                       "tap DialogShop/window/panels/ShopStorage/offer/btnPlace\nwait 1\n"
+                       "tap DialogShop/window/panels/ShopStorage/offer/btnPlace\nwait 2.5\n"
                        "tap DialogDiChuyen/btnYes\nwait 1\ndump factory_placed.json\n";
   ASSERT_EQ(play(script, kClock), 0) << output;
   const json stored = dump("factory_stored.json");
@@ -154,6 +154,11 @@ TEST_F(FactoryScript, AStoredFactoryKeepsItsQueueAndItsEntryWaits) {
   const json placed = dump("factory_placed.json");
   EXPECT_FALSE(placed["store"].contains("storagebox") &&
                !json::parse(placed["store"]["storagebox"].get<std::string>())["arrStored"].empty());
+  // While it was being placed it made nothing: no mission counted a product of it.
+  for (const auto& [key, value] : stored["store"].items())
+    if (key.rfind("nhiemvu", 0) == 0) {
+      EXPECT_EQ(placed["store"][key], value) << key;
+    }
   const json& back = mill(placed);
   ASSERT_FALSE(back.is_null());
   EXPECT_EQ(back["mID"], kept["mID"]);
