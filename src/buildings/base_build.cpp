@@ -751,6 +751,7 @@ int BaseBuild::totalBuildSeconds() const {
 
 void BaseBuild::xaynhanh() {
   if (!mBuildingID) return;
+  UndoPlacement::forgetPurchase(objectName());
   mBuildingID->mTimeXayDung = ctx::now();
   if (traits().finishBuff)
     if (Manager* m = ctx::mgr()) m->buff(node());
@@ -760,6 +761,7 @@ void BaseBuild::xaynhanh() {
 
 void BaseBuild::HoanThanhXay() {
   if (completing_) return;
+  UndoPlacement::forgetPurchase(objectName());
   completing_ = true;
   startRoutine(completionSequence());
 }

@@ -56,6 +56,10 @@ void UndoPlacement::forget(const std::string& name) {
   if (instance && instance->offered() && instance->name_ == name) instance->hide();
 }
 
+void UndoPlacement::forgetPurchase(const std::string& name) {
+  if (instance && instance->what_ == What::Bought && instance->name_ == name) instance->hide();
+}
+
 void UndoPlacement::update(double) {
   if (!offered()) return;
   // Another move takes the place of the one this would undo.

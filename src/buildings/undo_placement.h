@@ -25,6 +25,9 @@ class UndoPlacement : public eng::Behaviour {
   static void offerFromBox(const std::string& name);
   // The building left the farm (demolished, put away): nothing to undo for it any more.
   static void forget(const std::string& name);
+  // The building just bought was finished (early, or its completion looked at): it is built
+  // now, and what went into it since is not the purchase's to refund.
+  static void forgetPurchase(const std::string& name);
   // The button's tap.
   void undo();
   bool offered() const { return what_ != What::None; }
