@@ -864,13 +864,9 @@ void BaseBuild::DestroyOb() {
 void BaseBuild::mmmDestroyFarm() {
   DialogMove::CloseBar();
   if (Manager* m = ctx::mgr()) m->TatLuoi();
-  if (const auto owned = storeKeys(); !owned.empty() && host::services().store) {
-    host::StoreBatch batch(host::store());
-    for (const std::string& k : owned) host::store().deleteKey(k);
-  }
   if (PlayerInfo* p = ctx::player(); p && mBuildingID)
     p->mBuildingData.mmmBaseRemove(mBuildingID->emBuildType, mBuildingID->mID, mBuildingID->mIndex);
-  node()->destroy();
+  leaveFarm();
 }
 
 // --- Start-up ---------------------------------------------------------------------------------

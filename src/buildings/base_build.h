@@ -80,7 +80,8 @@ class BaseBuild : public eng::Behaviour, public BuildingRecordHolder {
   bool fromBox() const { return boxSlot_ >= 0; }
   // Puts the building into the storage box (or says why not) and removes it from the farm.
   bool putAwayNow();
-  // Takes the building off the farm (its record already gone): footprint, bubble, object.
+  // Takes the building off the farm (its record already gone): its footprint, its bubble, its
+  // own store keys and the object.
   void leaveFarm();
   // Puts a placed building back at `pos`, mirrored as `rotated`, when that spot is free now;
   // false (and it stays) when it is not.
