@@ -5,10 +5,12 @@
 
 #include "base/log.h"
 #include "buildings/dialog_move.h"
+#include "buildings/dialog_shop.h"
 #include "buildings/info_dialogs.h"
 #include "buildings/named_operations.h"
 #include "buildings/outside_calls.h"
 #include "buildings/timer_dialogs.h"
+#include "buildings/undo_placement.h"
 #include "content/game_content.h"
 #include "core/assets.h"
 #include "core/effects.h"
@@ -19,6 +21,8 @@
 #include "engine/templates.h"
 #include "host/kv_store.h"
 #include "host/services.h"
+#include "model/placement_undo.h"
+#include "model/storage_box.h"
 #include "state/game_data.h"
 #include "ui/widgets.h"
 #include "world/game_context.h"
@@ -487,6 +491,12 @@ void BaseBuild::ButtonYes() {
     return;
   }
   if (mBuildingID && mBuildingID->checkXayDung && !canPayConstruction()) return;
+  if (fromBox()) {
+    confirmFromBox();
+    return;
+  }
+  const eng::Vec3 movedFrom = DialogMove::posOld;
+  const bool rotatedBefore = isRotatedMoveBegin;
   DialogMove::CloseBar();
   if (Manager* m = ctx::mgr()) m->TatLuoi();
   if (eng::Node* f = part(0)) f->setActive(false);
@@ -519,12 +529,89 @@ void BaseBuild::ButtonYes() {
     openBubble();
   }
   onConfirmed(wasNew);
+  if (!ctx::tutorialRuns() && mBuildingID) {
+    if (wasNew)
+      UndoPlacement::offerBought(objectName(), receipt_);
+    else
+      UndoPlacement::offerMoved(objectName(), movedFrom, rotatedBefore);
+  }
+}
+
+void BaseBuild::confirmFromBox() {
+  PlayerInfo* p = ctx::player();
+  if (!p || !mBuildingID) return;
+  const Vec2f at = mapPos();
+  const auto out = model::takeOut(*p, static_cast<size_t>(boxSlot_), {at.x, at.y},
+                                  mBuildingID->isRotated, ctx::now());
+  DialogMove::CloseBar();
+  if (Manager* m = ctx::mgr()) m->TatLuoi();
+  // The building the box gave back starts as any restored one: its timers, views and loops.
+  boxSlot_ = -1;
+  node()->destroy();
+  if (!out) return;
+  if (BaseBuild* b = spawnBuilding(out->record)) {
+    outside().soundXayNha();
+    if (!ctx::tutorialRuns()) UndoPlacement::offerFromBox(b->objectName());
+  }
+}
+
+bool BaseBuild::putAwayNow() {
+  PlayerInfo* p = ctx::player();
+  const Catalog* c = ctx::catalog();
+  Manager* m = ctx::mgr();
+  if (!p || !c || !mBuildingID || checkDiChuyen || ctx::tutorialRuns()) return false;
+  const auto done = model::putAway(*p, *c, *mBuildingID, ctx::now());
+  if (!done) {
+    if (m && !done.notice().empty()) m->ThongBaoCanvas(ui::tr(done.notice()));
+    return false;
+  }
+  if (Detail::instance) Detail::instance->Close();
+  if (DialogInfo::instance) DialogInfo::instance->Close();
+  if (m) m->ThongBaoCanvas(ui::tr("storedone"));
+  leaveFarm();
+  return true;
+}
+
+void BaseBuild::leaveFarm() {
+  UndoPlacement::forget(objectName());
+  if (DialogTimeXay::isShowing(objectName())) DialogTimeXay::Close();
+  clearFootprint();
+  if (const auto owned = storeKeys(); !owned.empty() && host::services().store) {
+    host::StoreBatch batch(host::store());
+    for (const std::string& k : owned) host::store().deleteKey(k);
+  }
+  node()->destroy();
+}
+
+bool BaseBuild::returnTo(eng::Vec3 pos, bool rotated) {
+  if (!mBuildingID || checkDiChuyen) return false;
+  const eng::Vec3 here = node()->position();
+  const bool rotatedHere = mBuildingID->isRotated;
+  clearFootprint();
+  node()->setPosition(pos);
+  mBuildingID->isRotated = rotated;
+  applyRotation();
+  const bool free = !footprintTaken();
+  if (!free) {
+    node()->setPosition(here);
+    mBuildingID->isRotated = rotatedHere;
+    applyRotation();
+  }
+  markFootprint();
+  const Vec2f at = mapPos();
+  mBuildingID->mX = at.x;
+  mBuildingID->mY = at.y;
+  SetOder();
+  SetOderBuild();
+  onPlacedAgain(true);
+  return free;
 }
 
 void BaseBuild::discardUnconfirmed() {
   DialogMove::CloseBar();
   if (Manager* m = ctx::mgr()) m->TatLuoi();
-  if (PlayerInfo* p = ctx::player())
+  // One taken out of the storage box stays in it: its record was never the farm's.
+  if (PlayerInfo* p = ctx::player(); p && !fromBox())
     p->mBuildingData.mmmBaseRemove(mBuildingID->emBuildType, mBuildingID->mID, mBuildingID->mIndex);
   node()->destroy();
 }
@@ -532,7 +619,7 @@ void BaseBuild::discardUnconfirmed() {
 void BaseBuild::ButtonNo() {
   if (traits().tutorialBlocksCancel && ctx::tutorialRuns()) return;
   if (!mBuildingID) return;
-  if (mBuildingID->checkXayDung) {
+  if (mBuildingID->checkXayDung || fromBox()) {
     discardUnconfirmed();
     return;
   }
@@ -563,7 +650,7 @@ void BaseBuild::ButtonDelete() {
   if (!traits().canDelete || !mBuildingID) return;
   const bool tutorial = ctx::tutorialRuns();
   if (traits().tutorialBlocksDelete && tutorial) return;
-  if (mBuildingID->checkXayDung) {
+  if (mBuildingID->checkXayDung || fromBox()) {
     discardUnconfirmed();
     return;
   }
@@ -593,7 +680,12 @@ void BaseBuild::startConstruction() {
     if (e.energyRefresh) m->tangEnergy(-5);
   }
   outside().checknvXaydung(k.missionId, traits().missionKind);
+  PlayerInfo* p = ctx::player();
+  const int levelBefore = p ? p->mmmItemGetAmount(Items::Level) : 0;
   if (m && e.exp > 0) m->IconFlyExp(e.exp, pictureMapPos());
+  // What an undo gives back: exactly what this start changed.
+  receipt_ = model::ConstructionReceipt{e.usd, e.coin, e.workers, m ? e.exp : 0, false};
+  receipt_.levelReached = p && p->mmmItemGetAmount(Items::Level) != levelBefore;
   onConstructionStart();
   xayDung();
 }
@@ -659,6 +751,7 @@ int BaseBuild::totalBuildSeconds() const {
 
 void BaseBuild::xaynhanh() {
   if (!mBuildingID) return;
+  UndoPlacement::forgetPurchase(objectName());
   mBuildingID->mTimeXayDung = ctx::now();
   if (traits().finishBuff)
     if (Manager* m = ctx::mgr()) m->buff(node());
@@ -668,6 +761,7 @@ void BaseBuild::xaynhanh() {
 
 void BaseBuild::HoanThanhXay() {
   if (completing_) return;
+  UndoPlacement::forgetPurchase(objectName());
   completing_ = true;
   startRoutine(completionSequence());
 }
@@ -770,13 +864,9 @@ void BaseBuild::DestroyOb() {
 void BaseBuild::mmmDestroyFarm() {
   DialogMove::CloseBar();
   if (Manager* m = ctx::mgr()) m->TatLuoi();
-  if (const auto owned = storeKeys(); !owned.empty() && host::services().store) {
-    host::StoreBatch batch(host::store());
-    for (const std::string& k : owned) host::store().deleteKey(k);
-  }
   if (PlayerInfo* p = ctx::player(); p && mBuildingID)
     p->mBuildingData.mmmBaseRemove(mBuildingID->emBuildType, mBuildingID->mID, mBuildingID->mIndex);
-  node()->destroy();
+  leaveFarm();
 }
 
 // --- Start-up ---------------------------------------------------------------------------------
@@ -818,7 +908,9 @@ eng::Routine BaseBuild::startUp() {
   }
   if (!checkDiChuyen) markFootprint();
   restored_ = true;
-  onRestored();
+  // A preview of a building from the storage box runs none of its work (growth, production):
+  // the building placed on Confirm does.
+  if (!fromBox()) onRestored();
 }
 
 }  // namespace olv

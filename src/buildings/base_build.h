@@ -14,6 +14,7 @@
 #include "buildings/building_rules.h"
 #include "buildings/dialog_move.h"
 #include "engine/behaviour.h"
+#include "model/placement_undo.h"
 #include "state/building_records.h"
 #include "world/building_record_holder.h"
 #include "world/map_grid.h"
@@ -71,6 +72,20 @@ class BaseBuild : public eng::Behaviour, public BuildingRecordHolder {
   virtual void SetOderBuild();
   bool overlapFound() const { return overlap_; }
   bool longPressPending() const { return move_ != 0; }
+
+  // --- Storage box and undo -------------------------------------------------------------------
+  // This object places the building at `slot` of the storage box: Confirm takes it out of the
+  // box, Cancel and Delete leave it there.
+  void placeFromBox(size_t slot) { boxSlot_ = static_cast<long>(slot); }
+  bool fromBox() const { return boxSlot_ >= 0; }
+  // Puts the building into the storage box (or says why not) and removes it from the farm.
+  bool putAwayNow();
+  // Takes the building off the farm (its record already gone): its footprint, its bubble, its
+  // own store keys and the object.
+  void leaveFarm();
+  // Puts a placed building back at `pos`, mirrored as `rotated`, when that spot is free now;
+  // false (and it stays) when it is not.
+  bool returnTo(eng::Vec3 pos, bool rotated);
 
   // --- Construction ---------------------------------------------------------------------------
   void xayDung();
@@ -169,6 +184,8 @@ class BaseBuild : public eng::Behaviour, public BuildingRecordHolder {
   void orderCompletionIcon();
   // Cancel / delete of an unconfirmed building: nothing was paid, so only the record goes.
   void discardUnconfirmed();
+  // Confirm of a building taken out of the storage box.
+  void confirmFromBox();
   // The tutorial hand disappears for a moment (a tap completes a construction under it).
   eng::Routine hideHandFor(double seconds);
   // A release ends a pending long press (kinds with their own release handling).
@@ -179,7 +196,9 @@ class BaseBuild : public eng::Behaviour, public BuildingRecordHolder {
     }
   }
 
-  int idcongtrinh = -1;  // manufactory: its catalog row
+  int idcongtrinh = -1;                 // manufactory: its catalog row
+  long boxSlot_ = -1;                   // the storage box's slot this object places, or -1
+  model::ConstructionReceipt receipt_;  // what the construction start changed
 
  private:
   eng::Routine diChuyen();

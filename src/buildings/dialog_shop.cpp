@@ -11,6 +11,7 @@
 #include "core/formats.h"
 #include "engine/engine.h"
 #include "engine/templates.h"
+#include "model/storage_box.h"
 #include "state/game_data.h"
 #include "ui/card_grid.h"
 #include "ui/spend_confirm.h"
@@ -131,15 +132,19 @@ BaseBuild* mmmInitBuilder(EmBuildType type, int mID, eng::Vec3 pos, bool isCheck
     p->mBuildingData.mmmBaseRemove(type, mID, rec->mIndex);
     return nullptr;
   }
-  if (eng::Vec3 at = freeSpotNear(*b, pos); at.x != pos.x || at.y != pos.y) {
-    b->node()->setPosition(at);
-    rec->mX = at.x;
-    rec->mY = at.y;
-  }
-  b->BeginMove();
-  b->checkTrung();
+  openPlacement(*b, *rec, pos);
   b->checkUsd(isCheckUsd);
   return b;
+}
+
+void openPlacement(BaseBuild& b, BuildingID& rec, eng::Vec3 pos) {
+  if (eng::Vec3 at = freeSpotNear(b, pos); at.x != pos.x || at.y != pos.y) {
+    b.node()->setPosition(at);
+    rec.mX = at.x;
+    rec.mY = at.y;
+  }
+  b.BeginMove();
+  b.checkTrung();
 }
 
 eng::Vec3 freeSpotNear(const BaseBuild& b, eng::Vec3 pos) {
@@ -207,6 +212,26 @@ eng::Vec3 freeSpotNear(const BaseBuild& b, eng::Vec3 pos) {
   return pos;
 }
 
+BuildKind buildKindOf(EmBuildType type, int mID) { return kindOf(type, mID); }
+
+BaseBuild* placeFromStorage(size_t slot) {
+  PlayerInfo* p = ctx::player();
+  const std::vector<StoredBuilding> box = model::storedBuildings();
+  if (!p || slot >= box.size()) return nullptr;
+  auto rec = std::make_shared<BuildingID>(model::resumed(box[slot], ctx::now()));
+  // Named as it will be once placed: the lowest index of its kind and row that is free now.
+  rec->mIndex = p->mBuildingData.freeIndex(rec->emBuildType, rec->mID);
+  rec->checkXayDung = false;
+  const eng::Vec3 pos = cameraSpawn(-4);
+  rec->mX = pos.x;
+  rec->mY = pos.y;
+  BaseBuild* b = createObject(rec, pos);
+  if (!b) return nullptr;
+  b->placeFromBox(slot);
+  openPlacement(*b, *rec, pos);
+  return b;
+}
+
 BaseBuild* spawnBuilding(std::shared_ptr<BuildingID> record) {
   if (!record) return nullptr;
   return createObject(record, {record->mX, record->mY, 0});
@@ -220,9 +245,11 @@ void DialogShop::awake() {
   instance = this;
   titleShop = ui::label(node(), "titleShop");
   if (const Catalog* c = ctx::catalog()) nameENG = c->shop.nameENG;
-  for (const char* n : {"ShopBuild", "ShopNongSan", "ShopDeco", "ShopBank"})
+  // The storage box's tab follows the catalog's.
+  nameENG.push_back("Storage");
+  for (const char* n : {"ShopBuild", "ShopNongSan", "ShopDeco", "ShopBank", "ShopStorage"})
     mangshop.push_back(ui::child(node(), n));
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < 5; ++i) {
     eng::Node* b = ui::child(node(), ("tab" + std::to_string(i)).c_str());
     mangButton.push_back(b);
     if (b && b->button()) b->button()->addListener([this, i] { choonshop(i); });

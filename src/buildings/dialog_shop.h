@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "buildings/building_rules.h"
 #include "content/catalog.h"
 #include "engine/behaviour.h"
 #include "engine/components.h"
@@ -18,9 +19,17 @@ class BaseBuild;
 // Creates the unconfirmed building of a shop purchase (kind, catalog row) at a map position and
 // opens its move bar; nullptr when the catalog has no template for it.
 BaseBuild* mmmInitBuilder(EmBuildType type, int mID, eng::Vec3 pos, bool isCheckUsd);
+// Puts a building just created for placing at the free spot nearest `pos` (its record keeps
+// the spot) and opens its move bar.
+void openPlacement(BaseBuild& b, BuildingID& rec, eng::Vec3 pos);
 // Where a new building shows up: the node nearest the middle of the screen (pos) whose footprint
 // is free and which the player sees whole, above the move bar; pos itself when there is none.
 eng::Vec3 freeSpotNear(const BaseBuild& b, eng::Vec3 pos);
+// Creates the object that places the building at `slot` of the storage box, near the middle of
+// the view, and opens its move bar; nullptr when the box has no such slot or no template.
+BaseBuild* placeFromStorage(size_t slot);
+// The class a record's kind and catalog row make.
+BuildKind buildKindOf(EmBuildType type, int mID);
 // Creates the object of a saved record at its saved place (start-up restore).
 BaseBuild* spawnBuilding(std::shared_ptr<BuildingID> record);
 // The catalog template of a kind and row ("" when none).

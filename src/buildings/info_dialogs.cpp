@@ -5,9 +5,11 @@
 #include "buildings/outside_calls.h"
 #include "content/game_content.h"
 #include "core/formats.h"
+#include "model/storage_box.h"
 #include "state/building_records.h"
 #include "state/player_info.h"
 #include "ui/widgets.h"
+#include "world/desktop_keys.h"
 #include "world/game_context.h"
 #include "world/manager.h"
 
@@ -41,6 +43,32 @@ void headerIcon(eng::Node* section, size_t child, const std::string& texture) {
   if (n && n->sprite()) n->sprite()->setTexture(texture);
 }
 
+// The building object a record belongs to (the main house carries its scene name).
+BaseBuild* buildingOf(const std::shared_ptr<BuildingID>& r) {
+  if (!r || r->checkXayDung) return nullptr;
+  if (r->emBuildType == EmBuildType::MainHouse) return findBuilding("MainHouse");
+  const std::string name = BuildingData::mmmNameBuilding(r->emBuildType, r->mID, r->mIndex);
+  return name.empty() ? nullptr : findBuilding(name);
+}
+
+// Move and Put away of the detail bar and the info dialog: shown for a placed building (Put
+// away only for the kinds the storage box takes).
+void showBuildingActions(eng::Node* root, const std::shared_ptr<BuildingID>& r) {
+  const bool placed = buildingOf(r) != nullptr && !ctx::tutorialRuns();
+  ui::show(ui::child(root, "btnMove"), placed);
+  ui::show(ui::child(root, "btnStore"), placed && model::storable(r->emBuildType));
+}
+
+// Starts the building's move once every dialog over the farm is closed (the move bar takes the
+// screen, as after a long press).
+void moveBuilding(const std::shared_ptr<BuildingID>& r) {
+  BaseBuild* b = buildingOf(r);
+  if (!b || DialogMove::isOpen || ctx::tutorialRuns()) return;
+  for (int i = 0; i < 4 && modalShown() && closeTopDialog(); ++i) {
+  }
+  b->BeginMove();
+}
+
 }  // namespace
 
 // --- Detail -----------------------------------------------------------------------------------
@@ -56,6 +84,13 @@ void Detail::awake() {
   ui::onClick(node(), "btnUpgrade", [this] { mmmBtnUpgrade(); });
   ui::onClick(node(), "btnInfo", [this] { mmmBtnInfo(); });
   ui::onClick(node(), "btnClose", [this] { Close(); });
+  ui::onClick(node(), "btnMove", [this] {
+    Close();
+    moveBuilding(buildingID);
+  });
+  ui::onClick(node(), "btnStore", [this] {
+    if (BaseBuild* b = buildingOf(buildingID)) b->putAwayNow();
+  });
   for (size_t i = 0; i < 2; ++i) ui::show(node()->child(i), false);
 }
 
@@ -70,6 +105,7 @@ void Detail::Open(const std::string& eng, bool checkUpgrade, int level,
   ui::setText(txtLevel, ui::tr("level") + " " + std::to_string(level));
   ui::show(btnUpgrade, checkUpgrade);
   ui::show(iconDetail, checkUpgrade);
+  showBuildingActions(node(), buildingID);
   ui::show(node()->child(0), true);
   ui::show(node()->child(1), true);
   if (Manager* m = ctx::mgr()) m->tatButton();
@@ -102,6 +138,20 @@ void DialogInfo::awake() {
   ui::onClick(node(), "btnClose", [this] { Close(); });
   ui::onClick(node(), "btnNext", [this] { Next(); });
   ui::onClick(node(), "btnPrev", [this] { Prev(); });
+  ui::onClick(node(), "btnMove", [this] {
+    auto r = buildingID;
+    Close();
+    moveBuilding(r);
+  });
+  ui::onClick(node(), "btnStore", [this] {
+    auto r = buildingID;
+    BaseBuild* b = buildingOf(r);
+    if (!b) return;
+    // The building's own dialog under this one goes with it.
+    if (b->putAwayNow())
+      for (int i = 0; i < 4 && modalShown() && closeTopDialog(); ++i) {
+      }
+  });
   for (size_t i = 0; i < 2; ++i) ui::show(node()->child(i), false);
 }
 
@@ -129,6 +179,7 @@ void DialogInfo::Open(std::shared_ptr<BuildingID> record) {
   for (int l = 0; l <= 6; ++l)
     ui::show(section(static_cast<Loai>(l)), static_cast<Loai>(l) == loai);
   fill();
+  showBuildingActions(node(), buildingID);
   if (Manager* m = ctx::mgr()) m->LockCam();
 }
 

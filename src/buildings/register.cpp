@@ -4,7 +4,9 @@
 #include "buildings/dialog_shop.h"
 #include "buildings/houses.h"
 #include "buildings/info_dialogs.h"
+#include "buildings/shop_storage.h"
 #include "buildings/timer_dialogs.h"
+#include "buildings/undo_placement.h"
 #include "buildings/vat_trang_tri.h"
 
 namespace olv {
@@ -30,6 +32,8 @@ void registerBuildingBehaviours(eng::BehaviourRegistry& r) {
   r.addOnce<ItemBuild>("ItemBuild");
   r.addOnce<ShopDeco>("ShopDeco");
   r.addOnce<ShopBank>("ShopBank");
+  r.addOnce<ShopStorage>("ShopStorage");
+  r.addOnce<UndoPlacement>("UndoPlacement");
 }
 
 }  // namespace olv

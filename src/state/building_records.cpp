@@ -53,6 +53,11 @@ std::shared_ptr<BuildingID> BuildingData::mmmBuildingIDGet(EmBuildType type, int
 }
 
 std::shared_ptr<BuildingID> BuildingData::mmmBuildingIDGet(EmBuildType type, int mID) {
+  arrBuildingID.push_back(std::make_shared<BuildingID>(type, mID, freeIndex(type, mID)));
+  return arrBuildingID.back();
+}
+
+int BuildingData::freeIndex(EmBuildType type, int mID) const {
   std::vector<int> used;
   for (const auto& b : arrBuildingID)
     if (b && b->emBuildType == type && b->mID == mID) used.push_back(b->mIndex);
@@ -64,8 +69,7 @@ std::shared_ptr<BuildingID> BuildingData::mmmBuildingIDGet(EmBuildType type, int
       break;
     }
   }
-  arrBuildingID.push_back(std::make_shared<BuildingID>(type, mID, index));
-  return arrBuildingID.back();
+  return index;
 }
 
 void BuildingData::mmmRemove(EmBuildType type, int mID, int mIndex) {

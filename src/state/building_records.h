@@ -106,6 +106,20 @@ struct BuildingID {
   bool operator==(const BuildingID&) const = default;
 };
 
+// A building put away in the storage box: its record as it stood on the farm and the game time
+// it was put away at, from which its timers resume when it is placed again.
+struct StoredBuilding {
+  double storedAt = 0;
+  BuildingID record;
+  bool operator==(const StoredBuilding&) const = default;
+};
+
+// The storage box's content as it is kept in the store, in the order put away.
+struct StorageBoxList {
+  std::vector<StoredBuilding> arrStored;
+  bool operator==(const StorageBoxList&) const = default;
+};
+
 // Every placed building. Records are shared with the building objects on the map, which change
 // them in place; a record stays valid for its holder when others are added or removed.
 struct BuildingData {
@@ -118,6 +132,8 @@ struct BuildingData {
   std::shared_ptr<BuildingID> mmmBuildingIDGet(EmBuildType type, int mID, int mIndex);
   // A new record for a newly bought building, at the lowest index no such record uses.
   std::shared_ptr<BuildingID> mmmBuildingIDGet(EmBuildType type, int mID);
+  // That lowest index no record of this kind and row uses.
+  int freeIndex(EmBuildType type, int mID) const;
   // Removes matching records from the live player's buildings, if a player exists.
   static void mmmRemove(EmBuildType type, int mID, int mIndex);
   void mmmBaseRemove(EmBuildType type, int mID, int mIndex);

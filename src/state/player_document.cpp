@@ -94,6 +94,17 @@ struct Fields<BuildingData> {
 };
 
 template <>
+struct Fields<StoredBuilding> {
+  static constexpr auto table = std::tuple{field("storedAt", &StoredBuilding::storedAt),
+                                           field("record", &StoredBuilding::record)};
+};
+
+template <>
+struct Fields<StorageBoxList> {
+  static constexpr auto table = std::tuple{field("arrStored", &StorageBoxList::arrStored)};
+};
+
+template <>
 struct Fields<PlayerInfo> {
   using R = PlayerInfo;
   static constexpr auto table = std::tuple{
@@ -453,6 +464,22 @@ class Reader {
   }
 };
 
+// A record standing alone in a text (not the document): fails, leaving `out` as it was, unless
+// the text is a JSON object.
+template <class R>
+bool readRecordText(const std::string& text, R& out, std::string& error,
+                    std::vector<std::string>* problems) {
+  json doc = json::parse(text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    error = "not a JSON object";
+    return false;
+  }
+  R read;
+  Reader(problems).record(doc, read, nullptr);
+  out = std::move(read);
+  return true;
+}
+
 }  // namespace
 
 std::string playerDocumentText(const PlayerInfo& p) {
@@ -537,6 +564,17 @@ bool readStoredDocument(const std::string& text, std::string& unwrapped, PlayerI
   return readPlayerDocument(unwrapped, p, error, problems);
 }
 
+std::string storageBoxText(const StorageBoxList& box) {
+  Writer w(256 + box.arrStored.size() * 512);
+  w.record(box);
+  return w.take();
+}
+
+bool readStorageBox(const std::string& text, StorageBoxList& box, std::string& error,
+                    std::vector<std::string>* problems) {
+  return readRecordText(text, box, error, problems);
+}
+
 bool IDUserSaveServer::isListIDServerContains(const std::string& key) const {
   return std::find(arrListIDServer.begin(), arrListIDServer.end(), key) != arrListIDServer.end();
 }
@@ -553,15 +591,7 @@ std::string idUserSaveServerText(const IDUserSaveServer& r) {
 }
 
 bool readIDUserSaveServer(const std::string& text, IDUserSaveServer& record, std::string& error) {
-  json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    error = "not a JSON object";
-    return false;
-  }
-  IDUserSaveServer r;
-  Reader(nullptr).record(doc, r, nullptr);
-  record = std::move(r);
-  return true;
+  return readRecordText(text, record, error, nullptr);
 }
 
 }  // namespace olv

@@ -22,6 +22,12 @@ bool readPlayerDocument(const std::string& text, PlayerInfo& player, std::string
 bool readStoredDocument(const std::string& text, std::string& unwrapped, PlayerInfo& player,
                         std::string& error, std::vector<std::string>* problems);
 
+// The storage box's text, written and read as the document's records are: a stored building
+// that cannot be read is left out and listed in `problems`; text that is not a JSON object fails.
+std::string storageBoxText(const StorageBoxList& box);
+bool readStorageBox(const std::string& text, StorageBoxList& box, std::string& error,
+                    std::vector<std::string>* problems = nullptr);
+
 // Cloud-save bookkeeping: no cloud service exists, the record is only loaded and saved.
 struct IDUserSaveServer {
   bool isSysSuccess = false;

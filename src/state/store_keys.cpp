@@ -19,7 +19,7 @@ constexpr int64_t kInt32Max = INT32_MAX;
 constexpr int64_t kPriceMax = INT_MAX / 2;  // a later sum of two prices still fits an int
 constexpr int64_t kSecondsOfYear = 366 * 86400;
 // key, suffix, kind, owner, then for ints: fallback, lo, hi, what a bad value gets.
-constexpr std::array<StoreKeyInfo, 37> kTable{{
+constexpr std::array<StoreKeyInfo, 38> kTable{{
     {kFirstRun, S::None, V::Mark, "save and load"},
     {kUserId, S::None, V::String, "save and load"},
     {kIDUserSaveServer, S::None, V::String, "save and load"},
@@ -66,6 +66,8 @@ constexpr std::array<StoreKeyInfo, 37> kTable{{
     {kNgay, S::None, V::Int, "video offers", 0, 0, 31, B::Fallback},
     // Views left today of each offer.
     {kXemPrefix, S::Index, V::Int, "video offers", 0, 0, 5},
+    // The buildings put away, as text the box reads itself (a text it cannot read is kept).
+    {kStorageBox, S::None, V::String, "storage box"},
 }};
 
 constexpr StoreKeyInfo kDocument{"<value of mus>", S::None, V::String, "save and load"};
@@ -101,10 +103,9 @@ const StoreKeyInfo* describeKey(std::string_view key, std::string_view userId) {
   return best;
 }
 
-namespace {
-// A stored int the entry cannot use is copied aside (once) and the key then holds the fallback.
-void keepAside(host::KeyValueStore& s, const std::string& key, const StoreKeyInfo& e,
-               const std::string& text, int64_t n) {
+std::string keepUnreadable(host::KeyValueStore& s, const std::string& key, const std::string& why) {
+  const std::string text = s.getString(key);
+  const int64_t n = s.getInt(key);
   const std::string userId = s.getString(kUserId);
   const int64_t ms = host::services().clock ? host::clock().utcNowMs() : 0;
   const std::string copy = backupPrefix(userId) + std::to_string(ms) + "." + key;
@@ -114,12 +115,20 @@ void keepAside(host::KeyValueStore& s, const std::string& key, const StoreKeyInf
       s.setInt(copy, n);
     else
       s.setString(copy, text);
-    s.setInt(key, e.fallback);
     s.flush();
   }
-  base::logLine("Store key " + key + " holds " + (text.empty() ? std::to_string(n) : text) +
-                ", which it cannot; " + std::to_string(e.fallback) + " read, the value kept at " +
-                copy);
+  base::logLine("Store key " + key + " holds " + (text.empty() ? std::to_string(n) : text) + ", " +
+                why + "; the value kept at " + copy);
+  return copy;
+}
+
+namespace {
+// A stored int the entry cannot use is copied aside (once) and the key then holds the fallback.
+void keepAside(host::KeyValueStore& s, const std::string& key, const StoreKeyInfo& e) {
+  host::StoreBatch batch(s);
+  keepUnreadable(s, key, "which it cannot; " + std::to_string(e.fallback) + " read");
+  s.setInt(key, e.fallback);
+  s.flush();
 }
 
 const StoreKeyInfo* entryFor(const std::string& key, ValueKind kind) {
@@ -145,7 +154,7 @@ int64_t readIntKey(host::KeyValueStore& s, const std::string& key) {
   const int64_t n = s.getInt(key);
   if (text.empty() && n >= e->lo && n <= e->hi) return n;
   if (e->bad == OnBad::Clamp && text.empty()) return n < e->lo ? e->lo : e->hi;
-  if (e->bad == OnBad::KeepAside) keepAside(s, key, *e, text, n);
+  if (e->bad == OnBad::KeepAside) keepAside(s, key, *e);
   return e->fallback;
 }
 

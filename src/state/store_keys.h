@@ -53,6 +53,8 @@ inline constexpr const char* kNhiemvuPrefix = "nhiemvu";                    // +
 inline constexpr const char* kHoanthanhnhiemvuPrefix = "hoanthanhnhiemvu";  // + <id>
 inline constexpr const char* kNgay = "ngay";
 inline constexpr const char* kXemPrefix = "xem";  // + <i>
+// The buildings put away in the storage box (their records as JSON); absent until the first one.
+inline constexpr const char* kStorageBox = "storagebox";
 
 // A document the game could not fully read is kept at <document key> + ".backup." + Unix ms.
 inline std::string backupPrefix(const std::string& documentKey) { return documentKey + ".backup."; }
@@ -95,6 +97,9 @@ std::span<const StoreKeyInfo> storeKeyTable();
 // makes the document key and its backups known too.
 const StoreKeyInfo* describeKey(std::string_view key, std::string_view userId = {});
 
+// Keeps a value that cannot be used under "<user id>.backup.<unix ms>.<key>" before the key is
+// written over, logs why, and returns the copy's key.
+std::string keepUnreadable(host::KeyValueStore& s, const std::string& key, const std::string& why);
 // More than any counter the game keeps in the store reaches (parcels, levels of land).
 inline constexpr int64_t kMaxStoredCount = 100000;
 // A mission's counter stops there (it goes on past the goal, which the list shows capped).

@@ -20,6 +20,7 @@
 #include "buildings/dialog_move.h"
 #include "buildings/dialog_shop.h"
 #include "buildings/houses.h"
+#include "buildings/shop_storage.h"
 #include "content/game_content.h"
 #include "core/localization.h"
 #include "engagement/settings.h"
@@ -32,6 +33,7 @@
 #include "host/services.h"
 #include "orders/order_board.h"
 #include "state/items.h"
+#include "state/storage_box.h"
 #include "storage/upgrade_rules.h"
 #include "storage/warehouse.h"
 #include "support/game_fixture.h"
@@ -427,6 +429,30 @@ class LayoutCheck : public GameFixture, public ::testing::WithParamInterface<std
       olv::ShopBank::instance->SelectUSD(o.usd);
       checkShown(c, "exchange " + std::to_string(o.usd), lang);
     }
+    // The storage tab, empty, then holding one building of every catalog row, each selected.
+    olv::storagebox::write({});
+    olv::DialogShop::instance->choonshop(4);
+    checkShown(c, "storage tab, empty", lang);
+    std::vector<olv::StoredBuilding> box;
+    auto store = [&](olv::EmBuildType type, size_t rows) {
+      for (size_t k = 0; k < rows; ++k) {
+        olv::StoredBuilding b;
+        b.record = olv::BuildingID(type, static_cast<int>(k), 0);
+        b.record.mLv = 5;
+        box.push_back(b);
+      }
+    };
+    store(olv::EmBuildType::Congtrinh, cat.ct.data.size());
+    store(olv::EmBuildType::Chuong, cat.vn.data.size());
+    store(olv::EmBuildType::CayLauNam, cat.cln.data.size());
+    store(olv::EmBuildType::Trangtri, cat.tt.data.size());
+    olv::storagebox::write(box);
+    olv::ShopStorage::instance->refresh();
+    for (size_t k = 0; k < box.size(); ++k) {
+      olv::ShopStorage::instance->select(k);
+      checkShown(c, "storage tab, building " + std::to_string(k), lang);
+    }
+    olv::storagebox::write({});
     olv::DialogShop::instance->Close();
     // The move bar's hint line: the instruction and each reason a spot is refused.
     ASSERT_NE(olv::DialogMove::instance, nullptr);

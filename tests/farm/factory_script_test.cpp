@@ -128,4 +128,46 @@ TEST_F(FactoryScript, ACollectionThatDoesNotFitKeepsTheGoodsInTheFactory) {
   EXPECT_EQ(full["player"]["succhua"], stored(full));
 }
 
+TEST_F(FactoryScript, AStoredFactoryKeepsItsQueueAndItsEntryWaits) {
+  // Chicken feed (60 s) under way, then the mill put away from its info dialog; three minutes
+  // later it is placed again from the shop's storage tab.
+  std::string script = read("setup.olv") +
+                       "tap NhaKho\ntap btnMuaNongSan\ntap entry0\n"
+                       "tap ShopNongSan/offer/btnBuy\ntap DialogShop/window/btnClose\nwait 0.5\n"
+                       "tap ct2i0\ntap vatpham1\ntap btnSanXuatVatPham\nwait 10\n"
+                       "tap DialogNhaMay/detail/btnInfo\nwait 0.3\ntap DialogInfo/bg/btnStore\n"
+                       "wait 0.5\nexpect-hidden DialogNhaMay/detail\ndump factory_stored.json\n"
+                       "wait 180\ntap btnShop\ntap DialogShop/window/tab4\nwait 0.3\n"
+                       "tap DialogShop/window/panels/ShopStorage/offer/btnPlace\nwait 2.5\n"
+                       "tap DialogDiChuyen/btnYes\nwait 1\ndump factory_placed.json\n";
+  ASSERT_EQ(play(script, kClock), 0) << output;
+  const json stored = dump("factory_stored.json");
+  EXPECT_TRUE(mill(stored).is_null());
+  const json box = json::parse(stored["store"]["storagebox"].get<std::string>());
+  ASSERT_EQ(box["arrStored"].size(), 1u);
+  const json& kept = box["arrStored"][0]["record"];
+  ASSERT_EQ(kept["arrNhamaySX"].size(), 1u);
+  const double storedAt = box["arrStored"][0]["storedAt"];
+  const double left = kept["arrNhamaySX"][0]["mTimeEnd"].get<double>() - storedAt;
+  EXPECT_GT(left, 40);
+
+  const json placed = dump("factory_placed.json");
+  EXPECT_FALSE(placed["store"].contains("storagebox") &&
+               !json::parse(placed["store"]["storagebox"].get<std::string>())["arrStored"].empty());
+  // While it was being placed it made nothing: no mission counted a product of it.
+  for (const auto& [key, value] : stored["store"].items())
+    if (key.rfind("nhiemvu", 0) == 0) {
+      EXPECT_EQ(placed["store"][key], value) << key;
+    }
+  const json& back = mill(placed);
+  ASSERT_FALSE(back.is_null());
+  EXPECT_EQ(back["mID"], kept["mID"]);
+  ASSERT_EQ(back["arrNhamaySX"].size(), 1u);
+  // The entry ends later by the three minutes (and the taps) it spent in the box: it waited.
+  const double waited = back["arrNhamaySX"][0]["mTimeEnd"].get<double>() -
+                        kept["arrNhamaySX"][0]["mTimeEnd"].get<double>();
+  EXPECT_GE(waited, 178);  // game time counts whole seconds
+  EXPECT_LT(waited, 186);
+}
+
 }  // namespace

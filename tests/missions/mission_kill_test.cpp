@@ -55,7 +55,7 @@ TEST_F(MissionKill, AFinishedFactoryEntryIsCountedOnceAcrossAKill) {
   ASSERT_FALSE(olv::model::missions::claimed(kFeedMission));
   stop();
 
-  const int child = inKilledChild([&] {
+  const int child = exitOfKilledChild([&] {
     boot();
     wait(4);  // the farm loads and the entry finishes into the tray
     const auto* again = dynamic_cast<olv::NhaMay*>(olv::findBuilding(name));

@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 
 #include "host/store_json.h"
+#include "state/player_document.h"
+#include "state/store_keys.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -170,6 +172,29 @@ TEST(FarmBackups, CopiesNamedByOlderBuildsListRestoreAndRotateFirst) {
   for (const Copy& c : olv::backups::list(dir.path()))
     if (c.kind == "daily") daily.push_back(static_cast<int>(c.money));
   EXPECT_EQ(daily, (std::vector<int>{10, 9, 8, 7, 6, 5, 1}));
+}
+
+// The storage box lives in its own key: a copy holds it, and restoring the copy brings back the
+// buildings that were in the box, as they were.
+TEST(FarmBackups, ACopyKeepsTheStorageBox) {
+  olvtest::TempDir dir;
+  std::string error;
+  olv::StorageBoxList box;
+  olv::StoredBuilding plot;
+  plot.storedAt = 1234.5;
+  plot.record = olv::BuildingID(olv::EmBuildType::Congtrinh, 0, 2);
+  plot.record.idCay = 3;
+  plot.record.timeTrong = 1270;
+  box.arrStored.push_back(plot);
+  host::MemoryStore farm = farmStore(40);
+  farm.setString(olv::keys::kStorageBox, olv::storageBoxText(box));
+  auto copy = olv::backups::keep(farm, dir.path(), "mine", kStart, error);
+  ASSERT_TRUE(copy) << error;
+  host::MemoryStore live = farmStore(9);
+  ASSERT_TRUE(olv::backups::restore(live, dir.path(), *copy, kStart, error)) << error;
+  olv::StorageBoxList back;
+  ASSERT_TRUE(olv::readStorageBox(live.getString(olv::keys::kStorageBox), back, error)) << error;
+  EXPECT_EQ(back, box);
 }
 
 // What a write cut short leaves (a kill, a full disk) is cleared; nothing else in the folder is.

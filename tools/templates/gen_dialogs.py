@@ -248,6 +248,13 @@ def confirm_spend():
     return node("DialogConfirmSpend", comps=[{"type": "DialogConfirmSpend"}], children=[dim(), body])
 
 
+def undo_placement():
+    """The undo button offered for a while after a building is placed or moved."""
+    btn = text_button("btnUndo", "orange", [200, 64], (0, 0), key="Undo")
+    return node("UndoPlacement", [0, 170], comps=[{"type": "UndoPlacement"}], anchor=[0.5, 0],
+                children=[node("bar", [0, 0], children=[btn], active=False)])
+
+
 # --- Detail bar, info and demolition ----------------------------------------------------------
 
 def detail():
@@ -260,6 +267,8 @@ def detail():
         round_button("btnUpgrade", "ui/btn_upgrade", (244, 0), 84),
         image("iconDetail", "ui/star", [40, 44], (280, 40)),
         round_button("btnClose", "ui/btn_close", (330, 40), 56),
+        text_button("btnMove", "blue", [190, 60], (-100, 104), key="Move"),
+        text_button("btnStore", "orange", [190, 60], (100, 104), key="Put away"),
     ])
     # At the bottom of the screen, clear of the building it describes.
     return node("Detail", [0, 0], comps=[{"type": "Detail"}], children=[bar, buttons], anchor=[0.5, 0])
@@ -303,12 +312,14 @@ def info():
         node("energy", [0, -20], children=[label("txtEnergy", "", [200, 60], (0, 0), font=40, color=GREEN_TXT)]),
     ])
     sections.append(deco)
-    body = panel("bg", [760, 520], (0, 0), children=[
+    body = panel("bg", [760, 560], (0, 0), children=[
         header("txtName", [380, 60], (0, 240)),
         image("icon2", "goods/nongsan_0", [1, 1], (0, 0), active=False),
         round_button("btnPrev", "ui/btn_prev", (-330, -30), 72),
         round_button("btnNext", "ui/btn_next", (330, -30), 72),
         close_button((360, 240)),
+        text_button("btnMove", "blue", [190, 52], (-110, -236), key="Move"),
+        text_button("btnStore", "orange", [190, 52], (110, -236), key="Put away"),
     ] + sections)
     # Sections are children 5.. of the panel; the dialog finds them by name.
     return node("DialogInfo", comps=[{"type": "DialogInfo"}], children=[dim(), body])
@@ -336,13 +347,14 @@ ROW_NAMES = {(0, 0): "odat", (0, 1): "house", (1, 0): "ChuongGa", (0, 2): "Nha a
 
 
 def balances(pos):
+    # Narrow enough to leave the tab row room for its five tabs.
     return node("balances", list(pos), children=[
-        image("bgUsd", "ui/panel_inner", [170, 48], (-95, 0), [24, 24, 24, 24], children=[
-            image("icon", "ui/icon_usd", [40, 40], (-62, 0)),
-            label("txtTotalUsd", "0", [110, 40], (18, 0), font=24)]),
-        image("bgCoin", "ui/panel_inner", [170, 48], (95, 0), [24, 24, 24, 24], children=[
-            image("icon", "ui/icon_coin", [40, 40], (-62, 0)),
-            label("txtTotalCoin", "0", [110, 40], (18, 0), font=24)]),
+        image("bgUsd", "ui/panel_inner", [150, 48], (-80, 0), [24, 24, 24, 24], children=[
+            image("icon", "ui/icon_usd", [36, 36], (-52, 0)),
+            label("txtTotalUsd", "0", [96, 40], (16, 0), font=24)]),
+        image("bgCoin", "ui/panel_inner", [150, 48], (80, 0), [24, 24, 24, 24], children=[
+            image("icon", "ui/icon_coin", [36, 36], (-52, 0)),
+            label("txtTotalCoin", "0", [96, 40], (16, 0), font=24)]),
     ])
 
 
@@ -412,7 +424,7 @@ def shop_build(ct, vn, cln, offers):
                     font=30),
     ])
     return node("ShopBuild", [0, 0], comps=[{"type": "ShopBuild"}],
-                children=[balances((350, 272)), lst, detail_panel])
+                children=[balances((380, 272)), lst, detail_panel])
 
 
 def shop_deco(tt):
@@ -436,7 +448,7 @@ def shop_deco(tt):
         text_button("btnBuyUsd", "green", [240, 70], (0, -186), icon="ui/icon_usd", label_name="txtUsd"),
     ])
     return node("ShopDeco", [0, 0], comps=[{"type": "ShopDeco"}], active=False,
-                children=[balances((350, 272)), lst, detail_panel])
+                children=[balances((380, 272)), lst, detail_panel])
 
 
 def shop_bank(offers):
@@ -460,7 +472,30 @@ def shop_bank(offers):
         text_button("btnBuy", "green", [220, 70], (0, -150), key="Buy"),
     ])
     return node("ShopBank", [0, 0], comps=[{"type": "ShopBank"}], active=False,
-                children=[balances((350, 272)), node("offers", [0, -20], children=tiles), right])
+                children=[balances((380, 272)), node("offers", [0, -20], children=tiles), right])
+
+
+def storage_tile():
+    """One building in the storage box's list: its picture, name and level (filled in by code)."""
+    t = tile("stored", "buildings/ct_0", [])
+    t["children"][2] = label("lv", "", [70, 30], (146 / 2 - 40, 166 / 2 - 24), font=20, color=GREEN_TXT)
+    return t
+
+
+def shop_storage():
+    lst = scroll_grid("storageList", "storageContent", [], 4, (156, 176), (640, 500))
+    lst["position"] = [-215, -20]
+    lst["children"].append(label("txtEmpty", "", [560, 120], (0, 0), font=28, key="storageempty", wrap=True))
+    detail_panel = inner("offer", [400, 500], (330, -20), children=[
+        image("iconOffer", "buildings/ct_0", [170, 120], (0, 150)),
+        label("txtName", "", [360, 40], (0, 60), font=30),
+        node("level", [0, 14], children=[
+            image("icon", "ui/icon_level", [40, 40], (-150, 0)),
+            label("txtLevel", "", [220, 36], (-10, 0), font=24, align="left")]),
+        text_button("btnPlace", "green", [240, 70], (0, -180), key="Place", font=30),
+    ])
+    return node("ShopStorage", [0, 0], comps=[{"type": "ShopStorage"}], active=False,
+                children=[lst, detail_panel])
 
 
 def shop():
@@ -470,11 +505,12 @@ def shop():
     tt = load("trangtri.json")["data"]
     sh = load("shop.json")
     tabs = []
-    for i, key in enumerate(sh["nameENG"]):
-        # The four tabs end before the balances; a long title ("Prodotti della fattoria") takes
+    # The catalog's four tabs, then the storage box's.
+    for i, key in enumerate(sh["nameENG"] + ["Storage"]):
+        # The five tabs end before the balances; a long title ("Prodotti della fattoria") takes
         # two lines between the tab's top highlight and its bottom shade.
-        t = button("tab%d" % i, "ui/tab_on" if i == 0 else "ui/tab_off", [178, 66], (-484 + i * 184, 231),
-                   [label("txt", "", [164, 46], (0, -1), font=24, key=key, wrap=True, min_size=16)],
+        t = button("tab%d" % i, "ui/tab_on" if i == 0 else "ui/tab_off", [146, 66], (-500 + i * 150, 231),
+                   [label("txt", "", [134, 46], (0, -1), font=22, key=key, wrap=True, min_size=14)],
                    sliced=False)
         t["components"][0]["slice"] = [24, 24, 24, 8]
         tabs.append(t)
@@ -488,6 +524,7 @@ def shop():
             {"template": "dialogs/shop_nong_san", "active": False},
             shop_deco(tt),
             shop_bank(sh["ShopBank"]),
+            shop_storage(),
         ]),
         close_button((556, 266)),
     ])
@@ -506,6 +543,8 @@ def main():
         "pha_huy": pha_huy(),
         "dung_vang": dung_vang(),
         "confirm_spend": confirm_spend(),
+        "storage_tile": storage_tile(),
+        "undo_placement": undo_placement(),
     }
     for rel, data in parts.items():
         write("dialogs/" + rel, data)
@@ -514,9 +553,16 @@ def main():
     # the land and upgrade dialogs (tools/templates/gen_land_upgrades.py) and the mission list
     # (tools/templates/gen_missions.py) sit with them; the factory dialog
     # (tools/templates/gen_factory.py) under the coin confirmation it opens.
-    names = [k for k in parts if k != "confirm_spend"] + ["trong_nong_san", "kho", "trong_cay_lau_nam", "cho_vat_nuoi_an", "don_hang",
+    names = [k for k in parts if k not in ("confirm_spend", "storage_tile")] + ["trong_nong_san", "kho", "trong_cay_lau_nam", "cho_vat_nuoi_an", "don_hang",
                            "mo_rong", "upgrade", "upgrade_hang_rao", "mission"]
     names.insert(names.index("dung_vang"), "nha_may")
+    # The undo button stands under every dialog: their backdrops cover it.
+    names.remove("undo_placement")
+    names.insert(0, "undo_placement")
+    # The info dialog opens over the dialogs whose info buttons open it (factory, planting,
+    # orchard, feeding, timers), so it draws after all of them.
+    names.remove("info")
+    names.append("info")
     write("dialogs/farm_dialogs", {"name": "FarmDialogs", "canvas": True, "size": [1280, 720],
                                    "children": [{"template": "dialogs/" + k} for k in names]
                                    + [{"template": "ads/offers"}]
