@@ -91,6 +91,7 @@ class btnSetting : public eng::Behaviour {
   void showSwitch(eng::Node* sw, eng::Node* text, bool on);
   // The sliders and the percent on the buttons beside them, and the audio, from the store.
   void showVolumes();
+  void showInterfaceScale();
   void applyVolumes();
   void showLanguages();
   eng::TaskId ambience_ = 0;

@@ -10,6 +10,7 @@
 #include "farm/yield_rules.h"
 #include "model/crop_rules.h"
 #include "model/harvest.h"
+#include "model/statistics.h"
 #include "state/game_data.h"
 #include "storage/warehouse.h"
 #include "ui/widgets.h"
@@ -170,6 +171,7 @@ void CayLauNam::thuhoach() {
   p->mBaseItemQua.mmmItemNodeAdd(id, h.fruit);
   outside().checknvThuHoach(id, "spcayanqua", h.fruit);
   p->mBaseItemNhamay.mmmItemNodeAdd(cat::kOrchardLeaves, h.leaves);
+  model::stats::countHarvested(h.amount());
   if (!r->HieuungThuHoach.empty())
     if (eng::Node* fx = ui::instantiateUnder(node()->parent(), r->HieuungThuHoach)) {
       fx->setWorldPosition({at.x, at.y + 1.0f, -1});

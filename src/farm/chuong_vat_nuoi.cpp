@@ -16,6 +16,7 @@
 #include "farm/yield_rules.h"
 #include "host/services.h"
 #include "model/harvest.h"
+#include "model/statistics.h"
 #include "state/game_data.h"
 #include "storage/warehouse.h"
 #include "ui/widgets.h"
@@ -241,6 +242,7 @@ void ChuongVatNuoi::thuHoach() {
   p->mBaseItemVatNuoi.mmmItemNodeAdd(id, c.product);
   outside().checknvThuHoach(id, kLoaiVatNuoi, c.product);
   p->mBaseItemNhamay.mmmItemNodeAdd(cat::kManure, c.manure);
+  model::stats::countHarvested(c.amount());
   playAll("doi");
   show(part(kProductPart), false);
   if (m) {

@@ -1,5 +1,6 @@
 #include "model/experience.h"
 
+#include "model/statistics.h"
 #include "model/transaction.h"
 #include "model/warehouse_rules.h"
 #include "state/player_info.h"
@@ -73,8 +74,8 @@ LevelReached reachLevel(PlayerInfo& p) {
   }
   keys::addToIntKey(keys::kMothemdatmax, 1);
   keys::addToIntKey(keys::kLevelmodat, 1);
-  p.mmmItemAdd(Items::Coin, r.coins);
-  p.mmmItemAdd(Items::Usd, r.usd);
+  stats::changeLedger(p, Items::Coin, r.coins);
+  stats::changeLedger(p, Items::Usd, r.usd);
   if (onLevelReached()) onLevelReached()(r);
   t.commit();
   return r;

@@ -4,6 +4,7 @@
 
 #include "content/catalog.h"
 #include "model/factory_rules.h"
+#include "model/statistics.h"
 #include "model/transaction.h"
 #include "model/warehouse_rules.h"
 #include "state/building_records.h"
@@ -36,7 +37,7 @@ Outcome<FactoryEntryAdded> addFactoryEntry(PlayerInfo& p, BuildingID& factory, c
       inv->mmmItemNodeAdd(n.id, -n.sl);
       addToWarehouse(p, -n.sl);
     } else {
-      p.mmmItemAdd(Items::Usd, -n.sl);
+      stats::changeLedger(p, Items::Usd, -n.sl);
     }
   }
   t.commit();
@@ -73,6 +74,7 @@ Outcome<TrayCollected> collectFactoryTray(PlayerInfo& p, BuildingID& factory) {
     p.mBaseItemNhamay.mmmItemNodeAdd(batch.id, units);
     addToWarehouse(p, units);
     out.batches.emplace_back(batch.id, units);
+    stats::countMade(units);
   }
   tray.clear();
   out.experience = gainExperience(p, kFactoryCollectExp);

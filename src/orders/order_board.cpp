@@ -12,6 +12,7 @@
 #include "host/clock.h"
 #include "host/kv_store.h"
 #include "host/services.h"
+#include "model/statistics.h"
 #include "orders/boats.h"
 #include "orders/order_rules.h"
 #include "orders/truck.h"
@@ -300,6 +301,7 @@ void DonHang::Ban() {
   // transaction with the document.
   host::StoreBatch batch(store());
   xe->batdauVanchuyen(o->usd, o->coin, o->exp);
+  model::stats::countOrderDelivered();
   for (const cat::Item& line : o->item) {
     if (BaseItem* inv = inventoryFor(line.loai)) inv->mmmItemNodeAdd(line.idItem, -line.soluong);
     m->tangKho(-line.soluong);

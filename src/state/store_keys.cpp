@@ -11,7 +11,7 @@ namespace olv::keys {
 namespace {
 using S = Suffix;
 using V = ValueKind;
-constexpr std::array<StoreKeyInfo, 37> kTable{{
+constexpr std::array<StoreKeyInfo, 52> kTable{{
     {kFirstRun, S::None, V::Int, "save and load"},
     {kUserId, S::None, V::String, "save and load"},
     {kIDUserSaveServer, S::None, V::String, "save and load"},
@@ -49,6 +49,21 @@ constexpr std::array<StoreKeyInfo, 37> kTable{{
     {kHoanthanhnhiemvuPrefix, S::Index, V::Int, "missions"},
     {kNgay, S::None, V::Int, "video offers"},
     {kXemPrefix, S::Index, V::Int, "video offers"},
+    {kStatDays, S::None, V::Int, "statistics"},
+    {kStatLastDay, S::None, V::Int, "statistics"},
+    {kStatTime, S::None, V::Int, "statistics"},
+    {kStatHarvested, S::None, V::Int, "statistics"},
+    {kStatMade, S::None, V::Int, "statistics"},
+    {kStatOrders, S::None, V::Int, "statistics"},
+    {kStatBoats, S::None, V::Int, "statistics"},
+    {kStatUsdIn, S::None, V::Int, "statistics"},
+    {kStatUsdOut, S::None, V::Int, "statistics"},
+    {kStatCoinIn, S::None, V::Int, "statistics"},
+    {kStatCoinOut, S::None, V::Int, "statistics"},
+    {kStatDayUsd, S::None, V::Int, "statistics"},
+    {kStatBestUsd, S::None, V::Int, "statistics"},
+    {kStatBestDay, S::None, V::Int, "statistics"},
+    {kUiScale, S::None, V::Int, "settings"},
 }};
 
 constexpr StoreKeyInfo kDocument{"<value of mus>", S::None, V::String, "save and load"};
@@ -114,5 +129,9 @@ void addToIntKey(const std::string& key, int64_t delta) {
 }
 
 void setIntKey(const std::string& key, int64_t value) { host::store().setInt(key, value); }
+
+int64_t readGameIntKey(const std::string& key, int64_t lo, int64_t hi) {
+  return readIntKey(host::store(), key, lo, hi);
+}
 
 }  // namespace olv::keys
