@@ -13,10 +13,11 @@
 namespace olv::ui {
 
 namespace {
-// The room, in canvas units, every screen is laid out to fit: the HUD's top bar with the buttons
-// at its right, and the tallest dialog with its header. Above 100 % the canvas keeps at least
-// this much, so a window too small for the size chosen shows the largest size it holds.
-constexpr eng::Vec2 kMinRoom{1180, 680};
+// The room, in canvas units, every screen is laid out to fit: the widest dialog (the order board,
+// 1180 wide) and the tallest (the build shop, reaching 354 below the middle). Above 100 % the
+// canvas keeps at least this much, so a window too small for the size chosen shows the largest
+// size it holds.
+constexpr eng::Vec2 kMinRoom{1180, 710};
 
 int nearestStep(int percent) {
   int best = 100;
