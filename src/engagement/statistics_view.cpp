@@ -63,17 +63,17 @@ void UIStatistics::show() {
   auto set = [this](const char* name, const std::string& text) {
     ui::setLabelText(ui::child(panel_, name), text);
   };
-  set("txtDays", std::to_string(t.days));
-  set("txtTime", mmmTimeDisplay(std::chrono::milliseconds(t.seconds * 1000)));
-  set("txtHarvested", std::to_string(t.harvested));
-  set("txtMade", std::to_string(t.made));
-  set("txtOrders", std::to_string(t.orders));
-  set("txtBoats", std::to_string(t.boats));
-  set("txtUsdEarned", std::to_string(t.usdEarned));
-  set("txtUsdSpent", std::to_string(t.usdSpent));
-  set("txtCoinEarned", std::to_string(t.coinEarned));
-  set("txtCoinSpent", std::to_string(t.coinSpent));
-  set("txtBestDay", t.bestDay < 0
+  set("txtStatDays", std::to_string(t.days));
+  set("txtStatTime", mmmTimeDisplay(std::chrono::milliseconds(t.seconds * 1000)));
+  set("txtStatHarvested", std::to_string(t.harvested));
+  set("txtStatMade", std::to_string(t.made));
+  set("txtStatOrders", std::to_string(t.orders));
+  set("txtStatBoats", std::to_string(t.boats));
+  set("txtStatUsdEarned", std::to_string(t.usdEarned));
+  set("txtStatUsdSpent", std::to_string(t.usdSpent));
+  set("txtStatCoinEarned", std::to_string(t.coinEarned));
+  set("txtStatCoinSpent", std::to_string(t.coinSpent));
+  set("txtStatBestDay", t.bestDay < 0
                         ? std::string("-")
                         : std::to_string(t.bestDayUsd) + "  (" + dayText(t.bestDay) + ")");
 }

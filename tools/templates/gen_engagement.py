@@ -151,10 +151,10 @@ def volume_row(button_name, slider_name, key, y):
 
 
 # The statistics panel's rows: the label's key and the name of the value beside it.
-STAT_ROWS = [("Days played", "txtDays"), ("Time played", "txtTime"), ("Goods harvested", "txtHarvested"),
-             ("Goods made", "txtMade"), ("Orders delivered", "txtOrders"), ("Boats delivered", "txtBoats"),
-             ("Money earned", "txtUsdEarned"), ("Money spent", "txtUsdSpent"), ("Coins earned", "txtCoinEarned"),
-             ("Coins spent", "txtCoinSpent"), ("Best day", "txtBestDay")]
+STAT_ROWS = [("Days played", "txtStatDays"), ("Time played", "txtStatTime"), ("Goods harvested", "txtStatHarvested"),
+             ("Goods made", "txtStatMade"), ("Orders delivered", "txtStatOrders"), ("Boats delivered", "txtStatBoats"),
+             ("Money earned", "txtStatUsdEarned"), ("Money spent", "txtStatUsdSpent"), ("Coins earned", "txtStatCoinEarned"),
+             ("Coins spent", "txtStatCoinSpent"), ("Best day", "txtStatBestDay")]
 
 
 def statistics():
