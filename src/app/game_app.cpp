@@ -234,7 +234,6 @@ bool GameApp::init(std::string& error) {
   registerBehaviours();
   // The time played rides with every save.
   GameData::onSaving() = [] { model::stats::flush(); };
-  model::stats::resetPending();
   // Broken templates stop start-up with a message naming the file and node.
   auto problems = templates_->validateAll();
   if (!problems.empty()) {
@@ -277,8 +276,10 @@ void GameApp::registerScenes() {
   });
   engine_->scenes().add(kSceneFarm, "Farm", [](eng::Scene& scene) {
     setActiveSceneIndex(kSceneFarm);
-    // The store may have changed under the loading screen (a restore).
+    // The store may have changed under the loading screen (a restore): its own size, and no
+    // totals of the farm it replaced.
     ui::applyInterfaceScale();
+    model::stats::resetPending();
     buildFromTemplate(scene, "scenes/farm");
     // The building dialogs draw above the HUD.
     buildFromTemplate(scene, "dialogs/farm_dialogs");
