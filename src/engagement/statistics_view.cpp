@@ -74,8 +74,8 @@ void UIStatistics::show() {
   set("txtStatCoinEarned", std::to_string(t.coinEarned));
   set("txtStatCoinSpent", std::to_string(t.coinSpent));
   set("txtStatBestDay", t.bestDay < 0
-                        ? std::string("-")
-                        : std::to_string(t.bestDayUsd) + "  (" + dayText(t.bestDay) + ")");
+                            ? std::string("-")
+                            : std::to_string(t.bestDayUsd) + "  (" + dayText(t.bestDay) + ")");
 }
 
 }  // namespace olv
