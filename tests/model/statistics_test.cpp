@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <string>
 
 #include "core/qen_system.h"
 #include "model/boats.h"
@@ -14,6 +16,7 @@
 #include "model/harvest.h"
 #include "model/model_env.h"
 #include "state/building_records.h"
+#include "state/game_data.h"
 #include "state/store_keys.h"
 
 namespace {
@@ -231,6 +234,70 @@ TEST_F(StatisticsModel, ATotalTheGameCannotUseReadsZeroAndIsKept) {
         ++kept;
     EXPECT_EQ(kept, 1);
   }
+}
+
+// Which batch of the store each write landed in (0: none), over the memory store.
+class BatchRecorder final : public host::KeyValueStore {
+ public:
+  explicit BatchRecorder(host::MemoryStore& m) : m_(m) {}
+  std::map<std::string, int> batchOf;  // the last write of each key
+  int64_t getInt(const std::string& k) const override { return m_.getInt(k); }
+  std::string getString(const std::string& k) const override { return m_.getString(k); }
+  void setInt(const std::string& k, int64_t v) override {
+    note(k);
+    m_.setInt(k, v);
+  }
+  void setString(const std::string& k, const std::string& v) override {
+    note(k);
+    m_.setString(k, v);
+  }
+  bool hasKey(const std::string& k) const override { return m_.hasKey(k); }
+  void deleteKey(const std::string& k) override {
+    note(k);
+    m_.deleteKey(k);
+  }
+  void deleteAll() override { m_.deleteAll(); }
+  void flush() override {}
+  std::map<std::string, host::StoreValue> all() const override { return m_.all(); }
+  void beginBatch() override {
+    if (depth_++ == 0) ++batches_;
+  }
+  void endBatch() override { --depth_; }
+
+ private:
+  void note(const std::string& k) { batchOf[k] = depth_ > 0 ? batches_ : 0; }
+  host::MemoryStore& m_;
+  int depth_ = 0, batches_ = 0;
+};
+
+TEST_F(StatisticsModel, TotalsLandInTheSameWriteAsTheFarm) {
+  BatchRecorder store(memory);
+  useStore(store);
+  // As the app wires it, for this test only.
+  olv::GameData::onSaving() = [] { stats::flush(); };
+  struct Unwire {
+    ~Unwire() { olv::GameData::onSaving() = nullptr; }
+  } unwire;
+  // An action: its totals and the document in the action's one batch.
+  olv::BuildingID plot;
+  plot.idCay = 0;
+  plot.mLv = 1;
+  plot.timeTrong = 50;
+  ASSERT_TRUE(olv::model::harvestCrop(player(), plot, catalog, 100));
+  const std::string doc = player().mmmUserIDGet();
+  ASSERT_GT(store.batchOf[doc], 0);
+  EXPECT_EQ(store.batchOf[keys::kStatHarvested], store.batchOf[doc]);
+  EXPECT_EQ(store.batchOf[keys::kStatDays], store.batchOf[doc]);
+  // A change outside an action (a view spending money) and the time played wait for the next
+  // save, and land in its batch.
+  stats::changeLedger(player(), Items::Usd, -30);
+  stats::addPlayTime(1);
+  EXPECT_FALSE(memory.hasKey(keys::kStatUsdOut));
+  ASSERT_TRUE(olv::GameData::mmmSave());
+  EXPECT_GT(store.batchOf[doc], 0);
+  EXPECT_EQ(store.batchOf[keys::kStatUsdOut], store.batchOf[doc]);
+  EXPECT_EQ(store.batchOf[keys::kStatTime], store.batchOf[doc]);
+  EXPECT_EQ(memory.getInt(keys::kStatUsdOut), 30);
 }
 
 TEST_F(StatisticsModel, TotalsStopAtTheirCeiling) {
