@@ -276,8 +276,12 @@ TEST_F(StatisticsModel, TotalsLandInTheSameWriteAsTheFarm) {
   // As the app wires it, for this test only.
   olv::GameData::onSaving() = [] { stats::flush(); };
   struct Unwire {
-    ~Unwire() { olv::GameData::onSaving() = nullptr; }
-  } unwire;
+    std::function<void()> fn;
+    ~Unwire() { fn(); }
+  } unwire{[this] {
+    olv::GameData::onSaving() = nullptr;
+    useStore(memory);  // the recorder goes with this body
+  }};
   // An action: its totals and the document in the action's one batch.
   olv::BuildingID plot;
   plot.idCay = 0;
