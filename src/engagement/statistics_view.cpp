@@ -1,11 +1,12 @@
 #include "engagement/statistics_view.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
 #include "core/app_state.h"
 #include "core/formats.h"
-#include "core/localization.h"
+#include "engagement/settings.h"
 #include "model/statistics.h"
 #include "ui/widgets.h"
 
@@ -16,7 +17,7 @@ UIStatistics* UIStatistics::instance = nullptr;
 void UIStatistics::awake() {
   instance = this;
   panel_ = ui::child(node(), "DialogStats");
-  ui::onClick(panel_, "btnClose", [this] { Close(); });
+  onClickWithSound(panel_, "btnClose", [this] { Close(); });
   ui::show(panel_, false);
 }
 
@@ -50,7 +51,9 @@ void UIStatistics::Close() {
 
 std::string UIStatistics::dayText(int64_t day) {
   using namespace std::chrono;
-  const year_month_day d{sys_days{days{day}}};
+  // A day the store holds past the calendar's years shows as its last day.
+  constexpr int64_t kLastDay = 2932896;  // 9999-12-31
+  const year_month_day d{sys_days{days{std::clamp<int64_t>(day, 0, kLastDay)}}};
   char buf[16];
   std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", static_cast<int>(d.year()),
                 static_cast<unsigned>(d.month()), static_cast<unsigned>(d.day()));
