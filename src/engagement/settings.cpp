@@ -209,6 +209,10 @@ void btnSetting::onDestroy() {
   // The sound seams check the instance, so they fall silent with it.
 }
 
+void btnSetting::update(double) {
+  if (isOpen() && ui::interfaceScaleInForce() != scaleShown_) showInterfaceScale();
+}
+
 bool btnSetting::isOpen() const { return DialogSetting && DialogSetting->activeSelf(); }
 
 void btnSetting::Open() {
@@ -256,7 +260,7 @@ void btnSetting::mmmUIReloads() {
 
 // The size in force; larger is greyed where the window holds no larger one.
 void btnSetting::showInterfaceScale() {
-  const int shown = ui::interfaceScaleInForce();
+  const int shown = scaleShown_ = ui::interfaceScaleInForce();
   ui::setLabelText(ui::child(DialogSetting, "txtScale"), std::to_string(shown) + "%");
   const bool smaller = shown > ui::kScaleSteps[0];
   const bool larger =

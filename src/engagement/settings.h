@@ -36,6 +36,8 @@ class btnSetting : public eng::Behaviour {
   void onEnable() override;
   void onDisable() override;
   void onDestroy() override;
+  // While open: the interface size shown follows a window resized under it.
+  void update(double dt) override;
 
   void Open();
   void close();
@@ -95,6 +97,7 @@ class btnSetting : public eng::Behaviour {
   void applyVolumes();
   void showLanguages();
   eng::TaskId ambience_ = 0;
+  int scaleShown_ = 0;
   int langHandle_ = -1;
 };
 
