@@ -37,10 +37,12 @@
 #include "host/store_review.h"
 #include "host/termination.h"
 #include "missions/register.h"
+#include "model/statistics.h"
 #include "orders/register.h"
 #include "state/game_data.h"
 #include "storage/register.h"
 #include "ui/animations.h"
+#include "ui/interface_scale.h"
 #include "ui/register.h"
 #include "world/manager.h"
 #include "world/register.h"
@@ -230,6 +232,8 @@ bool GameApp::init(std::string& error) {
                                    : std::set<std::string>());
   setTemplates(templates_.get());
   registerBehaviours();
+  // The time played rides with every save.
+  GameData::onSaving() = [] { model::stats::flush(); };
   // Broken templates stop start-up with a message naming the file and node.
   auto problems = templates_->validateAll();
   if (!problems.empty()) {
@@ -267,10 +271,15 @@ eng::AudioBackend& GameApp::audio() {
 void GameApp::registerScenes() {
   engine_->scenes().add(kSceneLoading, "Loading", [](eng::Scene& scene) {
     setActiveSceneIndex(kSceneLoading);
+    ui::applyInterfaceScale();
     buildFromTemplate(scene, "scenes/loading");
   });
   engine_->scenes().add(kSceneFarm, "Farm", [](eng::Scene& scene) {
     setActiveSceneIndex(kSceneFarm);
+    // The store may have changed under the loading screen (a restore): its own size, and no
+    // totals of the farm it replaced.
+    ui::applyInterfaceScale();
+    model::stats::resetPending();
     buildFromTemplate(scene, "scenes/farm");
     // The building dialogs draw above the HUD.
     buildFromTemplate(scene, "dialogs/farm_dialogs");

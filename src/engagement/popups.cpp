@@ -6,6 +6,7 @@
 #include "core/qen_system.h"
 #include "engagement/notifications_manager.h"
 #include "engine/templates.h"
+#include "model/statistics.h"
 #include "state/game_data.h"
 #include "state/player_info.h"
 #include "ui/sound.h"
@@ -47,7 +48,7 @@ void fillItemViews(eng::Node* region, const std::vector<PlayerItem>& items,
 void creditRewards(const std::vector<PlayerItem>& items) {
   PlayerInfo* p = GameData::mPlayer();
   if (!p || items.empty()) return;
-  for (const auto& e : items) p->mmmItemAdd(e);
+  for (const auto& e : items) model::stats::changeLedger(*p, e.mItems, e.mAmount);
   QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT);
   GameData::mmmSave();
 }

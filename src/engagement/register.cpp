@@ -6,6 +6,7 @@
 #include "engagement/popups.h"
 #include "engagement/rate.h"
 #include "engagement/settings.h"
+#include "engagement/statistics_view.h"
 #include "engagement/ui_backups.h"
 
 namespace olv {
@@ -22,6 +23,7 @@ void registerEngagementBehaviours(eng::BehaviourRegistry& r) {
   r.addOnce<btnSetting>("btnSetting");
   r.addOnce<UISetting>("UISetting");
   r.addOnce<UIBackups>("UIBackups");
+  r.addOnce<UIStatistics>("UIStatistics");
   r.addOnce<NotificationsManager>("NotificationsManager");
 }
 

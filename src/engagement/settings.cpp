@@ -7,6 +7,7 @@
 #include "core/localization.h"
 #include "engagement/notifications_manager.h"
 #include "engagement/popups.h"
+#include "engagement/statistics_view.h"
 #include "engagement/ui_backups.h"
 #include "engine/engine.h"
 #include "engine/templates.h"
@@ -15,6 +16,7 @@
 #include "state/game_data.h"
 #include "state/player_info.h"
 #include "state/store_keys.h"
+#include "ui/interface_scale.h"
 #include "ui/slider.h"
 #include "ui/sound.h"
 #include "ui/widgets.h"
@@ -121,6 +123,15 @@ void btnSetting::awake() {
     if (eng::Sprite* s = b ? b->sprite() : nullptr) s->setTexture(selected ? kFlagOn : kFlagOff);
     ui::show(ui::child(b, "tick"), selected);
   };
+  onClickWithSound(DialogSetting, "btnStats", [] {
+    if (UIStatistics::instance) UIStatistics::instance->Open();
+  });
+  for (auto [name, dir] : {std::pair{"btnScaleDown", -1}, {"btnScaleUp", 1}})
+    onClickWithSound(DialogSetting, name, [this, dir] {
+      // From the size the player sees: smaller always shows at once.
+      ui::setInterfaceScale(ui::nextInterfaceScale(ui::interfaceScaleInForce(), dir));
+      showInterfaceScale();
+    });
   onClickWithSound(DialogSetting, "btnClose", [this] { close(); });
   onClickWithSound(DialogSetting, "btnNotify", [this] {
     close();
@@ -196,6 +207,10 @@ void btnSetting::onDestroy() {
   // The sound seams check the instance, so they fall silent with it.
 }
 
+void btnSetting::update(double) {
+  if (isOpen() && ui::interfaceScaleInForce() != scaleShown_) showInterfaceScale();
+}
+
 bool btnSetting::isOpen() const { return DialogSetting && DialogSetting->activeSelf(); }
 
 void btnSetting::Open() {
@@ -234,10 +249,23 @@ void btnSetting::showLanguages() {
 
 void btnSetting::mmmUIReloads() {
   showVolumes();
+  showInterfaceScale();
   showSwitch(btnReminders, ui::child(btnReminders, "txt"), comfortOn(keys::kReminders));
   showSpendQuestion();
   showLanguages();
   applyVolumes();
+}
+
+// The size in force; larger is greyed where the window holds no larger one.
+void btnSetting::showInterfaceScale() {
+  const int shown = scaleShown_ = ui::interfaceScaleInForce();
+  ui::setLabelText(ui::child(DialogSetting, "txtScale"), std::to_string(shown) + "%");
+  const bool smaller = shown > ui::kScaleSteps[0];
+  const bool larger =
+      shown < ui::interfaceScale() ? false : ui::nextInterfaceScale(shown, 1) != shown;
+  for (auto [name, can] : {std::pair{"btnScaleDown", smaller}, {"btnScaleUp", larger}})
+    if (eng::Sprite* sp = ui::sprite(DialogSetting, name))
+      sp->setTexture(can ? "ui/btn_blue" : "ui/btn_disabled");
 }
 
 void btnSetting::applyVolumes() {

@@ -36,6 +36,8 @@ class btnSetting : public eng::Behaviour {
   void onEnable() override;
   void onDisable() override;
   void onDestroy() override;
+  // While open: the interface size shown follows a window resized under it.
+  void update(double dt) override;
 
   void Open();
   void close();
@@ -91,9 +93,11 @@ class btnSetting : public eng::Behaviour {
   void showSwitch(eng::Node* sw, eng::Node* text, bool on);
   // The sliders and the percent on the buttons beside them, and the audio, from the store.
   void showVolumes();
+  void showInterfaceScale();
   void applyVolumes();
   void showLanguages();
   eng::TaskId ambience_ = 0;
+  int scaleShown_ = 0;
   int langHandle_ = -1;
 };
 

@@ -152,7 +152,26 @@ void Engine::syncOutputSize() {
 
 float Engine::canvasScale() const {
   RectF c = canvasRectPx();
-  return std::min(c.w / kReferenceWidth, c.h / kReferenceHeight);
+  return std::min(c.w / kReferenceWidth, c.h / kReferenceHeight) * interfaceScale();
+}
+
+void Engine::setInterfaceScale(float factor, Vec2 minRoom) {
+  if (!(factor > 0) || !std::isfinite(factor)) factor = 1;
+  if (factor == uiScale_ && minRoom.x == uiMinRoom_.x && minRoom.y == uiMinRoom_.y) return;
+  uiScale_ = factor;
+  uiMinRoom_ = minRoom;
+  changes::damage().whole = true;
+  syncOutputSize();
+}
+
+float Engine::interfaceScale() const {
+  if (uiScale_ <= 1) return uiScale_;
+  const RectF c = canvasRectPx();
+  const float fitted = std::min(c.w / kReferenceWidth, c.h / kReferenceHeight);
+  if (!(fitted > 0) || uiMinRoom_.x <= 0 || uiMinRoom_.y <= 0) return 1;
+  // The largest factor that leaves the canvas its minimum room, never below today's size.
+  const float room = std::min(c.w / fitted / uiMinRoom_.x, c.h / fitted / uiMinRoom_.y);
+  return std::clamp(room, 1.0f, uiScale_);
 }
 
 RectF Engine::canvasRectPx() const { return camera_.viewportPx(); }

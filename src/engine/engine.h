@@ -97,6 +97,13 @@ class Engine : private changes::TreeListener {
   Affine nodeToPx(const Node& n) const { return spaceToPx(n) * n.worldMatrix(); }
   float canvasScale() const;
   RectF canvasRectPx() const;
+  // The player's interface scale: the canvas (HUD and dialogs, not the map) drawn at `factor`
+  // times its fitted size. Above 1 it never goes so far that the canvas holds fewer than
+  // `minRoom` units either way, so every screen laid out for that room still fits the window.
+  void setInterfaceScale(float factor, Vec2 minRoom);
+  // The factor in force for the window as it is now (the one asked for, or less where the
+  // window does not fit it).
+  float interfaceScale() const;
 
   // --- Queries (script driver, tests) -------------------------------------------------------
   // A path "A/B/C" or a single name (first active node of that name), in the scene, then the
@@ -282,7 +289,10 @@ class Engine : private changes::TreeListener {
   bool wholeFrame_ = true;     // or all of it
   std::vector<RectF> itemPx_;  // each draw item's pixels in the frame being drawn
   std::vector<uint8_t> itemShown_;
-  Affine worldPx_{}, canvasPx_{};  // space to output pixels, for the frame being drawn
+  Affine worldPx_{}, canvasPx_{};
+  float uiScale_ = 1;
+  Vec2 uiMinRoom_{kReferenceWidth,
+                  kReferenceHeight};  // space to output pixels, for the frame being drawn
   uint64_t partialFrames_ = 0, wholeFrames_ = 0;
   uint32_t epoch_ = 1;  // a whole frame starts a new one: what it does not draw is not drawn
   size_t drawnItems_ = 0;

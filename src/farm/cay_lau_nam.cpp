@@ -171,7 +171,6 @@ void CayLauNam::thuhoach() {
     if (m && !done.notice().empty()) m->noticeAt(done.notice(), {at.x, at.y + 1.5f});
     return;
   }
-  outside().checknvThuHoach(done->tree, "spcayanqua", done->fruit);
   if (!r->HieuungThuHoach.empty())
     if (eng::Node* fx = ui::instantiateUnder(node()->parent(), r->HieuungThuHoach)) {
       fx->setWorldPosition({at.x, at.y + 1.0f, -1});

@@ -233,7 +233,6 @@ void ChuongVatNuoi::thuHoach() {
     if (m && !done.notice().empty()) m->noticeAt(done.notice(), {at.x, at.y + 2.0f});
     return;
   }
-  outside().checknvThuHoach(done->animal, kLoaiVatNuoi, done->product);
   playAll("doi");
   show(part(kProductPart), false);
   if (m) {

@@ -5,6 +5,7 @@
 #include "base/random.h"
 #include "content/catalog.h"
 #include "model/order_rules.h"
+#include "model/statistics.h"
 #include "model/transaction.h"
 #include "model/warehouse_rules.h"
 #include "state/building_records.h"
@@ -84,7 +85,8 @@ Outcome<BoatDelivered> deliverBoat(PlayerInfo& p, const Catalog& c, int boat,
   d.pay = g.giaban * request.sl * 2;
   inv->mmmItemNodeAdd(request.id, -request.sl);
   addToWarehouse(p, -request.sl);
-  p.mmmItemAdd(Items::Usd, d.pay);
+  stats::changeLedger(p, Items::Usd, d.pay);
+  stats::countBoatDelivered();
   d.next = nextBoatRequest(c, p.mmmItemGetAmount(Items::Level), r);
   storeBoatRequest(boat, d.next);
   t.commit();

@@ -2,6 +2,7 @@
 
 #include "content/game_content.h"
 #include "model/missions.h"
+#include "model/statistics.h"
 #include "model/transaction.h"
 #include "model/warehouse_rules.h"
 #include "state/player_info.h"
@@ -75,8 +76,8 @@ LevelReached reachLevel(PlayerInfo& p) {
   }
   keys::addToIntKey(keys::kMothemdatmax, 1);
   keys::addToIntKey(keys::kLevelmodat, 1);
-  p.mmmItemAdd(Items::Coin, r.coins);
-  p.mmmItemAdd(Items::Usd, r.usd);
+  stats::changeLedger(p, Items::Coin, r.coins);
+  stats::changeLedger(p, Items::Usd, r.usd);
   // The missions of the new level start, before the views show them.
   if (const Catalog* c = content()) missions::openUnlocked(p, *c);
   if (onLevelReached()) onLevelReached()(r);

@@ -7,6 +7,7 @@
 #include "model/factory_rules.h"
 #include "model/growth.h"
 #include "model/missions.h"
+#include "model/statistics.h"
 #include "model/transaction.h"
 #include "model/warehouse_rules.h"
 #include "state/building_records.h"
@@ -40,7 +41,7 @@ Outcome<FactoryEntryAdded> addFactoryEntry(PlayerInfo& p, BuildingID& factory, c
       inv->mmmItemNodeAdd(n.id, -n.sl);
       addToWarehouse(p, -n.sl);
     } else {
-      p.mmmItemAdd(Items::Usd, -n.sl);
+      stats::changeLedger(p, Items::Usd, -n.sl);
     }
   }
   t.commit();
@@ -83,6 +84,7 @@ Outcome<TrayCollected> collectFactoryTray(PlayerInfo& p, BuildingID& factory) {
     p.mBaseItemNhamay.mmmItemNodeAdd(batch.id, units);
     addToWarehouse(p, units);
     out.batches.emplace_back(batch.id, units);
+    stats::countMade(units);
   }
   tray.clear();
   out.experience = gainExperience(p, kFactoryCollectExp);
@@ -99,7 +101,7 @@ Outcome<FactorySlotBought> buyFactorySlot(PlayerInfo& p, BuildingID& factory) {
   const int coins = open == 1 ? kSlotCoins2 : kSlotCoins3;
   if (!affords(p, Items::Coin, coins))
     return Outcome<FactorySlotBought>::refused(kNoticeNotEnoughCoin);
-  p.mmmItemAdd(Items::Coin, -coins);
+  stats::changeLedger(p, Items::Coin, -coins);
   factory.slosanxuat = open + 1;
   return FactorySlotBought{open + 1, coins};
 }
@@ -109,7 +111,7 @@ Outcome<FactorySpedUp> speedUpFactory(PlayerInfo& p, BuildingID& factory, double
   if (queue.empty()) return Outcome<FactorySpedUp>::refused("");
   if (paid && !affords(p, Items::Coin, kFactorySpeedupCoins))
     return Outcome<FactorySpedUp>::refused(kNoticeNotEnoughCoin);
-  if (paid) p.mmmItemAdd(Items::Coin, -kFactorySpeedupCoins);
+  if (paid) stats::changeLedger(p, Items::Coin, -kFactorySpeedupCoins);
   const double shift = speedupShift(queue.front().mTimeEnd, now);
   for (NhamaySX& e : queue) e.mTimeEnd -= shift;
   return FactorySpedUp{shift};

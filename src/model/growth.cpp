@@ -2,6 +2,7 @@
 
 #include "core/formats.h"
 #include "model/crop_rules.h"
+#include "model/statistics.h"
 #include "state/building_records.h"
 #include "state/player_info.h"
 
@@ -23,7 +24,7 @@ Outcome<CycleSkipped> skipCycle(PlayerInfo& p, BuildingID& b, double now) {
   if (!cycleRunning(b, now)) return Outcome<CycleSkipped>::refused("");
   const int coins = skipPrice(b.timeTrong - now);
   if (!affords(p, Items::Coin, coins)) return Outcome<CycleSkipped>::refused(kNoticeNotEnoughCoin);
-  p.mmmItemAdd(Items::Coin, -coins);
+  stats::changeLedger(p, Items::Coin, -coins);
   b.timeTrong = now;
   return CycleSkipped{coins};
 }

@@ -3,6 +3,7 @@
 #include "content/catalog.h"
 #include "model/crop_rules.h"
 #include "model/missions.h"
+#include "model/statistics.h"
 #include "model/transaction.h"
 #include "model/warehouse_rules.h"
 #include "state/building_records.h"
@@ -27,6 +28,7 @@ Outcome<CropHarvested> harvestCrop(PlayerInfo& p, BuildingID& plot, const Catalo
   addToWarehouse(p, amount);
   p.mBaseItemNongSan.mmmItemNodeAdd(id, amount);
   plot.timeTrong = 0;
+  stats::countHarvested(amount);
   h.experience = gainExperience(p, crop.exp);
   missions::count(p, c, missions::Goal::Harvest, kLoaiNongSan, id, amount);
   t.commit();

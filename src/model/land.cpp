@@ -3,6 +3,7 @@
 #include <climits>
 #include <string_view>
 
+#include "model/statistics.h"
 #include "model/transaction.h"
 #include "state/player_info.h"
 #include "state/store_keys.h"
@@ -40,7 +41,7 @@ Outcome<ParcelBought> buyParcel(PlayerInfo& p, bool withUsd,
   b.bought = o.bought + 1;
   (withUsd ? b.usd : b.coin) = withUsd ? o.usd : o.coin;
   keys::setIntKey(keys::kMothemdat, b.bought);
-  p.mmmItemAdd(withUsd ? Items::Usd : Items::Coin, -(withUsd ? o.usd : o.coin));
+  stats::changeLedger(p, withUsd ? Items::Usd : Items::Coin, -(withUsd ? o.usd : o.coin));
   keys::setIntKey(keys::kGiamothemdatusd, o.usd + kParcelUsdStep);
   keys::setIntKey(keys::kGiamothemdatcoin, o.coin + kParcelCoinStep);
   t.commit();

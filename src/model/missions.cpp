@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/catalog.h"
+#include "model/statistics.h"
 #include "model/transaction.h"
 #include "state/player_info.h"
 #include "state/store_keys.h"
@@ -99,8 +100,8 @@ Outcome<MissionClaimed> claim(PlayerInfo& p, const Catalog& c, int n) {
   out.usd = std::max(0, m->usd);
   keys::markKey(claimedKey(n));
   if (out.exp > 0) out.experience = gainExperience(p, out.exp);
-  p.mmmItemAdd(Items::Coin, out.coin);
-  p.mmmItemAdd(Items::Usd, out.usd);
+  stats::changeLedger(p, Items::Coin, out.coin);
+  stats::changeLedger(p, Items::Usd, out.usd);
   t.commit();
   return out;
 }

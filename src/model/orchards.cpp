@@ -3,6 +3,8 @@
 #include "content/catalog.h"
 #include "model/growth.h"
 #include "model/harvest.h"
+#include "model/missions.h"
+#include "model/statistics.h"
 #include "model/transaction.h"
 #include "model/warehouse_rules.h"
 #include "model/yield_rules.h"
@@ -38,7 +40,9 @@ Outcome<OrchardHarvested> harvestOrchard(PlayerInfo& p, BuildingID& orchard, con
   p.mBaseItemQua.mmmItemNodeAdd(orchard.mID, h.fruit);
   p.mBaseItemNhamay.mmmItemNodeAdd(cat::kOrchardLeaves, h.leaves);
   out.nextRipeAt = startOrchardCycle(orchard, c, now).ripeAt;
+  stats::countHarvested(h.amount());
   out.experience = gainExperience(p, row->exp);
+  missions::count(p, c, missions::Goal::Harvest, "spcayanqua", orchard.mID, h.fruit);
   t.commit();
   return out;
 }

@@ -8,6 +8,7 @@
 
 #include "core/year_clock.h"
 #include "model/order_rules.h"
+#include "model/statistics.h"
 #include "model/transaction.h"
 #include "model/warehouse_rules.h"
 #include "state/game_data.h"
@@ -133,6 +134,7 @@ Outcome<OrderShipped> shipOrder(PlayerInfo& p, const Catalog& c, int slot, base:
     addToWarehouse(p, static_cast<int>(-units));
   }
   s.nextOrder = drawSlotOrder(c, p.mmmItemGetAmount(Items::Level), slot, r);
+  stats::countOrderDelivered();
   t.commit();
   return s;
 }
@@ -159,7 +161,7 @@ Outcome<OrderWaitEnded> skipOrderWait(PlayerInfo& p, const Catalog& c, int slot,
   if (p.mmmItemGetAmount(Items::Coin) < kSkipWaitCoins)
     return Outcome<OrderWaitEnded>::refused(kNoticeNotEnoughCoin);
   Transaction t;
-  p.mmmItemAdd(Items::Coin, -kSkipWaitCoins);
+  stats::changeLedger(p, Items::Coin, -kSkipWaitCoins);
   OrderWaitEnded e = endOrderWait(c, p.mmmItemGetAmount(Items::Level), slot, r);
   e.coins = kSkipWaitCoins;
   t.commit();

@@ -3,6 +3,8 @@
 #include "content/catalog.h"
 #include "model/growth.h"
 #include "model/harvest.h"
+#include "model/missions.h"
+#include "model/statistics.h"
 #include "model/transaction.h"
 #include "model/warehouse_rules.h"
 #include "model/yield_rules.h"
@@ -41,7 +43,9 @@ Outcome<PenCollected> collectPen(PlayerInfo& p, BuildingID& pen, const Catalog& 
   addToWarehouse(p, got.amount());
   p.mBaseItemVatNuoi.mmmItemNodeAdd(pen.mID, got.product);
   p.mBaseItemNhamay.mmmItemNodeAdd(cat::kManure, got.manure);
+  stats::countHarvested(got.amount());
   out.experience = gainExperience(p, row->exp);
+  missions::count(p, c, missions::Goal::Harvest, kLoaiVatNuoi, pen.mID, got.product);
   t.commit();
   return out;
 }

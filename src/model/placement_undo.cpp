@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/statistics.h"
 #include "model/transaction.h"
 #include "state/player_info.h"
 
@@ -23,8 +24,8 @@ Outcome<PurchaseUndone> undoPurchase(PlayerInfo& p, const BuildingID& b,
   out.refunded.usd = -receipt.usd;
   out.refunded.coin = -receipt.coin;
   out.refunded.workers = -receipt.workers;
-  p.mmmItemAdd(Items::Usd, out.refunded.usd);
-  p.mmmItemAdd(Items::Coin, out.refunded.coin);
+  stats::changeLedger(p, Items::Usd, out.refunded.usd);
+  stats::changeLedger(p, Items::Coin, out.refunded.coin);
   p.mmmItemAdd(Items::Congnhan, out.refunded.workers);
   // A level reached stays reached (its gifts were given): the experience that made it stays too.
   out.experienceKept = receipt.levelReached;

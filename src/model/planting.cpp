@@ -2,6 +2,7 @@
 
 #include "content/catalog.h"
 #include "model/growth.h"
+#include "model/statistics.h"
 #include "model/warehouse_rules.h"
 #include "state/building_records.h"
 #include "state/player_info.h"
@@ -17,7 +18,7 @@ Outcome<CropPlanted> plantCrop(PlayerInfo& p, BuildingID& plot, const Catalog& c
   if (!affords(p, Items::Usd, row.giamua))
     return Outcome<CropPlanted>::refused(kNoticeNotEnoughMoney);
 
-  p.mmmItemAdd(Items::Usd, -row.giamua);
+  stats::changeLedger(p, Items::Usd, -row.giamua);
   plot.idCay = crop;
   plot.timeTrongXong = row.time;
   plot.timeTrong = now + row.time;

@@ -5,6 +5,7 @@
 
 #include "content/catalog.h"
 #include "model/growth.h"
+#include "model/statistics.h"
 #include "model/warehouse_rules.h"
 #include "state/player_info.h"
 
@@ -31,7 +32,7 @@ Outcome<ProduceBought> buyProduce(PlayerInfo& p, const Catalog& c, bool crops, i
   if (price > INT32_MAX || !affords(p, Items::Usd, static_cast<int>(price)))
     return Outcome<ProduceBought>::refused(kNoticeNotEnoughMoney);
 
-  p.mmmItemAdd(Items::Usd, -static_cast<int>(price));
+  stats::changeLedger(p, Items::Usd, -static_cast<int>(price));
   addToWarehouse(p, units);
   (crops ? p.mBaseItemNongSan : p.mBaseItemQua).mmmItemNodeAdd(id, units);
   return ProduceBought{id, units, static_cast<int>(price)};

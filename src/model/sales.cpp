@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "model/statistics.h"
 #include "model/transaction.h"
 #include "model/warehouse_rules.h"
 #include "state/player_info.h"
@@ -24,7 +25,7 @@ Outcome<GoodsSold> sellGoods(PlayerInfo& p, const Catalog& c, const std::string&
   GoodsSold s;
   s.units = sold;
   s.pay = static_cast<int>(std::clamp<int64_t>(int64_t{sold} * g.giaban, 0, INT32_MAX));
-  p.mmmItemAdd(Items::Usd, s.pay);
+  stats::changeLedger(p, Items::Usd, s.pay);
   inv->mmmItemNodeAdd(id, -sold);
   addToWarehouse(p, -sold);
   s.left = unitsHeld(*inv, id);
@@ -39,7 +40,7 @@ Outcome<SaleUnlocked> unlockSale(PlayerInfo& p, double now, bool withVideo) {
   if (p.mmmItemGetAmount(Items::Coin) < coins)
     return Outcome<SaleUnlocked>::refused(kNoticeNotEnoughCoin);
   Transaction t;
-  p.mmmItemAdd(Items::Coin, -coins);
+  stats::changeLedger(p, Items::Coin, -coins);
   p.mTimeKho = now;
   t.commit();
   return SaleUnlocked{coins};

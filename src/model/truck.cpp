@@ -1,5 +1,6 @@
 #include "model/truck.h"
 
+#include "model/statistics.h"
 #include "model/transaction.h"
 #include "state/player_info.h"
 #include "state/store_keys.h"
@@ -49,9 +50,9 @@ Outcome<TruckCollected> collectTruck(PlayerInfo& p) {
   TruckCollected out;
   out.paid = trip.load;
   out.experience = gainExperience(p, trip.load.exp);
-  p.mmmItemAdd(Items::Usd, trip.load.usd);
+  stats::changeLedger(p, Items::Usd, trip.load.usd);
   // An order that shows coins beside its money pays both.
-  p.mmmItemAdd(Items::Coin, trip.load.coin);
+  stats::changeLedger(p, Items::Coin, trip.load.coin);
   for (const char* k : {keys::kXechuyen, keys::kXeusd, keys::kXecoin, keys::kXeexp})
     keys::deleteKey(k);
   t.commit();

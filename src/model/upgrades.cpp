@@ -1,5 +1,6 @@
 #include "model/upgrades.h"
 
+#include "model/statistics.h"
 #include "model/transaction.h"
 #include "state/building_records.h"
 #include "state/player_info.h"
@@ -15,7 +16,7 @@ const char* shortOf(const PlayerInfo& p, bool withCoin, int price) {
 }
 
 void pay(PlayerInfo& p, bool withCoin, int price) {
-  p.mmmItemAdd(withCoin ? Items::Coin : Items::Usd, -price);
+  stats::changeLedger(p, withCoin ? Items::Coin : Items::Usd, -price);
 }
 
 }  // namespace

@@ -269,6 +269,11 @@ eng::Routine GameData::autosave() {
 
 bool GameData::saveFailed_ = false;
 
+std::function<void()>& GameData::onSaving() {
+  static std::function<void()> fn;
+  return fn;
+}
+
 bool GameData::mmmSave() {
   if (activeSceneIndex() == kSceneLoading || !mIns || !mIns->mPI_) return true;
   host::KeyValueStore& store = host::store();
@@ -277,6 +282,7 @@ bool GameData::mmmSave() {
   {
     // One transaction: a kill at any point leaves the previous save whole.
     host::StoreBatch batch(store);
+    if (onSaving()) onSaving()();
     mIns->writeDocument();
   }
   base::logLine("GameData save committed");

@@ -2,6 +2,7 @@
 // Owner of the live player document: reads it once at start-up (or makes a new player), hands
 // it over to the services waiting for it, and writes it back whole at each save trigger, every
 // minute of play in the farm scene and when the process is asked to end.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,6 +68,9 @@ class GameData : public eng::RoutineOwner {
   // before a document exists. False when the store could not write it: the player sees a
   // notice and the periodic save retries sooner.
   static bool mmmSave();
+  // Runs inside every save's transaction before the document is written (what the game keeps
+  // in memory between saves, such as the time played, goes into the same write); the app fills it.
+  static std::function<void()>& onSaving();
   static bool lastSaveFailed() { return saveFailed_; }
   // Replaces the farm with the copy file at `path`: a damaged copy changes nothing (false, with
   // why). Otherwise the farm is saved, the farm scene closes, the store is replaced once it is

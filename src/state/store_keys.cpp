@@ -18,8 +18,9 @@ using B = OnBad;
 constexpr int64_t kInt32Max = INT32_MAX;
 constexpr int64_t kPriceMax = INT_MAX / 2;  // a later sum of two prices still fits an int
 constexpr int64_t kSecondsOfYear = 366 * 86400;
+constexpr int64_t kStatMax = 1'000'000'000'000'000;  // a running total stops there
 // key, suffix, kind, owner, then for ints: fallback, lo, hi, what a bad value gets.
-constexpr std::array<StoreKeyInfo, 38> kTable{{
+constexpr std::array<StoreKeyInfo, 53> kTable{{
     {kFirstRun, S::None, V::Mark, "save and load"},
     {kUserId, S::None, V::String, "save and load"},
     {kIDUserSaveServer, S::None, V::String, "save and load"},
@@ -68,6 +69,24 @@ constexpr std::array<StoreKeyInfo, 38> kTable{{
     {kXemPrefix, S::Index, V::Int, "video offers", 0, 0, 5},
     // The buildings put away, as text the box reads itself (a text it cannot read is kept).
     {kStorageBox, S::None, V::String, "storage box"},
+    // The statistics' running totals (a day is days since 1970).
+    {kStatDays, S::None, V::Int, "statistics", 0, 0, kStatMax},
+    {kStatLastDay, S::None, V::Int, "statistics", 0, 0, kStatMax},
+    {kStatTime, S::None, V::Int, "statistics", 0, 0, kStatMax},
+    {kStatHarvested, S::None, V::Int, "statistics", 0, 0, kStatMax},
+    {kStatMade, S::None, V::Int, "statistics", 0, 0, kStatMax},
+    {kStatOrders, S::None, V::Int, "statistics", 0, 0, kStatMax},
+    {kStatBoats, S::None, V::Int, "statistics", 0, 0, kStatMax},
+    {kStatUsdIn, S::None, V::Int, "statistics", 0, 0, kStatMax},
+    {kStatUsdOut, S::None, V::Int, "statistics", 0, 0, kStatMax},
+    {kStatCoinIn, S::None, V::Int, "statistics", 0, 0, kStatMax},
+    {kStatCoinOut, S::None, V::Int, "statistics", 0, 0, kStatMax},
+    {kStatDayUsd, S::None, V::Int, "statistics", 0, 0, kStatMax},
+    {kStatBestUsd, S::None, V::Int, "statistics", 0, 0, kStatMax},
+    {kStatBestDay, S::None, V::Int, "statistics", 0, 0, kStatMax},
+    // The interface size in percent; absent or unusable, 100 (the player's next choice replaces
+    // it).
+    {kUiScale, S::None, V::Int, "settings", 100, 80, 150, B::Fallback},
 }};
 
 constexpr StoreKeyInfo kDocument{"<value of mus>", S::None, V::String, "save and load"};

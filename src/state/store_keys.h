@@ -55,6 +55,23 @@ inline constexpr const char* kNgay = "ngay";
 inline constexpr const char* kXemPrefix = "xem";  // + <i>
 // The buildings put away in the storage box (their records as JSON); absent until the first one.
 inline constexpr const char* kStorageBox = "storagebox";
+// The statistics of the settings: running totals (model/statistics.h).
+inline constexpr const char* kStatDays = "statdays";        // local days played on
+inline constexpr const char* kStatLastDay = "statlastday";  // the last of them (days since 1970)
+inline constexpr const char* kStatTime = "stattime";        // seconds played in the foreground
+inline constexpr const char* kStatHarvested = "statharvested";
+inline constexpr const char* kStatMade = "statmade";
+inline constexpr const char* kStatOrders = "statorders";
+inline constexpr const char* kStatBoats = "statboats";
+inline constexpr const char* kStatUsdIn = "statusdin";
+inline constexpr const char* kStatUsdOut = "statusdout";
+inline constexpr const char* kStatCoinIn = "statcoinin";
+inline constexpr const char* kStatCoinOut = "statcoinout";
+inline constexpr const char* kStatDayUsd = "statdayusd";    // money earned on the last day
+inline constexpr const char* kStatBestUsd = "statbestusd";  // the most earned in one day
+inline constexpr const char* kStatBestDay = "statbestday";  // that day (days since 1970)
+// The interface scale of the HUD and dialogs, in percent (absent: 100).
+inline constexpr const char* kUiScale = "uiscale";
 
 // A document the game could not fully read is kept at <document key> + ".backup." + Unix ms.
 inline std::string backupPrefix(const std::string& documentKey) { return documentKey + ".backup."; }

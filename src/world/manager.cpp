@@ -20,6 +20,7 @@
 #include "model/experience.h"
 #include "model/factories.h"
 #include "model/harvest.h"
+#include "model/statistics.h"
 #include "model/warehouse_rules.h"
 #include "state/game_data.h"
 #include "state/store_keys.h"
@@ -423,12 +424,12 @@ void Manager::update(double dt) {
 // --- Counters ---------------------------------------------------------------------------------
 
 void Manager::TangUsd(int i) {
-  if (PlayerInfo* p = player()) p->mmmItemAdd(Items::Usd, i);
+  if (PlayerInfo* p = player()) model::stats::changeLedger(*p, Items::Usd, i);
   QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT);
 }
 
 void Manager::TangCoin(int i) {
-  if (PlayerInfo* p = player()) p->mmmItemAdd(Items::Coin, i);
+  if (PlayerInfo* p = player()) model::stats::changeLedger(*p, Items::Coin, i);
   QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT);
 }
 

@@ -1,10 +1,11 @@
 // The layout check: every text of every template, and the texts the game writes into its dialogs,
 // notices and tabs, in each of the twelve languages at 1280x720, 960x720 and the smallest window
-// (960x600), must fit its box at no less than its readable size, stay on the art it sits on and
-// inside the window; every panel must stay inside the window. Where the art is a frame (a panel,
-// slot, tab, notice, tip or bubble), the text as drawn keeps inside the frame's drawn border with
-// a little air at its sides; no button of its dialog is drawn over it. A failure names the
-// template (or the game state), the label path, the language and the overflow.
+// (960x600), each at the interface sizes 100 %, the smallest and the largest, must fit its box at
+// no less than its readable size, stay on the art it sits on and inside the window; every panel
+// must stay inside the window. Where the art is a frame (a panel, slot, tab, notice, tip or
+// bubble), the text as drawn keeps inside the frame's drawn border with a little air at its sides;
+// no button of its dialog is drawn over it. A failure names the template (or the game state), the
+// label path, the language and the overflow.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,6 +25,7 @@
 #include "content/game_content.h"
 #include "core/localization.h"
 #include "engagement/settings.h"
+#include "engagement/statistics_view.h"
 #include "engagement/ui_backups.h"
 #include "engine/components.h"
 #include "engine/templates.h"
@@ -31,12 +33,15 @@
 #include "farm/shop_nong_san.h"
 #include "farm/yield_rules.h"
 #include "host/services.h"
+#include "model/statistics.h"
 #include "orders/order_board.h"
 #include "state/items.h"
 #include "state/storage_box.h"
+#include "state/store_keys.h"
 #include "storage/upgrade_rules.h"
 #include "storage/warehouse.h"
 #include "support/game_fixture.h"
+#include "ui/interface_scale.h"
 #include "ui/spend_confirm.h"
 #include "ui/widgets.h"
 #include "world/tutorial_steps.h"
@@ -166,7 +171,7 @@ class Checker {
     const eng::Vec2 win = e_.renderer().outputSize();
     const eng::RectF window{0, 0, win.x, win.y};
     // Room kept between a text and the border of the frame it is in, in canvas units.
-    air_ = kAirUnits * std::min(win.x / 1280.0f, win.y / 720.0f);
+    air_ = kAirUnits * e_.canvasScale();
     // Where dialogs stand is the game's to say, so the window is only checked on what a player
     // sees; what scrolls is clipped to its view.
     const bool placed = !everything;
@@ -356,7 +361,8 @@ std::vector<std::string> noticeKeys() {
   return keys;
 }
 
-class LayoutCheck : public GameFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
+class LayoutCheck : public GameFixture,
+                    public ::testing::WithParamInterface<std::tuple<std::pair<int, int>, int>> {
  protected:
   std::vector<std::string> problems;
 
@@ -506,6 +512,16 @@ class LayoutCheck : public GameFixture, public ::testing::WithParamInterface<std
       olv::btnSetting::instance->battatConfirmSpend();
       checkShown(c, "settings dialog, spend question choice " + std::to_string(k), lang);
     }
+    // The statistics with totals wider than any farm reaches, and the best day.
+    olv::model::stats::flush();
+    for (const auto& e : olv::keys::storeKeyTable())
+      if (e.owner == "statistics")
+        host::store().setInt(std::string(e.key), olv::model::stats::kMaxTotal);
+    host::store().setInt(olv::keys::kStatBestDay, 2932896);  // 9999-12-31
+    ASSERT_NE(olv::UIStatistics::instance, nullptr);
+    olv::UIStatistics::instance->Open();
+    checkShown(c, "statistics", lang);
+    olv::UIStatistics::instance->Close();
     olv::btnSetting::instance->close();
     olv::UIBackups* backups = olv::UIBackups::instance;
     ASSERT_NE(backups, nullptr);
@@ -577,8 +593,12 @@ class LayoutCheck : public GameFixture, public ::testing::WithParamInterface<std
 };
 
 TEST_P(LayoutCheck, EveryTextFitsItsBoxInEveryLanguage) {
-  std::tie(width, height) = GetParam();
+  const auto [size, scale] = GetParam();
+  std::tie(width, height) = size;
   boot();
+  // Where the window holds less than the largest size, the check runs at what it holds.
+  olv::ui::setInterfaceScale(scale);
+  frames(1);
   // Past the tutorial, so every dialog opens as a player's would.
   player().mmmItemSet(olv::Items::HuongDan, 0);
   player().mmmItemSet(olv::Items::Usd, 9999999);
@@ -593,13 +613,19 @@ TEST_P(LayoutCheck, EveryTextFitsItsBoxInEveryLanguage) {
   EXPECT_TRUE(problems.empty()) << problems.size() << " layout problems:\n" << all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, LayoutCheck,
-                         ::testing::Values(std::pair{1280, 720}, std::pair{960, 720},
-                                           std::pair{960, 600}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.first) + "x" +
-                                  std::to_string(info.param.second);
-                         });
+std::string sizeName(const ::testing::TestParamInfo<LayoutCheck::ParamType>& info) {
+  const std::pair<int, int> size = std::get<0>(info.param);
+  return std::to_string(size.first) + "x" + std::to_string(size.second) + "_at_" +
+         std::to_string(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, LayoutCheck,
+    ::testing::Combine(
+        ::testing::Values(std::pair{1280, 720}, std::pair{960, 720}, std::pair{960, 600}),
+        ::testing::Values(100, olv::ui::kScaleSteps[0],
+                          olv::ui::kScaleSteps[std::size(olv::ui::kScaleSteps) - 1])),
+    sizeName);
 
 }  // namespace
 }  // namespace olvtest

@@ -244,3 +244,46 @@ TEST_F(Input, BackAndLifecycleReachBehavioursAndListeners) {
 }
 
 }  // namespace
+
+namespace {
+using namespace enginetest;
+
+// The interface scale: the canvas is drawn larger or smaller, and taps land where it is drawn.
+TEST_F(Input, TheInterfaceScaleMovesTheCanvasAndItsTaps) {
+  engine->setInterfaceScale(1.5f, {400, 300});
+  frames(1);
+  // The button anchored 100 units in from the bottom-left corner, 100x60 units, now 1.5 times.
+  const eng::Vec2 b = buttonCentre();
+  EXPECT_NEAR(b.x, 150, 0.01);
+  EXPECT_NEAR(b.y, 720 - 150, 0.01);
+  tap({100, 720 - 100 + 25});  // inside the button as it stood, outside it as drawn now
+  EXPECT_EQ(clicks, 0);
+  tap(b);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Input, TheInterfaceScaleStopsAtTheRoomTheCanvasNeeds) {
+  struct Case {
+    eng::Vec2 window;
+    float asked;
+    eng::Vec2 room;
+    float inForce;
+  };
+  const Case cases[] = {
+      {{1280, 720}, 1.5f, {400, 300}, 1.5f},   // room to spare
+      {{1280, 720}, 1.5f, {1000, 600}, 1.2f},  // the height holds 1.2
+      {{960, 720}, 1.5f, {1000, 600}, 1.28f},  // the canvas 1280x960: the width holds 1.28
+      {{1280, 720}, 1.5f, {1400, 800}, 1.0f},  // never below the fitted size
+      {{1280, 720}, 0.8f, {1400, 800}, 0.8f},  // smaller always fits
+  };
+  for (const Case& c : cases) {
+    renderer.size = c.window;
+    engine->setInterfaceScale(c.asked, c.room);
+    frames(1);
+    EXPECT_NEAR(engine->interfaceScale(), c.inForce, 1e-4) << c.window.x << "x" << c.window.y;
+    const float fitted = std::min(c.window.x / 1280, c.window.y / 720);
+    EXPECT_NEAR(engine->canvasScale(), fitted * c.inForce, 1e-4);
+  }
+}
+
+}  // namespace

@@ -110,10 +110,20 @@ TEST_F(CropLoopScript, EveryStepSavesTheExpectedDocument) {
   EXPECT_LT(lockEnds - 600, skippedAt + 10);
 
   // The loop keeps everything in the document: the store's keys do not change on the way, but
-  // for the harvest mission (mission 2: two wheat), which counts the harvest, and the document
-  // itself, which the harvest writes at its end.
+  // for the harvest mission (mission 2: two wheat), which counts the harvest, the document
+  // itself, which the harvest writes at its end, and the statistics, which reach the store with
+  // the document only (the money spent on the way waits for that save).
+  for (const json* d : {&placed, &built, &planted, &ripe})
+    for (const auto& [key, value] : (*d)["store"].items())
+      EXPECT_NE(key.rfind("stat", 0), 0u) << key << " reached the store before the farm";
+  EXPECT_EQ(harvested["store"]["statusdout"], 52);  // the plot, the seeds
+  EXPECT_EQ(harvested["store"]["statcoinout"], 2);  // the skip
+  EXPECT_EQ(harvested["store"]["statharvested"], 2);
   auto withoutMissions = [](json store) {
-    store.erase("nhiemvu2");
+    for (const char* k :
+         {"nhiemvu2", "statdays", "statlastday", "stattime", "statusdout", "statcoinout",
+          "statharvested", "statusdin", "statdayusd", "statbestusd", "statbestday"})
+      store.erase(k);
     if (store.contains("mus")) store.erase(store["mus"].get<std::string>());
     store.erase("mus");
     store.erase("IDUserSaveServer");

@@ -150,30 +150,69 @@ def volume_row(button_name, slider_name, key, y):
     ]
 
 
+# The statistics panel's rows: the label's key and the name of the value beside it.
+STAT_ROWS = [("Days played", "txtStatDays"), ("Time played", "txtStatTime"), ("Goods harvested", "txtStatHarvested"),
+             ("Goods made", "txtStatMade"), ("Orders delivered", "txtStatOrders"), ("Boats delivered", "txtStatBoats"),
+             ("Money earned", "txtStatUsdEarned"), ("Money spent", "txtStatUsdSpent"), ("Coins earned", "txtStatCoinEarned"),
+             ("Coins spent", "txtStatCoinSpent"), ("Best day", "txtStatBestDay")]
+
+
+def statistics():
+    rows = []
+    for i, (key, value) in enumerate(STAT_ROWS):
+        y = 205 - i * 42
+        rows.append(g.label("lbl" + value[3:], "", [390, 38], (-150, y), font=24, key=key, align="left"))
+        rows.append(g.label(value, "", [300, 38], (195, y), font=24, color=g.GREEN_TXT, align="right"))
+    # The best day is the one with the most money earned: its small print says so.
+    rows.append(g.label("lblBestDayHint", "", [700, 26], (0, 205 - len(STAT_ROWS) * 42 + 8), font=17,
+                        color="#7a5a44", key="BestDayHint", bold=False, min_size=12))
+    panel = g.panel("panel", [800, 600], children=[
+        g.header("txtTitle", [420, 70], (0, 300), key="Statistics"),
+        *rows,
+        g.close_button((370, 270)),
+    ])
+    return g.node("DialogStats", size=[1280, 720], active=False, children=[g.dim("dimStats"), panel])
+
+
+def scale_row(y, x):
+    """The interface size: its name, the smaller and larger buttons and the size between them."""
+    return [
+        g.label("lblScale", "", [180, 56], (x - 100, y), font=26, key="Interface size", align="left", wrap=True),
+        g.button("btnScaleDown", "ui/btn_blue", [60, 56], (x + 25, y), children=[
+            g.label("txt", "\u2212", [40, 40], (0, 4), font=30, color=WHITE, outline="#3a2a1e")]),
+        g.label("txtScale", "100%", [80, 44], (x + 100, y), font=26),
+        g.button("btnScaleUp", "ui/btn_blue", [60, 56], (x + 165, y), children=[
+            g.label("txt", "+", [40, 40], (0, 4), font=30, color=WHITE, outline="#3a2a1e")]),
+    ]
+
+
 def settings():
     right = 225
-    dialog = g.panel("DialogSetting", [920, 600], children=[
-        g.header("txtTitle", [420, 70], (0, 300), key="Settings"),
-        *volume_row("btnMusic", "sliderMusic", "Music", 190),
-        *volume_row("btnSound", "sliderSound", "Sound", 110),
-        *switch_row("btnReminders", "Reminders", 30, label_y=42),
+    dialog = g.panel("DialogSetting", [920, 620], children=[
+        g.header("txtTitle", [420, 70], (0, 310), key="Settings"),
+        *volume_row("btnMusic", "sliderMusic", "Music", 200),
+        *volume_row("btnSound", "sliderSound", "Sound", 120),
+        *switch_row("btnReminders", "Reminders", 40, label_y=52),
         # What the reminders switch does on this platform, in small print under its name.
-        g.label("lblRemindersHint", "", [270, 26], (-305, 8), font=17, color="#7a5a44",
+        g.label("lblRemindersHint", "", [270, 26], (-305, 18), font=17, color="#7a5a44",
                 key="RemindersHint", align="left", bold=False, min_size=12),
-        *switch_row("btnConfirmSpend", "Confirm spending", -50),
-        g.label("lblLanguage", "", [300, 44], (right - 60, 212), font=28, key="Language", align="left"),
-        g.node("flag", [right + 150, 212], [54, 36], comps=[{"type": "Image", "texture": "flags/us", "raycast": False},
+        *switch_row("btnConfirmSpend", "Confirm spending", -40),
+        g.label("lblLanguage", "", [300, 44], (right - 60, 222), font=28, key="Language", align="left"),
+        g.node("flag", [right + 150, 222], [54, 36], comps=[{"type": "Image", "texture": "flags/us", "raycast": False},
                                                             {"type": "UISetting"}]),
-        g.node("languages", [0, 0], [920, 600], children=language_picker(right, 140)),
-        g.text_button("btnNotify", "blue", [330, 66], (-230, -150), key="Notifications", font=26),
-        g.text_button("btnQuit", "red", [330, 66], (-230, -230), key="Quit", font=26),
-        g.text_button("btnBackup", "orange", [380, 66], (right, -150), key="Back up my farm", font=26),
-        g.text_button("btnRestore", "blue", [380, 66], (right, -230), key="Restore a backup", font=26),
-        g.close_button((430, 270)),
+        g.node("languages", [0, 0], [920, 620], children=language_picker(right, 150)),
+        g.text_button("btnNotify", "blue", [330, 58], (-230, -120), key="Notifications", font=24),
+        g.text_button("btnStats", "green", [330, 58], (-230, -188), key="Statistics", font=24),
+        g.text_button("btnQuit", "red", [330, 58], (-230, -256), key="Quit", font=24),
+        g.text_button("btnBackup", "orange", [380, 58], (right, -120), key="Back up my farm", font=24),
+        g.text_button("btnRestore", "blue", [380, 58], (right, -188), key="Restore a backup", font=24),
+        *scale_row(-256, right),
+        g.close_button((430, 280)),
     ], active=False)
     dim = g.dim()
     dim["active"] = False
-    return g.node("Settings", size=[1280, 720], comps=[{"type": "btnSetting"}], children=[dim, dialog])
+    return g.node("Settings", size=[1280, 720], comps=[{"type": "btnSetting"}, {"type": "UIStatistics"}],
+                  children=[dim, dialog, statistics()])
 
 
 def hidden(n):

@@ -1,0 +1,21 @@
+#pragma once
+// The interface scale of the settings: the HUD and the dialogs drawn from 80 % to 150 % of their
+// fitted size, in steps, kept in the store (keys::kUiScale). The map keeps its own zoom.
+#include <span>
+
+namespace olv::ui {
+
+inline constexpr int kScaleSteps[] = {80, 90, 100, 110, 125, 150};
+// The step chosen (absent or unreadable: 100; a value between steps: the nearest step).
+int interfaceScale();
+// The next step below (dir < 0) or above `percent`, held at the ends.
+int nextInterfaceScale(int percent, int dir);
+// Keeps `percent` (as a step) and applies it at once.
+void setInterfaceScale(int percent);
+// Applies the kept step to the running engine (at start and after a restore).
+void applyInterfaceScale();
+// The step in force for the window as it is now: what was chosen, or less where the window
+// cannot hold every screen at that size.
+int interfaceScaleInForce();
+
+}  // namespace olv::ui
