@@ -6,6 +6,7 @@
 #include "engagement/popups.h"
 #include "engagement/rate.h"
 #include "engagement/settings.h"
+#include "engagement/shortcuts_dialog.h"
 #include "engagement/ui_backups.h"
 
 namespace olv {
@@ -21,6 +22,7 @@ void registerEngagementBehaviours(eng::BehaviourRegistry& r) {
   r.addOnce<UIRate>("UIRate");
   r.addOnce<btnSetting>("btnSetting");
   r.addOnce<UISetting>("UISetting");
+  r.addOnce<DialogShortcuts>("DialogShortcuts");
   r.addOnce<UIBackups>("UIBackups");
   r.addOnce<NotificationsManager>("NotificationsManager");
 }

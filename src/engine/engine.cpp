@@ -599,7 +599,7 @@ constexpr float kDamageMarginPx = 2;
 constexpr size_t kMaxDamageAreas = 16;
 constexpr float kWholeFrameShare = 0.6f;
 // How much of its own colour the hovered object gets added: lit, not washed out.
-constexpr float kHoverLight = 0.3f;
+constexpr float kHoverLight = 0.22f;
 // Nodes visited for one frame's changes before the whole frame is taken as changed.
 constexpr size_t kDamageWalkBudget = 4096;
 }  // namespace

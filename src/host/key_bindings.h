@@ -22,6 +22,8 @@ class KeyBindings {
   // key or a key the game keeps for itself (Escape, F11, Enter, modifiers). A key bound to
   // another meaning moves here, and that meaning takes its default again.
   virtual bool bind(const std::string& meaning, const std::string& keyName) = 0;
+  // Whether bind() would take the key named (for any meaning).
+  virtual bool isKeyName(const std::string& keyName) const = 0;
   virtual void resetAll() = 0;
   // The next key pressed binds meaning instead of doing anything (Escape cancels); the
   // translator reports it as a "key-bound" key event.

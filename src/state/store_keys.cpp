@@ -11,7 +11,7 @@ namespace olv::keys {
 namespace {
 using S = Suffix;
 using V = ValueKind;
-constexpr std::array<StoreKeyInfo, 37> kTable{{
+constexpr std::array<StoreKeyInfo, 38> kTable{{
     {kFirstRun, S::None, V::Int, "save and load"},
     {kUserId, S::None, V::String, "save and load"},
     {kIDUserSaveServer, S::None, V::String, "save and load"},
@@ -24,6 +24,7 @@ constexpr std::array<StoreKeyInfo, 37> kTable{{
     {kSoundVolume, S::None, V::Int, "settings"},
     {kConfirmSpend, S::None, V::Int, "settings"},
     {kReminders, S::None, V::Int, "settings"},
+    {kKeyBindPrefix, S::Name, V::String, "keyboard shortcuts"},
     {kHangrao, S::None, V::Int, "fence"},
     {kMothemdat, S::None, V::Int, "land expansion"},
     {kMothemdatmax, S::None, V::Int, "land expansion"},
@@ -104,6 +105,17 @@ int64_t readIntKey(host::KeyValueStore& s, const std::string& key, int64_t lo, i
   base::logLine("Store key " + key + " holds " + (text.empty() ? std::to_string(n) : text) +
                 ", which it cannot; 0 read, the value kept at " + copy);
   return 0;
+}
+
+std::optional<std::string> readStringKey(host::KeyValueStore& s, const std::string& key) {
+  if (!s.hasKey(key)) return std::nullopt;
+  std::string text = s.getString(key);
+  if (text.empty()) {
+    base::logLine("Store key " + key + " holds " + std::to_string(s.getInt(key)) +
+                  ", where a text belongs; the default is used and the value kept");
+    return std::nullopt;
+  }
+  return text;
 }
 
 GameStoreBatch::GameStoreBatch() : batch_(host::store()) {}

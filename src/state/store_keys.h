@@ -2,6 +2,7 @@
 // Every key the game keeps in the key-value store. Prefix keys take a decimal index (<i>, <id>)
 // or an object name (<name>) appended to the prefix.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ inline constexpr const char* kSoundVolume = "soundvolume";
 // Player comforts of the settings dialog: 1 on (the default), 0 off.
 inline constexpr const char* kConfirmSpend = "confirmspend";  // ask before a coin spend of 10+
 inline constexpr const char* kReminders = "reminders";        // schedule local reminders
+// The keyboard's shortcuts the player changed: + the meaning ("keybindshop", "keybindpan-left"),
+// holding the key's name by its place ("B", "Left"); absent while the default holds.
+inline constexpr const char* kKeyBindPrefix = "keybind";
 inline constexpr const char* kHangrao = "hangrao";
 inline constexpr const char* kMothemdat = "mothemdat";
 inline constexpr const char* kMothemdatmax = "mothemdatmax";
@@ -82,6 +86,9 @@ const StoreKeyInfo* describeKey(std::string_view key, std::string_view userId = 
 // "<user id>.backup.<unix ms>.<key>" and the key then holds 0, so nothing is lost and the copy is
 // made once.
 int64_t readIntKey(host::KeyValueStore& s, const std::string& key, int64_t lo, int64_t hi);
+// A string key as a feature reads it: nullopt when absent or when it holds a number (the value
+// is left as it is, and the reader's default holds).
+std::optional<std::string> readStringKey(host::KeyValueStore& s, const std::string& key);
 // More than any counter the game keeps in the store reaches (parcels, levels of land).
 inline constexpr int64_t kMaxStoredCount = 100000;
 

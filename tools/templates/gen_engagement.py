@@ -170,6 +170,9 @@ def settings():
         g.text_button("btnBackup", "orange", [380, 66], (right, -150), key="Back up my farm", font=26),
         g.text_button("btnRestore", "blue", [380, 66], (right, -230), key="Restore a backup", font=26),
         g.close_button((430, 270)),
+        # The keys and controller dialog (tools/templates/gen_hands.py): an icon, named by its
+        # tooltip.
+        g.button("btnShortcuts", "ui/btn_keys", [72, 72], (-420, 270), sliced=False),
     ], active=False)
     dim = g.dim()
     dim["active"] = False

@@ -176,6 +176,15 @@ float padAxisValue(Uint8 axis, Sint16 raw) {
   return std::round(v * 100) / 100;  // small trembles of a held stick change nothing
 }
 
+namespace {
+// What kind of touch device sent an event; unknown (made-up events, SDL's video not started)
+// counts as neither a screen nor a touchpad.
+SDL_TouchDeviceType touchKind(SDL_TouchID id) {
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return SDL_TOUCH_DEVICE_INVALID;
+  return SDL_GetTouchDeviceType(id);
+}
+}  // namespace
+
 WheelKind wheelKind(const SDL_MouseWheelEvent& w, Uint16 mod, bool strokeGoingOn) {
   // A mouse's wheel turns in whole notches, up and down only. A touchpad's two fingers scroll
   // in fractions, sideways too; one fraction marks the whole stroke as the touchpad's. Ctrl
@@ -281,7 +290,7 @@ EventTranslator::HostAction EventTranslator::translate(const SDL_Event& e,
     }
     case SDL_MULTIGESTURE: {
       // Fingers on a touchpad (not on the screen): their spreading apart zooms in at the mouse.
-      const SDL_TouchDeviceType kind = SDL_GetTouchDeviceType(e.mgesture.touchId);
+      const SDL_TouchDeviceType kind = touchKind(e.mgesture.touchId);
       if (kind == SDL_TOUCH_DEVICE_DIRECT || e.mgesture.numFingers != 2) break;
       if (e.mgesture.dDist == 0) break;
       eng::HostEvent ev = pointer(Type::Pinch, mouse_.x, mouse_.y, 0);
@@ -328,7 +337,7 @@ EventTranslator::HostAction EventTranslator::translate(const SDL_Event& e,
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       // A touchpad's fingers are not on the screen: only its gestures count (above).
-      const SDL_TouchDeviceType kind = SDL_GetTouchDeviceType(e.tfinger.touchId);
+      const SDL_TouchDeviceType kind = touchKind(e.tfinger.touchId);
       if (kind == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || kind == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE)
         break;
       const int id = fingerId(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);

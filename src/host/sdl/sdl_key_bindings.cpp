@@ -33,6 +33,17 @@ const Default* defaultOf(const std::string& meaning) {
   return nullptr;
 }
 
+// Where a default key sits: the layout's place of its letter (a US keyboard's, without a
+// keyboard map).
+SDL_Scancode defaultPlace(const Default& d) {
+  if (d.printed == SDLK_UNKNOWN) return d.place;
+  const SDL_Scancode sc = SDL_GetScancodeFromKey(d.printed);
+  if (sc != SDL_SCANCODE_UNKNOWN) return sc;
+  if (d.printed >= SDLK_a && d.printed <= SDLK_z)
+    return static_cast<SDL_Scancode>(SDL_SCANCODE_A + (d.printed - SDLK_a));
+  return d.printed == SDLK_PLUS ? SDL_SCANCODE_EQUALS : SDL_SCANCODE_MINUS;
+}
+
 }  // namespace
 
 bool reservedKey(SDL_Scancode sc) {
@@ -68,14 +79,18 @@ std::string SdlKeyBindings::keyLabel(const std::string& meaning) const {
   if (auto it = chosen_.find(meaning); it != chosen_.end()) {
     kc = SDL_GetKeyFromScancode(it->second);
   } else if (const Default* d = defaultOf(meaning)) {
-    const SDL_Scancode place =
-        d->printed != SDLK_UNKNOWN ? SDL_GetScancodeFromKey(d->printed) : d->place;
-    // Its default key was taken for another shortcut: it has none now.
-    if (chosenMeaning(place)) return "";
+    // Its default key was taken for another shortcut: it has none now (the arrows still pan).
+    if (chosenMeaning(defaultPlace(*d))) return "";
     kc = d->printed != SDLK_UNKNOWN ? d->printed : SDL_GetKeyFromScancode(d->place);
   }
-  const char* name = SDL_GetKeyName(kc);
-  return name ? name : "";
+  std::string name = SDL_GetKeyName(kc);
+  // Without a keyboard map (no display) a key is named by its place.
+  if (name.empty())
+    if (const Default* d = defaultOf(meaning); d && usesDefault(meaning))
+      name = d->printed != SDLK_UNKNOWN ? SDL_GetKeyName(d->printed) : SDL_GetScancodeName(d->place);
+  if (name.empty())
+    if (auto it = chosen_.find(meaning); it != chosen_.end()) name = SDL_GetScancodeName(it->second);
+  return name;
 }
 
 std::string SdlKeyBindings::boundName(const std::string& meaning) const {
@@ -85,13 +100,17 @@ std::string SdlKeyBindings::boundName(const std::string& meaning) const {
 
 bool SdlKeyBindings::bind(const std::string& meaning, const std::string& keyName) {
   if (!defaultOf(meaning)) return false;
+  if (!isKeyName(keyName)) return false;
   const SDL_Scancode sc = SDL_GetScancodeFromName(keyName.c_str());
-  if (reservedKey(sc)) return false;
   // One key, one meaning: whoever had it goes back to its default.
   for (auto it = chosen_.begin(); it != chosen_.end();)
     it = it->second == sc && it->first != meaning ? chosen_.erase(it) : std::next(it);
   chosen_[meaning] = sc;
   return true;
+}
+
+bool SdlKeyBindings::isKeyName(const std::string& keyName) const {
+  return !reservedKey(SDL_GetScancodeFromName(keyName.c_str()));
 }
 
 void SdlKeyBindings::resetAll() {

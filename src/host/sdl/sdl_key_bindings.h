@@ -18,6 +18,7 @@ class SdlKeyBindings final : public KeyBindings {
   std::string keyLabel(const std::string& meaning) const override;
   std::string boundName(const std::string& meaning) const override;
   bool bind(const std::string& meaning, const std::string& keyName) override;
+  bool isKeyName(const std::string& keyName) const override;
   void resetAll() override;
   void capture(const std::string& meaning) override { capturing_ = meaning; }
   void cancelCapture() override { capturing_.clear(); }
