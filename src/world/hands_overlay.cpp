@@ -10,8 +10,8 @@ namespace olv {
 
 namespace {
 
-constexpr float kPadX = 22, kPadY = 10;    // air around the text, canvas units
-constexpr float kMinHeight = 44;           // the frame's art needs this much
+constexpr float kPadX = 22, kPadY = 14;    // air around the text, canvas units
+constexpr float kMinHeight = 50;           // the frame's art needs this much
 constexpr float kMaxWidth = 420;           // a longer name shrinks to fit (the layout check)
 constexpr float kEdge = 6;                 // kept from the window's edges
 constexpr eng::Vec2 kOffset{18, 30};       // from the pointer's tip to the frame

@@ -30,9 +30,9 @@ SHORTCUTS = [
 
 def shortcut_row(meaning, key, x, y):
     return node("row_" + meaning, [x, y], [420, 58], children=[
-        label("txtName", "", [230, 44], (-95, 0), font=24, key=key, align="left"),
-        button("btnKey", "ui/btn_blue", [150, 56], (130, 0), children=[
-            label("txt", "", [134, 40], (0, 3), font=22, color=WHITE, outline="#3a2a1e", min_size=14)]),
+        label("txtName", "", [210, 44], (-105, 0), font=24, key=key, align="left"),
+        button("btnKey", "ui/btn_blue", [190, 56], (115, 0), children=[
+            label("txt", "", [176, 40], (0, 3), font=22, color=WHITE, outline="#3a2a1e", min_size=14)]),
     ])
 
 
