@@ -392,13 +392,11 @@ bool ScriptDriver::execute(const ScriptCommand& c, std::string& why) {
     }
     case V::ExpectHovered: {
       eng::Node* n = e.find(c.path);
-      if (!n) {
-        why = "no node '" + c.path + "'";
-        return false;
-      }
       eng::Node* h = e.hovered();
-      if (h != n) {
-        why = h ? "the pointer is on '" + h->name() + "'" : std::string("the pointer is on nothing");
+      if (!n || h != n) {
+        const std::string on = h ? "'" + (h->parent() ? h->parent()->name() + "/" : "") + h->name() + "'"
+                                 : std::string("nothing");
+        why = (n ? std::string() : "no node '" + c.path + "'; ") + "the pointer is on " + on;
         return false;
       }
       return true;

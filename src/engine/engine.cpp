@@ -1120,6 +1120,7 @@ void Engine::handleEvent(const HostEvent& e) {
 void Engine::pointerDown(const HostEvent& e) {
   Vec2 p{e.x, e.y};
   lastPointer_[e.pointerId] = p;
+  if (e.pointerId == 0 && !movingPad_) padPointerShown_ = false;  // a click of the mouse
   presses_.erase(e.pointerId);
   Press pr;
   pr.id = e.pointerId;
@@ -1345,7 +1346,10 @@ void Engine::key(const HostEvent& e) {
       k == keys::kPanLeft || k == keys::kPanRight || k == keys::kPanUp || k == keys::kPanDown;
   if (zoom && cameraFree()) {
     const float step = input_.keyZoomStep;
-    camera_.zoomAt(keyFocusPx(), k == keys::kZoomIn ? step : 1.0f / step);
+    const RectF view = camera_.viewportPx();
+    Vec2 focus = keyFocusPx();
+    if (uiHit(focus)) focus = {view.x + view.w / 2, view.y + view.h / 2};
+    camera_.zoomAt(focus, k == keys::kZoomIn ? step : 1.0f / step);
   }
   if (pan) {
     // The map glides while the key is held (hands() moves it each frame); a short tap still

@@ -36,9 +36,10 @@ void Engine::updateHover() {
 }
 
 bool Engine::cameraFree() {
+  // A dialog over the map covers its middle (its backdrop the rest): the map behind stays.
   if (camera_.locked()) return false;
   const RectF view = camera_.viewportPx();
-  return !uiHit(keyFocusPx()) && !uiHit({view.x + view.w / 2, view.y + view.h / 2});
+  return !uiHit({view.x + view.w / 2, view.y + view.h / 2});
 }
 
 void Engine::keyUp(const HostEvent& e) {
@@ -142,10 +143,12 @@ void Engine::padEvent(const HostEvent& e) {
     p.x = padPointer_.x, p.y = padPointer_.y, p.pointerId = 0;
     if (down == padPressed_) return;
     padPressed_ = down;
+    movingPad_ = true;
     if (down)
       pointerDown(p);
     else
       pointerUp(p);
+    movingPad_ = false;
     if (!down) updateHover();
   } else if (e.key == "b" && down) {
     HostEvent back;
@@ -185,9 +188,10 @@ void Engine::hands(double dt) {
     camera_.panScreen(mid + by, mid);
   }
   // The triggers zoom, toward the pad's pointer.
-  const float zoom = rightTrigger_ - leftTrigger_;
+  const float zoom = triggerResponse(rightTrigger_) - triggerResponse(leftTrigger_);
   if (zoom != 0 && cameraFree()) {
-    const Vec2 focus = padPointer() ? padPointer_ : keyFocusPx();
+    Vec2 focus = padPointer() ? padPointer_ : keyFocusPx();
+    if (uiHit(focus)) focus = {view.x + view.w / 2, view.y + view.h / 2};
     camera_.zoomAt(focus, std::pow(pad_.zoomPerSecond, zoom * t));
   }
   // The left stick moves the pointer; let go, it snaps to what can be tapped.

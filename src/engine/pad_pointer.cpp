@@ -7,10 +7,15 @@ namespace eng {
 
 Vec2 stickResponse(Vec2 tilt) {
   const float len = std::hypot(tilt.x, tilt.y);
-  if (len <= 0) return {0, 0};
-  const float clamped = std::min(1.0f, len);
-  const float speed = clamped * clamped;
+  if (len <= kStickDeadZone) return {0, 0};
+  const float past = (std::min(1.0f, len) - kStickDeadZone) / (1 - kStickDeadZone);
+  const float speed = past * past;
   return {tilt.x / len * speed, tilt.y / len * speed};
+}
+
+float triggerResponse(float pull) {
+  if (pull <= kTriggerDeadZone) return 0;
+  return (std::min(1.0f, pull) - kTriggerDeadZone) / (1 - kTriggerDeadZone);
 }
 
 namespace {

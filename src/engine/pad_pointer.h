@@ -14,9 +14,13 @@ struct PadConfig {
   float snapRadius = 120;      // canvas reference pixels around the pointer
 };
 
-// A tilt of the stick (each axis -1..1) as a speed, -1..1: squared, so that a small tilt moves
-// finely and a full one fast, the direction kept.
+// A tilt of the stick (each axis -1..1) as a speed, -1..1: nothing inside the round dead zone,
+// then squared, so that a small tilt moves finely and a full one fast, the direction kept.
+inline constexpr float kStickDeadZone = 0.22f;
+inline constexpr float kTriggerDeadZone = 0.1f;
 Vec2 stickResponse(Vec2 tilt);
+// A trigger's pull (0..1) past its dead zone, 0..1.
+float triggerResponse(float pull);
 
 // Which of the targets' rects the pointer at p snaps to: one that holds p (the smallest, the
 // most specific: a button on a panel), else the one nearest to p within radius; -1 for none.

@@ -164,16 +164,13 @@ std::string padAxisName(Uint8 axis) {
 }
 
 float padAxisValue(Uint8 axis, Sint16 raw) {
-  // A resting stick is never quite centred: inside the dead zone it reads 0, and the rest of
-  // its travel is spread over 0..1 so the slowest move starts just past it.
-  const bool trigger =
-      axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
-  const float dead = trigger ? 0.1f : 0.22f;
-  float v = std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
-  const float a = std::abs(v);
-  if (a <= dead) return 0;
-  v = (v < 0 ? -1.0f : 1.0f) * (a - dead) / (1 - dead);
-  return std::round(v * 100) / 100;  // small trembles of a held stick change nothing
+  // A resting stick is never quite centred, and a held one trembles: small values read 0 and
+  // the rest in steps of 2 %, so noise sends no events. The stick's own dead zone is the
+  // engine's (round, so a slanted push keeps its direction).
+  (void)axis;
+  const float v = std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
+  if (std::abs(v) < 0.08f) return 0;
+  return std::round(v * 50) / 50;
 }
 
 namespace {

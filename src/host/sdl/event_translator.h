@@ -39,7 +39,7 @@ WheelKind wheelKind(const SDL_MouseWheelEvent& w, Uint16 mod, bool strokeGoingOn
 
 // A controller's buttons and axes by the engine's names ("a", "b", "start"; "leftx", ...,
 // "righttrigger"), empty for the ones the game leaves alone; an axis's value -1..1 (a trigger
-// 0..1) past its dead zone.
+// 0..1), its noise left out.
 std::string padButtonName(Uint8 button);
 std::string padAxisName(Uint8 axis);
 float padAxisValue(Uint8 axis, Sint16 raw);
