@@ -415,8 +415,11 @@ bool ScriptDriver::execute(const ScriptCommand& c, std::string& why) {
         move.motion.y = my;
         sendSdl(move);
       }
-      // A touchpad's scroll and pinch arrive as many small steps; a wheel as whole notches.
-      const int steps = c.verb == V::Wheel ? static_cast<int>(std::abs(c.number)) : 10;
+      // A touchpad's scroll and pinch arrive as many small steps, in fractions (what tells
+      // them from a wheel's whole notches); a wheel as whole notches.
+      int steps = c.verb == V::Wheel ? static_cast<int>(std::abs(c.number)) : 10;
+      const auto whole = [&](double v) { return v != 0 && v / steps == std::floor(v / steps); };
+      while (c.verb == V::Scroll && (whole(c.number) || whole(c.number2))) ++steps;
       for (int i = 0; i < steps; ++i) {
         SDL_Event ev{};
         if (c.verb == V::Pinch) {

@@ -28,7 +28,7 @@ float distanceTo(Vec2 p, const RectF& r) {
 
 int snapTarget(Vec2 p, const std::vector<RectF>& rects, float radius) {
   int inside = -1, nearest = -1;
-  float insideArea = 0, nearestDist = radius;
+  float insideArea = 0, nearestDist = 0;
   for (size_t i = 0; i < rects.size(); ++i) {
     const RectF& r = rects[i];
     if (!(r.w > 0) || !(r.h > 0)) continue;
@@ -38,7 +38,7 @@ int snapTarget(Vec2 p, const std::vector<RectF>& rects, float radius) {
         inside = static_cast<int>(i);
         insideArea = r.w * r.h;
       }
-    } else if (d <= nearestDist) {
+    } else if (nearest < 0 ? d <= radius : d < nearestDist) {  // a tie keeps the first
       nearest = static_cast<int>(i);
       nearestDist = d;
     }
