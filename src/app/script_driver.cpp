@@ -394,8 +394,9 @@ bool ScriptDriver::execute(const ScriptCommand& c, std::string& why) {
       eng::Node* n = e.find(c.path);
       eng::Node* h = e.hovered();
       if (!n || h != n) {
-        const std::string on = h ? "'" + (h->parent() ? h->parent()->name() + "/" : "") + h->name() + "'"
-                                 : std::string("nothing");
+        const std::string on =
+            h ? "'" + (h->parent() ? h->parent()->name() + "/" : "") + h->name() + "'"
+              : std::string("nothing");
         why = (n ? std::string() : "no node '" + c.path + "'; ") + "the pointer is on " + on;
         return false;
       }

@@ -16,12 +16,12 @@ struct HostEvent {
     Pause,  // minimised / sent to the background
     Resume,
     Quit,
-    Resized,    // x, y: new output size in pixels
-    TextInput,  // text: UTF-8
-    Key,        // key: what a desktop key means (the names below)
-    KeyUp,      // key: the same meaning, let go (the camera keys pan while held)
-    Scroll,     // x, y: pointer; dx, dy: output pixels the map moves (two-finger scroll)
-    Pinch,      // x, y: where it zooms; wheel: the zoom factor (a touchpad's pinch)
+    Resized,      // x, y: new output size in pixels
+    TextInput,    // text: UTF-8
+    Key,          // key: what a desktop key means (the names below)
+    KeyUp,        // key: the same meaning, let go (the camera keys pan while held)
+    Scroll,       // x, y: pointer; dx, dy: output pixels the map moves (two-finger scroll)
+    Pinch,        // x, y: where it zooms; wheel: the zoom factor (a touchpad's pinch)
     PointerLeft,  // the mouse left the window: nothing is hovered
     PadAdded,     // a game controller was plugged in (pointerId: its instance id)
     PadRemoved,

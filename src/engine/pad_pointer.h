@@ -8,8 +8,8 @@
 namespace eng {
 
 struct PadConfig {
-  float pointerSpeed = 1100;  // canvas reference pixels per second, the stick fully tilted
-  float panSpeed = 1.2f;      // the visible map's heights per second (right stick, held keys)
+  float pointerSpeed = 1100;   // canvas reference pixels per second, the stick fully tilted
+  float panSpeed = 1.2f;       // the visible map's heights per second (right stick, held keys)
   float zoomPerSecond = 2.5f;  // zoom factor per second of a fully pulled trigger
   float snapRadius = 120;      // canvas reference pixels around the pointer
 };

@@ -13,7 +13,7 @@ std::string shortcutTarget(const std::string& key) {
   if (key == k::kMissions) return "HUD/buttons/btnMisssion";
   if (key == k::kHome) return "HUD/buttons/btnHome";
   if (key == k::kSettings) return "HUD/side/btnSetting";  // a controller's Start
-  if (key == k::kOrders) return "NhaCho";  // the market house opens the order board
+  if (key == k::kOrders) return "NhaCho";                 // the market house opens the order board
   return {};
 }
 

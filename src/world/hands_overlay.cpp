@@ -10,11 +10,11 @@ namespace olv {
 
 namespace {
 
-constexpr float kPadX = 22, kPadY = 14;    // air around the text, canvas units
-constexpr float kMinHeight = 50;           // the frame's art needs this much
-constexpr float kMaxWidth = 420;           // a longer name shrinks to fit (the layout check)
-constexpr float kEdge = 6;                 // kept from the window's edges
-constexpr eng::Vec2 kOffset{18, 30};       // from the pointer's tip to the frame
+constexpr float kPadX = 22, kPadY = 14;  // air around the text, canvas units
+constexpr float kMinHeight = 50;         // the frame's art needs this much
+constexpr float kMaxWidth = 420;         // a longer name shrinks to fit (the layout check)
+constexpr float kEdge = 6;               // kept from the window's edges
+constexpr eng::Vec2 kOffset{18, 30};     // from the pointer's tip to the frame
 
 // Output pixels to the overlay's canvas units (origin in the middle, y up).
 eng::Vec2 toCanvas(eng::Engine& e, eng::Vec2 px) {
@@ -45,10 +45,12 @@ void placeTooltip(eng::Node& tooltip, eng::Node& text, eng::Vec2 pointerPx) {
   const eng::Vec2 p = toCanvas(*e, pointerPx);
   float x = p.x + kOffset.x + w / 2;
   float y = p.y - kOffset.y - h / 2;
-  if (x + w / 2 > halfW - kEdge) x = p.x - kOffset.x - w / 2;  // left of the pointer
+  if (x + w / 2 > halfW - kEdge) x = p.x - kOffset.x - w / 2;   // left of the pointer
   if (y - h / 2 < -halfH + kEdge) y = p.y + kOffset.y + h / 2;  // above it
-  x = std::clamp(x, -halfW + kEdge + w / 2, std::max(-halfW + kEdge + w / 2, halfW - kEdge - w / 2));
-  y = std::clamp(y, -halfH + kEdge + h / 2, std::max(-halfH + kEdge + h / 2, halfH - kEdge - h / 2));
+  x = std::clamp(x, -halfW + kEdge + w / 2,
+                 std::max(-halfW + kEdge + w / 2, halfW - kEdge - w / 2));
+  y = std::clamp(y, -halfH + kEdge + h / 2,
+                 std::max(-halfH + kEdge + h / 2, halfH - kEdge - h / 2));
   tooltip.setPosition(x, y);
 }
 

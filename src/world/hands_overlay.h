@@ -21,7 +21,7 @@ class HandsOverlay : public eng::Behaviour {
   eng::Node* tooltip_ = nullptr;
   eng::Node* text_ = nullptr;
   eng::Node* cursor_ = nullptr;
-  eng::NodeRef shownFor_;  // the button the tooltip names now
+  eng::NodeRef shownFor_;       // the button the tooltip names now
   eng::Vec2 placedAt_{-1, -1};  // the pointer it was placed by
 };
 

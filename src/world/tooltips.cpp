@@ -45,10 +45,10 @@ const Tip kTips[] = {
 
 // The language flags: each language by its own name.
 const std::pair<const char*, const char*> kFlags[] = {
-    {"lang_en", "English"},  {"lang_vn", "Tiếng Việt"},       {"lang_id", "Bahasa Indonesia"},
-    {"lang_in", "हिन्दी"},      {"lang_es", "Español"},          {"lang_it", "Italiano"},
-    {"lang_tr", "Türkçe"},   {"lang_ru", "Русский"},          {"lang_fr", "Français"},
-    {"lang_de", "Deutsch"},  {"lang_jp", "日本語"},            {"lang_cn", "中文"},
+    {"lang_en", "English"}, {"lang_vn", "Tiếng Việt"}, {"lang_id", "Bahasa Indonesia"},
+    {"lang_in", "हिन्दी"},   {"lang_es", "Español"},    {"lang_it", "Italiano"},
+    {"lang_tr", "Türkçe"},  {"lang_ru", "Русский"},    {"lang_fr", "Français"},
+    {"lang_de", "Deutsch"}, {"lang_jp", "日本語"},     {"lang_cn", "中文"},
 };
 
 }  // namespace

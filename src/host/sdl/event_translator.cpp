@@ -33,7 +33,9 @@ const char* keyMeaning(SDL_Scancode sc, SDL_Keycode kc, Uint16 mod) {
     default:
       break;
   }
-  const auto byDefault = [&](const char* meaning) { return b.usesDefault(meaning) ? meaning : nullptr; };
+  const auto byDefault = [&](const char* meaning) {
+    return b.usesDefault(meaning) ? meaning : nullptr;
+  };
   // Shortcut letters follow the letter printed on the key (any layout); the panning keys
   // follow their place, so WASD sits under the left hand on AZERTY too.
   switch (kc) {
@@ -110,15 +112,15 @@ bool keyEventNamed(const std::string& name, SDL_Event& out) {
     return true;
   }
   // Any other letter or digit, as a US keyboard has it.
-  if (name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9'))) {
+  if (name.size() == 1 &&
+      ((name[0] >= 'a' && name[0] <= 'z') || (name[0] >= '0' && name[0] <= '9'))) {
     out.type = SDL_KEYDOWN;
     out.key.state = SDL_PRESSED;
     out.key.keysym.sym = static_cast<SDL_Keycode>(name[0]);
     out.key.keysym.scancode =
-        name[0] >= 'a' ? static_cast<SDL_Scancode>(SDL_SCANCODE_A + (name[0] - 'a'))
-        : name[0] == '0'
-            ? SDL_SCANCODE_0
-            : static_cast<SDL_Scancode>(SDL_SCANCODE_1 + (name[0] - '1'));
+        name[0] >= 'a'   ? static_cast<SDL_Scancode>(SDL_SCANCODE_A + (name[0] - 'a'))
+        : name[0] == '0' ? SDL_SCANCODE_0
+                         : static_cast<SDL_Scancode>(SDL_SCANCODE_1 + (name[0] - '1'));
     return true;
   }
   return false;
@@ -261,9 +263,9 @@ EventTranslator::HostAction EventTranslator::translate(const SDL_Event& e,
     }
     case SDL_MOUSEWHEEL: {
       if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
-      const bool fraction =
-          e.wheel.preciseX != std::round(e.wheel.preciseX) || e.wheel.preciseX != 0 ||
-          e.wheel.preciseY != std::round(e.wheel.preciseY);
+      const bool fraction = e.wheel.preciseX != std::round(e.wheel.preciseX) ||
+                            e.wheel.preciseX != 0 ||
+                            e.wheel.preciseY != std::round(e.wheel.preciseY);
       const bool stroke = lastScrollMs_ != 0 && e.wheel.timestamp - lastScrollMs_ < kStrokeGapMs;
       const eng::Vec2 p =
           toOutput(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY));

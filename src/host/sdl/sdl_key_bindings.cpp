@@ -87,9 +87,11 @@ std::string SdlKeyBindings::keyLabel(const std::string& meaning) const {
   // Without a keyboard map (no display) a key is named by its place.
   if (name.empty())
     if (const Default* d = defaultOf(meaning); d && usesDefault(meaning))
-      name = d->printed != SDLK_UNKNOWN ? SDL_GetKeyName(d->printed) : SDL_GetScancodeName(d->place);
+      name =
+          d->printed != SDLK_UNKNOWN ? SDL_GetKeyName(d->printed) : SDL_GetScancodeName(d->place);
   if (name.empty())
-    if (auto it = chosen_.find(meaning); it != chosen_.end()) name = SDL_GetScancodeName(it->second);
+    if (auto it = chosen_.find(meaning); it != chosen_.end())
+      name = SDL_GetScancodeName(it->second);
   return name;
 }
 

@@ -59,8 +59,12 @@ TEST(HandsInput, WheelNotchesZoomAndTouchpadFractionsScroll) {
        0,
        0,
        1},
-      {"a notch long after the stroke", {wheel(0, 0.5f, 1000), wheel(0, 1, 2000)}, Type::Wheel,
-       1, 0, 0},
+      {"a notch long after the stroke",
+       {wheel(0, 0.5f, 1000), wheel(0, 1, 2000)},
+       Type::Wheel,
+       1,
+       0,
+       0},
   };
   for (const Case& c : cases) {
     EventTranslator t = translator();
@@ -131,9 +135,9 @@ TEST(HandsInput, ControllerEventsBecomePadEventsWithoutTheirNoise) {
     const char* key;
     float value;
   };
-  const std::vector<Want> want = {{Type::PadAdded, "", 0},       {Type::PadAxis, "leftx", 0.5f},
-                                  {Type::PadAxis, "righttrigger", 1}, {Type::PadButton, "a", 1},
-                                  {Type::PadButton, "a", 0},     {Type::PadButton, "start", 1}};
+  const std::vector<Want> want = {
+      {Type::PadAdded, "", 0},   {Type::PadAxis, "leftx", 0.5f}, {Type::PadAxis, "righttrigger", 1},
+      {Type::PadButton, "a", 1}, {Type::PadButton, "a", 0},      {Type::PadButton, "start", 1}};
   ASSERT_EQ(out.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) {
     EXPECT_EQ(out[i].type, want[i].type) << i;
