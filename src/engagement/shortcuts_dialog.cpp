@@ -13,9 +13,6 @@ DialogShortcuts* DialogShortcuts::instance = nullptr;
 
 namespace {
 
-// The key event the desktop sends once a shortcut's new key was chosen (or the wait given up).
-constexpr const char* kKeyBound = "key-bound";
-
 std::string storeKey(const std::string& meaning) {
   return keys::withName(keys::kKeyBindPrefix, meaning);
 }
@@ -74,7 +71,7 @@ void DialogShortcuts::onDestroy() {
 }
 
 void DialogShortcuts::onKey(const std::string& key) {
-  if (key != kKeyBound) return;
+  if (key != host::kKeyBound) return;
   keep();
   showKeys();
 }

@@ -118,6 +118,7 @@ void Engine::padEvent(const HostEvent& e) {
       padPressed_ = padMoving_ = false;
       releaseHeld();
       padPointerShown_ = false;
+      mouseInside_ = false;  // until the mouse moves again
       setHovered(nullptr);
       return;
     case T::PadAxis: {

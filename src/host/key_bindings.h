@@ -9,6 +9,10 @@
 
 namespace host {
 
+// The key event (eng::HostEvent::Key) the desktop sends once the key of a shortcut was chosen
+// (or the wait for it given up); its text names the shortcut's meaning.
+inline constexpr const char* kKeyBound = "key-bound";
+
 class KeyBindings {
  public:
   virtual ~KeyBindings() = default;
@@ -26,7 +30,7 @@ class KeyBindings {
   virtual bool isKeyName(const std::string& keyName) const = 0;
   virtual void resetAll() = 0;
   // The next key pressed binds meaning instead of doing anything (Escape cancels); the
-  // translator reports it as a "key-bound" key event.
+  // translator reports it as a kKeyBound key event.
   virtual void capture(const std::string& meaning) = 0;
   virtual void cancelCapture() = 0;
   virtual std::string capturing() const = 0;

@@ -302,6 +302,9 @@ EventTranslator::HostAction EventTranslator::translate(const SDL_Event& e,
       eng::HostEvent ev;
       ev.type = e.type == SDL_CONTROLLERDEVICEADDED ? Type::PadAdded : Type::PadRemoved;
       ev.pointerId = e.cdevice.which;
+      // A controller plugged in again starts from rest.
+      for (auto it = axes_.begin(); it != axes_.end();)
+        it = it->first.first == e.cdevice.which ? axes_.erase(it) : std::next(it);
       out.push_back(ev);
       break;
     }

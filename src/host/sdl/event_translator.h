@@ -11,6 +11,7 @@
 
 #include "engine/host_event.h"
 #include "engine/render.h"
+#include "host/key_bindings.h"
 
 namespace host::sdl {
 
@@ -25,9 +26,7 @@ bool keyEventNamed(const std::string& name, SDL_Event& out);
 // The release of the same key (false for right-click and unknown names).
 bool keyReleaseNamed(const std::string& name, SDL_Event& out);
 
-// The key event the translator sends once the key of a shortcut was chosen in the settings
-// (or the choice was given up with Escape); its text names the shortcut's meaning.
-inline constexpr const char* kKeyBound = "key-bound";
+using host::kKeyBound;
 
 // A touchpad pinch: the fingers' normalised distance change to a zoom factor's logarithm.
 inline constexpr float kTouchpadPinchGain = 4.0f;
