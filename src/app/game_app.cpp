@@ -29,8 +29,10 @@
 #include "engagement/register.h"
 #include "farm/register.h"
 #include "host/app_config.h"
+#include "host/key_bindings.h"
 #include "host/notification_file.h"
 #include "host/sdl/headless_platform.h"
+#include "host/sdl/sdl_key_bindings.h"
 #include "host/sdl/sdl_link_opener.h"
 #include "host/sdl/sdl_platform.h"
 #include "host/services.h"
@@ -89,6 +91,7 @@ GameApp::~GameApp() {
   host::setNotifications(nullptr);
   host::setStoreReview(nullptr);
   host::setLinkOpener(nullptr);
+  host::setKeyBindings(nullptr);
 }
 
 bool GameApp::init(std::string& error) {
@@ -162,6 +165,9 @@ bool GameApp::init(std::string& error) {
   host::setNotifications(notifications_.get());
   host::setStoreReview(review_.get());
   host::setLinkOpener(links_.get());
+  // The keys start as their defaults; the keys dialog applies the player's kept ones.
+  host::sdl::sdlKeyBindings().resetAll();
+  host::setKeyBindings(&host::sdl::sdlKeyBindings());
   if (!createAdServices(error)) return false;
 
   host::sdl::RendererConfig rc;
@@ -304,6 +310,8 @@ void GameApp::createServices() {
   services->add<QenLanguageService>();
   services->add<NotificationsManager>();
   services->add<AdsServices>();
+  // The tooltip, the controller's pointer and the keys dialog draw above every scene.
+  engine_->persistentRoot().addChild(templates_->instantiate("hud/hands"));
 }
 
 bool GameApp::createAdServices(std::string& error) {

@@ -137,7 +137,62 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source,
           (c.path != "back" && !host::sdl::keyEventNamed(c.path, unused)) || !trim(rest).empty())
         return fail(
             "knows 'key back' and the keys escape, right-click, plus, minus, left, right, up, "
-            "down, home, b, i, o, m, h, w, a, s, d");
+            "down, home and the letters and digits");
+    } else if (verb == "key-hold") {
+      c.verb = V::KeyHold;
+      SDL_Event unused;
+      if (!takeArg(rest, c.path) || !host::sdl::keyReleaseNamed(c.path, unused) ||
+          !takeArg(rest, a) || !parseDouble(a, c.number) || c.number < 0 ||
+          c.number > kMaxWaitSeconds || !trim(rest).empty())
+        return fail("wants a key (as for key) and the seconds it is held");
+    } else if (verb == "hover" || verb == "expect-hovered") {
+      c.verb = verb == "hover" ? V::Hover : V::ExpectHovered;
+      if (!takeRest(rest, c.path) || c.path.empty()) return fail("wants a PATH");
+    } else if (verb == "scroll") {
+      c.verb = V::Scroll;
+      if (!takeArg(rest, a) || !takeArg(rest, b) || !parseDouble(a, c.number) ||
+          !parseDouble(b, c.number2) || !trim(rest).empty() || std::abs(c.number) > 1000 ||
+          std::abs(c.number2) > 1000)
+        return fail("wants DX DY (a touchpad's scroll, at most 1000 each)");
+    } else if (verb == "wheel") {
+      c.verb = V::Wheel;
+      if (!takeArg(rest, a) || !parseDouble(a, c.number) || c.number != std::floor(c.number) ||
+          std::abs(c.number) > 100 || !trim(rest).empty())
+        return fail("wants a whole number of notches (at most 100)");
+    } else if (verb == "pinch") {
+      c.verb = V::Pinch;
+      if (!takeArg(rest, a) || !parseDouble(a, c.number) || !(c.number >= 0.1) ||
+          !(c.number <= 10) || !trim(rest).empty())
+        return fail("wants a zoom factor from 0.1 to 10");
+    } else if (verb == "pad") {
+      c.verb = V::Pad;
+      // pad connect | disconnect | button NAME | press NAME | release NAME
+      //   | stick left|right X Y S | trigger left|right V S
+      static const char* kUse =
+          "wants connect, disconnect, button|press|release a|b|start, stick left|right X Y S "
+          "or trigger left|right V S";
+      if (!takeArg(rest, c.path)) return fail(kUse);
+      if (c.path == "connect" || c.path == "disconnect") {
+        if (!trim(rest).empty()) return fail(kUse);
+      } else if (c.path == "button" || c.path == "press" || c.path == "release") {
+        if (!takeArg(rest, c.text) || (c.text != "a" && c.text != "b" && c.text != "start") ||
+            !trim(rest).empty())
+          return fail(kUse);
+      } else if (c.path == "stick" || c.path == "trigger") {
+        const bool stick = c.path == "stick";
+        std::string x, y, secs;
+        if (!takeArg(rest, c.text) || (c.text != "left" && c.text != "right") ||
+            !takeArg(rest, x) || !parseDouble(x, c.number) || (stick && !takeArg(rest, y)) ||
+            (stick && !parseDouble(y, c.number2)) || !takeArg(rest, secs) ||
+            !parseDouble(secs, c.number3) || c.number3 < 0 || c.number3 > kMaxWaitSeconds ||
+            !trim(rest).empty())
+          return fail(kUse);
+        const double lo = stick ? -1 : 0;
+        if (c.number < lo || c.number > 1 || c.number2 < -1 || c.number2 > 1)
+          return fail(stick ? "a stick's X and Y are from -1 to 1" : "a trigger is from 0 to 1");
+      } else {
+        return fail(kUse);
+      }
     } else if (verb == "app") {
       c.verb = V::App;
       if (!takeArg(rest, c.path) || !trim(rest).empty()) return fail("wants an app event");

@@ -30,6 +30,13 @@ struct ScriptCommand {
     Screenshot,
     Dump,
     Ad,
+    KeyHold,
+    Hover,
+    ExpectHovered,
+    Scroll,
+    Wheel,
+    Pinch,
+    Pad,
   };
   Verb verb = Verb::Wait;
   int line = 0;        // 1-based line number in the script
@@ -38,6 +45,7 @@ struct ScriptCommand {
   std::string text;    // TEXT of expect-text, BY of expect-uncovered
   double number = 0;   // S, N, DX
   double number2 = 0;  // DY
+  double number3 = 0;  // S of a pad's stick or trigger
 };
 
 // Parses a whole script. On the first bad line returns nullopt and sets error to

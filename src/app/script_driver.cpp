@@ -152,6 +152,82 @@ bool ScriptDriver::writeFile(const std::string& path, const std::string& text, s
   return true;
 }
 
+void ScriptDriver::sendSdl(const SDL_Event& ev) {
+  auto& e = app_.engine();
+  keys_.setSizes(e.camera().outputSize(), e.camera().outputSize());
+  std::vector<eng::HostEvent> out;
+  keys_.translate(ev, out);
+  for (const auto& h : out) e.pushEvent(h);
+}
+
+bool ScriptDriver::pad(const ScriptCommand& c, std::string& why) {
+  // A made-up controller: its SDL events take the same way as a real one's.
+  constexpr SDL_JoystickID kPad = 1;
+  if (c.path == "connect" || c.path == "disconnect") {
+    if ((c.path == "connect") == padConnected_) {
+      why = padConnected_ ? "a controller is already plugged in" : "no controller is plugged in";
+      return false;
+    }
+    padConnected_ = c.path == "connect";
+    SDL_Event ev{};
+    ev.type = padConnected_ ? SDL_CONTROLLERDEVICEADDED : SDL_CONTROLLERDEVICEREMOVED;
+    ev.cdevice.which = kPad;
+    sendSdl(ev);
+    frames(1);
+    return true;
+  }
+  if (!padConnected_) {
+    why = "no controller is plugged in (pad connect)";
+    return false;
+  }
+  if (c.path == "button" || c.path == "press" || c.path == "release") {
+    const Uint8 button = c.text == "a"   ? SDL_CONTROLLER_BUTTON_A
+                         : c.text == "b" ? SDL_CONTROLLER_BUTTON_B
+                                         : SDL_CONTROLLER_BUTTON_START;
+    SDL_Event ev{};
+    ev.cbutton.which = kPad;
+    ev.cbutton.button = button;
+    if (c.path != "release") {
+      ev.type = SDL_CONTROLLERBUTTONDOWN;
+      sendSdl(ev);
+      frames(1);
+    }
+    if (c.path != "press") {
+      ev.type = SDL_CONTROLLERBUTTONUP;
+      sendSdl(ev);
+      frames(1);
+    }
+    return true;
+  }
+  // A stick tilted (or a trigger pulled) for S seconds, then let go.
+  const bool left = c.text == "left";
+  const auto raw = [](double v) { return static_cast<Sint16>(std::lround(v * 32767)); };
+  const auto axis = [&](Uint8 a, Sint16 value) {
+    SDL_Event ev{};
+    ev.type = SDL_CONTROLLERAXISMOTION;
+    ev.caxis.which = kPad;
+    ev.caxis.axis = a;
+    ev.caxis.value = value;
+    sendSdl(ev);
+  };
+  if (c.path == "stick") {
+    const Uint8 ax = left ? SDL_CONTROLLER_AXIS_LEFTX : SDL_CONTROLLER_AXIS_RIGHTX;
+    const Uint8 ay = left ? SDL_CONTROLLER_AXIS_LEFTY : SDL_CONTROLLER_AXIS_RIGHTY;
+    axis(ax, raw(c.number));
+    axis(ay, raw(c.number2));
+    seconds(c.number3);
+    axis(ax, 0);
+    axis(ay, 0);
+  } else {
+    const Uint8 a = left ? SDL_CONTROLLER_AXIS_TRIGGERLEFT : SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+    axis(a, raw(c.number));
+    seconds(c.number3);
+    axis(a, 0);
+  }
+  frames(2);
+  return true;
+}
+
 bool ScriptDriver::execute(const ScriptCommand& c, std::string& why) {
   using V = ScriptCommand::Verb;
   auto& e = app_.engine();
@@ -281,16 +357,98 @@ bool ScriptDriver::execute(const ScriptCommand& c, std::string& why) {
         frames(1);
         return true;
       }
-      // Other keys take the window's way in: an SDL event through the host's translator.
+      // Other keys take the window's way in: an SDL event through the host's translator, a
+      // press and, a frame later, its release (a tap of a pan key moves the map a step).
       SDL_Event ev;
       host::sdl::keyEventNamed(c.path, ev);
-      keys_.setSizes(e.camera().outputSize(), e.camera().outputSize());
-      std::vector<eng::HostEvent> out;
-      keys_.translate(ev, out);
-      for (const auto& h : out) e.pushEvent(h);
+      sendSdl(ev);
+      frames(1);
+      if (host::sdl::keyReleaseNamed(c.path, ev)) sendSdl(ev);
       frames(1);
       return true;
     }
+    case V::KeyHold: {
+      SDL_Event ev;
+      host::sdl::keyEventNamed(c.path, ev);
+      sendSdl(ev);
+      seconds(c.number);
+      host::sdl::keyReleaseNamed(c.path, ev);
+      sendSdl(ev);
+      frames(1);
+      return true;
+    }
+    case V::Hover: {
+      float x, y;
+      if (!pointAt(c.path, x, y, why)) return false;
+      SDL_Event ev{};
+      ev.type = SDL_MOUSEMOTION;
+      ev.motion.x = static_cast<Sint32>(std::lround(x));
+      ev.motion.y = static_cast<Sint32>(std::lround(y));
+      mouseX_ = x;
+      mouseY_ = y;
+      sendSdl(ev);
+      frames(1);
+      return true;
+    }
+    case V::ExpectHovered: {
+      eng::Node* n = e.find(c.path);
+      eng::Node* h = e.hovered();
+      if (!n || h != n) {
+        const std::string on =
+            h ? "'" + (h->parent() ? h->parent()->name() + "/" : "") + h->name() + "'"
+              : std::string("nothing");
+        why = (n ? std::string() : "no node '" + c.path + "'; ") + "the pointer is on " + on;
+        return false;
+      }
+      return true;
+    }
+    case V::Scroll:
+    case V::Wheel:
+    case V::Pinch: {
+      const eng::Vec2 out = e.camera().outputSize();
+      const Sint32 mx = static_cast<Sint32>(std::lround(mouseX_ >= 0 ? mouseX_ : out.x / 2));
+      const Sint32 my = static_cast<Sint32>(std::lround(mouseY_ >= 0 ? mouseY_ : out.y / 2));
+      if (mouseX_ < 0) {
+        // The mouse comes to the middle first, as a player's hand would be there.
+        SDL_Event move{};
+        move.type = SDL_MOUSEMOTION;
+        move.motion.x = mx;
+        move.motion.y = my;
+        sendSdl(move);
+      }
+      // A touchpad's scroll and pinch arrive as many small steps, in fractions (what tells
+      // them from a wheel's whole notches); a wheel as whole notches.
+      int steps = c.verb == V::Wheel ? static_cast<int>(std::abs(c.number)) : 10;
+      const auto whole = [&](double v) { return v != 0 && v / steps == std::floor(v / steps); };
+      while (c.verb == V::Scroll && (whole(c.number) || whole(c.number2))) ++steps;
+      for (int i = 0; i < steps; ++i) {
+        SDL_Event ev{};
+        if (c.verb == V::Pinch) {
+          ev.type = SDL_MULTIGESTURE;
+          ev.mgesture.numFingers = 2;
+          ev.mgesture.dDist =
+              static_cast<float>(std::log(c.number) / steps / host::sdl::kTouchpadPinchGain);
+        } else {
+          ev.type = SDL_MOUSEWHEEL;
+          ev.wheel.mouseX = mx;
+          ev.wheel.mouseY = my;
+          ev.wheel.timestamp = static_cast<Uint32>(1000 + i * 16);
+          if (c.verb == V::Wheel) {
+            ev.wheel.y = c.number > 0 ? 1 : -1;
+            ev.wheel.preciseY = static_cast<float>(ev.wheel.y);
+          } else {
+            ev.wheel.preciseX = static_cast<float>(c.number / steps);
+            ev.wheel.preciseY = static_cast<float>(c.number2 / steps);
+          }
+        }
+        sendSdl(ev);
+        frames(1);
+      }
+      frames(1);
+      return true;
+    }
+    case V::Pad:
+      return pad(c, why);
     case V::App: {
       using T = eng::HostEvent::Type;
       T t = c.path == "pause"          ? T::Pause

@@ -30,6 +30,9 @@ class ScriptDriver {
   // Where the tutorial hand points; dragging: the hand shown is the one that asks for a drag.
   bool handPoint(float& x, float& y, bool& dragging, std::string& why);
   bool writeFile(const std::string& path, const std::string& text, std::string& why);
+  // An SDL event as the window would get it, through the host's translator.
+  void sendSdl(const SDL_Event& ev);
+  bool pad(const ScriptCommand& c, std::string& why);
 
   GameApp& app_;
   bool pressed_ = false;
@@ -37,6 +40,8 @@ class ScriptDriver {
   bool quit_ = false;
   bool terminated_ = false;
   host::sdl::EventTranslator keys_;
+  bool padConnected_ = false;
+  float mouseX_ = -1, mouseY_ = -1;  // where the mouse rests (hover, wheel); -1: the middle
 };
 
 }  // namespace olv

@@ -6,6 +6,7 @@
 #include "engagement/popups.h"
 #include "engagement/rate.h"
 #include "engagement/settings.h"
+#include "engagement/shortcuts_dialog.h"
 #include "engagement/statistics_view.h"
 #include "engagement/ui_backups.h"
 
@@ -22,6 +23,7 @@ void registerEngagementBehaviours(eng::BehaviourRegistry& r) {
   r.addOnce<UIRate>("UIRate");
   r.addOnce<btnSetting>("btnSetting");
   r.addOnce<UISetting>("UISetting");
+  r.addOnce<DialogShortcuts>("DialogShortcuts");
   r.addOnce<UIBackups>("UIBackups");
   r.addOnce<UIStatistics>("UIStatistics");
   r.addOnce<NotificationsManager>("NotificationsManager");

@@ -7,6 +7,7 @@
 #include "core/localization.h"
 #include "engagement/notifications_manager.h"
 #include "engagement/popups.h"
+#include "engagement/shortcuts_dialog.h"
 #include "engagement/statistics_view.h"
 #include "engagement/ui_backups.h"
 #include "engine/engine.h"
@@ -133,6 +134,9 @@ void btnSetting::awake() {
       showInterfaceScale();
     });
   onClickWithSound(DialogSetting, "btnClose", [this] { close(); });
+  onClickWithSound(DialogSetting, "btnShortcuts", [] {
+    if (DialogShortcuts::instance) DialogShortcuts::instance->Open();
+  });
   onClickWithSound(DialogSetting, "btnNotify", [this] {
     close();
     if (UIRequest::mIns) UIRequest::mIns->mmmShow();

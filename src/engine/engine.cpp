@@ -94,6 +94,7 @@ bool Engine::frame(double dt) {
   std::vector<HostEvent> evs;
   evs.swap(events_);
   for (const HostEvent& e : evs) handleEvent(e);
+  hands(dt);
   checkLongPresses();
 
   collectBehaviours();
@@ -616,6 +617,8 @@ constexpr float kDamageMarginPx = 2;
 // view, the whole frame is drawn (cheaper than many passes over the list).
 constexpr size_t kMaxDamageAreas = 16;
 constexpr float kWholeFrameShare = 0.6f;
+// How much of its own colour the hovered object gets added: lit, not washed out.
+constexpr float kHoverLight = 0.22f;
 // Nodes visited for one frame's changes before the whole frame is taken as changed.
 constexpr size_t kDamageWalkBudget = 4096;
 }  // namespace
@@ -810,6 +813,13 @@ void Engine::paint(bool partial) {
       if (Button* btn = it.n->button()) tint = btn->stateTint();
       DrawContext ctx{renderer_, m, it.n->effectiveAlpha(), tint, &clipRect};
       it.d->draw(ctx);
+      if (it.sprite && hovered_ && isAncestorOrSelf(hovered_.get(), it.n)) {
+        // What a click would tap is drawn lit: the same picture once more, added on top.
+        renderer_.setAdditive(true);
+        ctx.alpha *= kHoverLight;
+        it.d->draw(ctx);
+        renderer_.setAdditive(false);
+      }
       it.d->drawnEpoch_ = epoch_;
       it.d->drawnPx_ = itemPx_[i];
       ++drawnItems_;
@@ -1100,6 +1110,26 @@ void Engine::handleEvent(const HostEvent& e) {
     case T::Key:
       key(e);
       break;
+    case T::KeyUp:
+      keyUp(e);
+      break;
+    case T::Scroll:
+      scroll(e);
+      break;
+    case T::Pinch:
+      pinch(e);
+      break;
+    case T::PointerLeft:
+      mouseInside_ = false;
+      lastPointer_.erase(0);
+      setHovered(nullptr);
+      break;
+    case T::PadAdded:
+    case T::PadRemoved:
+    case T::PadButton:
+    case T::PadAxis:
+      padEvent(e);
+      break;
     default:
       lifecycle(e);
       break;
@@ -1109,6 +1139,7 @@ void Engine::handleEvent(const HostEvent& e) {
 void Engine::pointerDown(const HostEvent& e) {
   Vec2 p{e.x, e.y};
   lastPointer_[e.pointerId] = p;
+  if (e.pointerId == 0 && !movingPad_) padPointerShown_ = false;  // a click of the mouse
   presses_.erase(e.pointerId);
   Press pr;
   pr.id = e.pointerId;
@@ -1143,6 +1174,12 @@ void Engine::pointerDown(const HostEvent& e) {
 void Engine::pointerMove(const HostEvent& e) {
   Vec2 p{e.x, e.y};
   lastPointer_[e.pointerId] = p;
+  if (e.pointerId == 0) {
+    // The mouse took over from the controller's pointer (or the pad moved it).
+    if (!movingPad_) padPointerShown_ = false;
+    mouseInside_ = true;
+    if (!presses_.count(0)) updateHover();
+  }
   auto it = presses_.find(e.pointerId);
   if (it == presses_.end()) return;
   Press& pr = it->second;
@@ -1249,6 +1286,35 @@ void Engine::wheel(const HostEvent& e) {
   if (!camera_.locked()) camera_.zoomAt(p, std::pow(input_.wheelZoomStep, e.wheel));
 }
 
+void Engine::scroll(const HostEvent& e) {
+  const Vec2 p{e.x, e.y};
+  const float unit = input_.scrollPanPx * canvasScale();
+  const Vec2 by{e.dx * unit, e.dy * unit};
+  if (Node* hit = uiHit(p)) {
+    // A list under the pointer scrolls with the fingers; the map behind a dialog stays.
+    if (Node* dn = nearestDragReceiver(hit))
+      if (auto* sv = dn->get<ScrollView>()) sv->dragBy(nodeToPx(*dn).inverse().applyVector(by));
+    return;
+  }
+  if (!camera_.locked()) camera_.panScreen(p, p + by);
+}
+
+void Engine::pinch(const HostEvent& e) {
+  const Vec2 p{e.x, e.y};
+  if (uiHit(p) || camera_.locked() || !(e.wheel > 0)) return;
+  camera_.zoomAt(p, e.wheel);
+}
+
+Node* Engine::clickTarget(Vec2 p) {
+  // The same hit test as a press: the top UI first (a button free to tap, or nothing, as a
+  // dialog's backdrop swallows the tap), else what the map shows there.
+  if (Node* hit = uiHit(p)) {
+    Node* b = nearestWith<Button>(hit);
+    return b && b->button()->interactable() ? b : nullptr;
+  }
+  return mapHit(p);
+}
+
 void Engine::checkLongPresses() {
   std::vector<int> due;
   for (auto& [id, pr] : presses_)
@@ -1297,24 +1363,22 @@ void Engine::key(const HostEvent& e) {
   const bool zoom = k == keys::kZoomIn || k == keys::kZoomOut;
   const bool pan =
       k == keys::kPanLeft || k == keys::kPanRight || k == keys::kPanUp || k == keys::kPanDown;
-  if ((zoom || pan) && !camera_.locked()) {
-    const Vec2 focus = keyFocusPx();
+  if (zoom && cameraFree()) {
+    const float step = input_.keyZoomStep;
     const RectF view = camera_.viewportPx();
-    if (!uiHit(focus) && !uiHit({view.x + view.w / 2, view.y + view.h / 2})) {
-      if (zoom) {
-        const float step = input_.keyZoomStep;
-        camera_.zoomAt(focus, k == keys::kZoomIn ? step : 1.0f / step);
-      } else {
-        const float d = view.h * input_.keyPanFraction;
-        const Vec2 by = k == keys::kPanLeft    ? Vec2{-d, 0}
-                        : k == keys::kPanRight ? Vec2{d, 0}
-                        : k == keys::kPanUp    ? Vec2{0, -d}
-                                               : Vec2{0, d};
-        // The view moves the way the key points: the map under it the other way.
-        const Vec2 mid{view.x + view.w / 2, view.y + view.h / 2};
-        camera_.panScreen(mid + by, mid);
-      }
-    }
+    Vec2 focus = keyFocusPx();
+    if (uiHit(focus)) focus = {view.x + view.w / 2, view.y + view.h / 2};
+    camera_.zoomAt(focus, k == keys::kZoomIn ? step : 1.0f / step);
+  }
+  if (pan) {
+    // The map glides while the key is held (hands() moves it each frame); a short tap still
+    // moves it a step.
+    HeldPan& h = heldPan_[k == keys::kPanLeft    ? 0
+                          : k == keys::kPanRight ? 1
+                          : k == keys::kPanUp    ? 2
+                                                 : 3];
+    if (!h.held) h.owedPx = camera_.viewportPx().h * input_.keyPanFraction;
+    h.held = true;
   }
   forLiveBehaviours([&](Behaviour& b) { b.onKey(k); });
   auto copy = listeners_;
@@ -1327,6 +1391,8 @@ void Engine::lifecycle(const HostEvent& e) {
   // A finger that was down when the app went away is let go, without a click; the back key
   // (Escape) lets go of a drag as well.
   if (e.type == T::FocusLost || e.type == T::Pause || e.type == T::Back) cancelPresses();
+  // Keys let go while the window was away never send their release.
+  if (e.type == T::FocusLost || e.type == T::Pause) releaseHeld();
   switch (e.type) {
     case T::Back:
       forLiveBehaviours([](Behaviour& b) { b.onBack(); });

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,6 +22,7 @@
 #include "engine/camera.h"
 #include "engine/components.h"
 #include "engine/host_event.h"
+#include "engine/pad_pointer.h"
 #include "engine/particles.h"
 #include "engine/render.h"
 #include "engine/scene.h"
@@ -35,7 +37,8 @@ struct InputConfig {
   float wheelZoomStep = 1.1f;   // zoom factor per wheel notch
   float wheelScrollUnits = 60;  // UI scroll per notch, canvas units
   float keyZoomStep = 1.25f;    // zoom factor per press of + or -
-  float keyPanFraction = 0.1f;  // of the visible map's height per press of an arrow key
+  float keyPanFraction = 0.1f;  // of the visible map's height: the least a tap of a pan key moves
+  float scrollPanPx = 40;       // canvas reference pixels per unit of a touchpad's scroll
   bool panFromObjects = true;   // a drag that starts on a map object pans too (unless locked)
 };
 
@@ -141,6 +144,22 @@ class Engine : private changes::TreeListener {
   bool clickIfReachable(Node& n);
   bool canTap(Node& n) { return tapPoint(n).has_value(); }
 
+  // --- Hands: hover, held keys, touchpad, controller (engine_hands.cpp) ------------------
+  // What a click at the mouse (or the controller's pointer) would tap now: a button free to
+  // tap, else the map object under it when no UI is; drawn lit. nullptr: nothing.
+  Node* hovered() { return hovered_.get(); }
+  // How long the pointer has rested on hovered() (tooltips wait for it).
+  double hoveredFor() const { return time_ - hoverSince_; }
+  // Where the mouse or the controller's pointer is, when the window has one.
+  std::optional<Vec2> pointerPx() const;
+  // The controller's pointer while a controller is plugged in.
+  bool padConnected() const { return !pads_.empty(); }
+  std::optional<Vec2> padPointer() const {
+    if (!padConnected() || !padPointerShown_) return std::nullopt;
+    return padPointer_;
+  }
+  PadConfig& padConfig() { return pad_; }
+
   // Counts for benchmarks and tests.
   size_t drawListSize() {
     prepareDrawList();
@@ -201,6 +220,23 @@ class Engine : private changes::TreeListener {
   void wheel(const HostEvent& e);
   void lifecycle(const HostEvent& e);
   void key(const HostEvent& e);
+  void keyUp(const HostEvent& e);
+  void scroll(const HostEvent& e);
+  void pinch(const HostEvent& e);
+  void padEvent(const HostEvent& e);
+  // Once a frame: held pan keys, the sticks and the triggers, the hover.
+  void hands(double dt);
+  // What a click at px would tap (see hovered()).
+  Node* clickTarget(Vec2 px);
+  void setHovered(Node* n);
+  void updateHover();
+  // The pad's pointer moved (or snapped) to p: a mouse move there.
+  void movePadPointer(Vec2 p);
+  // Snaps the resting pad pointer onto the nearest thing that can be tapped.
+  void snapPadPointer();
+  // Whether the camera may move for input now: not locked, no dialog over the map.
+  bool cameraFree();
+  void releaseHeld();
   // Where clickIfReachable taps n, nullopt when the player could not tap it now.
   std::optional<Vec2> tapPoint(Node& n);
   // Lets go of every press without a click, as when the app loses focus.
@@ -266,6 +302,25 @@ class Engine : private changes::TreeListener {
   bool pinching_ = false;
   float pinchDist_ = 0;
   Vec2 pinchMid_{};
+
+  // Held camera keys, by direction (left, right, up, down): a tap moves at least the owed
+  // pixels, a hold keeps moving with frame time.
+  struct HeldPan {
+    bool held = false;
+    float owedPx = 0;
+  };
+  HeldPan heldPan_[4];
+  NodeRef hovered_;
+  double hoverSince_ = 0;
+  bool mouseInside_ = false;
+  PadConfig pad_;
+  std::set<int> pads_;
+  Vec2 padPointer_{};
+  bool padPointerShown_ = false;
+  Vec2 leftStick_{}, rightStick_{};
+  float leftTrigger_ = 0, rightTrigger_ = 0;
+  bool padMoving_ = false, padPressed_ = false;
+  bool movingPad_ = false;  // the pointer move being handled comes from the pad
 
   std::vector<std::pair<int, std::function<void(const HostEvent&)>>> listeners_;
   int nextListener_ = 1;

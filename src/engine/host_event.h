@@ -16,13 +16,23 @@ struct HostEvent {
     Pause,  // minimised / sent to the background
     Resume,
     Quit,
-    Resized,    // x, y: new output size in pixels
-    TextInput,  // text: UTF-8
-    Key,        // key: what a desktop key means (the names below)
+    Resized,      // x, y: new output size in pixels
+    TextInput,    // text: UTF-8
+    Key,          // key: what a desktop key means (the names below)
+    KeyUp,        // key: the same meaning, let go (the camera keys pan while held)
+    Scroll,       // x, y: pointer; dx, dy: output pixels the map moves (two-finger scroll)
+    Pinch,        // x, y: where it zooms; wheel: the zoom factor (a touchpad's pinch)
+    PointerLeft,  // the mouse left the window: nothing is hovered
+    PadAdded,     // a game controller was plugged in (pointerId: its instance id)
+    PadRemoved,
+    PadButton,  // key: "a", "b", "start", ...; wheel: 1 pressed, 0 let go
+    PadAxis,    // key: "leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger";
+                // wheel: -1..1 (triggers 0..1), dead zone already applied
   };
   Type type = Type::PointerMove;
   float x = 0, y = 0;
   float wheel = 0;
+  float dx = 0, dy = 0;
   int pointerId = 0;
   std::string text;
   std::string key;
@@ -43,6 +53,7 @@ inline constexpr const char* kWarehouse = "warehouse";
 inline constexpr const char* kOrders = "orders";
 inline constexpr const char* kMissions = "missions";
 inline constexpr const char* kHome = "home";
+inline constexpr const char* kSettings = "settings";  // the controller's Start
 }  // namespace keys
 
 }  // namespace eng

@@ -61,6 +61,9 @@ class RenderBackend {
   // from the corner order; tint multiplies colour and alpha.
   virtual void drawSprite(const std::string& textureId, RectF src, const Vec2 quad[4],
                           Color tint) = 0;
+  // Later sprites add their colour to what is under them (a lit look: the hovered object) instead
+  // of covering it. Backends without blending modes may ignore it.
+  virtual void setAdditive(bool on) { (void)on; }
   // A flat-coloured quad (grid overlay, dimming behind dialogs, bars without art).
   virtual void drawQuad(const Vec2 quad[4], Color color) = 0;
   // Text laid out inside box (output pixels). The backend splits it into runs per font.

@@ -20,7 +20,7 @@ constexpr int64_t kPriceMax = INT_MAX / 2;  // a later sum of two prices still f
 constexpr int64_t kSecondsOfYear = 366 * 86400;
 constexpr int64_t kStatMax = 1'000'000'000'000'000;  // a running total stops there
 // key, suffix, kind, owner, then for ints: fallback, lo, hi, what a bad value gets.
-constexpr std::array<StoreKeyInfo, 53> kTable{{
+constexpr std::array<StoreKeyInfo, 54> kTable{{
     {kFirstRun, S::None, V::Mark, "save and load"},
     {kUserId, S::None, V::String, "save and load"},
     {kIDUserSaveServer, S::None, V::String, "save and load"},
@@ -35,6 +35,9 @@ constexpr std::array<StoreKeyInfo, 53> kTable{{
     // 0 never, 1 from ten coins, 2 every spend.
     {kConfirmSpend, S::None, V::Int, "settings", 1, 0, 2, B::Fallback},
     {kReminders, S::None, V::Int, "settings", 1, 0, 1, B::Fallback},
+    // A shortcut's key by its name (+ the shortcut's meaning); a name that is no key is kept and
+    // the default key holds.
+    {kKeyBindPrefix, S::Name, V::String, "keyboard shortcuts"},
     {kHangrao, S::None, V::Int, "fence", 0, 0, 1, B::Fallback},
     {kMothemdat, S::None, V::Int, "land expansion", 0, 0, kMaxStoredCount},
     {kMothemdatmax, S::None, V::Int, "land expansion", 0, 0, kMaxStoredCount},
@@ -180,8 +183,12 @@ int64_t readIntKey(host::KeyValueStore& s, const std::string& key) {
 int64_t readIntKey(const std::string& key) { return readIntKey(host::store(), key); }
 
 std::string readStringKey(const host::KeyValueStore& s, const std::string& key) {
-  if (!entryFor(key, ValueKind::String)) return {};
-  return s.getString(key);
+  if (!entryFor(key, ValueKind::String) || !s.hasKey(key)) return {};
+  std::string text = s.getString(key);
+  if (text.empty())
+    base::logLine("Store key " + key + " holds " + std::to_string(s.getInt(key)) +
+                  ", where a text belongs; the default is used and the value kept");
+  return text;
 }
 
 bool isMarked(const host::KeyValueStore& s, const std::string& key) { return s.hasKey(key); }

@@ -26,6 +26,9 @@ inline constexpr const char* kSoundVolume = "soundvolume";
 // Player comforts of the settings dialog: 1 on (the default), 0 off.
 inline constexpr const char* kConfirmSpend = "confirmspend";  // ask before a coin spend of 10+
 inline constexpr const char* kReminders = "reminders";        // schedule local reminders
+// The keyboard's shortcuts the player changed: + the meaning ("keybindshop", "keybindpan-left"),
+// holding the key's name by its place ("B", "Left"); absent while the default holds.
+inline constexpr const char* kKeyBindPrefix = "keybind";
 inline constexpr const char* kHangrao = "hangrao";
 inline constexpr const char* kMothemdat = "mothemdat";
 inline constexpr const char* kMothemdatmax = "mothemdatmax";
@@ -128,6 +131,7 @@ inline constexpr int64_t kMaxMissionProgress = 1'000'000'000;
 // 0 (or "") and the log names it.
 int64_t readIntKey(host::KeyValueStore& s, const std::string& key);
 int64_t readIntKey(const std::string& key);  // from the game's store
+// A text key: "" when absent, or when a number sits where the text belongs (left as it is).
 std::string readStringKey(const host::KeyValueStore& s, const std::string& key);
 // Whether a Mark key (or any key) is present.
 bool isMarked(const host::KeyValueStore& s, const std::string& key);

@@ -12,7 +12,8 @@ std::string shortcutTarget(const std::string& key) {
   if (key == k::kWarehouse) return "HUD/buttons/btnKho";  // the warehouse has a btnKho of its own
   if (key == k::kMissions) return "HUD/buttons/btnMisssion";
   if (key == k::kHome) return "HUD/buttons/btnHome";
-  if (key == k::kOrders) return "NhaCho";  // the market house opens the order board
+  if (key == k::kSettings) return "HUD/side/btnSetting";  // a controller's Start
+  if (key == k::kOrders) return "NhaCho";                 // the market house opens the order board
   return {};
 }
 

@@ -1,6 +1,7 @@
 #include "world/register.h"
 
 #include "world/farm_ground.h"
+#include "world/hands_overlay.h"
 #include "world/load_scenes.h"
 #include "world/manager.h"
 #include "world/map_objects.h"
@@ -12,6 +13,7 @@ void registerWorldBehaviours(eng::BehaviourRegistry& r) {
   r.addOnce<LoadScenes>("LoadScenes");
   r.addOnce<FarmGround>("FarmGround");
   r.addOnce<Manager>("Manager");
+  r.addOnce<HandsOverlay>("HandsOverlay");
   r.addOnce<ProhibitedZone>("ProhibitedZone");
   r.addOnce<MapDepth>("MapDepth");
   r.addOnce<GridOverlay>("test");

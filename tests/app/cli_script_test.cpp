@@ -256,6 +256,17 @@ TEST(Script, BadLinesNameTheLineAndWhy) {
       {"expect-item Usd lots\n", "wants KIND N"},
       {"expect-uncovered txtUSD\n", "wants PATH BY"},
       {"release now\n", "takes no argument"},
+      {"key-hold d\n", "the seconds it is held"},
+      {"key-hold right-click 1\n", "wants a key"},
+      {"scroll 1\n", "wants DX DY"},
+      {"wheel 0.5\n", "whole number of notches"},
+      {"pinch 0\n", "zoom factor from 0.1 to 10"},
+      {"pad\n", "wants connect"},
+      {"pad button x\n", "wants connect"},
+      {"pad stick middle 0 0 1\n", "wants connect"},
+      {"pad stick left 2 0 1\n", "from -1 to 1"},
+      {"pad trigger right -0.5 1\n", "from 0 to 1"},
+      {"expect-hovered\n", "wants a PATH"},
   };
   for (const auto& c : cases) {
     std::string err;

@@ -26,6 +26,7 @@
 #include "core/localization.h"
 #include "engagement/settings.h"
 #include "engagement/statistics_view.h"
+#include "engagement/shortcuts_dialog.h"
 #include "engagement/ui_backups.h"
 #include "engine/components.h"
 #include "engine/templates.h"
@@ -44,6 +45,8 @@
 #include "ui/interface_scale.h"
 #include "ui/spend_confirm.h"
 #include "ui/widgets.h"
+#include "world/hands_overlay.h"
+#include "world/tooltips.h"
 #include "world/tutorial_steps.h"
 
 namespace olvtest {
@@ -405,6 +408,35 @@ class LayoutCheck : public GameFixture,
     c.check(*root, where, lang, false);
   }
 
+  // Above the scene: every tooltip by the pointer in the window's corners and middle, and the
+  // keys dialog as it opens and as it waits for a key.
+  void checkHands(Checker& c, const std::string& lang) {
+    eng::Node* hands = engine().find("Hands");
+    ASSERT_NE(hands, nullptr);
+    eng::Node* tip = hands->find("Tooltip");
+    eng::Node* text = tip ? tip->find("txt") : nullptr;
+    ASSERT_NE(text, nullptr);
+    const eng::Vec2 out = engine().camera().outputSize();
+    tip->setActive(true);
+    for (const std::string& key : olv::tooltipKeys()) {
+      text->label()->setText(olv::QenLanguage::mmmTranslation(key));
+      for (eng::Vec2 at : {eng::Vec2{1, 1}, eng::Vec2{out.x - 1, 1}, eng::Vec2{1, out.y - 1},
+                           eng::Vec2{out.x - 1, out.y - 1}, eng::Vec2{out.x / 2, out.y / 2}}) {
+        olv::placeTooltip(*tip, *text, at);
+        c.check(*hands, "tooltip " + key, lang, false);
+      }
+    }
+    tip->setActive(false);
+    ASSERT_NE(olv::DialogShortcuts::instance, nullptr);
+    olv::DialogShortcuts::instance->Open();
+    frames(1);
+    c.check(*hands, "keys dialog", lang, false);
+    tap("DialogShortcuts/dialog/rows/row_zoom-out/btnKey");
+    c.check(*hands, "keys dialog waiting for a key", lang, false);
+    olv::DialogShortcuts::instance->close();
+    frames(1);
+  }
+
   void checkGameStates(Checker& c, const std::string& lang) {
     const olv::Catalog& cat = *olv::content();
     checkShown(c, "farm HUD", lang);
@@ -583,6 +615,7 @@ class LayoutCheck : public GameFixture,
       checkShown(c, "feeding dialog, feed " + std::to_string(k), lang);
     }
     feeding->dong();
+    checkHands(c, lang);
     // Every notice, one at a time.
     for (const std::string& key : noticeKeys()) {
       manager().ThongBaoCanvas(olv::QenLanguage::mmmTranslation(key));

@@ -61,6 +61,7 @@ TEST_F(DesktopKeys, PanKeysMoveTheViewTheWayTheyPointUnlessLockedOrCovered) {
                                          {"s", 0, -1}}) {
     const eng::Vec2 before = cam().position();
     key(c.key);
+    wait(0.2);  // a tap's step glides
     const eng::Vec2 d = cam().position() - before;
     EXPECT_GT(d.x * c.dx + d.y * c.dy, 0.5f) << c.key;
     EXPECT_NEAR(d.x * c.dy + d.y * c.dx, 0, 1e-4) << c.key << ": straight, not aslant";

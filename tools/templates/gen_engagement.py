@@ -208,6 +208,9 @@ def settings():
         g.text_button("btnRestore", "blue", [380, 58], (right, -188), key="Restore a backup", font=24),
         *scale_row(-256, right),
         g.close_button((430, 280)),
+        # The keys and controller dialog (tools/templates/gen_hands.py): an icon, named by its
+        # tooltip.
+        g.button("btnShortcuts", "ui/btn_keys", [72, 72], (-420, 280), sliced=False),
     ], active=False)
     dim = g.dim()
     dim["active"] = False

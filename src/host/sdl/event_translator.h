@@ -4,12 +4,14 @@
 // key, focus and lifecycle. Keeps no SDL state of its own, so tests feed it made-up events.
 #include <SDL.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/host_event.h"
 #include "engine/render.h"
+#include "host/key_bindings.h"
 
 namespace host::sdl {
 
@@ -19,7 +21,27 @@ const char* keyMeaning(SDL_Scancode sc, SDL_Keycode kc, Uint16 mod);
 // The SDL event a player's key or click makes, by a short name (scripts and tests): "escape",
 // "right-click", "plus", "minus", "left", "right", "up", "down", "home" and the letters b, i, o,
 // m, h, w, a, s, d. False for any other name.
+// Any other single letter or digit names its key as on a US keyboard.
 bool keyEventNamed(const std::string& name, SDL_Event& out);
+// The release of the same key (false for right-click and unknown names).
+bool keyReleaseNamed(const std::string& name, SDL_Event& out);
+
+using host::kKeyBound;
+
+// A touchpad pinch: the fingers' normalised distance change to a zoom factor's logarithm.
+inline constexpr float kTouchpadPinchGain = 4.0f;
+
+// What a wheel event means: the zoom of a mouse's wheel or the scroll of a touchpad's two
+// fingers. strokeGoingOn: a touchpad's scroll came a moment ago.
+enum class WheelKind { Zoom, Scroll };
+WheelKind wheelKind(const SDL_MouseWheelEvent& w, Uint16 mod, bool strokeGoingOn);
+
+// A controller's buttons and axes by the engine's names ("a", "b", "start"; "leftx", ...,
+// "righttrigger"), empty for the ones the game leaves alone; an axis's value -1..1 (a trigger
+// 0..1), its noise left out.
+std::string padButtonName(Uint8 button);
+std::string padAxisName(Uint8 axis);
+float padAxisValue(Uint8 axis, Sint16 raw);
 
 class EventTranslator {
  public:
@@ -42,6 +64,11 @@ class EventTranslator {
 
   eng::Vec2 window_{1, 1}, output_{1, 1};
   eng::Vec2 lastResize_{0, 0};
+  // A touchpad's scroll stroke: events this close together belong to it.
+  static constexpr Uint32 kStrokeGapMs = 300;
+  Uint32 lastScrollMs_ = 0;
+  eng::Vec2 mouse_{0, 0};  // the mouse's last place, output pixels (a touchpad pinch zooms there)
+  std::map<std::pair<SDL_JoystickID, Uint8>, float> axes_;
   bool minimized_ = false;
   bool paused_ = false;
   std::map<SDL_FingerID, int> fingers_;

@@ -91,6 +91,9 @@ SdlPlatform::SdlPlatform(WindowConfig window, RendererConfig renderer) {
     throw;
   }
   audio_ = std::make_unique<SdlAudio>(renderer.assetRoots);
+  // Controllers are optional: without the subsystem the game plays on with mouse and keys.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    base::logWarning(std::string("SdlPlatform controllers: ") + SDL_GetError());
   SDL_SetWindowMinimumSize(window_, window.minWidth, window.minHeight);
   if (!window.iconFile.empty()) {
     if (SDL_Surface* icon = IMG_Load(window.iconFile.c_str())) {
@@ -107,6 +110,9 @@ SdlPlatform::SdlPlatform(WindowConfig window, RendererConfig renderer) {
 }
 
 SdlPlatform::~SdlPlatform() {
+  for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+  pads_.clear();
+  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   audio_.reset();
   renderer_.reset();
   SDL_DestroyWindow(window_);
@@ -155,6 +161,28 @@ void SdlPlatform::pollEvents(std::vector<eng::HostEvent>& out) {
     if (e.type == SDL_WINDOWEVENT &&
         (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_MOVED))
       notePlacement();
+    if (e.type == SDL_CONTROLLERDEVICEADDED) {
+      // Hot-plugged (and those plugged in before the start): opened so its events come, and
+      // reported by the instance id its removal will name.
+      SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which);
+      if (!pad) continue;
+      const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+      if (pads_.count(id)) {
+        SDL_GameControllerClose(pad);
+        continue;
+      }
+      pads_[id] = pad;
+      base::logLine(std::string("SdlPlatform: controller ") +
+                    (SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?") +
+                    " plugged in");
+      e.cdevice.which = id;
+    } else if (e.type == SDL_CONTROLLERDEVICEREMOVED) {
+      auto it = pads_.find(e.cdevice.which);
+      if (it == pads_.end()) continue;
+      SDL_GameControllerClose(it->second);
+      pads_.erase(it);
+      base::logLine("SdlPlatform: a controller was unplugged");
+    }
     if (translator_.translate(e, out) == EventTranslator::HostAction::ToggleFullscreen)
       toggleFullscreen();
   }

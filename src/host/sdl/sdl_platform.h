@@ -4,6 +4,7 @@
 // of the input reaches the engine as HostEvents.
 #include <SDL.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,6 +72,8 @@ class SdlPlatform {
   std::unique_ptr<SdlRenderer> renderer_;
   std::unique_ptr<SdlAudio> audio_;
   EventTranslator translator_;
+  // The controllers plugged in, by instance id (opened as they come, closed as they go).
+  std::map<SDL_JoystickID, SDL_GameController*> pads_;
   WindowPlacement placement_;
 };
 

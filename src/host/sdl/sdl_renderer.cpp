@@ -221,6 +221,12 @@ void SdlRenderer::drawQuad(const eng::Vec2 quad[4], eng::Color color) {
   queueQuad(nullptr, v);
 }
 
+void SdlRenderer::setAdditive(bool on) {
+  if (on == additive_) return;
+  flush();
+  additive_ = on;
+}
+
 void SdlRenderer::queueQuad(SDL_Texture* tex, const SDL_Vertex v[4]) {
   // Quads of one texture in a row go to SDL as one geometry call: draw order is kept, and the
   // per-call cost (validation, the GPU backends' state changes) is paid once per run.
@@ -233,8 +239,10 @@ void SdlRenderer::queueQuad(SDL_Texture* tex, const SDL_Vertex v[4]) {
 
 void SdlRenderer::flush() {
   if (batchV_.empty()) return;
+  if (additive_ && batchTex_) SDL_SetTextureBlendMode(batchTex_, SDL_BLENDMODE_ADD);
   SDL_RenderGeometry(renderer_, batchTex_, batchV_.data(), static_cast<int>(batchV_.size()),
                      batchI_.data(), static_cast<int>(batchI_.size()));
+  if (additive_ && batchTex_) SDL_SetTextureBlendMode(batchTex_, SDL_BLENDMODE_BLEND);
   batchV_.clear();
   batchI_.clear();
 }

@@ -51,6 +51,7 @@ class SdlRenderer final : public eng::RenderBackend {
   bool beginPartialFrame() override;
   void commitArea(const eng::RectF& px) override;
   void fillRect(const eng::RectF& px, eng::Color c) override;
+  void setAdditive(bool on) override;
   void drawSprite(const std::string& textureId, eng::RectF src, const eng::Vec2 quad[4],
                   eng::Color tint) override;
   void drawQuad(const eng::Vec2 quad[4], eng::Color color) override;
@@ -119,6 +120,7 @@ class SdlRenderer final : public eng::RenderBackend {
   std::unique_ptr<TextRenderer> text_;
   std::unordered_map<std::string, Texture> textures_;
   std::vector<Blit>* blitLog_ = nullptr;
+  bool additive_ = false;
   SDL_Texture* batchTex_ = nullptr;  // the texture of the queued quads (nullptr: flat colour)
   std::vector<SDL_Vertex> batchV_;
   std::vector<int> batchI_;

@@ -149,7 +149,8 @@ TEST(EventTranslator, KeysBecomeTheirMeanings) {
       {SDL_SCANCODE_HOME, SDLK_HOME, 0, 0, "home"},
       {SDL_SCANCODE_EQUALS, SDLK_EQUALS, KMOD_LSHIFT, 0, "zoom-in"},  // + on a US keyboard
       {SDL_SCANCODE_KP_MINUS, SDLK_KP_MINUS, 0, 1, "zoom-out"},       // held: keeps zooming
-      {SDL_SCANCODE_LEFT, SDLK_LEFT, 0, 1, "pan-left"},
+      {SDL_SCANCODE_LEFT, SDLK_LEFT, 0, 0, "pan-left"},
+      {SDL_SCANCODE_LEFT, SDLK_LEFT, 0, 1, nullptr},  // held: the map glides until the release
       // WASD by place: on AZERTY the key left of S prints Q and still pans left.
       {SDL_SCANCODE_A, SDLK_q, 0, 0, "pan-left"},
       {SDL_SCANCODE_W, SDLK_z, 0, 0, "pan-up"},
