@@ -117,6 +117,8 @@ void Detail::Close() {
   if (Manager* m = ctx::mgr()) m->batButton();
 }
 
+bool Detail::isShown() const { return node()->child(0) && node()->child(0)->activeInHierarchy(); }
+
 void Detail::mmmBtnUpgrade() {
   if (buildingID) outside().upgradeOpen(*buildingID);
 }

@@ -23,6 +23,7 @@ class Detail : public eng::Behaviour {
   void Open(const std::string& eng, bool checkUpgrade, int level,
             std::shared_ptr<BuildingID> record);
   void Close();
+  bool isShown() const;
   void mmmBtnUpgrade();
   void mmmBtnInfo();
 

@@ -2,6 +2,7 @@
 
 #include "buildings/base_build.h"
 #include "buildings/dialog_move.h"
+#include "buildings/info_dialogs.h"
 #include "core/localization.h"
 #include "ui/widgets.h"
 #include "world/game_context.h"
@@ -63,7 +64,12 @@ void UndoPlacement::forgetPurchase(const std::string& name) {
 void UndoPlacement::update(double) {
   if (!offered()) return;
   // Another move takes the place of the one this would undo.
-  if (ui::frameTime() >= until_ || DialogMove::isOpen) hide();
+  if (ui::frameTime() >= until_ || DialogMove::isOpen) {
+    hide();
+    return;
+  }
+  // The detail bar stands where the button does: the button waits under it.
+  ui::show(ui::child(node(), "bar"), !(Detail::instance && Detail::instance->isShown()));
 }
 
 void UndoPlacement::undo() {

@@ -40,7 +40,7 @@ bool storable(EmBuildType type) {
 
 std::vector<StoredBuilding> storedBuildings() { return storagebox::read(); }
 
-Outcome<PutAway> putAway(PlayerInfo& p, const Catalog& c, const BuildingID& b, double now) {
+Outcome<PutAway> putAway(PlayerInfo& p, const Catalog& c, BuildingID& b, double now) {
   const std::shared_ptr<BuildingID> r = placed(p, b);
   if (!r || !storable(r->emBuildType) || r->checkXayDung)
     return Outcome<PutAway>::refused(kNoticeStoreFixed);

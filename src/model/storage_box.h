@@ -38,7 +38,7 @@ struct PutAway {
 // leaves the farm and joins the box, saved as one. A factory's due entries go to its tray first.
 // Refused, changing nothing, for a kind the box does not take, an unplaced building, or while
 // a construction or an upgrade runs.
-Outcome<PutAway> putAway(PlayerInfo& p, const Catalog& c, const BuildingID& b, double now);
+Outcome<PutAway> putAway(PlayerInfo& p, const Catalog& c, BuildingID& b, double now);
 
 // What the box holds now.
 std::vector<StoredBuilding> storedBuildings();
