@@ -21,7 +21,6 @@ class PlayerInfo;
 
 namespace olv::model {
 
-
 // The player holds `need` of a currency (a price of 0 or less is always met).
 bool affords(const PlayerInfo& p, Items kind, int need);
 
