@@ -102,6 +102,7 @@ class DataFolderRun : public ::testing::Test {
     std::string out;
     if (sqlite3_open_v2((data() / "store.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
         SQLITE_OK) {
+      sqlite3_busy_timeout(db, 5000);  // the game may be between the two halves of a commit
       sqlite3_stmt* q = nullptr;
       sqlite3_prepare_v2(db, "SELECT v FROM kv WHERE k = ?", -1, &q, nullptr);
       sqlite3_bind_text(q, 1, key.c_str(), -1, SQLITE_TRANSIENT);
@@ -192,7 +193,11 @@ TEST_F(DataFolderRun, ALockFileRemovedWhileAGamePlaysIsMadeAgain) {
 
 TEST_F(DataFolderRun, AFolderTakenByAnotherGameIsNeverWrittenAgainAndTheGameSaysSo) {
   const pid_t game = startGame();
-  // Another game's lock on a new file put in place at once, so there is no moment without one.
+  // Once the game has saved its farm (a slow build may not have yet)...
+  const auto saved = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (storedText(kDevice).empty() && std::chrono::steady_clock::now() < saved)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  // ...another game's lock on a new file is put in place at once, with no moment without one.
   const fs::path other = data() / "other.lock";
   const int fd = open(other.c_str(), O_RDWR | O_CREAT, 0644);
   ASSERT_GE(fd, 0);
