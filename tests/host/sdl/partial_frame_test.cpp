@@ -83,7 +83,10 @@ class PartialFrame : public ::testing::Test {
 
   // The last finished frame's pixels.
   std::string pixels() {
-    const std::string path = ::testing::TempDir() + "partial_frame.png";
+    // One file per test: ctest runs this suite's tests side by side.
+    const std::string path = ::testing::TempDir() + "partial_frame_" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                             ".png";
     EXPECT_TRUE(renderer.saveScreenshot(path));
     SDL_Surface* s = IMG_Load(path.c_str());
     EXPECT_NE(s, nullptr);
