@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/engine.h"
 #include "engine/templates.h"
 
 namespace eng {
@@ -86,6 +87,10 @@ void Animator::start() {
 void Animator::update(double dt) {
   if (!anim_) return;
   t_ += dt;
+  // Ambient motion steps on the engine's ambient clock (its end too), and does not move at all
+  // while its node is out of sight. Its time runs on, so it comes back into view in phase.
+  Engine* e = anim_->isAmbient() ? Engine::current() : nullptr;
+  if (e && !e->ambientStep()) return;
   double d = anim_->duration > 0 ? anim_->duration : 1e-6;
   if (!anim_->loop && t_ >= d) {
     auto done = std::move(done_);
@@ -93,11 +98,17 @@ void Animator::update(double dt) {
     if (done) done();
     return;
   }
+  if (e && !e->nearView(*node())) return;
   float phase = static_cast<float>(std::fmod(t_, d) / d);
   if (anim_->apply) anim_->apply(*node(), base_, phase);
 }
 
 void Animator::onDisable() { stop(); }
+
+bool onAmbientStep() {
+  const Engine* e = Engine::current();
+  return !e || e->ambientStep();
+}
 
 Animator* playAnimation(Node* n, const std::string& name, std::function<void()> onDone) {
   if (!n || !AnimationRegistry::global().find(name)) return nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 // Named procedural animations ("ClickOb" squash, "sway", "pop", "pulse"; game code registers
 // more) played by an Animator on a node. An animation works relative to the node's pose when it
-// started and restores that pose when it ends or is stopped.
+// started and restores that pose when it ends or is stopped. A looping one is ambient (and any
+// marked so): it moves on the engine's ambient clock (Engine::kAmbientHz) and stands still out
+// of sight, its time running on.
 #include <functional>
 #include <map>
 #include <string>
@@ -23,6 +25,10 @@ struct ProceduralAnimation {
   bool loop = false;
   // t: 0..1 within the cycle.
   std::function<void(Node&, const Pose& base, float t)> apply;
+  // Idle life (an animal's flourish) rather than an answer to the player: moves on the ambient
+  // clock and not while out of sight, as every loop does.
+  bool ambient = false;
+  bool isAmbient() const { return loop || ambient; }
 };
 
 class AnimationRegistry {
@@ -60,6 +66,10 @@ class Animator : public Behaviour {
   double t_ = 0;
   std::function<void()> done_;
 };
+
+// Whether this frame is one of the running engine's ambient steps (true without an engine): idle
+// life played from routines starts and ends on them.
+bool onAmbientStep();
 
 // Plays a named animation on n, adding an Animator if it has none. nullptr for unknown names.
 Animator* playAnimation(Node* n, const std::string& name, std::function<void()> onDone = {});

@@ -87,6 +87,9 @@ bool Engine::frame(double dt) {
   dt_ = dt;
   time_ += dt;
   ++frames_;
+  const auto ambient = static_cast<int64_t>(std::floor(time_ * kAmbientHz));
+  ambientStep_ = ambient != ambientIndex_;
+  ambientIndex_ = ambient;
   applySceneLoad();
   syncOutputSize();
   prepareDrawList();
@@ -116,8 +119,18 @@ bool Engine::frame(double dt) {
   tweens_.tick(dt);
   camera_.tick(dt);
   prepareDrawList();
-  for (ParticleEmitter* e : emitters_)
-    if (e->node()->live()) e->tick(dt);
+  for (ParticleEmitter* e : emitters_) {
+    if (!e->node()->live()) continue;
+    if (!e->settings.loop) {
+      e->tick(dt);
+      continue;
+    }
+    // Smoke and other endless emitters: on the ambient clock, and still while out of sight.
+    e->ambientDt_ += dt;
+    if (!ambientStep_) continue;
+    if (emitterNearView(*e)) e->tick(e->ambientDt_);
+    e->ambientDt_ = 0;
+  }
 
   tree::runDueDestroys(Scheduler::current().now());
   tree::flushDestroyed();
@@ -623,21 +636,25 @@ constexpr float kHoverLight = 0.22f;
 constexpr size_t kDamageWalkBudget = 4096;
 }  // namespace
 
+bool Engine::measureSpace(DrawItem& it) {
+  // A sprite's bounds in its space change only with its node: most frames move nothing, and
+  // one off screen is passed over without touching it.
+  if (it.spaceState == 0) {
+    RectF local;
+    it.spaceState = 2;
+    if (it.d->localBounds(renderer_, local)) {
+      it.space = transformRect(it.n->worldMatrix(), local);
+      it.spaceState = 1;
+    }
+  }
+  return it.spaceState == 1;
+}
+
 bool Engine::currentPx(DrawItem& it, RectF& out) {
   Drawable* d = it.d;
   const Affine& space = it.canvas ? canvasPx_ : worldPx_;
   if (it.sprite) {
-    // A sprite's bounds in its space change only with its node: most frames move nothing, and
-    // one off screen is passed over without touching it.
-    if (it.spaceState == 0) {
-      RectF local;
-      it.spaceState = 2;
-      if (d->localBounds(renderer_, local)) {
-        it.space = transformRect(it.n->worldMatrix(), local);
-        it.spaceState = 1;
-      }
-    }
-    if (it.spaceState != 1) return false;
+    if (!measureSpace(it)) return false;
     out = transformRect(space, it.space);
     out = {out.x - kDamageMarginPx, out.y - kDamageMarginPx, out.w + 2 * kDamageMarginPx,
            out.h + 2 * kDamageMarginPx};
@@ -832,6 +849,50 @@ void Engine::paint(bool partial) {
   wholeFrame_ = false;
   everDrawn_ = true;
   ++(partial ? partialFrames_ : wholeFrames_);
+}
+
+bool Engine::nearView(const Node& n) {
+  if (!renderEnabled_ || !everDrawn_) return true;
+  const RectF vp = camera_.viewportPx();
+  const Affine world = camera_.worldToScreenMatrix();
+  const float s = canvasScale();
+  const Vec2 cc = center(canvasRectPx());
+  const Affine canvas{s, 0, 0, -s, cc.x, cc.y};
+  bool measured = false, unknown = false, near = false;
+  const std::function<void(const Node&)> visit = [&](const Node& x) {
+    if (!x.activeSelf() || x.isDestroyed()) return;
+    for (auto& c : x.components()) {
+      const Drawable* d = c->asDrawable();
+      if (!d || c->kind() != Component::Kind::Sprite) continue;
+      if (d->drawIndex_ >= draw_.size() || draw_[d->drawIndex_].d != d) {
+        unknown = true;  // joins the draw list at the next frame
+        return;
+      }
+      DrawItem& it = draw_[d->drawIndex_];
+      if (!measureSpace(it)) continue;
+      measured = true;
+      RectF r = transformRect(it.canvas ? canvas : world, it.space);
+      const float grow = std::max(r.w, r.h);
+      r = {r.x - grow, r.y - grow, r.w + 2 * grow, r.h + 2 * grow};
+      if (intersects(r, vp)) near = true;
+    }
+    for (size_t i = 0; i < x.childCount() && !near && !unknown; ++i) visit(*x.child(i));
+  };
+  visit(n);
+  return near || unknown || !measured;
+}
+
+bool Engine::emitterNearView(const ParticleEmitter& e) {
+  if (!renderEnabled_ || !everDrawn_) return true;
+  const ParticleSettings& p = e.settings;
+  // The farthest a particle gets from the emitter in its life, in the emitter's units.
+  const float life = std::max(p.lifetimeMin, p.lifetimeMax);
+  const float gravity = std::sqrt(p.gravity.x * p.gravity.x + p.gravity.y * p.gravity.y);
+  const float reach = std::max(std::fabs(p.spawnHalfExtent.x), std::fabs(p.spawnHalfExtent.y)) +
+                      std::max(std::fabs(p.speedMin), std::fabs(p.speedMax)) * life +
+                      0.5f * gravity * life * life + std::max(p.sizeStart, p.sizeEnd);
+  const RectF px = transformRect(nodeToPx(*e.node()), {-reach, -reach, 2 * reach, 2 * reach});
+  return intersects(px, camera_.viewportPx());
 }
 
 // --- Queries --------------------------------------------------------------------------------

@@ -85,6 +85,15 @@ class Engine : private changes::TreeListener {
 
   double time() const { return time_; }
   double deltaTime() const { return dt_; }
+  // Looping ambient motion (pulsing icons, animals, factory smoke) steps at this rate, all of it
+  // in the same frames: a frame drawn for one pulse then serves every other.
+  static constexpr double kAmbientHz = 20;
+  // Whether this frame is one of the ambient clock's steps.
+  bool ambientStep() const { return ambientStep_; }
+  // Whether n may be seen now or within its own size of the view (what an ambient animation
+  // moves it by), by its sprites' bounds as last measured. True when that is not known: not
+  // drawing, nothing drawn yet, a node with no sprite or not yet in the draw list.
+  bool nearView(const Node& n);
   uint64_t frameCount() const { return frames_; }
 
   // Non-pointer host events (back, focus, pause, resume, quit, resize, text) after behaviours
@@ -257,6 +266,11 @@ class Engine : private changes::TreeListener {
   void addDamage(RectF px);
   // The pixels a draw item covers now (false: it draws nothing), for culling and damage.
   bool currentPx(DrawItem& it, RectF& out);
+  // A sprite item's bounds in its space (measured once after its node changes); false: it draws
+  // nothing.
+  bool measureSpace(DrawItem& it);
+  // A looping emitter whose particles could reach the view from where it stands.
+  bool emitterNearView(const ParticleEmitter& e);
   bool drawnNow(const Drawable& d) const { return d.drawnEpoch_ == epoch_; }
   // Draws the frame: whole, or only the damaged areas over the last frame's pixels.
   void paint(bool partial);
@@ -353,6 +367,8 @@ class Engine : private changes::TreeListener {
   size_t drawnItems_ = 0;
   double time_ = 0, dt_ = 0;
   uint64_t frames_ = 0;
+  bool ambientStep_ = true;
+  int64_t ambientIndex_ = -1;
 };
 
 }  // namespace eng

@@ -63,8 +63,10 @@ class ParticleEmitter : public Drawable {
     Vec2 pos, vel;
     float age, life, rot, spin;
   };
+  friend class Engine;
   void emit(int n);
   std::vector<Particle> particles_;
+  double ambientDt_ = 0;  // time owed to a looping emitter since its last step
   bool playing_ = false;
   double emitTime_ = 0;
   double carry_ = 0;

@@ -14,7 +14,8 @@ constexpr float kTau = 6.28318530718f;
 void add(const char* name, double duration, bool loop,
          std::function<void(eng::Node&, const eng::Pose&, float)> apply) {
   auto& r = eng::AnimationRegistry::global();
-  if (!r.find(name)) r.add(name, {duration, loop, std::move(apply)});
+  // All of them are the animals' idle life, none an answer to a tap.
+  if (!r.find(name)) r.add(name, {duration, loop, std::move(apply), true});
 }
 }  // namespace
 

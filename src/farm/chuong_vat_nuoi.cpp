@@ -421,8 +421,12 @@ eng::Routine RandomAnim::loop() {
     if (n == 0) continue;
     eng::Node* figure =
         node()->child(static_cast<size_t>(host::random().range(0, static_cast<int>(n))));
+    // The flourish starts and ends on the ambient clock's steps, in the frames every other idle
+    // motion is drawn: off them, each start and end would draw a frame of its own.
+    while (!eng::onAmbientStep()) co_await eng::nextFrame();
     eng::playAnimation(figure, "1");
     co_await eng::wait(kPlaySeconds);
+    while (!eng::onAmbientStep()) co_await eng::nextFrame();
     if (auto* a = figure->get<eng::Animator>()) a->stop();
   }
 }

@@ -201,6 +201,7 @@ class Manager : public eng::Behaviour {
   eng::Routine walkerRoutine();
   void stopWalker();
   void updateWalker(double dt);
+  double walkerDt_ = 0;  // frame time owed to the walker since its last step
   eng::Node* spawnFlight(int kind, int amount, Vec2f pos, const std::string& icon = {});
   eng::Node* spawnEffect(const std::string& templateId, Vec2f pos, double life);
   eng::Routine delayLV10Routine();

@@ -1,6 +1,7 @@
 // The walking characters: every 5 to 7 s one appears on a free cell, wanders cell by cell over
 // free cells for 10 s and leaves. None walks while the grid overlay is shown.
 #include "base/random.h"
+#include "engine/animation.h"
 #include "engine/components.h"
 #include "engine/engine.h"
 #include "host/services.h"
@@ -38,11 +39,18 @@ eng::Routine Manager::walkerRoutine() {
 void Manager::stopWalker() {
   if (nhanvat) nhanvat->destroy();
   nhanvat = nullptr;
+  walkerDt_ = 0;
   checkvitri = false;
   checkmove = false;
 }
 
 void Manager::updateWalker(double dt) {
+  // A walker is ambient life: it moves on the ambient clock, and not while out of sight.
+  walkerDt_ += dt;
+  if (!eng::onAmbientStep()) return;
+  dt = walkerDt_;
+  walkerDt_ = 0;
+  if (eng::Engine* e = eng::Engine::current(); e && !e->nearView(*nhanvat)) return;
   if (checkvitri) {
     dem = host::random().range(0, 4);
     static constexpr int kDx[4] = {1, -1, 0, 0};

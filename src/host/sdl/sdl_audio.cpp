@@ -111,6 +111,10 @@ Mix_Chunk* SdlAudio::chunk(const std::string& id) {
     base::logWarning("SdlAudio sound not found: " + id);
   else if (!(c = Mix_LoadWAV(path.c_str())))
     base::logWarning("SdlAudio cannot read " + path + ": " + Mix_GetError());
+  // The mixer converts a clip (22 kHz mono to the device's 44 kHz stereo) in a buffer sized for
+  // the conversion's widest step, several times the converted sound, and keeps all of it.
+  if (c && c->allocated && c->alen > 0)
+    if (void* fitted = SDL_realloc(c->abuf, c->alen)) c->abuf = static_cast<Uint8*>(fitted);
   return chunks_.emplace(id, c).first->second;
 }
 

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -82,7 +83,10 @@ class PartialFrame : public ::testing::Test {
 
   // The last finished frame's pixels.
   std::string pixels() {
-    const std::string path = ::testing::TempDir() + "partial_frame.png";
+    // One file per test: ctest runs this suite's tests side by side.
+    const std::string path = ::testing::TempDir() + "partial_frame_" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                             ".png";
     EXPECT_TRUE(renderer.saveScreenshot(path));
     SDL_Surface* s = IMG_Load(path.c_str());
     EXPECT_NE(s, nullptr);
@@ -145,7 +149,13 @@ TEST_F(PartialFrame, DrawnInPartEqualsTheWholeFrame) {
   expectSameAsWhole("one destroyed", [&] { find("new")->destroy(); });
   find("smoke")->setActive(true);
   engine->frame(1.0 / 60);
-  for (int i = 0; i < 5; ++i) expectSameAsWhole("smoke rises", [] {});
+  // Smoke moves on the ambient clock: the frames between its steps draw nothing.
+  const auto untilItsStep = [this] {
+    const auto step = [](double t) { return std::floor(t * eng::Engine::kAmbientHz); };
+    while (step(engine->time() + 1.0 / 60) == step(engine->time()))
+      EXPECT_FALSE(engine->frame(1.0 / 60));
+  };
+  for (int i = 0; i < 5; ++i) expectSameAsWhole("smoke rises", untilItsStep);
 }
 
 TEST_F(PartialFrame, NothingChangedOnScreenDrawsNothing) {
