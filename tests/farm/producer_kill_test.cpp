@@ -10,6 +10,7 @@
 #include "core/qen_system.h"
 #include "farm/cay_lau_nam.h"
 #include "farm/chuong_vat_nuoi.h"
+#include "farm/factory_support.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -21,18 +22,7 @@ class ProducerKill : public olvtest::GameFixture {
  protected:
   // Bought, confirmed and completed on grass of its own.
   olv::BaseBuild* built(EmBuildType type) {
-    olv::BaseBuild* b = olv::mmmInitBuilder(type, 0, {0, 16, -4}, true);
-    if (!b) return nullptr;
-    wait(0.6);
-    const olv::Vec2f at = manager().posStart({0, 16});
-    b->node()->setPosition({at.x, at.y, -4});
-    b->checkTrung();
-    b->ButtonYes();
-    b->mBuildingID->mTimeXayDung = olv::QenSystem::mTimeSystem;
-    wait(1.2);
-    b->HoanThanhXay();
-    wait(2.5);
-    return b;
+    return olvtest::buildAndComplete([this](double s) { wait(s); }, type, 0, 0, 16);
   }
   static void harvest(olv::BaseBuild* b) {
     if (auto* tree = dynamic_cast<olv::CayLauNam*>(b)) tree->thuhoach();
