@@ -125,6 +125,7 @@ int main(int argc, char** argv) {
     double blended = 0;
     const eng::Vec2 size = renderer.outputSize();
     for (const host::sdl::Blit& b : blits) {
+      if (!b.blended) continue;  // copied over what was there (the backdrop, opaque art)
       const float w = std::min(b.dst.x + b.dst.w, size.x) - std::max(b.dst.x, 0.0f);
       const float h = std::min(b.dst.y + b.dst.h, size.y) - std::max(b.dst.y, 0.0f);
       if (w > 0 && h > 0) blended += static_cast<double>(w) * h;

@@ -52,6 +52,10 @@ class Drawable : public Component {
   // Whether a UI drawable blocks pointers (counts for "is the pointer over UI").
   bool raycastTarget() const { return raycast_; }
   void setRaycastTarget(bool r) { raycast_ = r; }
+  // It lies under everything on the map and draws the same until its node changes (a ground
+  // tile): drawn first, it is kept in the engine's backdrop instead of drawn in every frame.
+  bool staticGround() const { return ground_; }
+  void setStaticGround(bool g);
 
   // What it covers, in its node's local units; false when it draws nothing.
   virtual bool localBounds(RenderBackend& r, RectF& out) const = 0;
@@ -80,6 +84,7 @@ class Drawable : public Component {
   int order_ = 0;
   bool visible_ = true;
   bool raycast_ = true;
+  bool ground_ = false;
 };
 
 enum class FillMethod { None, Horizontal, Vertical };

@@ -290,6 +290,7 @@ void Engine::nodeLeft(Node& n) {
     if (Drawable* d = c->asDrawable()) {
       // What it drew is drawn over.
       if (drawnNow(*d)) addDamage(d->drawnPx_);
+      if (d->staticGround()) backdropDirty_ = true;
       d->drawnEpoch_ = 0;
       if (d->drawIndex_ < draw_.size() && draw_[d->drawIndex_].d == d) {
         draw_[d->drawIndex_].d = nullptr;
@@ -528,6 +529,7 @@ void Engine::prepareDrawList() {
   }
   moved.clear();
   if (recollect) {
+    backdropDirty_ = true;
     previous_.resize(draw_.size());
     for (size_t i = 0; i < draw_.size(); ++i) previous_[i] = draw_[i].d;
     draw_.clear();
@@ -601,6 +603,56 @@ constexpr float kWholeFrameShare = 0.6f;
 constexpr size_t kDamageWalkBudget = 4096;
 }  // namespace
 
+void Engine::drawItem(size_t i, const RectF& clip) {
+  const DrawItem& it = draw_[i];
+  Affine m = (it.canvas ? canvasPx_ : worldPx_) * it.n->worldMatrix();
+  Color tint{};
+  if (Button* btn = it.n->button()) tint = btn->stateTint();
+  DrawContext ctx{renderer_, m, it.n->effectiveAlpha(), tint, &clip};
+  it.d->draw(ctx);
+  it.d->drawnEpoch_ = epoch_;
+  it.d->drawnPx_ = itemPx_[i];
+  ++drawnItems_;
+}
+
+size_t Engine::groundCount() const {
+  size_t n = 0;
+  while (n < draw_.size() && !draw_[n].canvas && draw_[n].d->staticGround()) ++n;
+  return n;
+}
+
+bool Engine::backdropReady(size_t ground, const View& view, bool letterbox,
+                           bool backgroundIsClear) {
+  bool same =
+      backdropValid_ && !backdropDirty_ && view == backdropView_ && backdropItems_.size() == ground;
+  for (size_t i = 0; same && i < ground; ++i) same = backdropItems_[i] == draw_[i].d;
+  if (same) return true;
+  backdropValid_ = false;
+  // While the view moves (a pan, a zoom) the ground is drawn in each frame with the rest; the
+  // backdrop is drawn again once the view holds still.
+  if (!(view == lastView_)) return false;
+  if (!renderer_.beginBackdrop(backgroundIsClear ? camera_.background : clearColor)) return false;
+  const RectF& vp = view.viewport;
+  if (camera_.background.a > 0 && !backgroundIsClear) {
+    Vec2 q[4] = {
+        {vp.x, vp.y}, {vp.x + vp.w, vp.y}, {vp.x + vp.w, vp.y + vp.h}, {vp.x, vp.y + vp.h}};
+    renderer_.drawQuad(q, camera_.background);
+  }
+  if (letterbox) renderer_.setClip(&vp);
+  backdropItems_.resize(ground);
+  for (size_t i = 0; i < ground; ++i) {
+    backdropItems_[i] = draw_[i].d;
+    if (itemShown_[i]) drawItem(i, vp);
+  }
+  if (letterbox) renderer_.setClip(nullptr);
+  renderer_.endBackdrop();
+  backdropView_ = view;
+  backdropValid_ = true;
+  backdropDirty_ = false;
+  ++backdropDraws_;
+  return true;
+}
+
 bool Engine::currentPx(DrawItem& it, RectF& out) {
   Drawable* d = it.d;
   const Affine& space = it.canvas ? canvasPx_ : worldPx_;
@@ -662,6 +714,7 @@ void Engine::damageSubtree(Node& n, size_t& budget) {
   for (auto& c : n.components()) {
     Drawable* d = c->asDrawable();
     if (!d) continue;
+    if (d->staticGround()) backdropDirty_ = true;  // drawn again before it is copied
     if (drawnNow(*d)) addDamage(d->drawnPx_);
     d->drawnEpoch_ = 0;
     RectF px;
@@ -693,6 +746,7 @@ bool Engine::takeDamage() {
     // Which nodes changed is not known: every bound is measured again.
     for (DrawItem& it : draw_) it.spaceState = 0;
     wholeFrame_ = true;
+    backdropDirty_ = true;
   }
   if (!wholeFrame_) {
     const RectF vp = camera_.viewportPx();
@@ -716,18 +770,21 @@ void Engine::paint(bool partial) {
   for (size_t i = 0; i < draw_.size(); ++i) itemShown_[i] = currentPx(draw_[i], itemPx_[i]);
   // Each area draws whole every item that reaches it: when the areas' items come to most of
   // what the whole frame draws (big sprites under many small changes), the whole frame is drawn.
+  // Ground kept in the backdrop costs an area one copy, whatever it holds.
+  const size_t ground = groundCount();
   if (partial) {
+    const size_t from = backdropValid_ && !backdropDirty_ ? ground : 0;
     const auto onScreen = [&vp](const RectF& r) {
       const float w = std::min(r.x + r.w, vp.x + vp.w) - std::max(r.x, vp.x);
       const float h = std::min(r.y + r.h, vp.y + vp.h) - std::max(r.y, vp.y);
       return w > 0 && h > 0 ? w * h : 0.0f;
     };
     double whole = 0, inPart = 0;
-    for (size_t i = 0; i < draw_.size(); ++i)
+    for (size_t i = from; i < draw_.size(); ++i)
       if (itemShown_[i]) whole += onScreen(itemPx_[i]);
     for (const RectF& area : damage_) {
       inPart += area.w * area.h;
-      for (size_t i = 0; i < draw_.size(); ++i)
+      for (size_t i = from; i < draw_.size(); ++i)
         if (itemShown_[i] && intersects(itemPx_[i], area)) inPart += onScreen(itemPx_[i]);
     }
     if (inPart > kWholeFrameShare * (whole + vp.w * vp.h)) partial = false;
@@ -736,22 +793,37 @@ void Engine::paint(bool partial) {
   if (!partial) {
     damage_.assign(1, vp);
     renderer_.beginFrame(backgroundIsClear ? camera_.background : clearColor);
-    if (camera_.background.a > 0 && !backgroundIsClear) {
-      Vec2 q[4] = {
-          {vp.x, vp.y}, {vp.x + vp.w, vp.y}, {vp.x + vp.w, vp.y + vp.h}, {vp.x, vp.y + vp.h}};
-      renderer_.drawQuad(q, camera_.background);
-    }
+    if (++epoch_ == 0) epoch_ = 1;  // what this frame does not draw is not drawn
   }
-  if (!partial && ++epoch_ == 0) epoch_ = 1;  // what this frame does not draw is not drawn
-  const Affine& world = worldPx_;
-  const Affine& canvas = canvasPx_;
-  bool clipped = false;
+  // The static ground under everything comes from the backdrop when it holds it: one copy
+  // instead of every tile blended again.
   drawnItems_ = 0;
+  const View view{worldPx_, vp, out, camera_.background, clearColor};
+  const bool fromBackdrop = ground > 0 && backdropReady(ground, view, letterbox, backgroundIsClear);
+  lastView_ = view;
+  if (!partial && !fromBackdrop && camera_.background.a > 0 && !backgroundIsClear) {
+    Vec2 q[4] = {
+        {vp.x, vp.y}, {vp.x + vp.w, vp.y}, {vp.x + vp.w, vp.y + vp.h}, {vp.x, vp.y + vp.h}};
+    renderer_.drawQuad(q, camera_.background);
+  }
+  if (fromBackdrop) {
+    // Its items count as drawn: what one covered is drawn over when it changes.
+    for (size_t i = 0; i < ground; ++i)
+      if (itemShown_[i]) {
+        draw_[i].d->drawnEpoch_ = epoch_;
+        draw_[i].d->drawnPx_ = itemPx_[i];
+      }
+  }
+  const size_t first = fromBackdrop ? ground : 0;
+  bool clipped = false;
   for (const RectF& area : damage_) {
-    // An area drawn in part starts as the whole frame does: the clear colour, the background.
-    // Every item that reaches it is then drawn as in a whole frame (clipped by no area), so its
-    // pixels there are the whole frame's.
-    if (partial) {
+    // An area drawn in part starts as the whole frame does: the clear colour, the background
+    // (or the backdrop holding both and the ground). Every item that reaches it is then drawn
+    // as in a whole frame (clipped by no area), so its pixels there are the whole frame's.
+    if (fromBackdrop) {
+      renderer_.setClip(nullptr);
+      renderer_.drawBackdrop(area);
+    } else if (partial) {
       renderer_.setClip(nullptr);
       renderer_.fillRect(area, backgroundIsClear ? camera_.background : clearColor);
       if (camera_.background.a > 0 && !backgroundIsClear) {
@@ -768,13 +840,13 @@ void Engine::paint(bool partial) {
     }
     Node* curClip = nullptr;
     RectF clipRect = vp;
-    for (size_t i = 0; i < draw_.size(); ++i) {
+    for (size_t i = first; i < draw_.size(); ++i) {
       if (!itemShown_[i] || !intersects(itemPx_[i], area)) continue;
       const DrawItem& it = draw_[i];
       if (it.clip != curClip) {
         curClip = it.clip;
         if (curClip) {
-          RectF r = transformRect(canvas * curClip->worldMatrix(), curClip->localRect());
+          RectF r = transformRect(canvasPx_ * curClip->worldMatrix(), curClip->localRect());
           float x0 = std::max(r.x, vp.x), y0 = std::max(r.y, vp.y);
           float x1 = std::min(r.x + r.w, vp.x + vp.w), y1 = std::min(r.y + r.h, vp.y + vp.h);
           clipRect = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
@@ -786,14 +858,7 @@ void Engine::paint(bool partial) {
         }
       }
       if (curClip && !intersects(itemPx_[i], clipRect)) continue;
-      Affine m = (it.canvas ? canvas : world) * it.n->worldMatrix();
-      Color tint{};
-      if (Button* btn = it.n->button()) tint = btn->stateTint();
-      DrawContext ctx{renderer_, m, it.n->effectiveAlpha(), tint, &clipRect};
-      it.d->draw(ctx);
-      it.d->drawnEpoch_ = epoch_;
-      it.d->drawnPx_ = itemPx_[i];
-      ++drawnItems_;
+      drawItem(i, clipRect);
     }
     if (partial) renderer_.commitArea(area);
   }

@@ -148,6 +148,10 @@ class Engine : private changes::TreeListener {
   uint64_t wholeFrameCount() const { return wholeFrames_; }
   // The draw items handed to the renderer in the last frame drawn.
   size_t drawnItemCount() const { return drawnItems_; }
+  // How often the backdrop (the static ground kept between frames) was drawn, and how many
+  // items it holds.
+  uint64_t backdropDrawCount() const { return backdropDraws_; }
+  size_t backdropItemCount() const { return backdropValid_ ? backdropItems_.size() : 0; }
   // How often the whole draw list was sorted (a moving walker or a new node must not cause one).
   uint64_t fullSortCount() const { return fullSorts_; }
   // How often the whole tree was walked to collect the lists (a scene load, a new canvas root;
@@ -217,6 +221,22 @@ class Engine : private changes::TreeListener {
   bool drawnNow(const Drawable& d) const { return d.drawnEpoch_ == epoch_; }
   // Draws the frame: whole, or only the damaged areas over the last frame's pixels.
   void paint(bool partial);
+  // What the frame's pixels depend on besides the items: the view and the colours under them.
+  struct View {
+    Affine world{};
+    RectF viewport{};
+    Vec2 output{};
+    Color background{}, clear{};
+    bool operator==(const View&) const = default;
+  };
+  // The static-ground items at the start of the draw list.
+  size_t groundCount() const;
+  // Whether the backdrop holds the first `ground` items as this view shows them, drawing it
+  // again when they or the view changed (not while the view moves: the ground is then drawn in
+  // the frame, as the rest).
+  bool backdropReady(size_t ground, const View& view, bool letterbox, bool backgroundIsClear);
+  // Draws item i of the list as the frame does, inside clip (output pixels).
+  void drawItem(size_t i, const RectF& clip);
   // Moves one item whose layer or order changed to its place in the sorted list.
   void moveInDrawList(size_t i);
   // Moves several such items (depth changes too) to their places at once.
@@ -286,6 +306,13 @@ class Engine : private changes::TreeListener {
   uint64_t partialFrames_ = 0, wholeFrames_ = 0;
   uint32_t epoch_ = 1;  // a whole frame starts a new one: what it does not draw is not drawn
   size_t drawnItems_ = 0;
+  // The backdrop: the items it holds, in order, and the view it was drawn for; the view of the
+  // last frame painted (a view that changed since is moving).
+  std::vector<const Drawable*> backdropItems_;
+  View backdropView_{}, lastView_{};
+  bool backdropValid_ = false;
+  bool backdropDirty_ = false;  // one of its items changed
+  uint64_t backdropDraws_ = 0;
   double time_ = 0, dt_ = 0;
   uint64_t frames_ = 0;
 };

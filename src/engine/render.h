@@ -20,6 +20,7 @@ struct Vec2 {
 
 struct RectF {
   float x = 0, y = 0, w = 0, h = 0;
+  bool operator==(const RectF&) const = default;
 };
 
 enum class HAlign { Left, Center, Right };
@@ -50,6 +51,18 @@ class RenderBackend {
   // yet, a new size): the caller draws a whole frame instead.
   virtual bool beginPartialFrame() { return false; }
   virtual void commitArea(const RectF& px) { (void)px; }
+  // The backdrop: a picture of what lies under everything (the farm's ground), kept between
+  // frames so that it is drawn once, not in every frame. Between beginBackdrop and endBackdrop
+  // (both inside a frame) draws go into it, cleared to `clear` first, at the frame's pixels;
+  // drawBackdrop copies its area px into the frame, replacing what was there (no blending).
+  // beginBackdrop answers false when the backend keeps none: the caller draws the ground in
+  // every frame, as before.
+  virtual bool beginBackdrop(Color clear) {
+    (void)clear;
+    return false;
+  }
+  virtual void endBackdrop() {}
+  virtual void drawBackdrop(const RectF& px) { (void)px; }
   // Paints a rect (output pixels) with an opaque colour, replacing what was there.
   virtual void fillRect(const RectF& px, Color c) {
     const Vec2 q[4] = {

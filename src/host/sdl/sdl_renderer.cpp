@@ -89,6 +89,7 @@ SdlRenderer::~SdlRenderer() {
   }
   if (target_) SDL_DestroyTexture(target_);
   if (scratch_) SDL_DestroyTexture(scratch_);
+  if (backdrop_) SDL_DestroyTexture(backdrop_);
   SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -127,24 +128,34 @@ void SdlRenderer::beginFrame(eng::Color clear) {
   inFrame_ = true;
 }
 
+SDL_Point SdlRenderer::frameSize() const {
+  if (window_) return {targetW_, targetH_};
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {w, h};
+}
+
+bool SdlRenderer::ensureCopyTexture(SDL_Texture*& slot, int& w, int& h, SDL_Point size) {
+  if (slot && w == size.x && h == size.y) return true;
+  if (slot) SDL_DestroyTexture(slot);
+  slot = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                           std::max(size.x, 1), std::max(size.y, 1));
+  w = size.x;
+  h = size.y;
+  if (!slot) return false;
+  // Copied 1:1 into the frame: its pixels replace the frame's, texel for pixel.
+  SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(slot, SDL_ScaleModeNearest);
+  return true;
+}
+
 bool SdlRenderer::beginPartialFrame() {
   if (window_) {
     ensureTarget();  // a new size makes a new, empty frame texture
     if (!target_) return false;
   }
   if (!hasFrame_) return false;
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  if (window_) w = targetW_, h = targetH_;
-  if (!scratch_ || scratchW_ != w || scratchH_ != h) {
-    if (scratch_) SDL_DestroyTexture(scratch_);
-    scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                 std::max(w, 1), std::max(h, 1));
-    scratchW_ = w;
-    scratchH_ = h;
-    if (!scratch_) return false;
-    SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_NONE);
-  }
+  if (!ensureCopyTexture(scratch_, scratchW_, scratchH_, frameSize())) return false;
   SDL_SetRenderTarget(renderer_, scratch_);
   batchV_.clear();
   batchI_.clear();
@@ -162,6 +173,40 @@ void SdlRenderer::commitArea(const eng::RectF& px) {
                    static_cast<int>(std::ceil(px.w)), static_cast<int>(std::ceil(px.h))};
   SDL_RenderCopy(renderer_, scratch_, &r, &r);
   SDL_SetRenderTarget(renderer_, scratch_);
+}
+
+bool SdlRenderer::beginBackdrop(eng::Color clear) {
+  if (!inFrame_ || inBackdrop_) return false;
+  flush();
+  if (!ensureCopyTexture(backdrop_, backdropW_, backdropH_, frameSize())) return false;
+  backdropReturn_ = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, backdrop_);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+  SDL_RenderClear(renderer_);
+  inBackdrop_ = true;
+  return true;
+}
+
+void SdlRenderer::endBackdrop() {
+  if (!inBackdrop_) return;
+  flush();
+  inBackdrop_ = false;
+  SDL_SetRenderTarget(renderer_, backdropReturn_);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::drawBackdrop(const eng::RectF& px) {
+  if (!backdrop_ || inBackdrop_) return;
+  flush();
+  const SDL_Rect r{static_cast<int>(std::floor(px.x)), static_cast<int>(std::floor(px.y)),
+                   static_cast<int>(std::ceil(px.w)), static_cast<int>(std::ceil(px.h))};
+  SDL_RenderCopy(renderer_, backdrop_, &r, &r);
+  if (blitLog_) {
+    const SDL_FRect d{float(r.x), float(r.y), float(r.w), float(r.h)};
+    blitLog_->push_back({backdrop_, r, d, false, {255, 255, 255, 255}, false});
+  }
 }
 
 void SdlRenderer::fillRect(const eng::RectF& px, eng::Color c) {

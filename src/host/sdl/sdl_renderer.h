@@ -24,6 +24,7 @@ struct Blit {
   SDL_FRect dst{};
   bool mirrored = false;
   SDL_Color tint{255, 255, 255, 255};
+  bool blended = true;  // false: its pixels replace what was there (the backdrop, opaque art)
 };
 
 struct RendererConfig {
@@ -50,6 +51,9 @@ class SdlRenderer final : public eng::RenderBackend {
   void beginFrame(eng::Color clear) override;
   bool beginPartialFrame() override;
   void commitArea(const eng::RectF& px) override;
+  bool beginBackdrop(eng::Color clear) override;
+  void endBackdrop() override;
+  void drawBackdrop(const eng::RectF& px) override;
   void fillRect(const eng::RectF& px, eng::Color c) override;
   void drawSprite(const std::string& textureId, eng::RectF src, const eng::Vec2 quad[4],
                   eng::Color tint) override;
@@ -97,6 +101,11 @@ class SdlRenderer final : public eng::RenderBackend {
   std::vector<uint32_t> readTexels(const std::string& id, const Texture& t);
   void init(RendererConfig config);
   void ensureTarget();
+  // The size of the frame being drawn: the frame texture's on a window, else the surface's.
+  SDL_Point frameSize() const;
+  // A render-target texture of the given size in *slot (made again at a new size), copied
+  // without blending or filtering; false when none can be made.
+  bool ensureCopyTexture(SDL_Texture*& slot, int& w, int& h, SDL_Point size);
   void queueQuad(SDL_Texture* tex, const SDL_Vertex v[4]);
   void flush();  // hands the queued quads to SDL
 
@@ -115,6 +124,11 @@ class SdlRenderer final : public eng::RenderBackend {
   SDL_Texture* scratch_ = nullptr;
   int scratchW_ = 0, scratchH_ = 0;
   bool partial_ = false;  // the display's rate: presents never come faster
+  // The backdrop (the static ground) and, while it is drawn, the target to go back to.
+  SDL_Texture* backdrop_ = nullptr;
+  int backdropW_ = 0, backdropH_ = 0;
+  SDL_Texture* backdropReturn_ = nullptr;
+  bool inBackdrop_ = false;
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<TextRenderer> text_;
   std::unordered_map<std::string, Texture> textures_;
