@@ -117,6 +117,27 @@ class PartialFrame : public ::testing::Test {
 
   Node* find(const char* name) { return engine->find(name); }
 
+  // The ground sprites kept in the backdrop (or, off, drawn in every frame).
+  void setGround(bool on) {
+    for (int i = 0; i < 24; ++i)
+      if (Node* n = find(("ground" + std::to_string(i)).c_str()))
+        if (n->sprite()) n->sprite()->setStaticGround(on);
+    if (Node* n = find("tile"); n && n->sprite()) n->sprite()->setStaticGround(on);
+  }
+  // The last frame against the same scene drawn whole with no backdrop at all.
+  void expectSameAsWithoutBackdrop() {
+    const std::string drawn = pixels();
+    setGround(false);
+    engine->render();
+    const std::string fresh = pixels();
+    setGround(true);
+    size_t differ = 0;
+    for (size_t i = 0; i < std::min(drawn.size(), fresh.size()); i += 4)
+      differ += drawn.compare(i, 4, fresh, i, 4) != 0;
+    EXPECT_EQ(differ, 0u) << "pixels differ from the frame drawn without a backdrop";
+    engine->frame(1.0 / 60);  // the flags put back: the backdrop is drawn again
+  }
+
   host::sdl::SdlRenderer renderer{320, 240, sdltest::config()};
   eng::Scheduler sched;
   std::unique_ptr<eng::Engine> engine;
@@ -167,6 +188,68 @@ TEST_F(PartialFrame, NothingChangedOnScreenDrawsNothing) {
   find("walker")->setPosition(0.4f, 0.2f);
   ASSERT_TRUE(engine->frame(1.0 / 60));
   EXPECT_LT(engine->drawnItemCount(), engine->drawListSize() / 2);
+}
+
+// The static ground is drawn once into the backdrop and copied into every frame; whatever
+// changes under it (a tile's look, place or presence, the view) is drawn again, not left stale.
+TEST_F(PartialFrame, GroundKeptInTheBackdropFollowsWhatChangesUnderIt) {
+  find("smoke")->setActive(false);
+  setGround(true);
+  engine->frame(1.0 / 60);
+  engine->frame(1.0 / 60);
+  find("walker")->setPosition(0.35f, 0.25f);
+  ASSERT_TRUE(engine->frame(1.0 / 60));
+  ASSERT_EQ(engine->backdropItemCount(), 24u) << "the ground is not in the backdrop";
+  // A walker stepping over the ground redraws only its area, from the backdrop.
+  const uint64_t drawn = engine->backdropDrawCount();
+  for (int i = 0; i < 5; ++i) {
+    find("walker")->setPosition(0.4f + 0.1f * static_cast<float>(i), 0.25f);
+    ASSERT_TRUE(engine->frame(1.0 / 60));
+  }
+  EXPECT_EQ(engine->backdropDrawCount(), drawn) << "the backdrop drawn again for a walker";
+  expectSameAsWithoutBackdrop();
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"a tile's tint",
+       [&] {
+         find("ground3")->sprite()->setTint({120, 255, 160, 255});
+       }},
+      {"a tile's picture", [&] { find("ground8")->sprite()->setTexture("test/pick"); }},
+      {"a tile moved", [&] { find("ground5")->setPosition(-3.2f, -3.1f); }},
+      {"a tile hidden", [&] { find("ground9")->setActive(false); }},
+      {"a tile shown again", [&] { find("ground9")->setActive(true); }},
+      {"a tile destroyed", [&] { find("ground14")->destroy(); }},
+      {"a tile laid",
+       [&] {
+         Node* n = engine->scene()->root().createChild("tile");
+         n->setPosition(-1.0f, 0.4f);
+         auto* t = n->add<eng::Sprite>("test/pick", eng::Vec2{1.6f, 1.6f});
+         t->setOrder(-1);
+         t->setStaticGround(true);
+       }},
+      {"the view panned",
+       [&] {
+         engine->camera().setPosition({0.6f, -0.4f});
+       }},
+      {"the view zoomed", [&] { engine->camera().setOrthoSize(4.5f); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const uint64_t before = engine->backdropDrawCount();
+    c.change();
+    ASSERT_TRUE(engine->frame(1.0 / 60));
+    // A view that moved draws its ground in the frame; the next change on screen draws the
+    // backdrop anew.
+    find("walker")->setPosition(find("walker")->position().x + 0.05f, 0.25f);
+    ASSERT_TRUE(engine->frame(1.0 / 60));
+    EXPECT_GT(engine->backdropDrawCount(), before) << "the backdrop kept what changed";
+    EXPECT_GT(engine->backdropItemCount(), 0u);
+    expectSameAsWithoutBackdrop();
+  }
 }
 
 }  // namespace
