@@ -1,6 +1,7 @@
 // The engine over the real SDL renderer: a frame drawn in part (only the areas that changed,
 // over the last frame's pixels) is pixel for pixel the whole frame drawn afresh, and a frame
-// where nothing on screen changed is not drawn at all.
+// where nothing on screen changed is not drawn at all. Each on the headless software surface and
+// on a window's renderer (OpenGL where the machine has it).
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -20,12 +21,23 @@ namespace {
 
 using eng::Node;
 
-class PartialFrame : public ::testing::Test {
+// Where the frames are drawn.
+enum class Target { Surface, Window };
+
+class PartialFrame : public ::testing::TestWithParam<Target> {
  protected:
   void SetUp() override {
     base::logToStderr(false);
+    if (GetParam() == Target::Window) {
+      ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+      window = SDL_CreateWindow("partial", 0, 0, 320, 240, SDL_WINDOW_HIDDEN);
+      ASSERT_NE(window, nullptr) << SDL_GetError();
+      owned = std::make_unique<host::sdl::SdlRenderer>(window, sdltest::config(), false);
+    } else {
+      owned = std::make_unique<host::sdl::SdlRenderer>(320, 240, sdltest::config());
+    }
     eng::Scheduler::setCurrent(&sched);
-    engine = std::make_unique<eng::Engine>(renderer);
+    engine = std::make_unique<eng::Engine>(*owned);
     engine->setSkipUnchangedFrames(true);
     engine->camera().setOrthoSize(5);
     engine->scenes().add(0, "Test", [this](eng::Scene& s) { build(s); });
@@ -33,6 +45,11 @@ class PartialFrame : public ::testing::Test {
   }
   void TearDown() override {
     engine.reset();
+    owned.reset();
+    if (window) {
+      SDL_DestroyWindow(window);
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
     eng::Scheduler::setCurrent(nullptr);
     base::logToStderr(true);
   }
@@ -83,7 +100,7 @@ class PartialFrame : public ::testing::Test {
   // The last finished frame's pixels.
   std::string pixels() {
     const std::string path = ::testing::TempDir() + "partial_frame.png";
-    EXPECT_TRUE(renderer.saveScreenshot(path));
+    EXPECT_TRUE(owned->saveScreenshot(path));
     SDL_Surface* s = IMG_Load(path.c_str());
     EXPECT_NE(s, nullptr);
     std::string px;
@@ -138,12 +155,13 @@ class PartialFrame : public ::testing::Test {
     engine->frame(1.0 / 60);  // the flags put back: the backdrop is drawn again
   }
 
-  host::sdl::SdlRenderer renderer{320, 240, sdltest::config()};
+  SDL_Window* window = nullptr;
+  std::unique_ptr<host::sdl::SdlRenderer> owned;
   eng::Scheduler sched;
   std::unique_ptr<eng::Engine> engine;
 };
 
-TEST_F(PartialFrame, DrawnInPartEqualsTheWholeFrame) {
+TEST_P(PartialFrame, DrawnInPartEqualsTheWholeFrame) {
   find("smoke")->setActive(false);
   engine->frame(1.0 / 60);
   expectSameAsWhole("a walker steps", [&] { find("walker")->setPosition(0.55f, 0.35f); });
@@ -169,7 +187,7 @@ TEST_F(PartialFrame, DrawnInPartEqualsTheWholeFrame) {
   for (int i = 0; i < 5; ++i) expectSameAsWhole("smoke rises", [] {});
 }
 
-TEST_F(PartialFrame, NothingChangedOnScreenDrawsNothing) {
+TEST_P(PartialFrame, NothingChangedOnScreenDrawsNothing) {
   find("smoke")->setActive(false);
   engine->frame(1.0 / 60);
   EXPECT_FALSE(engine->frame(1.0 / 60)) << "at rest";
@@ -192,7 +210,7 @@ TEST_F(PartialFrame, NothingChangedOnScreenDrawsNothing) {
 
 // The static ground is drawn once into the backdrop and copied into every frame; whatever
 // changes under it (a tile's look, place or presence, the view) is drawn again, not left stale.
-TEST_F(PartialFrame, GroundKeptInTheBackdropFollowsWhatChangesUnderIt) {
+TEST_P(PartialFrame, GroundKeptInTheBackdropFollowsWhatChangesUnderIt) {
   find("smoke")->setActive(false);
   setGround(true);
   engine->frame(1.0 / 60);
@@ -251,5 +269,11 @@ TEST_F(PartialFrame, GroundKeptInTheBackdropFollowsWhatChangesUnderIt) {
     expectSameAsWithoutBackdrop();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderers, PartialFrame,
+                         ::testing::Values(Target::Surface, Target::Window),
+                         [](const ::testing::TestParamInfo<Target>& i) {
+                           return i.param == Target::Surface ? "Surface" : "Window";
+                         });
 
 }  // namespace
