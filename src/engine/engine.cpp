@@ -820,6 +820,7 @@ void Engine::paint(bool partial) {
     // An area drawn in part starts as the whole frame does: the clear colour, the background
     // (or the backdrop holding both and the ground). Every item that reaches it is then drawn
     // as in a whole frame (clipped by no area), so its pixels there are the whole frame's.
+    if (partial) renderer_.beginArea(area);
     if (fromBackdrop) {
       renderer_.setClip(nullptr);
       renderer_.drawBackdrop(area);

@@ -45,11 +45,14 @@ class RenderBackend {
   virtual Vec2 outputSize() const = 0;
   virtual void beginFrame(Color clear) = 0;
   // Starts a frame that keeps the last frame's pixels, so that only some areas of it are drawn
-  // again: each is drawn on a scratch frame (painted over with fillRect first, then every draw
-  // that reaches it, unclipped by it) and copied into the kept frame by commitArea, so its
-  // pixels are those of a whole frame. False when the backend keeps no finished frame (none
-  // yet, a new size): the caller draws a whole frame instead.
+  // again: each is painted over (fillRect or drawBackdrop) and drawn with every draw that
+  // reaches it, so its pixels are those of a whole frame. False when the backend keeps no finished
+  // frame (none yet, a new size): the caller draws a whole frame instead.
   virtual bool beginPartialFrame() { return false; }
+  // Starts an area of a partial frame (whole output pixels): what follows until commitArea
+  // belongs to it. A backend that clips exactly may draw straight into the kept frame, clipped
+  // to the area, instead of on a scratch frame.
+  virtual void beginArea(const RectF& px) { (void)px; }
   virtual void commitArea(const RectF& px) { (void)px; }
   // The backdrop: a picture of what lies under everything (the farm's ground), kept between
   // frames so that it is drawn once, not in every frame. Between beginBackdrop and endBackdrop

@@ -155,8 +155,9 @@ bool SdlRenderer::beginPartialFrame() {
     if (!target_) return false;
   }
   if (!hasFrame_) return false;
-  if (!ensureCopyTexture(scratch_, scratchW_, scratchH_, frameSize())) return false;
-  SDL_SetRenderTarget(renderer_, scratch_);
+  direct_ = window_ && !software_;
+  if (!direct_ && !ensureCopyTexture(scratch_, scratchW_, scratchH_, frameSize())) return false;
+  SDL_SetRenderTarget(renderer_, direct_ ? target_ : scratch_);
   batchV_.clear();
   batchI_.clear();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -164,9 +165,25 @@ bool SdlRenderer::beginPartialFrame() {
   return true;
 }
 
+void SdlRenderer::beginArea(const eng::RectF& px) {
+  if (!partial_ || !direct_) return;
+  flush();
+  const int x0 = static_cast<int>(std::floor(px.x)), y0 = static_cast<int>(std::floor(px.y));
+  const int x1 = static_cast<int>(std::ceil(px.x + px.w));
+  const int y1 = static_cast<int>(std::ceil(px.y + px.h));
+  area_ = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  areaOn_ = true;
+  SDL_RenderSetClipRect(renderer_, &area_);
+}
+
 void SdlRenderer::commitArea(const eng::RectF& px) {
   if (!partial_) return;
   flush();
+  if (direct_) {
+    areaOn_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
   SDL_SetRenderTarget(renderer_, window_ ? target_ : nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   const SDL_Rect r{static_cast<int>(std::floor(px.x)), static_cast<int>(std::floor(px.y)),
@@ -194,7 +211,7 @@ void SdlRenderer::endBackdrop() {
   flush();
   inBackdrop_ = false;
   SDL_SetRenderTarget(renderer_, backdropReturn_);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, areaOn_ ? &area_ : nullptr);
 }
 
 void SdlRenderer::drawBackdrop(const eng::RectF& px) {
@@ -364,7 +381,7 @@ eng::Color SdlRenderer::texturePixel(const std::string& textureId, int x, int y)
 void SdlRenderer::setClip(const eng::RectF* clipPx) {
   flush();
   if (!clipPx) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, areaOn_ ? &area_ : nullptr);
     return;
   }
   // Whole pixels covering the rect, so a scroll list never loses its last row of pixels.
@@ -373,6 +390,8 @@ void SdlRenderer::setClip(const eng::RectF* clipPx) {
   const int x1 = static_cast<int>(std::ceil(clipPx->x + clipPx->w));
   const int y1 = static_cast<int>(std::ceil(clipPx->y + clipPx->h));
   SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  // Inside the area being drawn, if any.
+  if (areaOn_ && !SDL_IntersectRect(&r, &area_, &r)) r = {area_.x, area_.y, 0, 0};
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
@@ -381,7 +400,7 @@ void SdlRenderer::endFrame() {
   flush();
   inFrame_ = false;
   if (partial_) {
-    partial_ = false;
+    partial_ = direct_ = areaOn_ = false;
     SDL_SetRenderTarget(renderer_, window_ ? target_ : nullptr);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);

@@ -50,6 +50,7 @@ class SdlRenderer final : public eng::RenderBackend {
   eng::Vec2 outputSize() const override;
   void beginFrame(eng::Color clear) override;
   bool beginPartialFrame() override;
+  void beginArea(const eng::RectF& px) override;
   void commitArea(const eng::RectF& px) override;
   bool beginBackdrop(eng::Color clear) override;
   void endBackdrop() override;
@@ -124,6 +125,12 @@ class SdlRenderer final : public eng::RenderBackend {
   SDL_Texture* scratch_ = nullptr;
   int scratchW_ = 0, scratchH_ = 0;
   bool partial_ = false;  // the display's rate: presents never come faster
+  // A GPU clips exactly: its partial frames are drawn straight into the kept frame, each area
+  // clipped to itself (a software renderer samples a clipped scaled sprite differently, so it
+  // draws them on the scratch frame).
+  bool direct_ = false;
+  bool areaOn_ = false;
+  SDL_Rect area_{};
   // The backdrop (the static ground) and, while it is drawn, the target to go back to.
   SDL_Texture* backdrop_ = nullptr;
   int backdropW_ = 0, backdropH_ = 0;

@@ -95,6 +95,17 @@ class PartialFrame : public ::testing::TestWithParam<Target> {
     text->setPosition(-40, 25);
     text->setRectSize({170, 50});
     text->add<eng::Label>("1,250", 30);
+    // A list clipped by its scroll view, its rows reaching past it.
+    Node* list = canvas->createChild("list");
+    list->setPosition(50, -30);
+    list->setRectSize({140, 90});
+    list->add<eng::ScrollView>();
+    Node* content = list->createChild("Content");
+    for (int i = 0; i < 3; ++i) {
+      Node* row = content->createChild(("row" + std::to_string(i)).c_str());
+      row->setPosition(10, 30.0f - 40.0f * static_cast<float>(i));
+      row->add<eng::Sprite>("test/quad", eng::Vec2{190, 34})->setTint({255, 230, 200, 230});
+    }
   }
 
   // The last finished frame's pixels.
@@ -181,6 +192,7 @@ TEST_P(PartialFrame, DrawnInPartEqualsTheWholeFrame) {
   });
   expectSameAsWhole("drawn in front", [&] { find("ground7")->sprite()->setOrder(20); });
   expectSameAsWhole("the counter counts", [&] { find("text")->label()->setText("1,260"); });
+  expectSameAsWhole("a clipped row moves", [&] { find("row1")->setPosition(16, -12); });
   expectSameAsWhole("one destroyed", [&] { find("new")->destroy(); });
   find("smoke")->setActive(true);
   engine->frame(1.0 / 60);
