@@ -35,6 +35,23 @@ SDL_Vertex vertex(eng::Vec2 p, SDL_Color c, float u, float v) {
 
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
+// Whether every pixel of the picture is fully opaque (no alpha channel, or alpha 255 everywhere).
+bool isOpaque(SDL_Surface* s) {
+  if (!s->format->Amask && !s->format->palette) return true;
+  SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!c) return false;
+  bool opaque = true;
+  SDL_LockSurface(c);
+  for (int y = 0; opaque && y < c->h; ++y) {
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(c->pixels) + y * c->pitch);
+    for (int x = 0; opaque && x < c->w; ++x) opaque = (row[x] >> 24) == 0xff;
+  }
+  SDL_UnlockSurface(c);
+  SDL_FreeSurface(c);
+  return opaque;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(int width, int height, RendererConfig config) {
@@ -263,7 +280,8 @@ void SdlRenderer::drawSprite(const std::string& textureId, eng::RectF src, const
   const SDL_Color c{tint.r, tint.g, tint.b, tint.a};
   const SDL_Vertex v[4] = {vertex(corners[0], c, u0, v0), vertex(corners[1], c, u1, v0),
                            vertex(corners[2], c, u1, v1), vertex(corners[3], c, u0, v1)};
-  queueQuad(tex, v);
+  const bool blend = !t.opaque || tint.a < 255;
+  queueQuad(tex, v, blend);
   if (blitLog_) {
     const float x0 = std::min({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
     const float y0 = std::min({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
@@ -271,7 +289,8 @@ void SdlRenderer::drawSprite(const std::string& textureId, eng::RectF src, const
     const float y1 = std::max({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
     const SDL_Rect s{static_cast<int>(asked.x), static_cast<int>(asked.y),
                      static_cast<int>(asked.w), static_cast<int>(asked.h)};
-    blitLog_->push_back({t.texture, s, {x0, y0, x1 - x0, y1 - y0}, quad[0].x > quad[1].x, c});
+    blitLog_->push_back(
+        {t.texture, s, {x0, y0, x1 - x0, y1 - y0}, quad[0].x > quad[1].x, c, blend});
   }
 }
 
@@ -283,11 +302,12 @@ void SdlRenderer::drawQuad(const eng::Vec2 quad[4], eng::Color color) {
   queueQuad(nullptr, v);
 }
 
-void SdlRenderer::queueQuad(SDL_Texture* tex, const SDL_Vertex v[4]) {
+void SdlRenderer::queueQuad(SDL_Texture* tex, const SDL_Vertex v[4], bool blend) {
   // Quads of one texture in a row go to SDL as one geometry call: draw order is kept, and the
   // per-call cost (validation, the GPU backends' state changes) is paid once per run.
-  if (!batchV_.empty() && tex != batchTex_) flush();
+  if (!batchV_.empty() && (tex != batchTex_ || blend != batchBlend_)) flush();
   batchTex_ = tex;
+  batchBlend_ = blend;
   const int base = static_cast<int>(batchV_.size());
   batchV_.insert(batchV_.end(), v, v + 4);
   for (int i : kQuadIndices) batchI_.push_back(base + i);
@@ -295,8 +315,11 @@ void SdlRenderer::queueQuad(SDL_Texture* tex, const SDL_Vertex v[4]) {
 
 void SdlRenderer::flush() {
   if (batchV_.empty()) return;
+  // Only opaque textures are ever drawn unblended, and they go back to blending after.
+  if (!batchBlend_) SDL_SetTextureBlendMode(batchTex_, SDL_BLENDMODE_NONE);
   SDL_RenderGeometry(renderer_, batchTex_, batchV_.data(), static_cast<int>(batchV_.size()),
                      batchI_.data(), static_cast<int>(batchI_.size()));
+  if (!batchBlend_) SDL_SetTextureBlendMode(batchTex_, SDL_BLENDMODE_BLEND);
   batchV_.clear();
   batchI_.clear();
 }
@@ -502,6 +525,7 @@ SdlRenderer::Texture& SdlRenderer::texture(const std::string& id) {
     if (t.texture) {
       t.w = s->w;
       t.h = s->h;
+      t.opaque = isOpaque(s);
       SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
     } else {

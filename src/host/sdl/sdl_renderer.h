@@ -88,6 +88,8 @@ class SdlRenderer final : public eng::RenderBackend {
     SDL_Texture* texture = nullptr;   // nullptr: the id has no usable asset
     SDL_Texture* mirrored = nullptr;  // software only: a flipped copy, made on first need
     int w = 0, h = 0;
+    // Every texel opaque: drawn untinted, its pixels replace what was there, unblended.
+    bool opaque = false;
     // Alpha of every texel, read from the file on the first hit test that needs it.
     std::vector<uint8_t> alpha;
     bool alphaRead = false;
@@ -107,7 +109,8 @@ class SdlRenderer final : public eng::RenderBackend {
   // A render-target texture of the given size in *slot (made again at a new size), copied
   // without blending or filtering; false when none can be made.
   bool ensureCopyTexture(SDL_Texture*& slot, int& w, int& h, SDL_Point size);
-  void queueQuad(SDL_Texture* tex, const SDL_Vertex v[4]);
+  // blend false: an opaque texture drawn at full alpha, copied over what is there.
+  void queueQuad(SDL_Texture* tex, const SDL_Vertex v[4], bool blend = true);
   void flush();  // hands the queued quads to SDL
 
   RendererConfig config_;
@@ -141,6 +144,7 @@ class SdlRenderer final : public eng::RenderBackend {
   std::unordered_map<std::string, Texture> textures_;
   std::vector<Blit>* blitLog_ = nullptr;
   SDL_Texture* batchTex_ = nullptr;  // the texture of the queued quads (nullptr: flat colour)
+  bool batchBlend_ = true;
   std::vector<SDL_Vertex> batchV_;
   std::vector<int> batchI_;
 };
