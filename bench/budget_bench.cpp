@@ -101,7 +101,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "budget_bench: %s\n", error.c_str());
       return 1;
     }
-    auto script = olv::parseScript("wait 6\n", error);
+    // Frames drawn as in a window, so that what moves on the farm is known to move (and is
+    // drawn in each frame, not kept in the backdrop).
+    app.engine().setRenderEnabled(true);
+    auto script = olv::parseScript("wait 12\n", error);
     olv::ScriptDriver driver(app);
     if (!script || !driver.run(*script, error)) {
       std::fprintf(stderr, "budget_bench: %s\n", error.c_str());

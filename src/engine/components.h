@@ -53,7 +53,7 @@ class Drawable : public Component {
   bool raycastTarget() const { return raycast_; }
   void setRaycastTarget(bool r) { raycast_ = r; }
   // It lies under everything on the map and draws the same until its node changes (a ground
-  // tile): drawn first, it is kept in the engine's backdrop instead of drawn in every frame.
+  // tile): the engine keeps it in its backdrop from the start, not only once it has held still.
   bool staticGround() const { return ground_; }
   void setStaticGround(bool g);
 
@@ -79,6 +79,10 @@ class Drawable : public Component {
   // engine's (0: not drawn).
   uint32_t drawnEpoch_ = 0;
   RectF drawnPx_{};
+  // Engine time of its node's last change, and the backdrop it was drawn into (the engine's
+  // current one: it is not drawn in frames).
+  double changedAt_ = -1e300;
+  uint32_t backdropId_ = 0;
   std::string layer_ = "Default";
   int layerRank_ = 0;
   int order_ = 0;

@@ -126,7 +126,10 @@ bool Engine::frame(double dt) {
   prepareDrawList();
   // Only what changed on screen is drawn again; a frame where nothing did is not drawn.
   const bool changed = takeDamage();
-  if (skipUnchanged_ && !changed) return false;
+  if (skipUnchanged_ && !changed) {
+    touched_.clear();  // nothing on screen changed: nothing it holds reaches the backdrop
+    return false;
+  }
   paint(skipUnchanged_ && !wholeFrame_);
   return true;
 }
@@ -290,7 +293,8 @@ void Engine::nodeLeft(Node& n) {
     if (Drawable* d = c->asDrawable()) {
       // What it drew is drawn over.
       if (drawnNow(*d)) addDamage(d->drawnPx_);
-      if (d->staticGround()) backdropDirty_ = true;
+      if (inBackdrop(*d)) backdropDirty_ = true;
+      std::erase(touched_, d);
       d->drawnEpoch_ = 0;
       if (d->drawIndex_ < draw_.size() && draw_[d->drawIndex_].d == d) {
         draw_[d->drawIndex_].d = nullptr;
@@ -615,21 +619,51 @@ void Engine::drawItem(size_t i, const RectF& clip) {
   ++drawnItems_;
 }
 
-size_t Engine::groundCount() const {
+namespace {
+// An item unchanged this long may join the backdrop; this often the engine looks whether items
+// have held still that could.
+constexpr double kSettleSeconds = 4;
+constexpr double kRefreshSeconds = 4;
+}  // namespace
+
+bool Engine::backdropOverlapped() {
+  for (Drawable* t : touched_) {
+    const size_t i = t->drawIndex_;
+    if (i >= draw_.size() || draw_[i].d != t || !itemShown_[i] || draw_[i].canvas) continue;
+    for (Drawable* b : backdropItems_) {
+      const size_t j = b->drawIndex_;
+      if (j > i && j < draw_.size() && draw_[j].d == b && intersects(itemPx_[i], itemPx_[j])) {
+        // Drawn over a moving one from now on: it waits to hold still again with it.
+        b->changedAt_ = time_;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+size_t Engine::settledOutside() const {
   size_t n = 0;
-  while (n < draw_.size() && !draw_[n].canvas && draw_[n].d->staticGround()) ++n;
+  for (size_t i = 0; i < draw_.size() && !draw_[i].canvas; ++i) {
+    const Drawable& d = *draw_[i].d;
+    if (itemShown_[i] && !inBackdrop(d) && !draw_[i].clip &&
+        (d.staticGround() || time_ - d.changedAt_ >= kSettleSeconds))
+      ++n;
+  }
   return n;
 }
 
-bool Engine::backdropReady(size_t ground, const View& view, bool letterbox,
-                           bool backgroundIsClear) {
-  bool same =
-      backdropValid_ && !backdropDirty_ && view == backdropView_ && backdropItems_.size() == ground;
-  for (size_t i = 0; same && i < ground; ++i) same = backdropItems_[i] == draw_[i].d;
-  if (same) return true;
+bool Engine::backdropReady(const View& view, bool letterbox, bool backgroundIsClear) {
+  bool good = backdropValid_ && !backdropDirty_ && view == backdropView_ && !backdropOverlapped();
+  touched_.clear();
+  if (good && time_ - refreshCheckAt_ >= kRefreshSeconds) {
+    refreshCheckAt_ = time_;
+    good = settledOutside() <= settledOutside_;
+  }
+  if (good) return true;
   backdropValid_ = false;
-  // While the view moves (a pan, a zoom) the ground is drawn in each frame with the rest; the
-  // backdrop is drawn again once the view holds still.
+  // While the view moves (a pan, a zoom) the map is drawn in each frame; the backdrop is drawn
+  // again once the view holds still.
   if (!(view == lastView_)) return false;
   if (!renderer_.beginBackdrop(backgroundIsClear ? camera_.background : clearColor)) return false;
   const RectF& vp = view.viewport;
@@ -639,16 +673,35 @@ bool Engine::backdropReady(size_t ground, const View& view, bool letterbox,
     renderer_.drawQuad(q, camera_.background);
   }
   if (letterbox) renderer_.setClip(&vp);
-  backdropItems_.resize(ground);
-  for (size_t i = 0; i < ground; ++i) {
-    backdropItems_[i] = draw_[i].d;
-    if (itemShown_[i]) drawItem(i, vp);
+  if (++backdropId_ == 0) backdropId_ = 1;
+  backdropItems_.clear();
+  aheadPx_.clear();
+  // The map items that hold still, in draw order, each unless an item left out (one that
+  // moves, or was left out before it) reaches it: then every pixel gets the backdrop's items
+  // first and the rest after, in the order a whole frame draws them.
+  size_t settledOut = 0;
+  for (size_t i = 0; i < draw_.size() && !draw_[i].canvas; ++i) {
+    if (!itemShown_[i]) continue;
+    Drawable* d = draw_[i].d;
+    const bool settled = d->staticGround() || time_ - d->changedAt_ >= kSettleSeconds;
+    bool in = settled && !draw_[i].clip;
+    for (size_t k = 0; in && k < aheadPx_.size(); ++k) in = !intersects(aheadPx_[k], itemPx_[i]);
+    if (!in) {
+      aheadPx_.push_back(itemPx_[i]);
+      settledOut += settled && !draw_[i].clip;
+      continue;
+    }
+    d->backdropId_ = backdropId_;
+    backdropItems_.push_back(d);
+    drawItem(i, vp);
   }
   if (letterbox) renderer_.setClip(nullptr);
   renderer_.endBackdrop();
   backdropView_ = view;
   backdropValid_ = true;
   backdropDirty_ = false;
+  backdropAt_ = refreshCheckAt_ = time_;
+  settledOutside_ = settledOut;
   ++backdropDraws_;
   return true;
 }
@@ -714,7 +767,11 @@ void Engine::damageSubtree(Node& n, size_t& budget) {
   for (auto& c : n.components()) {
     Drawable* d = c->asDrawable();
     if (!d) continue;
-    if (d->staticGround()) backdropDirty_ = true;  // drawn again before it is copied
+    d->changedAt_ = time_;
+    if (inBackdrop(*d))
+      backdropDirty_ = true;  // drawn again before it is copied
+    else
+      touched_.push_back(d);
     if (drawnNow(*d)) addDamage(d->drawnPx_);
     d->drawnEpoch_ = 0;
     RectF px;
@@ -770,22 +827,22 @@ void Engine::paint(bool partial) {
   for (size_t i = 0; i < draw_.size(); ++i) itemShown_[i] = currentPx(draw_[i], itemPx_[i]);
   // Each area draws whole every item that reaches it: when the areas' items come to most of
   // what the whole frame draws (big sprites under many small changes), the whole frame is drawn.
-  // Ground kept in the backdrop costs an area one copy, whatever it holds.
-  const size_t ground = groundCount();
+  // What the backdrop holds costs an area one copy, whatever it is.
+  const bool kept = backdropValid_ && !backdropDirty_;
   if (partial) {
-    const size_t from = backdropValid_ && !backdropDirty_ ? ground : 0;
     const auto onScreen = [&vp](const RectF& r) {
       const float w = std::min(r.x + r.w, vp.x + vp.w) - std::max(r.x, vp.x);
       const float h = std::min(r.y + r.h, vp.y + vp.h) - std::max(r.y, vp.y);
       return w > 0 && h > 0 ? w * h : 0.0f;
     };
     double whole = 0, inPart = 0;
-    for (size_t i = from; i < draw_.size(); ++i)
-      if (itemShown_[i]) whole += onScreen(itemPx_[i]);
+    for (size_t i = 0; i < draw_.size(); ++i)
+      if (itemShown_[i] && !(kept && inBackdrop(*draw_[i].d))) whole += onScreen(itemPx_[i]);
     for (const RectF& area : damage_) {
       inPart += area.w * area.h;
-      for (size_t i = from; i < draw_.size(); ++i)
-        if (itemShown_[i] && intersects(itemPx_[i], area)) inPart += onScreen(itemPx_[i]);
+      for (size_t i = 0; i < draw_.size(); ++i)
+        if (itemShown_[i] && !(kept && inBackdrop(*draw_[i].d)) && intersects(itemPx_[i], area))
+          inPart += onScreen(itemPx_[i]);
     }
     if (inPart > kWholeFrameShare * (whole + vp.w * vp.h)) partial = false;
   }
@@ -799,7 +856,10 @@ void Engine::paint(bool partial) {
   // instead of every tile blended again.
   drawnItems_ = 0;
   const View view{worldPx_, vp, out, camera_.background, clearColor};
-  const bool fromBackdrop = ground > 0 && backdropReady(ground, view, letterbox, backgroundIsClear);
+  const bool world = !draw_.empty() && !draw_.front().canvas;
+  const bool fromBackdrop =
+      world && backdropOn_ && backdropReady(view, letterbox, backgroundIsClear);
+  if (!fromBackdrop) touched_.clear();
   lastView_ = view;
   if (!partial && !fromBackdrop && camera_.background.a > 0 && !backgroundIsClear) {
     Vec2 q[4] = {
@@ -808,13 +868,11 @@ void Engine::paint(bool partial) {
   }
   if (fromBackdrop) {
     // Its items count as drawn: what one covered is drawn over when it changes.
-    for (size_t i = 0; i < ground; ++i)
-      if (itemShown_[i]) {
-        draw_[i].d->drawnEpoch_ = epoch_;
-        draw_[i].d->drawnPx_ = itemPx_[i];
-      }
+    for (Drawable* d : backdropItems_) {
+      d->drawnEpoch_ = epoch_;
+      d->drawnPx_ = itemPx_[d->drawIndex_];
+    }
   }
-  const size_t first = fromBackdrop ? ground : 0;
   bool clipped = false;
   for (const RectF& area : damage_) {
     // An area drawn in part starts as the whole frame does: the clear colour, the background
@@ -841,8 +899,9 @@ void Engine::paint(bool partial) {
     }
     Node* curClip = nullptr;
     RectF clipRect = vp;
-    for (size_t i = first; i < draw_.size(); ++i) {
+    for (size_t i = 0; i < draw_.size(); ++i) {
       if (!itemShown_[i] || !intersects(itemPx_[i], area)) continue;
+      if (fromBackdrop && inBackdrop(*draw_[i].d)) continue;
       const DrawItem& it = draw_[i];
       if (it.clip != curClip) {
         curClip = it.clip;

@@ -148,9 +148,14 @@ class Engine : private changes::TreeListener {
   uint64_t wholeFrameCount() const { return wholeFrames_; }
   // The draw items handed to the renderer in the last frame drawn.
   size_t drawnItemCount() const { return drawnItems_; }
-  // How often the backdrop (the static ground kept between frames) was drawn, and how many
-  // items it holds.
+  // How often the backdrop (what holds still on the map, kept between frames) was drawn, and
+  // how many items it holds.
   uint64_t backdropDrawCount() const { return backdropDraws_; }
+  // Off: every frame draws every item (a reference for tests).
+  void setBackdropEnabled(bool on) {
+    backdropOn_ = on;
+    backdropValid_ = backdropValid_ && on;
+  }
   size_t backdropItemCount() const { return backdropValid_ ? backdropItems_.size() : 0; }
   // How often the whole draw list was sorted (a moving walker or a new node must not cause one).
   uint64_t fullSortCount() const { return fullSorts_; }
@@ -229,12 +234,18 @@ class Engine : private changes::TreeListener {
     Color background{}, clear{};
     bool operator==(const View&) const = default;
   };
-  // The static-ground items at the start of the draw list.
-  size_t groundCount() const;
-  // Whether the backdrop holds the first `ground` items as this view shows them, drawing it
-  // again when they or the view changed (not while the view moves: the ground is then drawn in
-  // the frame, as the rest).
-  bool backdropReady(size_t ground, const View& view, bool letterbox, bool backgroundIsClear);
+  bool inBackdrop(const Drawable& d) const {
+    return backdropValid_ && d.backdropId_ == backdropId_;
+  }
+  // Whether the backdrop is good for this frame as this view shows the map, drawing it again
+  // when one of its items changed, something that changed now reaches one drawn over it, the
+  // view changed (not while the view moves: the map is then drawn in the frame) or items have
+  // held still since that could join it.
+  bool backdropReady(const View& view, bool letterbox, bool backgroundIsClear);
+  // Whether a changed item not in the backdrop now reaches one drawn in front of it there.
+  bool backdropOverlapped();
+  // How many map items on screen have held still but are not in the backdrop.
+  size_t settledOutside() const;
   // Draws item i of the list as the frame does, inside clip (output pixels).
   void drawItem(size_t i, const RectF& clip);
   // Moves one item whose layer or order changed to its place in the sorted list.
@@ -308,10 +319,16 @@ class Engine : private changes::TreeListener {
   size_t drawnItems_ = 0;
   // The backdrop: the items it holds, in order, and the view it was drawn for; the view of the
   // last frame painted (a view that changed since is moving).
-  std::vector<const Drawable*> backdropItems_;
+  std::vector<Drawable*> backdropItems_;
+  std::vector<Drawable*> touched_;  // drawables changed since the last frame painted
+  std::vector<RectF> aheadPx_;      // while drawing the backdrop: items left out of it so far
   View backdropView_{}, lastView_{};
+  bool backdropOn_ = true;
   bool backdropValid_ = false;
   bool backdropDirty_ = false;  // one of its items changed
+  uint32_t backdropId_ = 0;
+  double backdropAt_ = 0, refreshCheckAt_ = 0;
+  size_t settledOutside_ = 0;  // when it was drawn
   uint64_t backdropDraws_ = 0;
   double time_ = 0, dt_ = 0;
   uint64_t frames_ = 0;

@@ -134,7 +134,9 @@ class PartialFrame : public ::testing::TestWithParam<Target> {
     ASSERT_TRUE(engine->frame(1.0 / 60));
     EXPECT_EQ(engine->partialFrameCount(), partial + 1) << "drawn whole, not in part";
     const std::string inPart = pixels();
+    engine->setBackdropEnabled(false);  // every item drawn, none from the backdrop
     engine->render();
+    engine->setBackdropEnabled(true);
     const std::string whole = pixels();
     size_t differ = 0, first = 0;
     for (size_t i = 0; i < std::min(inPart.size(), whole.size()); i += 4)
@@ -145,25 +147,23 @@ class PartialFrame : public ::testing::TestWithParam<Target> {
 
   Node* find(const char* name) { return engine->find(name); }
 
-  // The ground sprites kept in the backdrop (or, off, drawn in every frame).
-  void setGround(bool on) {
+  // The ground sprites, kept in the backdrop from the start.
+  void setGround() {
     for (int i = 0; i < 24; ++i)
       if (Node* n = find(("ground" + std::to_string(i)).c_str()))
-        if (n->sprite()) n->sprite()->setStaticGround(on);
-    if (Node* n = find("tile"); n && n->sprite()) n->sprite()->setStaticGround(on);
+        if (n->sprite()) n->sprite()->setStaticGround(true);
   }
   // The last frame against the same scene drawn whole with no backdrop at all.
   void expectSameAsWithoutBackdrop() {
     const std::string drawn = pixels();
-    setGround(false);
+    engine->setBackdropEnabled(false);
     engine->render();
     const std::string fresh = pixels();
-    setGround(true);
+    engine->setBackdropEnabled(true);
     size_t differ = 0;
     for (size_t i = 0; i < std::min(drawn.size(), fresh.size()); i += 4)
       differ += drawn.compare(i, 4, fresh, i, 4) != 0;
     EXPECT_EQ(differ, 0u) << "pixels differ from the frame drawn without a backdrop";
-    engine->frame(1.0 / 60);  // the flags put back: the backdrop is drawn again
   }
 
   SDL_Window* window = nullptr;
@@ -214,7 +214,10 @@ TEST_P(PartialFrame, NothingChangedOnScreenDrawsNothing) {
     EXPECT_FALSE(engine->frame(1.0 / 60)) << "moving off screen";
   }
   EXPECT_EQ(engine->partialFrameCount() + engine->wholeFrameCount(), drawn);
-  // A step on screen draws only what it covers, not the whole list.
+  // A step on screen draws only what it covers, not the whole list (the first step takes the
+  // walker out of the backdrop, which is drawn again).
+  find("walker")->setPosition(0.45f, 0.2f);
+  ASSERT_TRUE(engine->frame(1.0 / 60));
   find("walker")->setPosition(0.4f, 0.2f);
   ASSERT_TRUE(engine->frame(1.0 / 60));
   EXPECT_LT(engine->drawnItemCount(), engine->drawListSize() / 2);
@@ -224,12 +227,12 @@ TEST_P(PartialFrame, NothingChangedOnScreenDrawsNothing) {
 // changes under it (a tile's look, place or presence, the view) is drawn again, not left stale.
 TEST_P(PartialFrame, GroundKeptInTheBackdropFollowsWhatChangesUnderIt) {
   find("smoke")->setActive(false);
-  setGround(true);
+  setGround();
   engine->frame(1.0 / 60);
   engine->frame(1.0 / 60);
   find("walker")->setPosition(0.35f, 0.25f);
   ASSERT_TRUE(engine->frame(1.0 / 60));
-  ASSERT_EQ(engine->backdropItemCount(), 24u) << "the ground is not in the backdrop";
+  ASSERT_GE(engine->backdropItemCount(), 24u) << "the ground is not in the backdrop";
   // A walker stepping over the ground redraws only its area, from the backdrop.
   const uint64_t drawn = engine->backdropDrawCount();
   for (int i = 0; i < 5; ++i) {
@@ -280,6 +283,25 @@ TEST_P(PartialFrame, GroundKeptInTheBackdropFollowsWhatChangesUnderIt) {
     EXPECT_GT(engine->backdropItemCount(), 0u);
     expectSameAsWithoutBackdrop();
   }
+
+  // What moves is left out of the backdrop, and so is what it slides under there.
+  Node* mirrored = find("mirrored");
+  mirrored->setPosition(2.4f, -0.6f);
+  ASSERT_TRUE(engine->frame(1.0 / 60));
+  const uint64_t before = engine->backdropDrawCount();
+  mirrored->setPosition(-0.4f, -1.1f);  // under "faint", drawn after it
+  ASSERT_TRUE(engine->frame(1.0 / 60));
+  EXPECT_GT(engine->backdropDrawCount(), before) << "kept in front of one that moved under it";
+  expectSameAsWithoutBackdrop();
+  // Once it has held still a while, it is kept in the backdrop again.
+  const size_t kept = engine->backdropItemCount();
+  for (int i = 0; i < 3; ++i) {
+    engine->frame(3.0);
+    find("walker")->setPosition(find("walker")->position().x - 0.05f, 0.25f);
+    ASSERT_TRUE(engine->frame(1.0 / 60));
+  }
+  EXPECT_GT(engine->backdropItemCount(), kept);
+  expectSameAsWithoutBackdrop();
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, PartialFrame,
