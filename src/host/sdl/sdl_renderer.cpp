@@ -283,14 +283,19 @@ void SdlRenderer::drawSprite(const std::string& textureId, eng::RectF src, const
   const bool blend = !t.opaque || tint.a < 255;
   queueQuad(tex, v, blend);
   if (blitLog_) {
-    const float x0 = std::min({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
-    const float y0 = std::min({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
-    const float x1 = std::max({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
-    const float y1 = std::max({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+    // The quad as a rect of its own width and height turned about its middle: a top edge
+    // running right to left and down the left side is a mirrored one.
+    const float ex = quad[1].x - quad[0].x, ey = quad[1].y - quad[0].y;
+    const float sx = quad[3].x - quad[0].x, sy = quad[3].y - quad[0].y;
+    const bool mirrored = ex * sy - ey * sx < 0;
+    const float w = std::sqrt(ex * ex + ey * ey), h = std::sqrt(sx * sx + sy * sy);
+    const float cx = (quad[0].x + quad[2].x) / 2, cy = (quad[0].y + quad[2].y) / 2;
+    double angle = std::atan2(ey, ex) * 180.0 / M_PI;
+    if (mirrored) angle = std::atan2(-ey, -ex) * 180.0 / M_PI;
+    if (std::fabs(angle) < 1e-3) angle = 0;
     const SDL_Rect s{static_cast<int>(asked.x), static_cast<int>(asked.y),
                      static_cast<int>(asked.w), static_cast<int>(asked.h)};
-    blitLog_->push_back(
-        {t.texture, s, {x0, y0, x1 - x0, y1 - y0}, quad[0].x > quad[1].x, c, blend});
+    blitLog_->push_back({t.texture, s, {cx - w / 2, cy - h / 2, w, h}, mirrored, c, blend, angle});
   }
 }
 

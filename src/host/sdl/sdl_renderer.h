@@ -17,7 +17,8 @@
 namespace host::sdl {
 
 // One draw of a frame as a plain SDL blit would do it: the texture, its region, the destination
-// rectangle and whether it is mirrored. What the frame benchmark replays as its floor.
+// rectangle (before any turn), whether it is mirrored and how far it is turned about its
+// middle. What the frame benchmark replays as its floor.
 struct Blit {
   SDL_Texture* texture = nullptr;
   SDL_Rect src{};  // w == 0: the whole texture
@@ -25,6 +26,7 @@ struct Blit {
   bool mirrored = false;
   SDL_Color tint{255, 255, 255, 255};
   bool blended = true;  // false: its pixels replace what was there (the backdrop, opaque art)
+  double angle = 0;     // degrees, clockwise on screen
 };
 
 struct RendererConfig {

@@ -4,6 +4,7 @@
 // on a window's renderer (OpenGL where the machine has it).
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <functional>
@@ -110,7 +111,9 @@ class PartialFrame : public ::testing::TestWithParam<Target> {
 
   // The last finished frame's pixels.
   std::string pixels() {
-    const std::string path = ::testing::TempDir() + "partial_frame.png";
+    // One file per process: the tests run side by side.
+    const std::string path =
+        ::testing::TempDir() + "partial_frame_" + std::to_string(getpid()) + ".png";
     EXPECT_TRUE(owned->saveScreenshot(path));
     SDL_Surface* s = IMG_Load(path.c_str());
     EXPECT_NE(s, nullptr);
