@@ -307,8 +307,14 @@ TEST_P(PartialFrame, GroundKeptInTheBackdropFollowsWhatChangesUnderIt) {
   expectSameAsWithoutBackdrop();
 }
 
-INSTANTIATE_TEST_SUITE_P(Renderers, PartialFrame,
-                         ::testing::Values(Target::Surface, Target::Window),
+// The sanitizer build draws on the surface only: the window's GPU driver (Mesa) keeps
+// allocations past the end of the process, which LeakSanitizer reports as leaks of its own.
+#if defined(__SANITIZE_ADDRESS__)
+const auto kTargets = ::testing::Values(Target::Surface);
+#else
+const auto kTargets = ::testing::Values(Target::Surface, Target::Window);
+#endif
+INSTANTIATE_TEST_SUITE_P(Renderers, PartialFrame, kTargets,
                          [](const ::testing::TestParamInfo<Target>& i) {
                            return i.param == Target::Surface ? "Surface" : "Window";
                          });
