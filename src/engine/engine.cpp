@@ -721,10 +721,18 @@ bool Engine::currentPx(DrawItem& it, RectF& out) {
       }
     }
     if (it.spaceState != 1) return false;
-    out = transformRect(space, it.space);
+    const RectF& r = it.space;
+    if (space.b == 0 && space.c == 0) {
+      // The map and the canvas are only scaled and moved: two corners say where it is.
+      const float x0 = space.a * r.x + space.tx, x1 = space.a * (r.x + r.w) + space.tx;
+      const float y0 = space.d * r.y + space.ty, y1 = space.d * (r.y + r.h) + space.ty;
+      out = {std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+    } else {
+      out = transformRect(space, r);
+    }
     out = {out.x - kDamageMarginPx, out.y - kDamageMarginPx, out.w + 2 * kDamageMarginPx,
            out.h + 2 * kDamageMarginPx};
-    if (!intersects(out, camera_.viewportPx())) return false;
+    if (!intersects(out, viewPx_)) return false;
     return d->visible() && it.n->effectiveAlpha() > 0;
   }
   if (!d->visible() || it.n->effectiveAlpha() <= 0) return false;
@@ -789,6 +797,7 @@ bool Engine::takeDamage() {
   const Vec2 cc = center(canvasRectPx());
   canvasPx_ = {s, 0, 0, -s, cc.x, cc.y};
   worldPx_ = camera_.worldToScreenMatrix();
+  viewPx_ = camera_.viewportPx();
   changes::Damage& dm = changes::damage();
   bool lost = dm.lost;
   if (!everDrawn_ || dm.whole || camera_.moving()) wholeFrame_ = true;

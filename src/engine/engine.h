@@ -314,6 +314,7 @@ class Engine : private changes::TreeListener {
   std::vector<RectF> itemPx_;  // each draw item's pixels in the frame being drawn
   std::vector<uint8_t> itemShown_;
   Affine worldPx_{}, canvasPx_{};  // space to output pixels, for the frame being drawn
+  RectF viewPx_{};                 // and the view's pixels
   uint64_t partialFrames_ = 0, wholeFrames_ = 0;
   uint32_t epoch_ = 1;  // a whole frame starts a new one: what it does not draw is not drawn
   size_t drawnItems_ = 0;
