@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -55,7 +56,8 @@ void line(const char* figure, double value, double floor, double budget, const c
               unit, floor, unit, value / floor, budget, value / floor <= budget ? "ok" : "MISSED");
 }
 
-// The frame's draws as plain blits: upright copies, mirrored ones through SDL's flip.
+// The frame's draws as plain blits: upright copies, mirrored ones through SDL's flip, turned
+// ones through SDL's own turned copy.
 void replay(host::sdl::SdlRenderer& r, const std::vector<host::sdl::Blit>& blits) {
   SDL_Renderer* sdl = r.sdlRenderer();
   r.beginFrame({0, 0, 0, 255});
@@ -65,7 +67,7 @@ void replay(host::sdl::SdlRenderer& r, const std::vector<host::sdl::Blit>& blits
       SDL_SetTextureColorMod(b.texture, b.tint.r, b.tint.g, b.tint.b);
       SDL_SetTextureAlphaMod(b.texture, b.tint.a);
     }
-    SDL_RenderCopyExF(sdl, b.texture, b.src.w > 0 ? &b.src : nullptr, &b.dst, 0, nullptr,
+    SDL_RenderCopyExF(sdl, b.texture, b.src.w > 0 ? &b.src : nullptr, &b.dst, b.angle, nullptr,
                       b.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     if (tinted) {
       SDL_SetTextureColorMod(b.texture, 255, 255, 255);
@@ -101,7 +103,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "budget_bench: %s\n", error.c_str());
       return 1;
     }
-    auto script = olv::parseScript("wait 6\n", error);
+    // Frames drawn as in a window, so that what moves on the farm is known to move (and is
+    // drawn in each frame, not kept in the backdrop).
+    app.engine().setRenderEnabled(true);
+    auto script = olv::parseScript("wait 12\n", error);
     olv::ScriptDriver driver(app);
     if (!script || !driver.run(*script, error)) {
       std::fprintf(stderr, "budget_bench: %s\n", error.c_str());
@@ -125,8 +130,16 @@ int main(int argc, char** argv) {
     double blended = 0;
     const eng::Vec2 size = renderer.outputSize();
     for (const host::sdl::Blit& b : blits) {
-      const float w = std::min(b.dst.x + b.dst.w, size.x) - std::max(b.dst.x, 0.0f);
-      const float h = std::min(b.dst.y + b.dst.h, size.y) - std::max(b.dst.y, 0.0f);
+      if (!b.blended) continue;  // copied over what was there (the backdrop, opaque art)
+      // A turned draw blends its bounding box's pixels.
+      const double r = b.angle * M_PI / 180.0;
+      const float bw =
+          static_cast<float>(std::fabs(b.dst.w * std::cos(r)) + std::fabs(b.dst.h * std::sin(r)));
+      const float bh =
+          static_cast<float>(std::fabs(b.dst.w * std::sin(r)) + std::fabs(b.dst.h * std::cos(r)));
+      const float bx = b.dst.x + (b.dst.w - bw) / 2, by = b.dst.y + (b.dst.h - bh) / 2;
+      const float w = std::min(bx + bw, size.x) - std::max(bx, 0.0f);
+      const float h = std::min(by + bh, size.y) - std::max(by, 0.0f);
       if (w > 0 && h > 0) blended += static_cast<double>(w) * h;
     }
     std::printf("%-34s %10.2f Mpx floor %10.2f Mpx  ratio %5.2f  budget %.2fx  %s\n",

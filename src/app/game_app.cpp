@@ -448,13 +448,14 @@ double GameApp::threadCpuMs() {
 void GameApp::logFrameCounts(double seconds) const {
   if (!window_ || seconds <= 0) return;
   const uint64_t partial = engine_->partialFrameCount(), whole = engine_->wholeFrameCount();
-  char line[160];
+  char line[200];
   std::snprintf(line, sizeof line,
                 "olvarin: %llu frames drawn in %.1f s (%.1f a second), %llu of them in part, at "
-                "most %zu in one second",
+                "most %zu in one second; the ground's backdrop drawn %llu times",
                 static_cast<unsigned long long>(partial + whole), seconds,
                 static_cast<double>(partial + whole) / seconds,
-                static_cast<unsigned long long>(partial), mostInASecond_);
+                static_cast<unsigned long long>(partial), mostInASecond_,
+                static_cast<unsigned long long>(engine_->backdropDrawCount()));
   base::logLine(line);
 }
 

@@ -57,6 +57,12 @@ bool Drawable::screenBounds(RenderBackend& r, const Affine& toPx, RectF& out) co
   return true;
 }
 
+void Drawable::setStaticGround(bool g) {
+  if (g == ground_) return;
+  ground_ = g;
+  markChanged();
+}
+
 void Drawable::setVisible(bool v) {
   if (v == visible_) return;
   visible_ = v;

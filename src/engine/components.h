@@ -52,6 +52,10 @@ class Drawable : public Component {
   // Whether a UI drawable blocks pointers (counts for "is the pointer over UI").
   bool raycastTarget() const { return raycast_; }
   void setRaycastTarget(bool r) { raycast_ = r; }
+  // It lies under everything on the map and draws the same until its node changes (a ground
+  // tile): the engine keeps it in its backdrop from the start, not only once it has held still.
+  bool staticGround() const { return ground_; }
+  void setStaticGround(bool g);
 
   // What it covers, in its node's local units; false when it draws nothing.
   virtual bool localBounds(RenderBackend& r, RectF& out) const = 0;
@@ -75,11 +79,16 @@ class Drawable : public Component {
   // engine's (0: not drawn).
   uint32_t drawnEpoch_ = 0;
   RectF drawnPx_{};
+  // Engine time of its node's last change, and the backdrop it was drawn into (the engine's
+  // current one: it is not drawn in frames).
+  double changedAt_ = -1e300;
+  uint32_t backdropId_ = 0;
   std::string layer_ = "Default";
   int layerRank_ = 0;
   int order_ = 0;
   bool visible_ = true;
   bool raycast_ = true;
+  bool ground_ = false;
 };
 
 enum class FillMethod { None, Horizontal, Vertical };

@@ -140,7 +140,10 @@ bool Engine::frame(double dt) {
   prepareDrawList();
   // Only what changed on screen is drawn again; a frame where nothing did is not drawn.
   const bool changed = takeDamage();
-  if (skipUnchanged_ && !changed) return false;
+  if (skipUnchanged_ && !changed) {
+    touched_.clear();  // nothing on screen changed: nothing it holds reaches the backdrop
+    return false;
+  }
   paint(skipUnchanged_ && !wholeFrame_);
   return true;
 }
@@ -323,6 +326,8 @@ void Engine::nodeLeft(Node& n) {
     if (Drawable* d = c->asDrawable()) {
       // What it drew is drawn over.
       if (drawnNow(*d)) addDamage(d->drawnPx_);
+      if (inBackdrop(*d)) backdropDirty_ = true;
+      std::erase(touched_, d);
       d->drawnEpoch_ = 0;
       if (d->drawIndex_ < draw_.size() && draw_[d->drawIndex_].d == d) {
         draw_[d->drawIndex_].d = nullptr;
@@ -561,6 +566,7 @@ void Engine::prepareDrawList() {
   }
   moved.clear();
   if (recollect) {
+    backdropDirty_ = true;
     previous_.resize(draw_.size());
     for (size_t i = 0; i < draw_.size(); ++i) previous_[i] = draw_[i].d;
     draw_.clear();
@@ -650,15 +656,130 @@ bool Engine::measureSpace(DrawItem& it) {
   return it.spaceState == 1;
 }
 
+void Engine::drawItem(size_t i, const RectF& clip) {
+  const DrawItem& it = draw_[i];
+  Affine m = (it.canvas ? canvasPx_ : worldPx_) * it.n->worldMatrix();
+  Color tint{};
+  if (Button* btn = it.n->button()) tint = btn->stateTint();
+  DrawContext ctx{renderer_, m, it.n->effectiveAlpha(), tint, &clip};
+  it.d->draw(ctx);
+  if (it.sprite && hovered_ && isAncestorOrSelf(hovered_.get(), it.n)) {
+    // What a click would tap is drawn lit: the same picture once more, added on top (in the
+    // backdrop too, which a change of what is hovered draws again).
+    renderer_.setAdditive(true);
+    ctx.alpha *= kHoverLight;
+    it.d->draw(ctx);
+    renderer_.setAdditive(false);
+  }
+  it.d->drawnEpoch_ = epoch_;
+  it.d->drawnPx_ = itemPx_[i];
+  ++drawnItems_;
+}
+
+namespace {
+// An item unchanged this long may join the backdrop; this often the engine looks whether items
+// have held still that could.
+constexpr double kSettleSeconds = 4;
+constexpr double kRefreshSeconds = 4;
+}  // namespace
+
+bool Engine::backdropOverlapped() {
+  for (Drawable* t : touched_) {
+    const size_t i = t->drawIndex_;
+    if (i >= draw_.size() || draw_[i].d != t || !itemShown_[i] || draw_[i].canvas) continue;
+    for (Drawable* b : backdropItems_) {
+      const size_t j = b->drawIndex_;
+      if (j > i && j < draw_.size() && draw_[j].d == b && intersects(itemPx_[i], itemPx_[j])) {
+        // Drawn over a moving one from now on: it waits to hold still again with it.
+        b->changedAt_ = time_;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+size_t Engine::settledOutside() const {
+  size_t n = 0;
+  for (size_t i = 0; i < draw_.size() && !draw_[i].canvas; ++i) {
+    const Drawable& d = *draw_[i].d;
+    if (itemShown_[i] && !inBackdrop(d) && !draw_[i].clip &&
+        (d.staticGround() || time_ - d.changedAt_ >= kSettleSeconds))
+      ++n;
+  }
+  return n;
+}
+
+bool Engine::backdropReady(const View& view, bool letterbox, bool backgroundIsClear) {
+  bool good = backdropValid_ && !backdropDirty_ && view == backdropView_ && !backdropOverlapped();
+  touched_.clear();
+  if (good && time_ - refreshCheckAt_ >= kRefreshSeconds) {
+    refreshCheckAt_ = time_;
+    good = settledOutside() <= settledOutside_;
+  }
+  if (good) return true;
+  backdropValid_ = false;
+  // While the view moves (a pan, a zoom) the map is drawn in each frame; the backdrop is drawn
+  // again once the view holds still.
+  if (!(view == lastView_)) return false;
+  if (!renderer_.beginBackdrop(backgroundIsClear ? camera_.background : clearColor)) return false;
+  const RectF& vp = view.viewport;
+  if (camera_.background.a > 0 && !backgroundIsClear) {
+    Vec2 q[4] = {
+        {vp.x, vp.y}, {vp.x + vp.w, vp.y}, {vp.x + vp.w, vp.y + vp.h}, {vp.x, vp.y + vp.h}};
+    renderer_.drawQuad(q, camera_.background);
+  }
+  if (letterbox) renderer_.setClip(&vp);
+  if (++backdropId_ == 0) backdropId_ = 1;
+  backdropItems_.clear();
+  aheadPx_.clear();
+  // The map items that hold still, in draw order, each unless an item left out (one that
+  // moves, or was left out before it) reaches it: then every pixel gets the backdrop's items
+  // first and the rest after, in the order a whole frame draws them.
+  size_t settledOut = 0;
+  for (size_t i = 0; i < draw_.size() && !draw_[i].canvas; ++i) {
+    if (!itemShown_[i]) continue;
+    Drawable* d = draw_[i].d;
+    const bool settled = d->staticGround() || time_ - d->changedAt_ >= kSettleSeconds;
+    bool in = settled && !draw_[i].clip;
+    for (size_t k = 0; in && k < aheadPx_.size(); ++k) in = !intersects(aheadPx_[k], itemPx_[i]);
+    if (!in) {
+      aheadPx_.push_back(itemPx_[i]);
+      settledOut += settled && !draw_[i].clip;
+      continue;
+    }
+    d->backdropId_ = backdropId_;
+    backdropItems_.push_back(d);
+    drawItem(i, vp);
+  }
+  if (letterbox) renderer_.setClip(nullptr);
+  renderer_.endBackdrop();
+  backdropView_ = view;
+  backdropValid_ = true;
+  backdropDirty_ = false;
+  backdropAt_ = refreshCheckAt_ = time_;
+  settledOutside_ = settledOut;
+  ++backdropDraws_;
+  return true;
+}
+
 bool Engine::currentPx(DrawItem& it, RectF& out) {
   Drawable* d = it.d;
   const Affine& space = it.canvas ? canvasPx_ : worldPx_;
   if (it.sprite) {
     if (!measureSpace(it)) return false;
-    out = transformRect(space, it.space);
+    const RectF& r = it.space;
+    if (space.b == 0 && space.c == 0) {
+      // The map and the canvas are only scaled and moved: two corners say where it is.
+      const float x0 = space.a * r.x + space.tx, x1 = space.a * (r.x + r.w) + space.tx;
+      const float y0 = space.d * r.y + space.ty, y1 = space.d * (r.y + r.h) + space.ty;
+      out = {std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+    } else {
+      out = transformRect(space, r);
+    }
     out = {out.x - kDamageMarginPx, out.y - kDamageMarginPx, out.w + 2 * kDamageMarginPx,
            out.h + 2 * kDamageMarginPx};
-    if (!intersects(out, camera_.viewportPx())) return false;
+    if (!intersects(out, viewPx_)) return false;
     return d->visible() && it.n->effectiveAlpha() > 0;
   }
   if (!d->visible() || it.n->effectiveAlpha() <= 0) return false;
@@ -701,6 +822,11 @@ void Engine::damageSubtree(Node& n, size_t& budget) {
   for (auto& c : n.components()) {
     Drawable* d = c->asDrawable();
     if (!d) continue;
+    d->changedAt_ = time_;
+    if (inBackdrop(*d))
+      backdropDirty_ = true;  // drawn again before it is copied
+    else
+      touched_.push_back(d);
     if (drawnNow(*d)) addDamage(d->drawnPx_);
     d->drawnEpoch_ = 0;
     RectF px;
@@ -718,6 +844,7 @@ bool Engine::takeDamage() {
   const Vec2 cc = center(canvasRectPx());
   canvasPx_ = {s, 0, 0, -s, cc.x, cc.y};
   worldPx_ = camera_.worldToScreenMatrix();
+  viewPx_ = camera_.viewportPx();
   changes::Damage& dm = changes::damage();
   bool lost = dm.lost;
   if (!everDrawn_ || dm.whole || camera_.moving()) wholeFrame_ = true;
@@ -732,6 +859,7 @@ bool Engine::takeDamage() {
     // Which nodes changed is not known: every bound is measured again.
     for (DrawItem& it : draw_) it.spaceState = 0;
     wholeFrame_ = true;
+    backdropDirty_ = true;
   }
   if (!wholeFrame_) {
     const RectF vp = camera_.viewportPx();
@@ -755,6 +883,8 @@ void Engine::paint(bool partial) {
   for (size_t i = 0; i < draw_.size(); ++i) itemShown_[i] = currentPx(draw_[i], itemPx_[i]);
   // Each area draws whole every item that reaches it: when the areas' items come to most of
   // what the whole frame draws (big sprites under many small changes), the whole frame is drawn.
+  // What the backdrop holds costs an area one copy, whatever it is.
+  const bool kept = backdropValid_ && !backdropDirty_;
   if (partial) {
     const auto onScreen = [&vp](const RectF& r) {
       const float w = std::min(r.x + r.w, vp.x + vp.w) - std::max(r.x, vp.x);
@@ -763,11 +893,12 @@ void Engine::paint(bool partial) {
     };
     double whole = 0, inPart = 0;
     for (size_t i = 0; i < draw_.size(); ++i)
-      if (itemShown_[i]) whole += onScreen(itemPx_[i]);
+      if (itemShown_[i] && !(kept && inBackdrop(*draw_[i].d))) whole += onScreen(itemPx_[i]);
     for (const RectF& area : damage_) {
       inPart += area.w * area.h;
       for (size_t i = 0; i < draw_.size(); ++i)
-        if (itemShown_[i] && intersects(itemPx_[i], area)) inPart += onScreen(itemPx_[i]);
+        if (itemShown_[i] && !(kept && inBackdrop(*draw_[i].d)) && intersects(itemPx_[i], area))
+          inPart += onScreen(itemPx_[i]);
     }
     if (inPart > kWholeFrameShare * (whole + vp.w * vp.h)) partial = false;
   }
@@ -775,22 +906,39 @@ void Engine::paint(bool partial) {
   if (!partial) {
     damage_.assign(1, vp);
     renderer_.beginFrame(backgroundIsClear ? camera_.background : clearColor);
-    if (camera_.background.a > 0 && !backgroundIsClear) {
-      Vec2 q[4] = {
-          {vp.x, vp.y}, {vp.x + vp.w, vp.y}, {vp.x + vp.w, vp.y + vp.h}, {vp.x, vp.y + vp.h}};
-      renderer_.drawQuad(q, camera_.background);
+    if (++epoch_ == 0) epoch_ = 1;  // what this frame does not draw is not drawn
+  }
+  // The static ground under everything comes from the backdrop when it holds it: one copy
+  // instead of every tile blended again.
+  drawnItems_ = 0;
+  const View view{worldPx_, vp, out, camera_.background, clearColor};
+  const bool world = !draw_.empty() && !draw_.front().canvas;
+  const bool fromBackdrop =
+      world && backdropOn_ && backdropReady(view, letterbox, backgroundIsClear);
+  if (!fromBackdrop) touched_.clear();
+  lastView_ = view;
+  if (!partial && !fromBackdrop && camera_.background.a > 0 && !backgroundIsClear) {
+    Vec2 q[4] = {
+        {vp.x, vp.y}, {vp.x + vp.w, vp.y}, {vp.x + vp.w, vp.y + vp.h}, {vp.x, vp.y + vp.h}};
+    renderer_.drawQuad(q, camera_.background);
+  }
+  if (fromBackdrop) {
+    // Its items count as drawn: what one covered is drawn over when it changes.
+    for (Drawable* d : backdropItems_) {
+      d->drawnEpoch_ = epoch_;
+      d->drawnPx_ = itemPx_[d->drawIndex_];
     }
   }
-  if (!partial && ++epoch_ == 0) epoch_ = 1;  // what this frame does not draw is not drawn
-  const Affine& world = worldPx_;
-  const Affine& canvas = canvasPx_;
   bool clipped = false;
-  drawnItems_ = 0;
   for (const RectF& area : damage_) {
-    // An area drawn in part starts as the whole frame does: the clear colour, the background.
-    // Every item that reaches it is then drawn as in a whole frame (clipped by no area), so its
-    // pixels there are the whole frame's.
-    if (partial) {
+    // An area drawn in part starts as the whole frame does: the clear colour, the background
+    // (or the backdrop holding both and the ground). Every item that reaches it is then drawn
+    // as in a whole frame (clipped by no area), so its pixels there are the whole frame's.
+    if (partial) renderer_.beginArea(area);
+    if (fromBackdrop) {
+      renderer_.setClip(nullptr);
+      renderer_.drawBackdrop(area);
+    } else if (partial) {
       renderer_.setClip(nullptr);
       renderer_.fillRect(area, backgroundIsClear ? camera_.background : clearColor);
       if (camera_.background.a > 0 && !backgroundIsClear) {
@@ -809,11 +957,12 @@ void Engine::paint(bool partial) {
     RectF clipRect = vp;
     for (size_t i = 0; i < draw_.size(); ++i) {
       if (!itemShown_[i] || !intersects(itemPx_[i], area)) continue;
+      if (fromBackdrop && inBackdrop(*draw_[i].d)) continue;
       const DrawItem& it = draw_[i];
       if (it.clip != curClip) {
         curClip = it.clip;
         if (curClip) {
-          RectF r = transformRect(canvas * curClip->worldMatrix(), curClip->localRect());
+          RectF r = transformRect(canvasPx_ * curClip->worldMatrix(), curClip->localRect());
           float x0 = std::max(r.x, vp.x), y0 = std::max(r.y, vp.y);
           float x1 = std::min(r.x + r.w, vp.x + vp.w), y1 = std::min(r.y + r.h, vp.y + vp.h);
           clipRect = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
@@ -825,21 +974,7 @@ void Engine::paint(bool partial) {
         }
       }
       if (curClip && !intersects(itemPx_[i], clipRect)) continue;
-      Affine m = (it.canvas ? canvas : world) * it.n->worldMatrix();
-      Color tint{};
-      if (Button* btn = it.n->button()) tint = btn->stateTint();
-      DrawContext ctx{renderer_, m, it.n->effectiveAlpha(), tint, &clipRect};
-      it.d->draw(ctx);
-      if (it.sprite && hovered_ && isAncestorOrSelf(hovered_.get(), it.n)) {
-        // What a click would tap is drawn lit: the same picture once more, added on top.
-        renderer_.setAdditive(true);
-        ctx.alpha *= kHoverLight;
-        it.d->draw(ctx);
-        renderer_.setAdditive(false);
-      }
-      it.d->drawnEpoch_ = epoch_;
-      it.d->drawnPx_ = itemPx_[i];
-      ++drawnItems_;
+      drawItem(i, clipRect);
     }
     if (partial) renderer_.commitArea(area);
   }

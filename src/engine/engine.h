@@ -183,6 +183,15 @@ class Engine : private changes::TreeListener {
   uint64_t wholeFrameCount() const { return wholeFrames_; }
   // The draw items handed to the renderer in the last frame drawn.
   size_t drawnItemCount() const { return drawnItems_; }
+  // How often the backdrop (what holds still on the map, kept between frames) was drawn, and
+  // how many items it holds.
+  uint64_t backdropDrawCount() const { return backdropDraws_; }
+  // Off: every frame draws every item (a reference for tests).
+  void setBackdropEnabled(bool on) {
+    backdropOn_ = on;
+    backdropValid_ = backdropValid_ && on;
+  }
+  size_t backdropItemCount() const { return backdropValid_ ? backdropItems_.size() : 0; }
   // How often the whole draw list was sorted (a moving walker or a new node must not cause one).
   uint64_t fullSortCount() const { return fullSorts_; }
   // How often the whole tree was walked to collect the lists (a scene load, a new canvas root;
@@ -274,6 +283,28 @@ class Engine : private changes::TreeListener {
   bool drawnNow(const Drawable& d) const { return d.drawnEpoch_ == epoch_; }
   // Draws the frame: whole, or only the damaged areas over the last frame's pixels.
   void paint(bool partial);
+  // What the frame's pixels depend on besides the items: the view and the colours under them.
+  struct View {
+    Affine world{};
+    RectF viewport{};
+    Vec2 output{};
+    Color background{}, clear{};
+    bool operator==(const View&) const = default;
+  };
+  bool inBackdrop(const Drawable& d) const {
+    return backdropValid_ && d.backdropId_ == backdropId_;
+  }
+  // Whether the backdrop is good for this frame as this view shows the map, drawing it again
+  // when one of its items changed, something that changed now reaches one drawn over it, the
+  // view changed (not while the view moves: the map is then drawn in the frame) or items have
+  // held still since that could join it.
+  bool backdropReady(const View& view, bool letterbox, bool backgroundIsClear);
+  // Whether a changed item not in the backdrop now reaches one drawn in front of it there.
+  bool backdropOverlapped();
+  // How many map items on screen have held still but are not in the backdrop.
+  size_t settledOutside() const;
+  // Draws item i of the list as the frame does, inside clip (output pixels).
+  void drawItem(size_t i, const RectF& clip);
   // Moves one item whose layer or order changed to its place in the sorted list.
   void moveInDrawList(size_t i);
   // Moves several such items (depth changes too) to their places at once.
@@ -358,13 +389,26 @@ class Engine : private changes::TreeListener {
   bool wholeFrame_ = true;     // or all of it
   std::vector<RectF> itemPx_;  // each draw item's pixels in the frame being drawn
   std::vector<uint8_t> itemShown_;
-  Affine worldPx_{}, canvasPx_{};
+  Affine worldPx_{}, canvasPx_{};  // space to output pixels, for the frame being drawn
+  RectF viewPx_{};                 // and the view's pixels
   float uiScale_ = 1;
-  Vec2 uiMinRoom_{kReferenceWidth,
-                  kReferenceHeight};  // space to output pixels, for the frame being drawn
+  Vec2 uiMinRoom_{kReferenceWidth, kReferenceHeight};
   uint64_t partialFrames_ = 0, wholeFrames_ = 0;
   uint32_t epoch_ = 1;  // a whole frame starts a new one: what it does not draw is not drawn
   size_t drawnItems_ = 0;
+  // The backdrop: the items it holds, in order, and the view it was drawn for; the view of the
+  // last frame painted (a view that changed since is moving).
+  std::vector<Drawable*> backdropItems_;
+  std::vector<Drawable*> touched_;  // drawables changed since the last frame painted
+  std::vector<RectF> aheadPx_;      // while drawing the backdrop: items left out of it so far
+  View backdropView_{}, lastView_{};
+  bool backdropOn_ = true;
+  bool backdropValid_ = false;
+  bool backdropDirty_ = false;  // one of its items changed
+  uint32_t backdropId_ = 0;
+  double backdropAt_ = 0, refreshCheckAt_ = 0;
+  size_t settledOutside_ = 0;  // when it was drawn
+  uint64_t backdropDraws_ = 0;
   double time_ = 0, dt_ = 0;
   uint64_t frames_ = 0;
   bool ambientStep_ = true;

@@ -37,6 +37,7 @@ inline Vec2 center(const RectF& r) { return {r.x + r.w * 0.5f, r.y + r.h * 0.5f}
 // x' = a*x + c*y + tx, y' = b*x + d*y + ty
 struct Affine {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+  bool operator==(const Affine&) const = default;
 
   Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }

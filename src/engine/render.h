@@ -20,6 +20,7 @@ struct Vec2 {
 
 struct RectF {
   float x = 0, y = 0, w = 0, h = 0;
+  bool operator==(const RectF&) const = default;
 };
 
 enum class HAlign { Left, Center, Right };
@@ -44,12 +45,27 @@ class RenderBackend {
   virtual Vec2 outputSize() const = 0;
   virtual void beginFrame(Color clear) = 0;
   // Starts a frame that keeps the last frame's pixels, so that only some areas of it are drawn
-  // again: each is drawn on a scratch frame (painted over with fillRect first, then every draw
-  // that reaches it, unclipped by it) and copied into the kept frame by commitArea, so its
-  // pixels are those of a whole frame. False when the backend keeps no finished frame (none
-  // yet, a new size): the caller draws a whole frame instead.
+  // again: each is painted over (fillRect or drawBackdrop) and drawn with every draw that
+  // reaches it, so its pixels are those of a whole frame. False when the backend keeps no finished
+  // frame (none yet, a new size): the caller draws a whole frame instead.
   virtual bool beginPartialFrame() { return false; }
+  // Starts an area of a partial frame (whole output pixels): what follows until commitArea
+  // belongs to it. A backend that clips exactly may draw straight into the kept frame, clipped
+  // to the area, instead of on a scratch frame.
+  virtual void beginArea(const RectF& px) { (void)px; }
   virtual void commitArea(const RectF& px) { (void)px; }
+  // The backdrop: a picture of what lies under everything (the farm's ground), kept between
+  // frames so that it is drawn once, not in every frame. Between beginBackdrop and endBackdrop
+  // (both inside a frame) draws go into it, cleared to `clear` first, at the frame's pixels;
+  // drawBackdrop copies its area px into the frame, replacing what was there (no blending).
+  // beginBackdrop answers false when the backend keeps none: the caller draws the ground in
+  // every frame, as before.
+  virtual bool beginBackdrop(Color clear) {
+    (void)clear;
+    return false;
+  }
+  virtual void endBackdrop() {}
+  virtual void drawBackdrop(const RectF& px) { (void)px; }
   // Paints a rect (output pixels) with an opaque colour, replacing what was there.
   virtual void fillRect(const RectF& px, Color c) {
     const Vec2 q[4] = {

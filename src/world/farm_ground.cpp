@@ -62,6 +62,7 @@ void FarmGround::awake() {
       s->setPivot({0.5f, 0.0f});  // the cell's corner node is the diamond's bottom corner
       s->setOrder(-100000);       // below every depth-ordered map sprite
       s->setRaycastTarget(false);
+      s->setStaticGround(true);  // drawn once into the engine's backdrop, not every frame
     }
 }
 

@@ -62,10 +62,18 @@ TEST_F(Hands, HoverLightsWhatAClickWouldTapAndNamesIconButtonsInsideTheWindow) {
   EXPECT_LE(tip.x + tip.w, out.x);
   EXPECT_LE(tip.y + tip.h, out.y);
   EXPECT_EQ(text("Hands/Tooltip/txt"), "Settings");
-  // A map object is lit where it is seen, without a name; one under a dialog is not reached.
+  // A map object is lit where it is seen, without a name, and stays lit while the mouse rests on
+  // it (long enough for what holds still to be kept drawn); one under a dialog is not reached.
+  const eng::RectF house = *engine().tapRectPx(*find("MainHouse"));
+  const std::string plain = shots.path() + "/house.png", lit = shots.path() + "/house_lit.png",
+                    still = shots.path() + "/house_still.png";
+  ASSERT_TRUE(run("hover btnSetting\nwait 6\nscreenshot " + plain));
   ASSERT_TRUE(run("hover MainHouse\nexpect-hovered MainHouse"));
   wait(0.6);
   EXPECT_FALSE(shown("Hands/Tooltip"));
+  ASSERT_TRUE(run("screenshot " + lit + "\nwait 6\nscreenshot " + still));
+  EXPECT_GT(brightness(lit, house), brightness(plain, house) + 5) << "the house is lit";
+  EXPECT_NEAR(brightness(still, house), brightness(lit, house), 1) << "and stays lit";
   ASSERT_TRUE(run("key b"));
   wait(0.5);
   ASSERT_TRUE(shown("DialogShop/window"));

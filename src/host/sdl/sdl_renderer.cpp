@@ -35,6 +35,23 @@ SDL_Vertex vertex(eng::Vec2 p, SDL_Color c, float u, float v) {
 
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
+// Whether every pixel of the picture is fully opaque (no alpha channel, or alpha 255 everywhere).
+bool isOpaque(SDL_Surface* s) {
+  if (!s->format->Amask && !s->format->palette) return true;
+  SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!c) return false;
+  bool opaque = true;
+  SDL_LockSurface(c);
+  for (int y = 0; opaque && y < c->h; ++y) {
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(c->pixels) + y * c->pitch);
+    for (int x = 0; opaque && x < c->w; ++x) opaque = (row[x] >> 24) == 0xff;
+  }
+  SDL_UnlockSurface(c);
+  SDL_FreeSurface(c);
+  return opaque;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(int width, int height, RendererConfig config) {
@@ -89,6 +106,7 @@ SdlRenderer::~SdlRenderer() {
   }
   if (target_) SDL_DestroyTexture(target_);
   if (scratch_) SDL_DestroyTexture(scratch_);
+  if (backdrop_) SDL_DestroyTexture(backdrop_);
   SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -127,25 +145,36 @@ void SdlRenderer::beginFrame(eng::Color clear) {
   inFrame_ = true;
 }
 
+SDL_Point SdlRenderer::frameSize() const {
+  if (window_) return {targetW_, targetH_};
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {w, h};
+}
+
+bool SdlRenderer::ensureCopyTexture(SDL_Texture*& slot, int& w, int& h, SDL_Point size) {
+  if (slot && w == size.x && h == size.y) return true;
+  if (slot) SDL_DestroyTexture(slot);
+  slot = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                           std::max(size.x, 1), std::max(size.y, 1));
+  w = size.x;
+  h = size.y;
+  if (!slot) return false;
+  // Copied 1:1 into the frame: its pixels replace the frame's, texel for pixel.
+  SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(slot, SDL_ScaleModeNearest);
+  return true;
+}
+
 bool SdlRenderer::beginPartialFrame() {
   if (window_) {
     ensureTarget();  // a new size makes a new, empty frame texture
     if (!target_) return false;
   }
   if (!hasFrame_) return false;
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  if (window_) w = targetW_, h = targetH_;
-  if (!scratch_ || scratchW_ != w || scratchH_ != h) {
-    if (scratch_) SDL_DestroyTexture(scratch_);
-    scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                 std::max(w, 1), std::max(h, 1));
-    scratchW_ = w;
-    scratchH_ = h;
-    if (!scratch_) return false;
-    SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_NONE);
-  }
-  SDL_SetRenderTarget(renderer_, scratch_);
+  direct_ = window_ && !software_;
+  if (!direct_ && !ensureCopyTexture(scratch_, scratchW_, scratchH_, frameSize())) return false;
+  SDL_SetRenderTarget(renderer_, direct_ ? target_ : scratch_);
   batchV_.clear();
   batchI_.clear();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -153,15 +182,65 @@ bool SdlRenderer::beginPartialFrame() {
   return true;
 }
 
+void SdlRenderer::beginArea(const eng::RectF& px) {
+  if (!partial_ || !direct_) return;
+  flush();
+  const int x0 = static_cast<int>(std::floor(px.x)), y0 = static_cast<int>(std::floor(px.y));
+  const int x1 = static_cast<int>(std::ceil(px.x + px.w));
+  const int y1 = static_cast<int>(std::ceil(px.y + px.h));
+  area_ = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  areaOn_ = true;
+  SDL_RenderSetClipRect(renderer_, &area_);
+}
+
 void SdlRenderer::commitArea(const eng::RectF& px) {
   if (!partial_) return;
   flush();
+  if (direct_) {
+    areaOn_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
   SDL_SetRenderTarget(renderer_, window_ ? target_ : nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   const SDL_Rect r{static_cast<int>(std::floor(px.x)), static_cast<int>(std::floor(px.y)),
                    static_cast<int>(std::ceil(px.w)), static_cast<int>(std::ceil(px.h))};
   SDL_RenderCopy(renderer_, scratch_, &r, &r);
   SDL_SetRenderTarget(renderer_, scratch_);
+}
+
+bool SdlRenderer::beginBackdrop(eng::Color clear) {
+  if (!inFrame_ || inBackdrop_) return false;
+  flush();
+  if (!ensureCopyTexture(backdrop_, backdropW_, backdropH_, frameSize())) return false;
+  backdropReturn_ = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, backdrop_);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+  SDL_RenderClear(renderer_);
+  inBackdrop_ = true;
+  return true;
+}
+
+void SdlRenderer::endBackdrop() {
+  if (!inBackdrop_) return;
+  flush();
+  inBackdrop_ = false;
+  SDL_SetRenderTarget(renderer_, backdropReturn_);
+  SDL_RenderSetClipRect(renderer_, areaOn_ ? &area_ : nullptr);
+}
+
+void SdlRenderer::drawBackdrop(const eng::RectF& px) {
+  if (!backdrop_ || inBackdrop_) return;
+  flush();
+  const SDL_Rect r{static_cast<int>(std::floor(px.x)), static_cast<int>(std::floor(px.y)),
+                   static_cast<int>(std::ceil(px.w)), static_cast<int>(std::ceil(px.h))};
+  SDL_RenderCopy(renderer_, backdrop_, &r, &r);
+  if (blitLog_) {
+    const SDL_FRect d{float(r.x), float(r.y), float(r.w), float(r.h)};
+    blitLog_->push_back({backdrop_, r, d, false, {255, 255, 255, 255}, false});
+  }
 }
 
 void SdlRenderer::fillRect(const eng::RectF& px, eng::Color c) {
@@ -201,15 +280,22 @@ void SdlRenderer::drawSprite(const std::string& textureId, eng::RectF src, const
   const SDL_Color c{tint.r, tint.g, tint.b, tint.a};
   const SDL_Vertex v[4] = {vertex(corners[0], c, u0, v0), vertex(corners[1], c, u1, v0),
                            vertex(corners[2], c, u1, v1), vertex(corners[3], c, u0, v1)};
-  queueQuad(tex, v);
+  const bool blend = !t.opaque || tint.a < 255;
+  queueQuad(tex, v, blend);
   if (blitLog_) {
-    const float x0 = std::min({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
-    const float y0 = std::min({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
-    const float x1 = std::max({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
-    const float y1 = std::max({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+    // The quad as a rect of its own width and height turned about its middle: a top edge
+    // running right to left and down the left side is a mirrored one.
+    const float ex = quad[1].x - quad[0].x, ey = quad[1].y - quad[0].y;
+    const float sx = quad[3].x - quad[0].x, sy = quad[3].y - quad[0].y;
+    const bool mirrored = ex * sy - ey * sx < 0;
+    const float w = std::sqrt(ex * ex + ey * ey), h = std::sqrt(sx * sx + sy * sy);
+    const float cx = (quad[0].x + quad[2].x) / 2, cy = (quad[0].y + quad[2].y) / 2;
+    double angle = std::atan2(ey, ex) * 180.0 / M_PI;
+    if (mirrored) angle = std::atan2(-ey, -ex) * 180.0 / M_PI;
+    if (std::fabs(angle) < 1e-3) angle = 0;
     const SDL_Rect s{static_cast<int>(asked.x), static_cast<int>(asked.y),
                      static_cast<int>(asked.w), static_cast<int>(asked.h)};
-    blitLog_->push_back({t.texture, s, {x0, y0, x1 - x0, y1 - y0}, quad[0].x > quad[1].x, c});
+    blitLog_->push_back({t.texture, s, {cx - w / 2, cy - h / 2, w, h}, mirrored, c, blend, angle});
   }
 }
 
@@ -227,11 +313,12 @@ void SdlRenderer::setAdditive(bool on) {
   additive_ = on;
 }
 
-void SdlRenderer::queueQuad(SDL_Texture* tex, const SDL_Vertex v[4]) {
+void SdlRenderer::queueQuad(SDL_Texture* tex, const SDL_Vertex v[4], bool blend) {
   // Quads of one texture in a row go to SDL as one geometry call: draw order is kept, and the
   // per-call cost (validation, the GPU backends' state changes) is paid once per run.
-  if (!batchV_.empty() && tex != batchTex_) flush();
+  if (!batchV_.empty() && (tex != batchTex_ || blend != batchBlend_)) flush();
   batchTex_ = tex;
+  batchBlend_ = blend;
   const int base = static_cast<int>(batchV_.size());
   batchV_.insert(batchV_.end(), v, v + 4);
   for (int i : kQuadIndices) batchI_.push_back(base + i);
@@ -239,10 +326,16 @@ void SdlRenderer::queueQuad(SDL_Texture* tex, const SDL_Vertex v[4]) {
 
 void SdlRenderer::flush() {
   if (batchV_.empty()) return;
-  if (additive_ && batchTex_) SDL_SetTextureBlendMode(batchTex_, SDL_BLENDMODE_ADD);
+  // Only opaque textures are ever drawn unblended, and the lit copy of what is hovered added;
+  // each goes back to blending after.
+  const SDL_BlendMode mode = additive_     ? SDL_BLENDMODE_ADD
+                             : batchBlend_ ? SDL_BLENDMODE_BLEND
+                                           : SDL_BLENDMODE_NONE;
+  if (batchTex_ && mode != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(batchTex_, mode);
   SDL_RenderGeometry(renderer_, batchTex_, batchV_.data(), static_cast<int>(batchV_.size()),
                      batchI_.data(), static_cast<int>(batchI_.size()));
-  if (additive_ && batchTex_) SDL_SetTextureBlendMode(batchTex_, SDL_BLENDMODE_BLEND);
+  if (batchTex_ && mode != SDL_BLENDMODE_BLEND)
+    SDL_SetTextureBlendMode(batchTex_, SDL_BLENDMODE_BLEND);
   batchV_.clear();
   batchI_.clear();
 }
@@ -327,7 +420,7 @@ eng::Color SdlRenderer::texturePixel(const std::string& textureId, int x, int y)
 void SdlRenderer::setClip(const eng::RectF* clipPx) {
   flush();
   if (!clipPx) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, areaOn_ ? &area_ : nullptr);
     return;
   }
   // Whole pixels covering the rect, so a scroll list never loses its last row of pixels.
@@ -336,6 +429,8 @@ void SdlRenderer::setClip(const eng::RectF* clipPx) {
   const int x1 = static_cast<int>(std::ceil(clipPx->x + clipPx->w));
   const int y1 = static_cast<int>(std::ceil(clipPx->y + clipPx->h));
   SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  // Inside the area being drawn, if any.
+  if (areaOn_ && !SDL_IntersectRect(&r, &area_, &r)) r = {area_.x, area_.y, 0, 0};
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
@@ -344,7 +439,7 @@ void SdlRenderer::endFrame() {
   flush();
   inFrame_ = false;
   if (partial_) {
-    partial_ = false;
+    partial_ = direct_ = areaOn_ = false;
     SDL_SetRenderTarget(renderer_, window_ ? target_ : nullptr);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -446,6 +541,7 @@ SdlRenderer::Texture& SdlRenderer::texture(const std::string& id) {
     if (t.texture) {
       t.w = s->w;
       t.h = s->h;
+      t.opaque = isOpaque(s);
       SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
     } else {

@@ -17,13 +17,16 @@
 namespace host::sdl {
 
 // One draw of a frame as a plain SDL blit would do it: the texture, its region, the destination
-// rectangle and whether it is mirrored. What the frame benchmark replays as its floor.
+// rectangle (before any turn), whether it is mirrored and how far it is turned about its
+// middle. What the frame benchmark replays as its floor.
 struct Blit {
   SDL_Texture* texture = nullptr;
   SDL_Rect src{};  // w == 0: the whole texture
   SDL_FRect dst{};
   bool mirrored = false;
   SDL_Color tint{255, 255, 255, 255};
+  bool blended = true;  // false: its pixels replace what was there (the backdrop, opaque art)
+  double angle = 0;     // degrees, clockwise on screen
 };
 
 struct RendererConfig {
@@ -49,7 +52,11 @@ class SdlRenderer final : public eng::RenderBackend {
   eng::Vec2 outputSize() const override;
   void beginFrame(eng::Color clear) override;
   bool beginPartialFrame() override;
+  void beginArea(const eng::RectF& px) override;
   void commitArea(const eng::RectF& px) override;
+  bool beginBackdrop(eng::Color clear) override;
+  void endBackdrop() override;
+  void drawBackdrop(const eng::RectF& px) override;
   void fillRect(const eng::RectF& px, eng::Color c) override;
   void setAdditive(bool on) override;
   void drawSprite(const std::string& textureId, eng::RectF src, const eng::Vec2 quad[4],
@@ -84,6 +91,8 @@ class SdlRenderer final : public eng::RenderBackend {
     SDL_Texture* texture = nullptr;   // nullptr: the id has no usable asset
     SDL_Texture* mirrored = nullptr;  // software only: a flipped copy, made on first need
     int w = 0, h = 0;
+    // Every texel opaque: drawn untinted, its pixels replace what was there, unblended.
+    bool opaque = false;
     // Alpha of every texel, read from the file on the first hit test that needs it.
     std::vector<uint8_t> alpha;
     bool alphaRead = false;
@@ -98,7 +107,13 @@ class SdlRenderer final : public eng::RenderBackend {
   std::vector<uint32_t> readTexels(const std::string& id, const Texture& t);
   void init(RendererConfig config);
   void ensureTarget();
-  void queueQuad(SDL_Texture* tex, const SDL_Vertex v[4]);
+  // The size of the frame being drawn: the frame texture's on a window, else the surface's.
+  SDL_Point frameSize() const;
+  // A render-target texture of the given size in *slot (made again at a new size), copied
+  // without blending or filtering; false when none can be made.
+  bool ensureCopyTexture(SDL_Texture*& slot, int& w, int& h, SDL_Point size);
+  // blend false: an opaque texture drawn at full alpha, copied over what is there.
+  void queueQuad(SDL_Texture* tex, const SDL_Vertex v[4], bool blend = true);
   void flush();  // hands the queued quads to SDL
 
   RendererConfig config_;
@@ -116,12 +131,24 @@ class SdlRenderer final : public eng::RenderBackend {
   SDL_Texture* scratch_ = nullptr;
   int scratchW_ = 0, scratchH_ = 0;
   bool partial_ = false;  // the display's rate: presents never come faster
+  // A GPU clips exactly: its partial frames are drawn straight into the kept frame, each area
+  // clipped to itself (a software renderer samples a clipped scaled sprite differently, so it
+  // draws them on the scratch frame).
+  bool direct_ = false;
+  bool areaOn_ = false;
+  SDL_Rect area_{};
+  // The backdrop (the static ground) and, while it is drawn, the target to go back to.
+  SDL_Texture* backdrop_ = nullptr;
+  int backdropW_ = 0, backdropH_ = 0;
+  SDL_Texture* backdropReturn_ = nullptr;
+  bool inBackdrop_ = false;
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<TextRenderer> text_;
   std::unordered_map<std::string, Texture> textures_;
   std::vector<Blit>* blitLog_ = nullptr;
   bool additive_ = false;
   SDL_Texture* batchTex_ = nullptr;  // the texture of the queued quads (nullptr: flat colour)
+  bool batchBlend_ = true;
   std::vector<SDL_Vertex> batchV_;
   std::vector<int> batchI_;
 };

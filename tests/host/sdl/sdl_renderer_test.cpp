@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "base/log.h"
 #include "sdl_test_util.h"
@@ -172,6 +173,40 @@ TEST_F(SdlRendererTest, SpritesAreLookedUpByRootOrderPngBeforeSvg) {
 
 // Texel colours as the file draws them, for tools that look at a picture (the layout check
 // finding a frame's inner border): straight colour and alpha, nothing outside the texture.
+// Opaque art at full alpha is copied, not blended; the same art faded or a see-through picture
+// still blends over what is there.
+TEST_F(SdlRendererTest, OpaqueArtIsCopiedUnlessFaded) {
+  const Color opaque = r.texturePixel("test/pick", 0, 0);
+  ASSERT_EQ(opaque.a, 255);
+  struct Case {
+    const char* texture;
+    Color tint;
+    bool blended;
+  };
+  const Case cases[] = {{"test/pick", {255, 255, 255, 255}, false},
+                        {"test/pick", {255, 255, 255, 128}, true},
+                        {"test/quad", {255, 255, 255, 255}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.texture) + " at alpha " + std::to_string(c.tint.a));
+    std::vector<host::sdl::Blit> log;
+    r.setBlitLog(&log);
+    r.beginFrame(kBlack);
+    const auto q = sdltest::rect(0, 0, 64, 64);
+    r.drawSprite(c.texture, {}, q.p, c.tint);
+    r.endFrame();
+    r.setBlitLog(nullptr);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].blended, c.blended);
+    if (std::string(c.texture) == "test/pick") {
+      const Color want = c.tint.a == 255 ? Color{opaque.r, opaque.g, opaque.b, 255}
+                                         : Color{static_cast<uint8_t>(opaque.r / 2),
+                                                 static_cast<uint8_t>(opaque.g / 2),
+                                                 static_cast<uint8_t>(opaque.b / 2), 255};
+      EXPECT_TRUE(near(pixel(r.surface(), 5, 5), want)) << str(pixel(r.surface(), 5, 5));
+    }
+  }
+}
+
 TEST_F(SdlRendererTest, TexturePixelsAreTheTexturesOwn) {
   EXPECT_EQ(r.texturePixel("test/quad", 1, 1), kRed);
   EXPECT_EQ(r.texturePixel("test/quad", 6, 1), kGreen);
