@@ -36,7 +36,6 @@ struct FarmAdvanced {
 // clock moved back finishes nothing and lengthens no wait. Timers' steps, not a player's action:
 // the document is not written (the next save carries it; a restart before it brings the farm
 // to the clock again), except where a mission counted a finished entry (model/factories.h).
-FarmAdvanced advance(PlayerInfo& p, const Catalog& c, double now, int64_t localMs,
-                     base::Random& r);
+FarmAdvanced advance(PlayerInfo& p, const Catalog& c, double now, int64_t localMs, base::Random& r);
 
 }  // namespace olv::model
