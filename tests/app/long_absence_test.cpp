@@ -54,4 +54,19 @@ TEST_F(LongAbsence, TimersAreUpToDateBeforeTheFirstFrame) {
   EXPECT_TRUE(last->activeInHierarchy());
 }
 
+TEST_F(LongAbsence, AResumeAfterAnHourFinishesWhatCameDueAtOnce) {
+  bootReturning();
+  const double now = olv::QenSystem::mTimeSystem;
+  auto mill = player().mBuildingData.mmmBuildingIDGet(EmBuildType::Congtrinh, 2, 0);
+  mill->checkXayDung = false;
+  mill->mTimeXayDung = 0;
+  mill->arrNhamaySX = {{1, 4, now + 100}, {0, 3, now + 200}};
+  run("app pause");
+  clockAhead(3600);
+  run("app resume");
+  frame();
+  EXPECT_TRUE(mill->arrNhamaySX.empty());
+  EXPECT_EQ(mill->mNhamayHT.arrItemNode.size(), 2u);
+}
+
 }  // namespace
