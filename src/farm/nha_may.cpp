@@ -171,29 +171,33 @@ void NhaMay::stopProductionLoop() {
 }
 
 eng::Routine NhaMay::sx() {
-  while (mBuildingID && !constructionPending() && !mBuildingID->arrNhamaySX.empty()) {
+  // The model finishes the due entries (model::advance, at once after an absence); this shows
+  // what it moved to the tray.
+  size_t shownQueue = mBuildingID ? mBuildingID->arrNhamaySX.size() : 0;
+  size_t shownTray = mBuildingID ? mBuildingID->mNhamayHT.arrItemNode.size() : 0;
+  while (mBuildingID && !constructionPending()) {
     co_await eng::wait(1.0);
-    if (!mBuildingID || constructionPending() || mBuildingID->arrNhamaySX.empty()) break;
-    const double left = mBuildingID->arrNhamaySX.front().mTimeEnd - ctx::now();
+    if (!mBuildingID || constructionPending()) break;
+    const auto& queue = mBuildingID->arrNhamaySX;
+    const size_t tray = mBuildingID->mNhamayHT.arrItemNode.size();
+    if (tray > shownTray || queue.size() < shownQueue) showFinished();
+    shownQueue = queue.size();
+    shownTray = tray;
+    if (queue.empty()) break;
+    const double left = queue.front().mTimeEnd - ctx::now();
     if (DialogNhaMay* d = DialogNhaMay::instance; d && d->shows(objectName())) {
       if (left > 0)
         d->setTime(left);
       else
         d->Close();
     }
-    // One entry per pass: after a long absence overdue entries finish one a second.
-    if (left <= 0) finishFront();
   }
   loop_ = 0;
 }
 
-void NhaMay::finishFront() {
-  const Catalog* c = ctx::catalog();
-  if (!c) return;
-  // The rule is the model's: the due front entry moves to the tray; this shows it.
-  const auto done = model::finishFactoryEntry(*mBuildingID, *c, ctx::now());
-  if (!done) return;
-  if (!done->made) base::logLine("NhaMay no product in " + objectName());
+void NhaMay::showFinished() {
+  // The entry the dialog counted down is over: it closes, as it always did at that moment.
+  if (DialogNhaMay* d = DialogNhaMay::instance; d && d->shows(objectName())) d->Close();
   const auto& queue = mBuildingID->arrNhamaySX;
   mmmUINhamayHT();
   SetOder();
@@ -204,7 +208,6 @@ void NhaMay::finishFront() {
     mIdSanXuat = queue.front().idVp;
   }
   mmmUIUpdate();
-  if (DialogNhaMay* d = DialogNhaMay::instance; d && d->shows(objectName())) d->showDetail();
 }
 
 // --- Collection -------------------------------------------------------------------------------

@@ -62,7 +62,8 @@ class NhaMay : public BaseBuild {
   eng::Routine sx();
   void startProductionLoop();
   void stopProductionLoop();
-  void finishFront();
+  // Shows the entries the model finished: the tray, the markers, the next product.
+  void showFinished();
   std::string sleepName_ = "sleep", activeName_ = "active";
   eng::TaskId loop_ = 0;
 };

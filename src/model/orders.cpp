@@ -117,6 +117,16 @@ int64_t storedOrderWaitLeft(int slot, int64_t localMs) {
                           GameData::secondsSinceSave());
 }
 
+int64_t countOrderWait(int slot, int64_t localMs) {
+  const int64_t left = storedOrderWaitLeft(slot, localMs);
+  if (left <= 0) return left;
+  const int shown = static_cast<int>(std::min<int64_t>(left, kDiscardWaitSeconds));
+  if (shown != keys::readIntKey(timedhKey(slot)) ||
+      secondsOfYear(localMs) != keys::readIntKey(timethoatdhKey(slot)))
+    storeOrderWait(slot, shown, localMs);
+  return shown;
+}
+
 Outcome<OrderShipped> shipOrder(PlayerInfo& p, const Catalog& c, int slot, base::Random& r) {
   const int iddh = slotOrder(slot);
   const cat::mangDonHang* o = orderTemplate(c, iddh);

@@ -51,6 +51,10 @@ void storeOrderWait(int slot, int left, int64_t localMs);
 // Seconds slot `slot`'s stored wait has left at `localMs` after a restart (the stamp has no
 // year: the time since the last save is its floor). 0 or below: the wait is over.
 int64_t storedOrderWaitLeft(int slot, int64_t localMs);
+// Brings slot `slot`'s stored wait to `localMs` (the seconds left, stamped now, at most
+// kDiscardWaitSeconds) and returns what is left: 0 or below, the wait is over and stays stored
+// for endOrderWait. A clock set back counts as no time.
+int64_t countOrderWait(int slot, int64_t localMs);
 
 struct OrderShipped {
   int slot = 0;

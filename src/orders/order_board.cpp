@@ -119,13 +119,9 @@ void DonHang::start() {
 }
 
 void DonHang::resyncWait() {
-  const int64_t local = localNowMs();
-  // In this run the last step's moment is known whole; a clock set back counts as no time.
-  // After a restart only the stored stamp (no year) is known: the model reads it.
-  // Any stored value ends in a wait of at most kDiscardWaitSeconds: no value here does harm.
-  const int64_t left = stepMs_ > 0 ? time - std::max<int64_t>(0, (local - stepMs_) / 1000)
-                                   : model::storedOrderWaitLeft(id, local);
-  stepMs_ = local;
+  // The model keeps the wait current (model::advance); the card shows what it has left. Any
+  // stored value ends in a wait of at most kDiscardWaitSeconds: no value here does harm.
+  const int64_t left = model::storedOrderWaitLeft(id, localNowMs());
   if (left > 0) {
     checkXoa = true;
     time = static_cast<int>(std::min<int64_t>(left, kDiscardWaitSeconds));
@@ -274,7 +270,6 @@ void DonHang::Xoa() {
   if (!done) return;
   checkXoa = true;
   time = done->wait;
-  stepMs_ = local;
   showFace(true);
   if (DialogDonHang* d = DialogDonHang::instance; d && d->selected_ == id)
     d->showSelectedPanel(true);
@@ -311,19 +306,24 @@ void DonHang::showWaitEnded() {
 eng::Routine DonHang::xoa() {
   while (true) {
     co_await eng::wait(1.0);
-    time -= 1;
-    stepMs_ = localNowMs();
-    model::storeOrderWait(id, time, stepMs_);
+    // The model counts the wait down and ends it (model::advance): the card follows.
+    if (!model::slotWaiting(id)) {
+      countdown_ = 0;
+      showWaitEnded();
+      co_return;
+    }
+    const int64_t left = model::storedOrderWaitLeft(id, localNowMs());
+    if (left <= 0) {
+      countdown_ = 0;
+      endWait();
+      co_return;
+    }
+    time = static_cast<int>(std::min<int64_t>(left, kDiscardWaitSeconds));
     const std::string text =
         ui::tr("nextorderin") + " " + mmmTimeDisplay(std::chrono::seconds(time));
     ui::setLabelText(txtTimeCho, text);
     DialogDonHang* d = DialogDonHang::instance;
     if (d && d->selected_ == id) d->setWaitText(text);
-    if (time <= 0) {
-      countdown_ = 0;
-      endWait();
-      co_return;
-    }
   }
 }
 

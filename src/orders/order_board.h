@@ -79,13 +79,10 @@ class DonHang : public eng::Behaviour {
   void endWait();
   // The wait is over (by the clock or by coins): the card shows the slot's new order.
   void showWaitEnded();
-  // Re-reads the wait from the store against the local clock (after a restart or a pause).
+  // Re-reads the wait the model keeps (after a restart or a pause).
   void resyncWait();
   const cat::mangDonHang* order() const;
   eng::TaskId countdown_ = 0;
-  // The local clock (ms) when `time` was last stored in this run, 0 before: the stored form
-  // has no year, so a clock moved a year ahead while the game runs is measured from here.
-  int64_t stepMs_ = 0;
   LanguageListener language_;
 };
 

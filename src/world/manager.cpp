@@ -28,6 +28,7 @@
 #include "ui/widgets.h"
 #include "world/building_record_holder.h"
 #include "world/desktop_keys.h"
+#include "world/farm_clock.h"
 #include "world/flying_reward.h"
 #include "world/game_context.h"
 #include "world/hud_actions.h"
@@ -54,7 +55,9 @@ void applyMapDepth(eng::Node* n) {
   });
 }
 
-Manager::Manager() : uiListener_(QenSystem::Listener::of(this, &Manager::mmmUIText)) {}
+Manager::Manager()
+    : uiListener_(QenSystem::Listener::of(this, &Manager::mmmUIText)),
+      advanceTick_(QenSystem::TickCallback::of(this, &Manager::advanceTimers)) {}
 
 Manager::~Manager() {
   if (instance == this) instance = nullptr;
@@ -233,8 +236,20 @@ void Manager::newPlayerValues() {
 
 // Second step: after every object of the scene has done its first step.
 void Manager::start() {
+  // A farm loaded after an absence is brought to the clock before its buildings show it.
+  advanceFarm();
   sinhChar = startRoutine(walkerRoutine());
   restoreBuildings();
+}
+
+void Manager::advanceTimers() { advanceFarm(); }
+
+void Manager::onApplicationPause(bool paused) {
+  if (!paused) advanceFarm();
+}
+
+void Manager::onApplicationFocus(bool focused) {
+  if (focused) advanceFarm();
 }
 
 std::string buildingTemplate(const Catalog& c, const BuildingID& rec) {
@@ -397,6 +412,7 @@ void Manager::dropOffMapBuilding(const std::shared_ptr<BuildingID>& rec, const s
 void Manager::onEnable() {
   if (!listening_) {
     QenSystem::mmmEventEnable(QenSystem::EVENT_UITEXT, uiListener_);
+    QenSystem::mmmUpdate1SAdd(advanceTick_);
     listening_ = true;
   }
 }
@@ -404,6 +420,7 @@ void Manager::onEnable() {
 void Manager::onDisable() {
   if (listening_) {
     QenSystem::mmmEventDisable(QenSystem::EVENT_UITEXT, uiListener_);
+    QenSystem::mmmUpdate1SRemove(advanceTick_);
     listening_ = false;
   }
 }

@@ -35,6 +35,8 @@ class Manager : public eng::Behaviour {
   void onEnable() override;
   void onDisable() override;
   void onDestroy() override;
+  void onApplicationPause(bool paused) override;
+  void onApplicationFocus(bool focused) override;
   void onBack() override;
   void onKey(const std::string& key) override;
 
@@ -208,6 +210,9 @@ class Manager : public eng::Behaviour {
   eng::Routine tutorialEndRoutine();
   eng::Routine showHandOnArrival(eng::NodeRef hand);
   QenSystem::Listener uiListener_;
+  // Every second the farm's timers are brought to the clock (world/farm_clock.h).
+  void advanceTimers();
+  QenSystem::TickCallback advanceTick_;
   bool listening_ = false;
 };
 

@@ -178,17 +178,16 @@ TEST_F(FactoryGame, TheQueueTakesOnlyTheSlotsBoughtAndSlotsAreBoughtInOrder) {
   EXPECT_EQ(mill->mBuildingID->arrNhamaySX.size(), 2u);
 }
 
-TEST_F(FactoryGame, OverdueEntriesFinishOneASecondInOrderAndTheTrayCollectsAllOrNothing) {
+TEST_F(FactoryGame, OverdueEntriesFinishAtOnceInOrderAndTheTrayCollectsAllOrNothing) {
   NhaMay* mill = factory(2);
   ASSERT_NE(mill, nullptr);
   auto& r = *mill->mBuildingID;
   r.arrNhamaySX = {{0, 3, now() - 50}, {1, 2, now() - 20}};
   mill->sanxuat(0);
+  // The next tick of the farm's clock finishes both, front first, and the factory shows it.
   wait(1.1);
-  ASSERT_EQ(r.mNhamayHT.arrItemNode.size(), 1u);
-  EXPECT_EQ(r.mNhamayHT.arrItemNode[0], olv::ItemNode(12, 3));
-  wait(1.0);
   ASSERT_EQ(r.mNhamayHT.arrItemNode.size(), 2u);
+  EXPECT_EQ(r.mNhamayHT.arrItemNode[0], olv::ItemNode(12, 3));
   EXPECT_EQ(r.mNhamayHT.arrItemNode[1], olv::ItemNode(13, 2));
   EXPECT_TRUE(r.arrNhamaySX.empty());
   EXPECT_TRUE(mill->mGo_Sleep->activeSelf());
