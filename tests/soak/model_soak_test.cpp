@@ -94,7 +94,11 @@ class ModelSoak : public olvtest::GameEnv {
 
   void SetUp() override {
     GameEnv::SetUp();
-    dir = fs::temp_directory_path() /
+    // In memory where the system has a folder for it: the soak tests the farm, not the disk's
+    // syncs (a year commits the store tens of thousands of times).
+    const fs::path shm = "/dev/shm";
+    std::error_code ec;
+    dir = (fs::is_directory(shm, ec) ? shm : fs::temp_directory_path()) /
           ("olv-model-soak-" + std::to_string(::getpid()) + "-" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
@@ -275,6 +279,15 @@ class ModelSoak : public olvtest::GameEnv {
         {olv::kLoaiVatNuoi, &p.mBaseItemVatNuoi},
         {olv::kLoaiNhaMay, &p.mBaseItemNhamay}};
     if (pick(20) == 0) return {"nothing", 0};
+    // A warehouse past half full: what there is most of, as a player makes room.
+    if (p.succhua * 2 > p.succhuamax && wisely()) {
+      std::pair<std::string, int> most{"nothing", 0};
+      int units = 0;
+      for (const auto& [loai, inv] : kinds)
+        for (const olv::ItemNode& n : inv->arrItemNode)
+          if (n.mAmount > units) most = {loai, n.id}, units = n.mAmount;
+      return most;
+    }
     const auto& [loai, inv] = kinds[pick(4)];
     if (inv->arrItemNode.empty() || pick(10) == 0) return {loai, pick(40)};
     return {
@@ -416,7 +429,7 @@ class ModelSoak : public olvtest::GameEnv {
         {"sell",
          [&] {
            const auto [loai, id] = anyGood();
-           const auto done = model::sellGoods(player(), catalog, loai, id, pick(12), gameNow());
+           const auto done = model::sellGoods(player(), catalog, loai, id, pick(25), gameNow());
            if (done) reported.usdEarned += done->pay;
            return bool(done);
          }},
