@@ -62,6 +62,17 @@ using olv::BuildingID;
 using olv::EmBuildType;
 using olv::Items;
 
+// Where two texts part, with a little of each around it (a document runs to kilobytes).
+std::string firstDifference(const std::string& was, const std::string& now) {
+  size_t at = 0;
+  while (at < was.size() && at < now.size() && was[at] == now[at]) ++at;
+  const size_t from = at > 60 ? at - 60 : 0;
+  return "at character " + std::to_string(at) + ": \"" + was.substr(from, 120) + "\" became \"" +
+         now.substr(from, 120) + "\"";
+}
+
+constexpr int64_t kNewYear2027 = 1798761600;  // 2027-01-01 00:00:00 UTC
+
 int envInt(const char* name, int fallback) {
   const char* v = std::getenv(name);
   return v && *v ? std::atoi(v) : fallback;
@@ -86,6 +97,7 @@ class ModelSoak : public olvtest::GameEnv {
   std::map<std::string, std::pair<int, int>> tried;  // kind: tried, done
   int actions = 0, refusals = 0, restarts = 0, kills = 0, checks = 0, clockMoves = 0;
   int timerSteps = 0;
+  bool backAcrossNewYear = false;
 
   Reported reported, reportedAtSave;  // reportedAtSave: what the store's totals hold
   int64_t usd0 = 0, coin0 = 0;        // the ledger before any play
@@ -620,7 +632,14 @@ class ModelSoak : public olvtest::GameEnv {
     ++clockMoves;
     const int roll = pick(1000);
     int64_t seconds;
-    if (roll < 40) {
+    const int64_t sinceNewYear = clock.utcNowMs() / 1000 - kNewYear2027;
+    if (!backAcrossNewYear && sinceNewYear > 0 && sinceNewYear < 86400) {
+      // Once, the clock set back from the new year into the old one.
+      backAcrossNewYear = true;
+      seconds = -sinceNewYear - rnd.range(60, 3600);
+      ++tried["clock back across the New Year"].first,
+          ++tried["clock back across the New Year"].second;
+    } else if (roll < 40) {
       seconds = -rnd.range(60, 86400);
       ++tried["clock back"].first, ++tried["clock back"].second;
     } else if (roll < 60) {
@@ -665,7 +684,8 @@ class ModelSoak : public olvtest::GameEnv {
     std::vector<std::string> problems;
     ASSERT_TRUE(olv::readPlayerDocument(once, again, error, &problems)) << error;
     ASSERT_TRUE(problems.empty()) << problems.front();
-    ASSERT_EQ(olv::playerDocumentText(again), once);
+    const std::string twice = olv::playerDocumentText(again);
+    ASSERT_TRUE(twice == once) << "the document read back differs " << firstDifference(once, twice);
 
     for (size_t i = 0; i < catalog.missions.listNV.size(); ++i) {
       const auto& m = catalog.missions.listNV[i];
@@ -712,9 +732,17 @@ class ModelSoak : public olvtest::GameEnv {
       return;
     }
     ++refusals;
-    ASSERT_EQ(olv::playerDocumentText(player()), before) << "a refusal changed the document";
+    const std::string after = olv::playerDocumentText(player());
+    ASSERT_TRUE(after == before) << "a refusal changed the document "
+                                 << firstDifference(before, after);
     ASSERT_EQ(saved, 0) << "a refusal saved";
-    ASSERT_TRUE(store->all() == storeBefore) << "a refusal changed the store";
+    const auto storeAfter = store->all();
+    for (const auto& [key, value] : storeAfter) {
+      const auto it = storeBefore.find(key);
+      ASSERT_TRUE(it != storeBefore.end() && it->second == value)
+          << "a refusal wrote store key " << key;
+    }
+    ASSERT_EQ(storeAfter.size(), storeBefore.size()) << "a refusal removed a store key";
   }
 
   // Plays `days` simulated days; returns the report.
@@ -773,7 +801,7 @@ TEST_F(ModelSoak, AMonthOfPlay) {
   const std::string report = play(days, seed, envInt("OLV_SOAK_STEPS", 200));
   if (HasFatalFailure()) return;
   std::cout << report;
-  EXPECT_GT(clock.utcNowMs(), int64_t{1798761600} * 1000) << "the soak should cross the New Year";
+  EXPECT_TRUE(backAcrossNewYear) << "the soak should cross the New Year, and back";
   EXPECT_GT(clock.utcNowMs() - start, int64_t{days - 1} * 86400 * 1000);
   // Every kind of action got through at least once (a kind the bot can never do tests only its
   // refusals), but those a new farm may not reach in a month: the fence wants level 10, the crop
