@@ -48,6 +48,7 @@
 #include "model/truck.h"
 #include "model/upgrades.h"
 #include "model/warehouse_rules.h"
+#include "model/yield_rules.h"
 #include "state/player_document.h"
 #include "state/player_info.h"
 #include "state/store_keys.h"
@@ -368,7 +369,7 @@ class ModelSoak : public olvtest::GameEnv {
          }},
         {"feed pen",
          [&] {
-           BuildingID* b = pen(idle);
+           BuildingID* b = pen(hungry());
            return b && bool(model::feedPen(player(), *b, catalog, gameNow()));
          }},
         {"collect pen",
@@ -462,11 +463,7 @@ class ModelSoak : public olvtest::GameEnv {
          }},
         {"ship an order",
          [&] {
-           const int slot = anyOf(9, [&](int s) {
-             const auto* o = model::orderTemplate(catalog, model::slotOrder(s));
-             return s < olv::orderSlots(level()) && !model::slotWaiting(s) && o &&
-                    model::orderFillable(player(), *o);
-           });
+           const int slot = anyOf(9, [&](int i) { return fillable(i); });
            const auto done = model::shipOrder(player(), catalog, slot, rnd);
            if (done) ++reported.orders;
            return bool(done);
@@ -490,11 +487,7 @@ class ModelSoak : public olvtest::GameEnv {
          }},
         {"load a boat",
          [&] {
-           const int boat = anyOf(3, [&](int n) {
-             const olv::BoatRequest r = model::storedBoatRequest(catalog, n);
-             const olv::BaseItem* inv = olv::inventoryOf(player(), model::boatKind(r.loai));
-             return inv && olv::unitsHeld(*inv, r.id) >= r.sl;
-           });
+           const int boat = anyOf(3, [&](int i) { return boatHeld(i); });
            olv::BoatRequest q = model::storedBoatRequest(catalog, boat);
            if (pick(10) == 0) q.sl += 1000;  // more than any warehouse holds
            const auto done = model::deliverBoat(player(), catalog, boat, q, rnd);
@@ -544,9 +537,8 @@ class ModelSoak : public olvtest::GameEnv {
          }},
         {"claim a mission",
          [&] {
-           const int n = anyOf(static_cast<int>(catalog.missions.listNV.size()) + 1, [&](int i) {
-             return model::missions::reached(player(), catalog, i);
-           });
+           const int n = anyOf(static_cast<int>(catalog.missions.listNV.size()) + 1,
+                               [&](int i) { return missionReached(i); });
            const auto done = model::missions::claim(player(), catalog, n);
            if (!done) return false;
            reported.usdEarned += done->usd;
@@ -569,6 +561,30 @@ class ModelSoak : public olvtest::GameEnv {
     };
   }
 
+  // What a player sees on the board, the pier and the mission list.
+  bool fillable(int slot) {
+    const auto* o = model::orderTemplate(catalog, model::slotOrder(slot));
+    return slot < olv::orderSlots(level()) && !model::slotWaiting(slot) && o &&
+           model::orderFillable(player(), *o);
+  }
+  bool boatHeld(int boat) {
+    const olv::BoatRequest r = model::storedBoatRequest(catalog, boat);
+    const olv::BaseItem* inv = olv::inventoryOf(player(), model::boatKind(r.loai));
+    return inv && olv::unitsHeld(*inv, r.id) >= r.sl;
+  }
+  bool missionReached(int n) { return model::missions::reached(player(), catalog, n); }
+  Suits hungry() {
+    return [this](const BuildingID& b) {
+      return idle(b) &&
+             olv::unitsHeld(player().mBaseItemNhamay, olv::feedOf(b.mID)) >= olv::kFeedPerMeal;
+    };
+  }
+  bool anyIndex(int n, const std::function<bool(int)>& suits) {
+    for (int i = 0; i < n; ++i)
+      if (suits(i)) return true;
+    return false;
+  }
+
   // Whether the farm, as a player sees it, offers the action now (a ripe plot to harvest, an
   // order it can fill, coins for the price): the bot mostly draws again when it does not.
   bool any(EmBuildType type, int row, bool factories, const Suits& suits) {
@@ -587,7 +603,13 @@ class ModelSoak : public olvtest::GameEnv {
       return any(T::Congtrinh, 0, false, growing()) || any(T::CayLauNam, -1, false, growing());
     if (name == "harvest crop") return any(T::Congtrinh, 0, false, ripe());
     if (name == "harvest orchard") return any(T::CayLauNam, -1, false, ripe());
-    if (name == "feed pen") return any(T::Chuong, -1, false, idle);
+    if (name == "feed pen") return any(T::Chuong, -1, false, hungry());
+    if (name == "ship an order") return anyIndex(9, [&](int i) { return fillable(i); });
+    if (name == "load a boat") return anyIndex(3, [&](int i) { return boatHeld(i); });
+    if (name == "claim a mission")
+      return anyIndex(static_cast<int>(catalog.missions.listNV.size()),
+                      [&](int i) { return missionReached(i); });
+    if (name == "upgrade") return p.mmmItemGetAmount(Items::Congnhan) > 0;
     if (name == "collect pen") return any(T::Chuong, -1, false, ripe());
     if (name == "collect tray")
       return any(T::Congtrinh, -1, true,
@@ -598,7 +620,7 @@ class ModelSoak : public olvtest::GameEnv {
     if (name == "buy a factory slot" || name == "skip an order's wait") return coins >= 5;
     if (name == "unlock selling") return model::saleLocked(p, gameNow());
     if (name == "collect the truck") return model::truckTrip().underWay();
-    if (name == "upgrade the fence") return level() >= olv::kFenceLevel;
+    if (name == "upgrade the fence") return level() >= olv::kFenceLevel && !model::fenceUpgraded();
     if (name == "buy land") return model::landOffer().open();
     if (name == "take out") return !model::storedBuildings().empty();
     return true;
