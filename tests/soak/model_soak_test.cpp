@@ -274,6 +274,12 @@ class ModelSoak : public olvtest::GameEnv {
     return [this](const BuildingID& b) { return model::cycleRunning(b, gameNow()); };
   }
   static bool idle(const BuildingID& b) { return b.timeTrong == 0; }
+  Suits affordableSkip() {
+    return [this](const BuildingID& b) {
+      return model::cycleRunning(b, gameNow()) &&
+             model::affords(player(), Items::Coin, model::skipPrice(b.timeTrong - gameNow()));
+    };
+  }
   // One of `n` choices, mostly one `suits` takes when the bot chooses wisely.
   int anyOf(int n, const std::function<bool(int)>& suits) {
     std::vector<int> suited;
@@ -385,7 +391,7 @@ class ModelSoak : public olvtest::GameEnv {
          }},
         {"skip a cycle",
          [&] {
-           BuildingID* b = producer(growing());
+           BuildingID* b = producer(affordableSkip());
            const auto done = b ? model::skipCycle(player(), *b, gameNow())
                                : model::Outcome<model::CycleSkipped>::refused("");
            if (done) reported.coinSpent += done->coins;
@@ -549,7 +555,17 @@ class ModelSoak : public olvtest::GameEnv {
         {"put away",
          [&] {
            BuildingID* b = pick(2) == 0 ? factory() : producer();
-           return b && bool(model::putAway(player(), catalog, *b, gameNow()));
+           if (!b) return false;
+           const BuildingID was = *b;
+           const auto done = model::putAway(player(), catalog, *b, gameNow());
+           if (!done) return false;
+           // The due entries it finished first count toward production missions.
+           for (int k = 0; k < done->finishedEntries; ++k) {
+             const olv::NhamaySX& e = was.arrNhamaySX[static_cast<size_t>(k)];
+             if (const auto* vp = olv::factoryProduct(catalog, was.mID, e.idVp))
+               counted(Goal::Produce, vp->idvatpham, std::max(0, e.mAmount));
+           }
+           return true;
          }},
         {"take out",
          [&] {
@@ -599,8 +615,19 @@ class ModelSoak : public olvtest::GameEnv {
     olv::PlayerInfo& p = player();
     const int coins = p.mmmItemGetAmount(Items::Coin);
     if (name == "plant") return any(T::Congtrinh, 0, false, idle);
-    if (name == "fertilise crop" || name == "fertilise orchard" || name == "skip a cycle")
-      return any(T::Congtrinh, 0, false, growing()) || any(T::CayLauNam, -1, false, growing());
+    const auto unfertilised = [this](const BuildingID& b) {
+      return model::cycleRunning(b, gameNow()) && !b.isPhanbon;
+    };
+    if (name == "fertilise crop")
+      return olv::unitsHeld(p.mBaseItemNhamay, olv::cat::kCropFertiliser) > 0 &&
+             any(T::Congtrinh, 0, false, unfertilised);
+    if (name == "fertilise orchard")
+      return olv::unitsHeld(p.mBaseItemNhamay, olv::cat::kOrchardFertiliser) > 0 &&
+             any(T::CayLauNam, -1, false, unfertilised);
+    if (name == "skip a cycle")
+      return any(T::Congtrinh, 0, false, affordableSkip()) ||
+             any(T::CayLauNam, -1, false, affordableSkip()) ||
+             any(T::Chuong, -1, false, affordableSkip());
     if (name == "harvest crop") return any(T::Congtrinh, 0, false, ripe());
     if (name == "harvest orchard") return any(T::CayLauNam, -1, false, ripe());
     if (name == "feed pen") return any(T::Chuong, -1, false, hungry());
