@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "base/log.h"
 #include "base/random.h"
 #include "content/catalog.h"
 #include "content/game_content.h"
@@ -100,10 +101,14 @@ class ModelSoak : public olvtest::GameEnv {
   int timerSteps = 0;
   bool backAcrossNewYear = false;
 
-  Reported reported, reportedAtSave;  // reportedAtSave: what the store's totals hold
-  int64_t usd0 = 0, coin0 = 0;        // the ledger before any play
+  Reported reported;
+  int64_t usd0 = 0, coin0 = 0;  // the ledger before any play
   // Units each mission goal's outcomes reported, by good id (-1: any, for land).
   std::map<std::pair<model::missions::Goal, int>, int64_t> goalUnits;
+  // Both as the last save left them: a kill goes back to them, as the farm does.
+  Reported reportedAtSave;
+  std::map<std::pair<model::missions::Goal, int>, int64_t> goalUnitsAtSave;
+  int saveCount = 0, savesNoted = 0, saveListener = 0;
 
   void SetUp() override {
     GameEnv::SetUp();
@@ -119,6 +124,8 @@ class ModelSoak : public olvtest::GameEnv {
     olv::setContent(&catalog);
     // As the game does: what waits in memory for a save goes with every save.
     olv::GameData::onSaving() = [] { stats::flush(); };
+    saveListener = base::logListen(
+        [this](std::string_view l, base::LogLevel) { saveCount += l == "GameData mmmSave "; });
     open();
   }
   void TearDown() override {
@@ -127,6 +134,7 @@ class ModelSoak : public olvtest::GameEnv {
     olv::setContent(nullptr);
     olv::GameData::onSaving() = nullptr;
     stats::resetPending();
+    base::logUnlisten(saveListener);
     GameEnv::TearDown();
     fs::remove_all(dir);
   }
@@ -136,10 +144,12 @@ class ModelSoak : public olvtest::GameEnv {
     return (static_cast<double>(clock.utcNowMs()) - player().mTimeSystem) / 1000.0;
   }
   int level() { return player().mmmItemGetAmount(Items::Level); }
-  int saves() const {
-    int n = 0;
-    for (const auto& l : logs) n += l == "GameData mmmSave ";
-    return n;
+  // A save since the last look: what the outcomes reported is now what the store holds.
+  void noteSaves() {
+    if (saveCount == savesNoted) return;
+    savesNoted = saveCount;
+    reportedAtSave = reported;
+    goalUnitsAtSave = goalUnits;
   }
 
   // Opens the store file and reads the farm from it, as a start of the game does, with the
@@ -172,9 +182,10 @@ class ModelSoak : public olvtest::GameEnv {
     if (kill) {
       stats::resetPending();
       reported = reportedAtSave;
+      goalUnits = goalUnitsAtSave;
     } else {
       olv::GameData::mmmSave();
-      reportedAtSave = reported;
+      noteSaves();
     }
     data.reset();
     store.reset();
@@ -223,6 +234,7 @@ class ModelSoak : public olvtest::GameEnv {
     olv::GameData::mmmSave();
     usd0 = p.mmmItemGetAmount(Items::Usd);
     coin0 = p.mmmItemGetAmount(Items::Coin);
+    noteSaves();
     logs.clear();
   }
 
@@ -663,6 +675,7 @@ class ModelSoak : public olvtest::GameEnv {
       while (const auto done = model::finishFactoryEntry(*r, catalog, now)) {
         ++timerSteps;
         if (done->made) counted(Goal::Produce, done->good, done->units);
+        noteSaves();
       }
     const model::TruckTrip trip = model::truckTrip();
     if (trip.phase == model::TruckPhase::outbound)
@@ -770,12 +783,13 @@ class ModelSoak : public olvtest::GameEnv {
     const auto storeBefore = store->all();
     const int commits = store->commitCount();
     logs.clear();
+    const int savesBefore = saveCount;
     const bool done = action();
     SCOPED_TRACE(where + ": " + name);
-    const int saved = saves();
+    const int saved = saveCount - savesBefore;
     ASSERT_LE(saved, 1) << "an action writes at most one save";
     ASSERT_LE(store->commitCount() - commits, 1) << "an action commits the store at most once";
-    if (saved == 1) reportedAtSave = reported;
+    noteSaves();
     if (done) {
       ++tried[name].second;
       return;
@@ -808,6 +822,9 @@ class ModelSoak : public olvtest::GameEnv {
         const int roll = pick(100);
         if (roll < 12) {
           moveClock();
+          // Now and then the system ends the game in the background while the time passed,
+          // before the player saves anything after the clock's work.
+          if (pick(8) == 0) restart(true);
         } else if (roll == 12) {
           restart(pick(2) == 0);
         } else {
