@@ -50,6 +50,7 @@
 #include "model/upgrades.h"
 #include "model/warehouse_rules.h"
 #include "model/yield_rules.h"
+#include "soak/farm_checks.h"
 #include "state/player_document.h"
 #include "state/player_info.h"
 #include "state/store_keys.h"
@@ -63,15 +64,6 @@ namespace stats = olv::model::stats;
 using olv::BuildingID;
 using olv::EmBuildType;
 using olv::Items;
-
-// Where two texts part, with a little of each around it (a document runs to kilobytes).
-std::string firstDifference(const std::string& was, const std::string& now) {
-  size_t at = 0;
-  while (at < was.size() && at < now.size() && was[at] == now[at]) ++at;
-  const size_t from = at > 60 ? at - 60 : 0;
-  return "at character " + std::to_string(at) + ": \"" + was.substr(from, 120) + "\" became \"" +
-         now.substr(from, 120) + "\"";
-}
 
 constexpr int64_t kNewYear2027 = 1798761600;  // 2027-01-01 00:00:00 UTC
 
@@ -720,34 +712,8 @@ class ModelSoak : public olvtest::GameEnv {
     ++checks;
     SCOPED_TRACE(where);
     olv::PlayerInfo& p = player();
-    for (const auto& e : p.arrItem)
-      ASSERT_GE(e.mAmount, 0) << "ledger kind " << static_cast<int>(e.mItems);
-    int held = 0;
-    for (const olv::BaseItem* inv :
-         {&p.mBaseItemNongSan, &p.mBaseItemQua, &p.mBaseItemVatNuoi, &p.mBaseItemNhamay})
-      for (const auto& n : inv->arrItemNode) {
-        ASSERT_GE(n.mAmount, 0) << "good " << n.id;
-        held += n.mAmount;
-      }
-    for (const auto& r : p.mBuildingData.arrBuildingID)
-      for (const auto& n : r->mNhamayHT.arrItemNode)
-        ASSERT_GE(n.mAmount, 0) << "tray good " << n.id;
-    ASSERT_EQ(p.succhua, held) << "used space against the goods held";
-
-    const std::string userId = store->getString(olv::keys::kUserId);
-    for (const auto& [key, value] : store->all()) {
-      ASSERT_NE(olv::keys::describeKey(key, userId), nullptr) << "store key " << key;
-      ASSERT_EQ(key.find(".backup."), std::string::npos) << "a backup was made: " << key;
-    }
-
-    const std::string once = olv::playerDocumentText(p);
-    olv::PlayerInfo again;
-    std::string error;
-    std::vector<std::string> problems;
-    ASSERT_TRUE(olv::readPlayerDocument(once, again, error, &problems)) << error;
-    ASSERT_TRUE(problems.empty()) << problems.front();
-    const std::string twice = olv::playerDocumentText(again);
-    ASSERT_TRUE(twice == once) << "the document read back differs " << firstDifference(once, twice);
+    olvtest::checkFarmWhole(p, *store);
+    if (::testing::Test::HasFatalFailure()) return;
 
     for (size_t i = 0; i < catalog.missions.listNV.size(); ++i) {
       const auto& m = catalog.missions.listNV[i];
@@ -797,7 +763,7 @@ class ModelSoak : public olvtest::GameEnv {
     ++refusals;
     const std::string after = olv::playerDocumentText(player());
     ASSERT_TRUE(after == before) << "a refusal changed the document "
-                                 << firstDifference(before, after);
+                                 << olvtest::firstDifference(before, after);
     ASSERT_EQ(saved, 0) << "a refusal saved";
     const auto storeAfter = store->all();
     for (const auto& [key, value] : storeAfter) {
