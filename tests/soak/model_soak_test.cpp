@@ -654,6 +654,8 @@ class ModelSoak : public olvtest::GameEnv {
     if (name == "upgrade the fence") return level() >= olv::kFenceLevel && !model::fenceUpgraded();
     if (name == "buy land") return model::landOffer().open();
     if (name == "take out") return !model::storedBuildings().empty();
+    // Players keep a building or two in the box, not half the farm.
+    if (name == "put away") return model::storedBuildings().size() < 2;
     return true;
   }
 
