@@ -24,6 +24,7 @@
 #include "buildings/base_build.h"
 #include "buildings/dialog_move.h"
 #include "host/services.h"
+#include "soak/farm_checks.h"
 #include "state/player_document.h"
 #include "state/store_keys.h"
 #include "support/game_fixture.h"
@@ -399,24 +400,8 @@ class Soak : public olvtest::GameFixture {
   void checkInvariants() {
     ++checks;
     SCOPED_TRACE(where);
-    olv::PlayerInfo& p = player();
-    for (const auto& e : p.arrItem)
-      ASSERT_GE(e.mAmount, 0) << "ledger kind " << static_cast<int>(e.mItems);
-    int stored = 0;
-    for (const olv::BaseItem* inv :
-         {&p.mBaseItemNongSan, &p.mBaseItemQua, &p.mBaseItemVatNuoi, &p.mBaseItemNhamay})
-      for (const auto& n : inv->arrItemNode) {
-        ASSERT_GE(n.mAmount, 0) << "good " << n.id;
-        stored += n.mAmount;
-      }
-    for (const auto& r : p.mBuildingData.arrBuildingID)
-      for (const auto& n : r->mNhamayHT.arrItemNode)
-        ASSERT_GE(n.mAmount, 0) << "tray good " << n.id;
-    ASSERT_EQ(p.succhua, stored) << "used space against the goods stored";
-    // Every key the play wrote has its entry in the store-key table (its fallback and range).
-    const std::string userId = host::store().getString(olv::keys::kUserId);
-    for (const auto& [key, value] : host::store().all())
-      ASSERT_NE(olv::keys::describeKey(key, userId), nullptr) << "store key " << key;
+    olvtest::checkFarmWhole(player(), host::store());
+    if (HasFatalFailure()) return;
 
     // A cancel always closes the move bar, whatever was in the air.
     if (olv::DialogMove::isOpen) {
@@ -454,19 +439,6 @@ class Soak : public olvtest::GameFixture {
                            << c.first << "," << c.second;
       }
     }
-
-    // The document reads back to the very same text.
-    const std::string once = olv::playerDocumentText(p);
-    olv::PlayerInfo again;
-    std::string error;
-    std::vector<std::string> problems;
-    ASSERT_TRUE(olv::readPlayerDocument(once, again, error, &problems)) << error;
-    ASSERT_TRUE(problems.empty()) << problems.front();
-    ASSERT_EQ(olv::playerDocumentText(again), once);
-
-    // Nothing of the farm was ever found broken.
-    for (const auto& [key, value] : app->store().all())
-      ASSERT_EQ(key.find(".backup."), std::string::npos) << "a backup was made: " << key;
   }
 
   void restart() {
