@@ -30,6 +30,7 @@
 #include "content/game_content.h"
 #include "core/qen_system.h"
 #include "host/sqlite/sqlite_store.h"
+#include "model/advance.h"
 #include "model/boats.h"
 #include "model/factories.h"
 #include "model/factory_rules.h"
@@ -660,27 +661,25 @@ class ModelSoak : public olvtest::GameEnv {
   }
 
   // --- The clock and its timers ----------------------------------------------------------------
-  // What the clock brings without a player: due factory entries into their trays (in queue
-  // order), the truck's drive, the order board's waits. Not player actions: they may write.
+  // What the clock brings without a player, through the game's own one call: due factory entries
+  // into their trays (in queue order), the order board's waits; and the truck's drive. Not
+  // player actions: they may write.
   void timers() {
     const double now = gameNow();
     olv::QenSystem::mTimeSystem = now;
-    for (const auto& r : player().mBuildingData.arrBuildingID)
-      while (const auto done = model::finishFactoryEntry(*r, catalog, now)) {
-        ++timerSteps;
-        if (done->made) counted(Goal::Produce, done->good, done->units);
-        noteSaves();
-      }
+    const model::FarmAdvanced moved =
+        model::advance(player(), catalog, now, clock.localNowMs(), rnd);
+    for (const auto& done : moved.finished) {
+      ++timerSteps;
+      if (done.made) counted(Goal::Produce, done.good, done.units);
+    }
+    timerSteps += static_cast<int>(moved.waitsEnded.size());
+    noteSaves();
     const model::TruckTrip trip = model::truckTrip();
     if (trip.phase == model::TruckPhase::outbound)
       model::truckReached(model::TruckPhase::returning);
     else if (trip.phase == model::TruckPhase::returning)
       model::truckReached(model::TruckPhase::returned);
-    for (int slot = 0; slot < 8; ++slot)
-      if (model::slotWaiting(slot) && model::storedOrderWaitLeft(slot, clock.localNowMs()) <= 0) {
-        model::endOrderWait(catalog, level(), slot, rnd);
-        ++timerSteps;
-      }
     olv::keys::flush();
   }
   // Mostly minutes to hours ahead, now and then a day, sometimes back by up to a day.
