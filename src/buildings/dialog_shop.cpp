@@ -296,6 +296,9 @@ void DialogShop::Open() {
     // The feed mill's row is in the window, over the map: the hand points at it there.
     if (step == tut::kShopOpensForMill) tutorialHand("Nha an vat nuoi");
   }
+  // The title in the language the player has now (it may have changed since the last opening).
+  if (titleShop && tab_ >= 0 && static_cast<size_t>(tab_) < nameENG.size())
+    titleShop->setText(ui::tr(nameENG[static_cast<size_t>(tab_)]));
   outside().soundClick();
   if (Manager* m = ctx::mgr()) m->LockCam();
   if (ShopBuild::instance) ShopBuild::instance->showcoin();
