@@ -2,8 +2,8 @@
 // How the building classes differ in their views, as plain functions and a per-class table:
 // how the construction bubble fills, and how each class differs in placement (start delay, tap
 // limits, tutorial guards). What a construction costs and gives is the model's
-// (model/construction_rules.h). The behaviours read them from here so
-// the differences live in one table, not in nine copies of the code.
+// (model/construction_rules.h). The behaviours read them from here so the differences live in
+// one table, not in nine copies of the code.
 #include <algorithm>
 #include <string>
 
