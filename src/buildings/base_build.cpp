@@ -21,6 +21,7 @@
 #include "engine/templates.h"
 #include "host/kv_store.h"
 #include "host/services.h"
+#include "model/construction.h"
 #include "model/placement_undo.h"
 #include "model/storage_box.h"
 #include "state/game_data.h"
@@ -471,18 +472,6 @@ void BaseBuild::onClick(const eng::PointerEvent& e) {
 
 // --- Move bar buttons -------------------------------------------------------------------------
 
-bool BaseBuild::canPayConstruction() const {
-  PlayerInfo* p = ctx::player();
-  if (!p || !traits().bought) return true;
-  const BuildCosts k = costs();
-  const StartEffect e = constructionStart(kind_, k, usd);
-  // The same tests as at purchase: time has passed since (a restart, other spending).
-  if (e.usd < 0 && !p->isItemEnough(Items::Usd, -e.usd, false, true)) return false;
-  if (e.coin < 0 && !p->isItemEnough(Items::Coin, -e.coin, false, true)) return false;
-  if (e.workers < 0 && !p->isItemEnough(Items::Congnhan, -e.workers, false, true)) return false;
-  return true;
-}
-
 void BaseBuild::ButtonYes() {
   if (!checkDiChuyen) return;
   // Never on a taken place, whatever the button showed.
@@ -490,11 +479,14 @@ void BaseBuild::ButtonYes() {
     checkTrung();
     return;
   }
-  if (mBuildingID && mBuildingID->checkXayDung && !canPayConstruction()) return;
   if (fromBox()) {
     confirmFromBox();
     return;
   }
+  const bool wasNew = mBuildingID && mBuildingID->checkXayDung;
+  // A new building is paid here: refused (the price or the workers are missing by now, after a
+  // restart or other spending), the bar stays open and says why.
+  if (wasNew && !startConstruction()) return;
   const eng::Vec3 movedFrom = DialogMove::posOld;
   const bool rotatedBefore = isRotatedMoveBegin;
   DialogMove::CloseBar();
@@ -504,9 +496,8 @@ void BaseBuild::ButtonYes() {
   node()->setPosition({p.x, p.y, 0});
   checkDiChuyen = false;
   markFootprint();
-  const bool wasNew = mBuildingID && mBuildingID->checkXayDung;
   if (wasNew)
-    startConstruction();
+    showConstructionStarted();
   else
     onPlacedAgain(false);
   if (mBuildingID) {
@@ -666,27 +657,26 @@ void BaseBuild::checkUsd(bool check) {
 
 // --- Construction -----------------------------------------------------------------------------
 
-void BaseBuild::startConstruction() {
-  BuildingID& r = *mBuildingID;
-  r.checkXayDung = false;
-  const BuildCosts k = costs();
-  r.mTimeXayDung = ctx::now() + k.timexay;
-  const StartEffect e = constructionStart(kind_, k, usd);
-  Manager* m = ctx::mgr();
-  if (m) {
-    if (e.usd) m->TangUsd(e.usd);
-    if (e.coin) m->TangCoin(e.coin);
-    if (e.workers) m->tangCongNhan(e.workers);
-    if (e.energyRefresh) m->tangEnergy(-5);
-  }
-  outside().checknvXaydung(k.missionId, traits().missionKind);
+bool BaseBuild::startConstruction() {
   PlayerInfo* p = ctx::player();
-  const int levelBefore = p ? p->mmmItemGetAmount(Items::Level) : 0;
-  if (m && e.exp > 0) m->IconFlyExp(e.exp, pictureMapPos());
+  const Catalog* c = ctx::catalog();
+  if (!p || !c || !mBuildingID) return false;
+  // The rule is the model's: the price, the workers, the experience and the build missions in
+  // one action, with the kind's own record fields set inside it.
+  const auto done = model::startConstruction(*p, *c, *mBuildingID, kind_, catalogRow(), usd,
+                                             ctx::now(), [this] { onConstructionStart(); });
+  if (!done) {
+    if (Manager* m = ctx::mgr(); m && !done.notice().empty())
+      m->ThongBaoCanvas(ui::tr(done.notice()));
+    return false;
+  }
   // What an undo gives back: exactly what this start changed.
-  receipt_ = model::ConstructionReceipt{e.usd, e.coin, e.workers, m ? e.exp : 0, false};
-  receipt_.levelReached = p && p->mmmItemGetAmount(Items::Level) != levelBefore;
-  onConstructionStart();
+  receipt_ = done->receipt;
+  return true;
+}
+
+void BaseBuild::showConstructionStarted() {
+  if (Manager* m = ctx::mgr(); m && receipt_.exp > 0) m->showFlyExp(receipt_.exp, pictureMapPos());
   xayDung();
 }
 
@@ -752,7 +742,6 @@ int BaseBuild::totalBuildSeconds() const {
 void BaseBuild::xaynhanh() {
   if (!mBuildingID) return;
   UndoPlacement::forgetPurchase(objectName());
-  mBuildingID->mTimeXayDung = ctx::now();
   if (traits().finishBuff)
     if (Manager* m = ctx::mgr()) m->buff(node());
   // A building restored after a restart has no loop running: start one so the sign appears.
@@ -774,7 +763,7 @@ void BaseBuild::onCompletionReveal() {
 }
 
 eng::Routine BaseBuild::completionSequence() {
-  if (!traits().completionClearsLate) mBuildingID->mTimeXayDung = 0;
+  if (!traits().completionClearsLate) model::completeConstruction(*mBuildingID, ctx::now());
   if (loop_) {
     stopRoutine(loop_);
     loop_ = 0;

@@ -90,7 +90,9 @@ class BaseBuild : public eng::Behaviour, public BuildingRecordHolder {
   // --- Construction ---------------------------------------------------------------------------
   void xayDung();
   void mmmDialogTimeXay();
-  // Finish now (the bubble's coin and video buttons).
+  // The view's step of a finish now (the bubble's coin and video buttons), run inside
+  // model::finishConstructionNow, which moves the deadline: the sparkle and the loop that shows
+  // the finished sign (a crop plot completes at once).
   virtual void xaynhanh();
   void HoanThanhXay();
   bool completing() const { return completing_; }
@@ -148,7 +150,8 @@ class BaseBuild : public eng::Behaviour, public BuildingRecordHolder {
   virtual void onDragTested() {}
   // The end of a confirm; wasNew: the confirm started construction.
   virtual void onConfirmed(bool /*wasNew*/) {}
-  // Inside the construction start, before the construction view (record fields of the kind).
+  // Inside the construction start's action, before the construction view (record fields of the
+  // kind).
   virtual void onConstructionStart() {}
   // Inside xayDung, after the construction view was applied (kind-specific parts).
   virtual void onXayDung() {}
@@ -175,8 +178,10 @@ class BaseBuild : public eng::Behaviour, public BuildingRecordHolder {
   void moveCamHere();
   void applyRotation();
   void startLoop();
-  void startConstruction();
-  bool canPayConstruction() const;
+  // The construction start through the model (false: refused, the notice shown), and then its
+  // view: the experience's flight, the site, the loop and the sound.
+  bool startConstruction();
+  void showConstructionStarted();
   // The construction state the view shows (the construction site while xayDung applies it).
   BuildState viewState() const;
   // The building's draw order: its footprint's depth (one rule with the scenery, world/map_grid.h).

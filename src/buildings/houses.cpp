@@ -54,7 +54,6 @@ void SmallHouse::nangCap() {
   mBuildingID->mLv += 1;
   mBuildingID->mLvupgrade += 5;
   xayDung();
-  outside().checknvnangcap(1, "congtrinh");
   if (Manager* m = ctx::mgr()) m->tangCongNhan(4);
   SetOderBuild();
   setPicture(picture(), nhaCap2);
@@ -166,7 +165,6 @@ void Barn::nangCap() {
   mBuildingID->mLv += 1;
   mBuildingID->mLvupgrade += 1;
   xayDung();
-  outside().checknvnangcap(0, "kho");
   // The extra room counts from the start of the upgrade.
   if (PlayerInfo* p = ctx::player()) p->succhuamax += kCapacityPerUpgrade;
   SetOderBuild();

@@ -1,10 +1,7 @@
 #include "buildings/outside_calls.h"
 
-#include "content/game_content.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
-#include "model/missions.h"
-#include "state/game_data.h"
 
 namespace olv {
 namespace {
@@ -14,24 +11,8 @@ void playEffect(const char* clip) {
     if (auto* a = e->audio()) a->play(eng::AudioChannel::Effects, clip, false);
 }
 
-void countMission(model::missions::Goal goal, const std::string& kind, int id, int amount) {
-  const PlayerInfo* p = GameData::mPlayer();
-  const Catalog* c = content();
-  if (p && c) model::missions::count(*p, *c, goal, kind, id, amount);
-}
-
 OutsideCalls defaults() {
-  using model::missions::Goal;
   OutsideCalls c;
-  c.checknvXaydung = [](int id, const std::string& kind) {
-    countMission(Goal::Build, kind, id, 1);
-  };
-  c.checknvnangcap = [](int id, const std::string& kind) {
-    countMission(Goal::Upgrade, kind, id, 1);
-  };
-  c.checknvThuHoach = [](int id, const std::string& loai, int amount) {
-    countMission(Goal::Harvest, loai, id, amount);
-  };
   c.checkDonHang = [] {};
   c.openDonHang = [] {};
   c.upgradeChon = [](const std::string&, int, int, int) {};
@@ -47,8 +28,6 @@ OutsideCalls defaults() {
   c.soundThuHoach = [] { playEffect("sfx/harvest"); };
   c.soundVatnuoi = [](int id) { playEffect(("sfx/animal_" + std::to_string(id)).c_str()); };
   c.truckFinishNow = [] {};
-  c.checknvmodat = [] { countMission(Goal::OpenLand, "", 0, 1); };
-  c.checknvSanXuat = [](int id, int amount) { countMission(Goal::Produce, "", id, amount); };
   c.showInterstitial = [](std::function<void()> onClosed) {
     if (onClosed) onClosed();
   };

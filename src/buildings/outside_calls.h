@@ -1,8 +1,10 @@
 #pragma once
-// What the buildings ask of features that live elsewhere: missions, the order board, the upgrade
-// and warehouse dialogs, rewarded ads and the sound buttons. Each is a replaceable operation with
-// a safe default, all in this one place, so a feature that arrives later plugs in by assigning
-// its operation (outside().checknvXaydung = ...) and no building code changes.
+// What the buildings ask of views that live in folders above them: the order board, the upgrade
+// and warehouse dialogs, advertisements, the truck's picture and the sound buttons. Each is a
+// view hook: it shows, opens or plays something and changes no farm state (the farm's rules and
+// the missions they count are the model's actions, called directly). Each has a safe default,
+// all in this one place, so a view that arrives later plugs in by assigning its operation
+// (outside().openDonHang = ...) and no building code changes.
 #include <functional>
 #include <string>
 
@@ -11,16 +13,8 @@ namespace olv {
 struct BuildingID;
 
 struct OutsideCalls {
-  // Missions of the actions not yet in the model (the model's own actions count their outcomes
-  // inside their transaction). Default: model::missions::count on the farm and the loaded
-  // catalog, its counter written on its own.
-  // A construction was started / an upgrade was started (id, kind as the missions name it:
-  // "congtrinh", "vatnuoi", "cayanqua", "trangtri", "kho").
-  std::function<void(int id, const std::string& kind)> checknvXaydung;
-  std::function<void(int id, const std::string& kind)> checknvnangcap;
-  // Goods were harvested (id, category string "spvatnuoi", "spcayanqua", ..., amount).
-  std::function<void(int id, const std::string& loai, int amount)> checknvThuHoach;
-  // Order board: re-check which orders can be filled / open the board. Default: nothing.
+  // Order board: show again which orders can be filled (after an action changed the goods) /
+  // open the board. Default: nothing.
   std::function<void()> checkDonHang;
   std::function<void()> openDonHang;
   // Upgrade dialog: remember what the next upgrade offers (object name, Loaitang, amount,
@@ -41,13 +35,9 @@ struct OutsideCalls {
   std::function<void()> soundThuHoach;  // harvest and sale
   // The call of animal id (a tapped pen). Default: its clip "sfx/animal_<id>".
   std::function<void(int id)> soundVatnuoi;
-  // The truck's trip ends at once, for the tutorial (a factory's first product starts it).
-  // Default: nothing.
+  // The truck is shown back at the depot at once, for the tutorial (a factory's first product
+  // starts it); its trip and pay stay the model's. Default: nothing.
   std::function<void()> truckFinishNow;
-  // Missions (as above): a land parcel started clearing.
-  std::function<void()> checknvmodat;
-  // Missions (as above): goods of a factory were produced (good id, amount).
-  std::function<void(int id, int amount)> checknvSanXuat;
   // Interstitial advertisement (the online gift's claim); onClosed runs once it is gone.
   // Default: no advertisement, onClosed at once.
   std::function<void(std::function<void()> onClosed)> showInterstitial;

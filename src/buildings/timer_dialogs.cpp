@@ -8,6 +8,7 @@
 #include "core/formats.h"
 #include "core/notice.h"
 #include "core/qen_system.h"
+#include "model/construction.h"
 #include "model/growth.h"
 #include "state/game_data.h"
 #include "ui/spend_confirm.h"
@@ -23,8 +24,29 @@ const std::string& closedName() {
   static const std::string kClosed(1, 'a');
   return kClosed;
 }
-// Finishing a construction now.
-constexpr int kBuildSkipCoins = 5;
+
+// Finishes now what the bubble showed for the object named `name`: a building's construction or
+// upgrade, or a parcel's clearing, for coins or after a video, in one model action with the
+// object's own step. The name is the one the tap saw: the bubble may have closed since (it does
+// after a few seconds, while a question about the price stays open).
+void finishNow(const std::string& name, bool withCoins) {
+  PlayerInfo* p = ctx::player();
+  if (!p) return;
+  BaseBuild* b = findBuilding(name);
+  const auto done = b && b->mBuildingID
+                        ? model::finishConstructionNow(*p, *b->mBuildingID, ctx::now(), withCoins,
+                                                       [b] { return b->invoke("xaynhanh"); })
+                        : model::finishTimerNow(*p, true, withCoins, [&name] {
+                            return invokeOnBuilding(name, "xaynhanh");
+                          });
+  if (!done) {
+    if (Manager* m = ctx::mgr(); m && !done.notice().empty())
+      m->ThongBaoCanvas(ui::tr(done.notice()));
+    return;
+  }
+  if (DialogTimeXay::isShowing(name)) DialogTimeXay::Close();
+}
+
 }  // namespace
 
 // --- DialogTimeXay ----------------------------------------------------------------------------
@@ -81,39 +103,30 @@ void DialogTimeXay::setFill(float f) {
   if (imgFill) imgFill->setFillAmount(f);
 }
 
-bool DialogTimeXay::shownDeadlinePassed() {
-  const BaseBuild* b = findBuilding(mStringNameOb);
+bool DialogTimeXay::deadlinePassed(const std::string& name) {
+  // A parcel's clearing opens the parcel the second it runs out: one the bubble shows still runs.
+  const BaseBuild* b = findBuilding(name);
   return b && b->mBuildingID && b->mBuildingID->mTimeXayDung <= ctx::now();
 }
 
 void DialogTimeXay::xaynhanh() {
-  ui::spendCoins(shownDeadlinePassed() ? 0 : kBuildSkipCoins, [this] {
-    PlayerInfo* p = ctx::player();
-    if (!p) return;
-    // Once the deadline has passed there is nothing left to hurry: it finishes for free.
-    if (!shownDeadlinePassed()) {
-      if (!p->isItemEnough(Items::Coin, kBuildSkipCoins, false, true)) return;
-      if (Manager* m = ctx::mgr()) m->TangCoin(-kBuildSkipCoins);
-    }
-    invokeOnBuilding(mStringNameOb, "xaynhanh");
-    Close();
-  });
+  const std::string name = mStringNameOb;
+  // Once the deadline has passed there is nothing left to hurry: it finishes for free.
+  ui::spendCoins(deadlinePassed(name) ? 0 : model::kFinishNowCoins,
+                 [name] { finishNow(name, true); });
 }
 
 void DialogTimeXay::xaynhanhAd() {
-  if (shownDeadlinePassed()) {  // no video needed for what is already done
-    invokeOnBuilding(mStringNameOb, "xaynhanh");
-    Close();
+  const std::string name = mStringNameOb;
+  if (deadlinePassed(name)) {  // no video needed for what is already done
+    finishNow(name, false);
     return;
   }
   outside().showRewardAds(
       [] {
         if (Manager* m = ctx::mgr()) m->ThongBaoCanvas(ui::tr("tainrpta"));
       },
-      [] {
-        invokeOnBuilding(mStringNameOb, "xaynhanh");
-        Close();
-      });
+      [name] { finishNow(name, false); });
 }
 
 // --- DialogXemTime ----------------------------------------------------------------------------

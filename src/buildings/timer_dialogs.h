@@ -32,8 +32,8 @@ class DialogTimeXay : public eng::Behaviour {
   // Finish now for 5 coins / for a rewarded video.
   void xaynhanh();
   void xaynhanhAd();
-  // Whether the building the bubble shows has reached its deadline by now.
-  static bool shownDeadlinePassed();
+  // Whether the timer of the building or parcel named `name` has run out by now.
+  static bool deadlinePassed(const std::string& name);
   // Written by the building's refresh.
   void setTime(const std::string& text);
   void setFill(float f);

@@ -4,6 +4,7 @@
 #include "buildings/dialog_move.h"
 #include "buildings/info_dialogs.h"
 #include "core/localization.h"
+#include "model/missions.h"
 #include "ui/widgets.h"
 #include "world/game_context.h"
 #include "world/manager.h"
@@ -63,13 +64,21 @@ void UndoPlacement::forgetPurchase(const std::string& name) {
 
 void UndoPlacement::update(double) {
   if (!offered()) return;
-  // Another move takes the place of the one this would undo.
-  if (ui::frameTime() >= until_ || DialogMove::isOpen) {
+  // Another move takes the place of the one this would undo; a mission's reward claimed for the
+  // purchase keeps the building (the model would refuse the undo).
+  if (ui::frameTime() >= until_ || DialogMove::isOpen || rewardClaimed()) {
     hide();
     return;
   }
   // The detail bar stands where the button does: the button waits under it.
   ui::show(ui::child(node(), "bar"), !(Detail::instance && Detail::instance->isShown()));
+}
+
+bool UndoPlacement::rewardClaimed() const {
+  if (what_ != What::Bought) return false;
+  for (int n : receipt_.missions)
+    if (model::missions::claimed(n)) return true;
+  return false;
 }
 
 void UndoPlacement::undo() {

@@ -36,6 +36,8 @@ class UndoPlacement : public eng::Behaviour {
   enum class What { None, Moved, Bought, FromBox };
   void offer(What what, const std::string& name);
   void hide();
+  // A purchase on offer counted toward a mission whose reward has been claimed since.
+  bool rewardClaimed() const;
 
   What what_ = What::None;
   std::string name_;

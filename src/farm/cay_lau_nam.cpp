@@ -227,7 +227,6 @@ void CayLauNam::nangCap() {
   mBuildingID->mLv += 1;
   mBuildingID->mLvupgrade += 5;
   xayDung();
-  outside().checknvnangcap(mBuildingID->mID, "cayanqua");
   show(part(kFertiliserPart), false);
   SetOder();
   SetOderBuild();

@@ -283,7 +283,6 @@ void ChuongVatNuoi::nangCap() {
   mBuildingID->mLv += 1;
   mBuildingID->mLvupgrade += 1;
   xayDung();
-  outside().checknvnangcap(mBuildingID->mID, "vatnuoi");
   SetOder();
   SetOderBuild();
   show(part(kHungryPart), false);

@@ -235,7 +235,6 @@ void MoThemODat::nangcap() {
 // --- Clearing ---------------------------------------------------------------------------------
 
 void MoThemODat::MoXayDung() {
-  outside().checknvmodat();
   ui::show(node()->child(kCoverPart), false);
   ui::show(node()->child(kClearingPart), true);
   ui::show(node()->child(kSalePart), false);
@@ -289,10 +288,13 @@ void MoThemODat::onApplicationFocus(bool focused) {
   if (focused) resyncCountdown();
 }
 
-void MoThemODat::xaynhanh() {
-  if (state() != ParcelState::Clearing) return;
+bool MoThemODat::xaynhanh() {
+  if (state() != ParcelState::Clearing) return false;
   time = 0;
+  // Stored in the finish's action: a restart finds the clearing over, as it was paid.
+  storeCountdown();
   if (Manager* m = ctx::mgr()) m->buff(node()->child(kClearingPart));
+  return true;
 }
 
 void MoThemODat::hoanthanh() {
@@ -407,7 +409,7 @@ bool MoThemODat::invoke(const std::string& op) {
     time = timeGoc;
     MoXayDung();
   } else if (op == "xaynhanh")
-    xaynhanh();
+    return xaynhanh();
   else if (op == "hoanthanh")
     hoanthanh();
   else if (op == "nangcap")

@@ -45,8 +45,9 @@ class MoThemODat final : public eng::Behaviour, public NamedOperations {
 
   // Starts (or resumes, with `time` already set) the clearing.
   void MoXayDung();
-  // Finish the clearing now (the timer bubble took its coins): opens on the next second.
-  void xaynhanh();
+  // Finishes the clearing now, its end stored, inside the model's finish action (which takes the
+  // coins): opens on the next second. False when no clearing runs.
+  bool xaynhanh();
   // Opens the parcel.
   void hoanthanh();
   // Fences and purchasability from the neighbours.

@@ -13,6 +13,7 @@
 #include "farm/dialog_nha_may.h"
 #include "host/kv_store.h"
 #include "host/services.h"
+#include "model/construction.h"
 #include "model/factories.h"
 #include "model/factory_rules.h"
 #include "state/game_data.h"
@@ -250,7 +251,6 @@ void NhaMay::nangCap() {
   mBuildingID->mLv += 1;
   mBuildingID->mLvupgrade += 5;
   xayDung();
-  outside().checknvnangcap(mBuildingID->mID, "congtrinh");
   SetOder();
   SetOderBuild();
   mmmUIUpdate();
@@ -286,7 +286,7 @@ std::vector<std::string> NhaMay::storeKeys() const {
 void NhaMay::onXayDung() { mBuildingID->checkXayDung = false; }
 
 void NhaMay::onCompletionReveal() {
-  mBuildingID->mTimeXayDung = 0;
+  model::completeConstruction(*mBuildingID, ctx::now());
   mBuildingID->checkXayDung = false;
   mmmUIXayCheck();
 }

@@ -315,7 +315,6 @@ void Odat::nangCap() {
   mBuildingID->mLv += 1;
   mBuildingID->mLvupgrade += 5;
   xayDung();
-  outside().checknvnangcap(0, "congtrinh");
   SetOder();
   SetOderBuild();
   showMarker(kEmptyPart, false);

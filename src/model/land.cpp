@@ -3,6 +3,8 @@
 #include <climits>
 #include <string_view>
 
+#include "content/game_content.h"
+#include "model/missions.h"
 #include "model/statistics.h"
 #include "model/transaction.h"
 #include "state/player_info.h"
@@ -44,6 +46,7 @@ Outcome<ParcelBought> buyParcel(PlayerInfo& p, bool withUsd,
   stats::changeLedger(p, withUsd ? Items::Usd : Items::Coin, -(withUsd ? o.usd : o.coin));
   keys::setIntKey(keys::kGiamothemdatusd, o.usd + kParcelUsdStep);
   keys::setIntKey(keys::kGiamothemdatcoin, o.coin + kParcelCoinStep);
+  if (const Catalog* c = content()) missions::count(p, *c, missions::Goal::OpenLand, "", 0, 1);
   t.commit();
   return b;
 }

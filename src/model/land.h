@@ -37,10 +37,10 @@ struct ParcelBought {
 };
 
 // Buys the next parcel with money (`withUsd`) or coins: the price is taken, both prices rise and
-// the count grows, saved once at the end with the store keys. `startClearing` is the parcel's
-// own step (its countdown and its view), run inside the action; it returns false when the parcel
-// cannot start clearing. Refused, changing nothing, when the level allows no more parcels, the
-// price is short, or the parcel cannot start (no notice).
+// the count grows, and the open-land missions count it, saved once at the end with the store
+// keys. `startClearing` is the parcel's own step (its countdown and its view), run inside the
+// action; it returns false when the parcel cannot start clearing. Refused, changing nothing, when
+// the level allows no more parcels, the price is short, or the parcel cannot start (no notice).
 Outcome<ParcelBought> buyParcel(PlayerInfo& p, bool withUsd,
                                 const std::function<bool()>& startClearing);
 

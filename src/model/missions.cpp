@@ -79,6 +79,15 @@ std::vector<int> count(const PlayerInfo& p, const Catalog& c, Goal goal, std::st
   return changed;
 }
 
+void takeBack(const std::vector<int>& counted, int amount) {
+  if (amount <= 0) return;
+  for (int n : counted) {
+    if (claimed(n)) continue;
+    keys::setIntKey(progressKey(n), std::max(0, progress(n) - amount));
+    if (onProgress()) onProgress()(n);
+  }
+}
+
 void openUnlocked(const PlayerInfo& p, const Catalog& c) {
   for (size_t i = 0; i < c.missions.listNV.size(); ++i) {
     const int n = static_cast<int>(i);

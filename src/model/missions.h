@@ -43,12 +43,17 @@ bool reached(const PlayerInfo& p, const Catalog& c, int n);
 //
 // Every action calls it with its outcome after applying it (after the experience, so a mission
 // the action's level-up opens counts it too): harvestCrop (Harvest, "nongsan"),
-// collectFactoryTray (Harvest, "spnhamay"), finishFactoryEntry (Produce). Called inside the
-// action's Transaction its writes join it and land with the document in the same save; called
-// outside one (the actions not in the model yet, through the outside calls) the counter is
-// written to the store on its own, as before. Returns the missions whose counter changed.
+// collectFactoryTray (Harvest, "spnhamay"), finishFactoryEntry (Produce), startConstruction
+// (Build), upgradeBuilding (Upgrade), buyParcel (OpenLand). Called inside the action's
+// Transaction its writes join it and land with the document in the same save. Returns the
+// missions whose counter changed.
 std::vector<int> count(const PlayerInfo& p, const Catalog& c, Goal goal, std::string_view kind,
                        int id, int amount);
+
+// Takes back `amount` from each of the missions `counted` (what count returned for an action
+// now undone), never below 0; a claimed mission keeps its counter. Inside the undo's
+// transaction.
+void takeBack(const std::vector<int>& counted, int amount);
 
 // Starts the counter at 0 of every open mission that has none: the store's record that the
 // mission is on the player's list. Reaching a level runs it inside the level's transaction.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/missions.h"
 #include "model/statistics.h"
 #include "model/transaction.h"
 #include "state/player_info.h"
@@ -15,6 +16,9 @@ Outcome<PurchaseUndone> undoPurchase(PlayerInfo& p, const BuildingID& b,
     if (r && r->emBuildType == b.emBuildType && r->mID == b.mID && r->mIndex == b.mIndex)
       found = true;
   if (!found) return Outcome<PurchaseUndone>::refused("");
+  // A reward claimed for this building stays paid: the building stays with it.
+  for (int n : receipt.missions)
+    if (missions::claimed(n)) return Outcome<PurchaseUndone>::refused("");
   // A house's people leave with it: they must not be at work elsewhere by now.
   if (receipt.workers > 0 && p.mmmItemGetAmount(Items::Congnhan) < receipt.workers)
     return Outcome<PurchaseUndone>::refused("Notenoughworker");
@@ -34,6 +38,7 @@ Outcome<PurchaseUndone> undoPurchase(PlayerInfo& p, const BuildingID& b,
     out.refunded.exp = -std::min(held, receipt.exp);
     p.mmmItemAdd(Items::KinhNghiem, out.refunded.exp);
   }
+  missions::takeBack(receipt.missions, 1);
   p.mBuildingData.mmmBaseRemove(b.emBuildType, b.mID, b.mIndex);
   t.commit();
   return out;

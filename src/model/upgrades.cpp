@@ -1,5 +1,7 @@
 #include "model/upgrades.h"
 
+#include "content/catalog.h"
+#include "model/missions.h"
 #include "model/statistics.h"
 #include "model/transaction.h"
 #include "state/building_records.h"
@@ -13,6 +15,20 @@ namespace {
 const char* shortOf(const PlayerInfo& p, bool withCoin, int price) {
   if (p.mmmItemGetAmount(withCoin ? Items::Coin : Items::Usd) >= price) return nullptr;
   return withCoin ? kNoticeNotEnoughCoin : kNoticeNotEnoughMoney;
+}
+
+// The kind the upgrade missions name a building of this upgrade table by.
+const char* missionKindOf(UpgradeLoai loai) {
+  switch (loai) {
+    case UpgradeLoai::vuonanqua:
+      return "cayanqua";
+    case UpgradeLoai::chuongvatnuoi:
+      return "vatnuoi";
+    case UpgradeLoai::kho:
+      return "kho";
+    default:
+      return "congtrinh";
+  }
 }
 
 void pay(PlayerInfo& p, bool withCoin, int price) {
@@ -43,6 +59,8 @@ Outcome<BuildingUpgraded> upgradeBuilding(PlayerInfo& p, BuildingID& record, con
   pay(p, withCoin, price);
   p.mmmItemAdd(Items::Congnhan, -1);
   u.experience = gainExperience(p, kUpgradeExp);
+  missions::count(p, c, missions::Goal::Upgrade, missionKindOf(static_cast<UpgradeLoai>(loai)), id,
+                  1);
   t.commit();
   return u;
 }

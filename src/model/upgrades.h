@@ -25,9 +25,10 @@ struct BuildingUpgraded {
 // Raises `record` a level for the price the catalog row (loai, id) asks from its level, in coins
 // (`withCoin`) or money, with one free worker and kUpgradeExp experience, saved once at the end.
 // `raise` is the building's own step to its next level (its record and its view), run inside the
-// action; it returns whether the building took it. Refused, changing nothing, when the record is
-// at the top level, the player's level is below the record's requirement, nothing prices it or
-// the building took no step (no notice), or a worker or the price is short.
+// action; it returns whether the building took it. The open upgrade missions that name the
+// building (by `loai` and `id`) count it inside the action. Refused, changing nothing, when the
+// record is at the top level, the player's level is below the record's requirement, nothing prices
+// it or the building took no step (no notice), or a worker or the price is short.
 Outcome<BuildingUpgraded> upgradeBuilding(PlayerInfo& p, BuildingID& record, const Catalog& c,
                                           int loai, int id, bool withCoin,
                                           const std::function<bool()>& raise);

@@ -122,8 +122,10 @@ class Manager : public eng::Behaviour {
   // Turns the build shop's list scrolling on or off (the shop may not be built yet).
   static void setShopScrolling(bool on);
 
-  // --- Hooks other features fill in (each may stay empty) ------------------------------------
-  // Mission list: close it, and offer the missions of the new level.
+  // --- View hooks other features fill in (each may stay empty) -------------------------------
+  // Each only shows or opens something; the farm's rules behind them are the model's (a level's
+  // missions are opened inside the level-up's action).
+  // Mission list: close it, and show the rows of the missions the new level opened.
   std::function<void()> closeMissionList;
   std::function<void()> offerLevelMissions;
   // The rating panel at level 5; empty: the authored panel `mGoRate` is shown.

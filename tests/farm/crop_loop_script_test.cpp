@@ -109,13 +109,17 @@ TEST_F(CropLoopScript, EveryStepSavesTheExpectedDocument) {
   EXPECT_GE(lockEnds - 600, skippedAt);
   EXPECT_LT(lockEnds - 600, skippedAt + 10);
 
-  // The loop keeps everything in the document: the store's keys do not change on the way, but
-  // for the harvest mission (mission 2: two wheat), which counts the harvest, the document
-  // itself, which the harvest writes at its end, and the statistics, which reach the store with
-  // the document only (the money spent on the way waits for that save).
-  for (const json* d : {&placed, &built, &planted, &ripe})
-    for (const auto& [key, value] : (*d)["store"].items())
-      EXPECT_NE(key.rfind("stat", 0), 0u) << key << " reached the store before the farm";
+  // The loop keeps everything in the document, and the store's statistics reach the disk only
+  // with a stored farm that holds what they count: the purchase is an action that saves the farm
+  // with the money it spent, the harvest another (with its seeds and skip, which waited for it).
+  for (const json* d : {&placed, &built, &planted, &ripe, &harvested}) {
+    const json& store = (*d)["store"];
+    ASSERT_TRUE(store.contains("mus")) << "the purchase saved the farm";
+    const json& text = store[store["mus"].get<std::string>()];
+    const json farm{{"player", text.is_string() ? json::parse(text.get<std::string>()) : text}};
+    EXPECT_EQ(store.value("statusdout", 0), 800 - counter(farm, kUsd));
+    EXPECT_EQ(store.value("statcoinout", 0), 25 - counter(farm, kCoin));
+  }
   EXPECT_EQ(harvested["store"]["statusdout"], 52);  // the plot, the seeds
   EXPECT_EQ(harvested["store"]["statcoinout"], 2);  // the skip
   EXPECT_EQ(harvested["store"]["statharvested"], 2);
@@ -129,8 +133,6 @@ TEST_F(CropLoopScript, EveryStepSavesTheExpectedDocument) {
     store.erase("IDUserSaveServer");
     return store;
   };
-  EXPECT_FALSE(ripe["store"].contains("mus"));
-  ASSERT_TRUE(harvested["store"].contains("mus")) << "the harvest saved the farm";
   for (const json* d : {&built, &planted, &ripe, &harvested, &sold})
     EXPECT_EQ(withoutMissions((*d)["store"]), withoutMissions(placed["store"]));
   EXPECT_EQ(ripe["store"]["nhiemvu2"], 0);

@@ -12,6 +12,7 @@
 #include "farm/mo_them_o_dat.h"
 #include "host/kv_store.h"
 #include "host/services.h"
+#include "model/missions.h"
 #include "state/store_keys.h"
 #include "world/map_objects.h"
 
@@ -152,6 +153,36 @@ TEST_F(LandParcel, FenceUpgradeWaitsForLevelTenAndIsKeptAfterARestart) {
   EXPECT_EQ(find("NangCapHangRao/f")->sprite()->texture(), "fence/gate_new");
   EXPECT_EQ(find("MoRong (9)/open/fence 1/f")->sprite()->texture(), "fence/new_nw");
   EXPECT_EQ(item(Items::Coin), 100);
+}
+
+TEST_F(LandParcel, APurchaseCountsItsMissionOnceAndItsFinishNowOutlastsAKill) {
+  constexpr int kLandMission = 1;  // "Expand the land (n/1)", open from level 1
+  bootReturning();
+  const int counted = olv::model::missions::progress(kLandMission);
+  tap("MoRong (6)");
+  tap("DialogMoROng/dialog/btnUSD");
+  ASSERT_EQ(parcel("MoRong (6)")->state(), ParcelState::Clearing);
+  EXPECT_EQ(olv::model::missions::progress(kLandMission), counted + 1);
+  // A restart finds the parcel still clearing: the purchase is not counted again.
+  boot();
+  ASSERT_EQ(parcel("MoRong (6)")->state(), ParcelState::Clearing);
+  EXPECT_EQ(olv::model::missions::progress(kLandMission), counted + 1);
+  const int coins = item(Items::Coin);
+  stop();
+
+  // Finished now for coins and killed before the next second: the coins and the clearing's end
+  // are on the disk together.
+  const int child = exitOfKilledChild([&] {
+    boot();
+    tap("MoRong (6)");
+    tap("btnXayNhanh");
+    return item(Items::Coin) == coins - 5 ? 0 : 2;
+  });
+  ASSERT_EQ(child, 0) << "the child did not finish the clearing";
+  boot();
+  wait(1.1);
+  EXPECT_EQ(item(Items::Coin), coins - 5);
+  EXPECT_EQ(parcel("MoRong (6)")->state(), ParcelState::Open) << "paid for and still clearing";
 }
 
 }  // namespace

@@ -135,15 +135,12 @@ TEST_F(Livestock, UpgradesRaiseBothYieldsAndTheNextUpgradeLevel) {
   auto* pen = built<olv::ChuongVatNuoi>(EmBuildType::Chuong, 0);
   auto* tree = built<olv::CayLauNam>(EmBuildType::CayLauNam, 0);
   ASSERT_TRUE(pen && tree);
-  int missions = 0;
-  olv::outside().checknvnangcap = [&](int, const std::string&) { ++missions; };
   // A pen fed before its upgrade keeps producing through the rebuild.
   giveFactoryGood(olv::feedOf(0), 5);
   pen->choVatNuoiAn();
   const double due = pen->mBuildingID->timeTrong;
   pen->nangCap();
   tree->nangCap();
-  EXPECT_EQ(missions, 2);
   EXPECT_EQ(pen->mBuildingID->mLv, 2);
   EXPECT_EQ(pen->mBuildingID->mLvupgrade, 2);
   EXPECT_EQ(tree->mBuildingID->mLvupgrade, 6);

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "buildings/dialog_shop.h"
-#include "buildings/outside_calls.h"
 #include "content/game_content.h"
 #include "core/localization.h"
 #include "host/kv_store.h"
 #include "host/services.h"
 #include "missions/dialog_mission.h"
+#include "model/missions.h"
 #include "state/store_keys.h"
 #include "support/game_fixture.h"
 #include "world/tutorial_steps.h"
@@ -43,7 +43,13 @@ class Missions : public olvtest::GameFixture {
     return r ? r->get<olv::ItemNhiemVu>() : nullptr;
   }
   const olv::cat::mangNhiemVu& mission(int n) { return *DialogMission::mission(n); }
+  // An action's outcome counted as the model's actions count it.
+  void report(olv::model::missions::Goal goal, const char* kind, int id, int amount = 1) {
+    olv::model::missions::count(player(), *olv::content(), goal, kind, id, amount);
+  }
 };
+
+using Goal = olv::model::missions::Goal;
 
 TEST_F(Missions, RowsFollowTheUnlockLevelAndStartAtZero) {
   boot();
@@ -55,7 +61,7 @@ TEST_F(Missions, RowsFollowTheUnlockLevelAndStartAtZero) {
   EXPECT_EQ(row(4), nullptr);
   EXPECT_FALSE(hasProgress(4));
   // Events before the unlock do not count; the level-up that unlocks it starts it at 0.
-  olv::outside().checknvXaydung(0, "vatnuoi");
+  report(Goal::Build, "vatnuoi", 0);
   player().mmmItemSet(Items::Level, 2);
   dialog().sinhNhiemvutrongGame();
   ASSERT_NE(row(4), nullptr);
@@ -70,12 +76,12 @@ TEST_F(Missions, EachReportCountsForItsOwnKindAndTarget) {
     int expected;
     int untouched;  // a row of the same kind with another target
   } cases[] = {
-      {[] { olv::outside().checknvThuHoach(2, "nongsan", 5); }, 11, 5, 2},  // carrots, not wheat
-      {[] { olv::outside().checknvXaydung(0, "congtrinh"); }, 9, 1, 5},     // plots, not the mill
-      {[] { olv::outside().checknvXaydung(0, "vatnuoi"); }, 4, 1, 22},      // chicken, not cow
-      {[] { olv::outside().checknvSanXuat(12, 5); }, 6, 5, 24},      // chicken feed, not cow feed
-      {[] { olv::outside().checknvnangcap(0, "kho"); }, 20, 1, 17},  // the barn, not a plot
-      {[] { olv::outside().checknvThuHoach(1, "spvatnuoi", 2); }, 23, 2, 7},  // milk, not eggs
+      {[this] { report(Goal::Harvest, "nongsan", 2, 5); }, 11, 5, 2},  // carrots, not wheat
+      {[this] { report(Goal::Build, "congtrinh", 0); }, 9, 1, 5},      // plots, not the mill
+      {[this] { report(Goal::Build, "vatnuoi", 0); }, 4, 1, 22},       // chicken, not cow
+      {[this] { report(Goal::Produce, "", 12, 5); }, 6, 5, 24},        // chicken feed, not cow feed
+      {[this] { report(Goal::Upgrade, "kho", 0); }, 20, 1, 17},        // the barn, not a plot
+      {[this] { report(Goal::Harvest, "spvatnuoi", 1, 2); }, 23, 2, 7},  // milk, not eggs
   };
   for (const Case& c : cases) {
     const int before = progress(c.untouched);
@@ -84,7 +90,7 @@ TEST_F(Missions, EachReportCountsForItsOwnKindAndTarget) {
     EXPECT_EQ(progress(c.untouched), before) << c.untouched;
   }
   // Every land opening counts for every open-land mission.
-  olv::outside().checknvmodat();
+  report(Goal::OpenLand, "", 0);
   EXPECT_EQ(progress(1), 1);
   EXPECT_EQ(progress(12), 1);
 }
@@ -98,7 +104,7 @@ TEST_F(Missions, AReachedGoalPaysOnceAndTheRowNeverComesBack) {
   row(3)->BtnCollect();
   EXPECT_EQ(item(Items::Usd), usd);
   // The house mission pays money and coins, but shows the money.
-  olv::outside().checknvXaydung(1, "congtrinh");
+  report(Goal::Build, "congtrinh", 1);
   EXPECT_TRUE(shown("Nhiem vu 3/btnCollect"));
   EXPECT_EQ(text("Nhiem vu 3/reward/bg/txtCoinOrUsd"), "+50");
   tap("Nhiem vu 3/btnCollect");
@@ -108,7 +114,7 @@ TEST_F(Missions, AReachedGoalPaysOnceAndTheRowNeverComesBack) {
   EXPECT_EQ(host::store().getInt("hoanthanhnhiemvu3"), 1);
   EXPECT_EQ(row(3), nullptr);
   // More reports change nothing for a collected mission, and a restart shows no row for it.
-  olv::outside().checknvXaydung(1, "congtrinh");
+  report(Goal::Build, "congtrinh", 1);
   EXPECT_EQ(progress(3), 1);
   boot();
   EXPECT_EQ(row(3), nullptr);
@@ -117,7 +123,7 @@ TEST_F(Missions, AReachedGoalPaysOnceAndTheRowNeverComesBack) {
 
 TEST_F(Missions, TheRowShowsAtMostItsGoalAndReachedRowsLeadTheList) {
   bootAt(1);
-  olv::outside().checknvThuHoach(0, "nongsan", 7);
+  report(Goal::Harvest, "nongsan", 0, 7);
   EXPECT_EQ(progress(2), 7);  // the counter itself goes on
   EXPECT_EQ(text("Nhiem vu 2/txtdetail"), olv::QenLanguage::mmmTranslation("Wheat") + " (2/2)");
   EXPECT_GT(find("Nhiem vu 2")->position().y, find("Nhiem vu 0")->position().y);

@@ -10,7 +10,9 @@
 #include "content/game_content.h"
 #include "model/factories.h"
 #include "model/harvest.h"
+#include "model/land.h"
 #include "model/model_env.h"
+#include "model/upgrades.h"
 #include "state/building_records.h"
 #include "state/player_document.h"
 #include "state/store_keys.h"
@@ -193,6 +195,37 @@ TEST_F(MissionModel, TheActionsCountTheirOutcomesInTheirOwnSave) {
   saved = saves();
   ASSERT_TRUE(olv::model::collectFactoryTray(p, bakery));
   EXPECT_EQ(missions::progress(2), 4);
+  EXPECT_EQ(saves(), saved + 1);
+}
+
+TEST_F(MissionModel, AnUpgradeAndALandPurchaseCountTheirMissionsInTheirOwnSave) {
+  olv::PlayerInfo& p = player();
+  p.mmmItemSet(Items::Usd, 5000);
+  p.mmmItemSet(Items::Congnhan, 2);
+  // The barn raised a level: the barn's mission, not a plot's upgrade.
+  olv::BuildingID barn;
+  barn.mLvupgrade = 1;
+  int saved = saves();
+  ASSERT_TRUE(olv::model::upgradeBuilding(p, barn, catalog, static_cast<int>(olv::UpgradeLoai::kho),
+                                          0, false, [&] { return ++barn.mLv > 1; }));
+  EXPECT_EQ(missions::progress(7), 1);
+  EXPECT_EQ(saves(), saved + 1);
+  EXPECT_EQ(memory.getString(p.mmmUserIDGet()), olv::playerDocumentText(p));
+  // Refused (no worker left after a second one): nothing counted.
+  p.mmmItemSet(Items::Congnhan, 0);
+  EXPECT_FALSE(olv::model::upgradeBuilding(
+      p, barn, catalog, static_cast<int>(olv::UpgradeLoai::kho), 0, false, [&] { return true; }));
+  EXPECT_EQ(missions::progress(7), 1);
+
+  // A parcel bought: the open-land mission counts it in the purchase's save, once; a purchase
+  // whose parcel cannot start clearing counts nothing.
+  memory.setInt(olv::keys::kMothemdatmax, 2);
+  memory.setInt(olv::keys::kGiamothemdatusd, 100);
+  saved = saves();
+  EXPECT_FALSE(olv::model::buyParcel(p, true, [] { return false; }));
+  EXPECT_EQ(missions::progress(5), 0);
+  ASSERT_TRUE(olv::model::buyParcel(p, true, [] { return true; }));
+  EXPECT_EQ(missions::progress(5), 1);
   EXPECT_EQ(saves(), saved + 1);
 }
 

@@ -158,12 +158,12 @@ TEST_F(StorageBoxModel, UndoingAPurchaseRefundsExactlyWhatItsStartTook) {
     const char* notice;
   };
   const Case cases[] = {
-      {"a plot paid in money", {-50, 0, -1, 5, false}, 550, 20, 11, 7, nullptr},
-      {"a pen paid in coins", {0, -8, -2, 5, false}, 500, 28, 12, 7, nullptr},
-      {"a house brings workers: they leave", {-150, 0, 8, 0, false}, 650, 20, 2, 12, nullptr},
-      {"the experience made a level: kept", {-50, 0, -1, 5, true}, 550, 20, 11, 12, nullptr},
+      {"a plot paid in money", {-50, 0, -1, 5, false, {}}, 550, 20, 11, 7, nullptr},
+      {"a pen paid in coins", {0, -8, -2, 5, false, {}}, 500, 28, 12, 7, nullptr},
+      {"a house brings workers: they leave", {-150, 0, 8, 0, false, {}}, 650, 20, 2, 12, nullptr},
+      {"the experience made a level: kept", {-50, 0, -1, 5, true, {}}, 550, 20, 11, 12, nullptr},
       {"the house's workers are at work",
-       {-150, 0, 11, 0, false},
+       {-150, 0, 11, 0, false, {}},
        500,
        20,
        10,
