@@ -527,6 +527,7 @@ class ModelSoak : public olvtest::GameEnv {
            reported.usdSpent += done->usd;
            reported.coinSpent += done->coin;
            gained(done->experience);
+           counted(Goal::Upgrade, b->mID, 1);  // the upgrade missions count it in its save
            return true;
          }},
         {"upgrade the fence",
