@@ -101,12 +101,13 @@ class Engine : private changes::TreeListener {
   float canvasScale() const;
   RectF canvasRectPx() const;
   // The player's interface scale: the canvas (HUD and dialogs, not the map) drawn at `factor`
-  // times its fitted size. Above 1 it never goes so far that the canvas holds fewer than
-  // `minRoom` units either way, so every screen laid out for that room still fits the window.
-  void setInterfaceScale(float factor, Vec2 minRoom);
-  // The factor in force for the window as it is now (the one asked for, or less where the
-  // window does not fit it).
-  float interfaceScale() const;
+  // times its fitted size. A node that fits the window (a dialog) takes less where the window
+  // does not hold it at that size (fitDialogs()).
+  void setInterfaceScale(float factor);
+  float interfaceScale() const { return uiScale_; }
+  // A dialog's size in force, as a factor of the fitted size (its fitScale() times the
+  // interface scale).
+  float dialogScale(const Node& dialog) const { return dialog.fitScale() * uiScale_; }
 
   // --- Queries (script driver, tests) -------------------------------------------------------
   // A path "A/B/C" or a single name (first active node of that name), in the scene, then the
@@ -268,6 +269,9 @@ class Engine : private changes::TreeListener {
   // After a re-collection: the previous order reused, new items inserted; false to sort.
   bool keepPreviousOrder();
   void syncOutputSize();
+  // Gives each live dialog the largest fitScale() up to 1 at which what it shows stays inside
+  // the window (engine_fit.cpp).
+  void fitDialogs();
   // changes::TreeListener: a node's components leave the lists at once / join them at the next
   // prepareDrawList().
   void nodeLeft(Node& n) override;
@@ -346,8 +350,6 @@ class Engine : private changes::TreeListener {
   std::vector<uint8_t> itemShown_;
   Affine worldPx_{}, canvasPx_{};
   float uiScale_ = 1;
-  Vec2 uiMinRoom_{kReferenceWidth,
-                  kReferenceHeight};  // space to output pixels, for the frame being drawn
   uint64_t partialFrames_ = 0, wholeFrames_ = 0;
   uint32_t epoch_ = 1;  // a whole frame starts a new one: what it does not draw is not drawn
   size_t drawnItems_ = 0;

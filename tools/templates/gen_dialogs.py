@@ -563,11 +563,15 @@ def main():
     # orchard, feeding, timers), so it draws after all of them.
     names.remove("info")
     names.append("info")
+    # Each dialog takes the player's interface size where the window holds it; the time bubble
+    # follows its building over the map at the HUD's size.
+    def fitted(template):
+        return {"template": template} if template == "dialogs/time_bubble" else {"template": template, "fitWindow": True}
     write("dialogs/farm_dialogs", {"name": "FarmDialogs", "canvas": True, "size": [1280, 720],
-                                   "children": [{"template": "dialogs/" + k} for k in names]
-                                   + [{"template": "ads/offers"}]
+                                   "children": [fitted("dialogs/" + k) for k in names]
+                                   + [fitted("ads/offers")]
                                    # Over every dialog that spends coins.
-                                   + [{"template": "dialogs/confirm_spend"}]})
+                                   + [fitted("dialogs/confirm_spend")]})
 
 
 if __name__ == "__main__":
