@@ -235,6 +235,11 @@ class Engine : private changes::TreeListener {
   void movePadPointer(Vec2 p);
   // Snaps the resting pad pointer onto the nearest thing that can be tapped.
   void snapPadPointer();
+  // What the pad's pointer can go to now: the buttons and map objects a tap would reach, each
+  // with its tap area (empty where it cannot be tapped) and the point a tap lands on.
+  void padTargets(std::vector<RectF>& rects, std::vector<Vec2>& points);
+  // A press of the d-pad: the pointer goes to the next thing that can be tapped that way.
+  void stepPadPointer(Vec2 dir);
   // Whether the camera may move for input now: not locked, no dialog over the map.
   bool cameraFree();
   void releaseHeld();
