@@ -21,9 +21,9 @@ constexpr Compact kCompact[] = {
 }  // namespace
 
 void HudLayout::awake() {
-  parts_.clear();
+  placed_.clear();
   for (const Compact& c : kCompact)
-    if (eng::Node* n = node()->find(c.name)) parts_.push_back({n, n->position()});
+    if (eng::Node* n = node()->find(c.name)) placed_.push_back({n, n->position()});
 }
 
 void HudLayout::update(double) {
@@ -36,10 +36,10 @@ void HudLayout::update(double) {
 void HudLayout::arrange(bool tight) {
   compact_ = tight ? 1 : 0;
   const eng::Vec2 room = node()->rectSize();
-  for (size_t i = 0; i < parts_.size(); ++i) {
-    eng::Node* n = parts_[i].node;
+  for (size_t i = 0; i < placed_.size(); ++i) {
+    eng::Node* n = placed_[i].node;
     if (!tight) {
-      n->setPosition(parts_[i].full);
+      n->setPosition(placed_[i].full);
       continue;
     }
     const Compact* c = nullptr;
@@ -53,7 +53,7 @@ void HudLayout::arrange(bool tight) {
     const eng::Node& p = *n->parent();
     const eng::Vec2 anchorAt{(n->anchor().x - p.rectPivot().x) * p.rectSize().x,
                              (n->anchor().y - p.rectPivot().y) * p.rectSize().y};
-    n->setPosition({local.x - anchorAt.x, local.y - anchorAt.y, parts_[i].full.z});
+    n->setPosition({local.x - anchorAt.x, local.y - anchorAt.y, placed_[i].full.z});
   }
 }
 

@@ -24,11 +24,11 @@ class HudLayout final : public eng::Behaviour {
 
  private:
   void arrange(bool compact);
-  struct Part {
+  struct Placed {
     eng::Node* node;
     eng::Vec3 full;  // its place in the template
   };
-  std::vector<Part> parts_;
+  std::vector<Placed> placed_;
   int compact_ = -1;  // not arranged yet
 };
 
