@@ -22,6 +22,7 @@
 #include "buildings/dialog_shop.h"
 #include "buildings/houses.h"
 #include "buildings/shop_storage.h"
+#include "buildings/timer_dialogs.h"
 #include "content/game_content.h"
 #include "core/localization.h"
 #include "engagement/settings.h"
@@ -31,6 +32,7 @@
 #include "engine/components.h"
 #include "engine/templates.h"
 #include "farm/dialog_cho_vat_nuoi_an.h"
+#include "farm/dialog_trong_cay_lau_nam.h"
 #include "farm/shop_nong_san.h"
 #include "farm/yield_rules.h"
 #include "host/services.h"
@@ -622,6 +624,21 @@ class LayoutCheck : public GameFixture,
       checkShown(c, "feeding dialog, feed " + std::to_string(k), lang);
     }
     feeding->dong();
+    // The crop's and the orchard's timer dialogs with their fertiliser panels open.
+    ASSERT_NE(olv::DialogXemTime::instance, nullptr);
+    auto growing = std::make_shared<olv::BuildingID>(olv::EmBuildType::Congtrinh, 0, 0);
+    growing->timeTrong = olv::QenSystem::mTimeSystem + 600;
+    olv::DialogXemTime::instance->Open(0, "", growing);
+    frames(1);
+    tap("DialogXemTime/bg/btnPhanBon");
+    checkShown(c, "crop timer with its fertiliser", lang);
+    olv::DialogXemTime::instance->Close();
+    ASSERT_NE(olv::DialogTrongCayLauNam::instance, nullptr);
+    olv::DialogTrongCayLauNam::instance->Open("", 0, nullptr);
+    frames(1);
+    tap("DialogTrongCayLauNam/bg/btnPhanBon");
+    checkShown(c, "orchard timer with its fertiliser", lang);
+    olv::DialogTrongCayLauNam::instance->Close();
     checkHands(c, lang);
     // Every notice, one at a time.
     for (const std::string& key : noticeKeys()) {
