@@ -355,6 +355,17 @@ class Engine : private changes::TreeListener {
   std::vector<uint8_t> itemShown_;
   Affine worldPx_{}, canvasPx_{};
   float uiScale_ = 1;
+  // What the dialogs' fits were last worked out for: the change counters, the canvas, the size.
+  struct FitStamp {
+    uint64_t visual = 0, structure = 0;
+    RectF view{};
+    float scale = 0;
+    bool operator==(const FitStamp& o) const {
+      return visual == o.visual && structure == o.structure && view.x == o.view.x &&
+             view.y == o.view.y && view.w == o.view.w && view.h == o.view.h && scale == o.scale;
+    }
+  };
+  FitStamp fitStamp_;
   uint64_t partialFrames_ = 0, wholeFrames_ = 0;
   uint32_t epoch_ = 1;  // a whole frame starts a new one: what it does not draw is not drawn
   size_t drawnItems_ = 0;

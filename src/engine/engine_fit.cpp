@@ -45,6 +45,9 @@ void Engine::fitDialogs() {
   const RectF view = canvasRectPx();
   const float fitted = std::min(view.w / kReferenceWidth, view.h / kReferenceHeight);
   if (!(fitted > 0)) return;
+  // Nothing drawn changed since the last look (the same window and size): the fits stand.
+  const FitStamp stamp{changes::visual(), changes::structure(), view, uiScale_};
+  if (stamp == fitStamp_) return;
   // Above 1 a dialog never goes below the fitted size (a window too small for it at 100 % is
   // what the layout is made for); at 1 or less every dialog is as small as asked.
   const float least = uiScale_ > 1 ? 1 / uiScale_ : 1;
@@ -67,7 +70,7 @@ void Engine::fitDialogs() {
       const Affine m = nodeToPx(*n);
       const bool clipped = clips(*n);
       if (clipped || n->label()) grow(shows, any, transformRect(m, n->localRect()));
-      if (const auto* img = n->get<Image>(); img && img->visible()) {
+      if (const auto* img = dynamic_cast<const Image*>(n->sprite()); img && img->visible()) {
         RectF b;
         if (img->screenBounds(renderer_, m, b)) grow(shows, any, b);
       }
@@ -88,6 +91,8 @@ void Engine::fitDialogs() {
     k = std::max(k, least);
     if (std::fabs(k - now) > 1e-4f) f->setFitScale(k);
   }
+  // Taken after the fits, whose own changes need no second look.
+  fitStamp_ = {changes::visual(), changes::structure(), view, uiScale_};
 }
 
 }  // namespace eng
