@@ -1,7 +1,9 @@
 #include "app/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <sstream>
 
 #include "host/sdl/event_translator.h"
@@ -169,13 +171,17 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source,
       // pad connect | disconnect | button NAME | press NAME | release NAME
       //   | stick left|right X Y S | trigger left|right V S
       static const char* kUse =
-          "wants connect, disconnect, button|press|release a|b|start, stick left|right X Y S "
+          "wants connect, disconnect, button|press|release a|b|start|up|down|left|right, stick "
+          "left|right X Y S "
           "or trigger left|right V S";
       if (!takeArg(rest, c.path)) return fail(kUse);
       if (c.path == "connect" || c.path == "disconnect") {
         if (!trim(rest).empty()) return fail(kUse);
       } else if (c.path == "button" || c.path == "press" || c.path == "release") {
-        if (!takeArg(rest, c.text) || (c.text != "a" && c.text != "b" && c.text != "start") ||
+        static const char* kButtons[] = {"a", "b", "start", "up", "down", "left", "right"};
+        if (!takeArg(rest, c.text) ||
+            std::none_of(std::begin(kButtons), std::end(kButtons),
+                         [&](const char* b) { return c.text == b; }) ||
             !trim(rest).empty())
           return fail(kUse);
       } else if (c.path == "stick" || c.path == "trigger") {
@@ -214,6 +220,15 @@ std::optional<std::vector<ScriptCommand>> parseScript(const std::string& source,
       c.verb = V::ExpectUncovered;
       if (!takeArg(rest, c.path) || c.path.empty() || !takeRest(rest, c.text) || c.text.empty())
         return fail("wants PATH BY");
+    } else if (verb == "expect-size") {
+      c.verb = V::ExpectSize;
+      if (!takeArg(rest, c.path) || c.path.empty() || !takeArg(rest, a) || !takeArg(rest, b) ||
+          !parseDouble(a, c.number) || !parseDouble(b, c.number2) || c.number < 0 ||
+          c.number2 < 0 || !trim(rest).empty())
+        return fail("wants PATH W H (window pixels)");
+    } else if (verb == "expect-inside") {
+      c.verb = V::ExpectInside;
+      if (!takeRest(rest, c.path) || c.path.empty()) return fail("wants a PATH");
     } else if (verb == "expect-item") {
       c.verb = V::ExpectItem;
       if (!takeArg(rest, c.path) || !takeArg(rest, a) || !parseDouble(a, c.number) ||

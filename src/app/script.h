@@ -26,6 +26,8 @@ struct ScriptCommand {
     ExpectVisible,
     ExpectHidden,
     ExpectUncovered,
+    ExpectSize,
+    ExpectInside,
     ExpectItem,
     Screenshot,
     Dump,
@@ -43,8 +45,8 @@ struct ScriptCommand {
   std::string source;  // the line as written (trimmed), for error messages
   std::string path;    // PATH, FILE, KIND, app event or key name
   std::string text;    // TEXT of expect-text, BY of expect-uncovered
-  double number = 0;   // S, N, DX
-  double number2 = 0;  // DY
+  double number = 0;   // S, N, DX, W
+  double number2 = 0;  // DY, H
   double number3 = 0;  // S of a pad's stick or trigger
 };
 

@@ -181,9 +181,13 @@ bool ScriptDriver::pad(const ScriptCommand& c, std::string& why) {
     return false;
   }
   if (c.path == "button" || c.path == "press" || c.path == "release") {
-    const Uint8 button = c.text == "a"   ? SDL_CONTROLLER_BUTTON_A
-                         : c.text == "b" ? SDL_CONTROLLER_BUTTON_B
-                                         : SDL_CONTROLLER_BUTTON_START;
+    const Uint8 button = c.text == "a"       ? SDL_CONTROLLER_BUTTON_A
+                         : c.text == "b"     ? SDL_CONTROLLER_BUTTON_B
+                         : c.text == "up"    ? SDL_CONTROLLER_BUTTON_DPAD_UP
+                         : c.text == "down"  ? SDL_CONTROLLER_BUTTON_DPAD_DOWN
+                         : c.text == "left"  ? SDL_CONTROLLER_BUTTON_DPAD_LEFT
+                         : c.text == "right" ? SDL_CONTROLLER_BUTTON_DPAD_RIGHT
+                                             : SDL_CONTROLLER_BUTTON_START;
     SDL_Event ev{};
     ev.cbutton.which = kPad;
     ev.cbutton.button = button;
@@ -508,6 +512,34 @@ bool ScriptDriver::execute(const ScriptCommand& c, std::string& why) {
       }
       if (eng::intersects(*text, *picture)) {
         why = "its text " + rectText(*text) + " is under '" + c.text + "' " + rectText(*picture);
+        return false;
+      }
+      return true;
+    }
+    case V::ExpectSize:
+    case V::ExpectInside: {
+      eng::Node* n = e.find(c.path);
+      if (!n || !e.isShown(*n)) {
+        why = !n ? "no node '" + c.path + "'" : "'" + c.path + "' is hidden";
+        return false;
+      }
+      const auto picture = pictureRectPx(e, *n);
+      if (!picture) {
+        why = "'" + c.path + "' draws no picture";
+        return false;
+      }
+      const eng::Vec2 out = e.renderer().outputSize();
+      const eng::RectF& r = *picture;
+      constexpr float kPixel = 1;
+      if (c.verb == V::ExpectSize &&
+          (std::abs(r.w - c.number) > kPixel || std::abs(r.h - c.number2) > kPixel)) {
+        why = "is drawn " + rectText(r);
+        return false;
+      }
+      if (c.verb == V::ExpectInside && (r.x < -kPixel || r.y < -kPixel ||
+                                        r.x + r.w > out.x + kPixel || r.y + r.h > out.y + kPixel)) {
+        why = "is drawn " + rectText(r) + ", outside the " + fmt(out.x) + "x" + fmt(out.y) +
+              " window";
         return false;
       }
       return true;

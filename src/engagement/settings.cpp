@@ -260,13 +260,12 @@ void btnSetting::mmmUIReloads() {
   applyVolumes();
 }
 
-// The size in force; larger is greyed where the window holds no larger one.
+// The size in force; smaller and larger are greyed at the ends.
 void btnSetting::showInterfaceScale() {
   const int shown = scaleShown_ = ui::interfaceScaleInForce();
   ui::setLabelText(ui::child(DialogSetting, "txtScale"), std::to_string(shown) + "%");
   const bool smaller = shown > ui::kScaleSteps[0];
-  const bool larger =
-      shown < ui::interfaceScale() ? false : ui::nextInterfaceScale(shown, 1) != shown;
+  const bool larger = ui::nextInterfaceScale(shown, 1) != shown;
   for (auto [name, can] : {std::pair{"btnScaleDown", smaller}, {"btnScaleUp", larger}})
     if (eng::Sprite* sp = ui::sprite(DialogSetting, name))
       sp->setTexture(can ? "ui/btn_blue" : "ui/btn_disabled");

@@ -135,8 +135,9 @@ bool Engine::frame(double dt) {
   tree::runDueDestroys(Scheduler::current().now());
   tree::flushDestroyed();
 
+  if (renderEnabled_) syncOutputSize();
+  fitDialogs();
   if (!renderEnabled_) return false;
-  syncOutputSize();
   prepareDrawList();
   // Only what changed on screen is drawn again; a frame where nothing did is not drawn.
   const bool changed = takeDamage();
@@ -169,26 +170,16 @@ void Engine::syncOutputSize() {
 
 float Engine::canvasScale() const {
   RectF c = canvasRectPx();
-  return std::min(c.w / kReferenceWidth, c.h / kReferenceHeight) * interfaceScale();
+  return std::min(c.w / kReferenceWidth, c.h / kReferenceHeight) * uiScale_;
 }
 
-void Engine::setInterfaceScale(float factor, Vec2 minRoom) {
+void Engine::setInterfaceScale(float factor) {
   if (!(factor > 0) || !std::isfinite(factor)) factor = 1;
-  if (factor == uiScale_ && minRoom.x == uiMinRoom_.x && minRoom.y == uiMinRoom_.y) return;
+  if (factor == uiScale_) return;
   uiScale_ = factor;
-  uiMinRoom_ = minRoom;
   changes::damage().whole = true;
   syncOutputSize();
-}
-
-float Engine::interfaceScale() const {
-  if (uiScale_ <= 1) return uiScale_;
-  const RectF c = canvasRectPx();
-  const float fitted = std::min(c.w / kReferenceWidth, c.h / kReferenceHeight);
-  if (!(fitted > 0) || uiMinRoom_.x <= 0 || uiMinRoom_.y <= 0) return 1;
-  // The largest factor that leaves the canvas its minimum room, never below today's size.
-  const float room = std::min(c.w / fitted / uiMinRoom_.x, c.h / fitted / uiMinRoom_.y);
-  return std::clamp(room, 1.0f, uiScale_);
+  fitDialogs();
 }
 
 RectF Engine::canvasRectPx() const { return camera_.viewportPx(); }

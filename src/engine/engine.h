@@ -110,12 +110,13 @@ class Engine : private changes::TreeListener {
   float canvasScale() const;
   RectF canvasRectPx() const;
   // The player's interface scale: the canvas (HUD and dialogs, not the map) drawn at `factor`
-  // times its fitted size. Above 1 it never goes so far that the canvas holds fewer than
-  // `minRoom` units either way, so every screen laid out for that room still fits the window.
-  void setInterfaceScale(float factor, Vec2 minRoom);
-  // The factor in force for the window as it is now (the one asked for, or less where the
-  // window does not fit it).
-  float interfaceScale() const;
+  // times its fitted size. A node that fits the window (a dialog) takes less where the window
+  // does not hold it at that size (fitDialogs()).
+  void setInterfaceScale(float factor);
+  float interfaceScale() const { return uiScale_; }
+  // A dialog's size in force, as a factor of the fitted size (its fitScale() times the
+  // interface scale).
+  float dialogScale(const Node& dialog) const { return dialog.fitScale() * uiScale_; }
 
   // --- Queries (script driver, tests) -------------------------------------------------------
   // A path "A/B/C" or a single name (first active node of that name), in the scene, then the
@@ -252,6 +253,11 @@ class Engine : private changes::TreeListener {
   void movePadPointer(Vec2 p);
   // Snaps the resting pad pointer onto the nearest thing that can be tapped.
   void snapPadPointer();
+  // What the pad's pointer can go to now: the buttons and map objects a tap would reach, each
+  // with its tap area (empty where it cannot be tapped) and the point a tap lands on.
+  void padTargets(std::vector<RectF>& rects, std::vector<Vec2>& points);
+  // A press of the d-pad: the pointer goes to the next thing that can be tapped that way.
+  void stepPadPointer(Vec2 dir);
   // Whether the camera may move for input now: not locked, no dialog over the map.
   bool cameraFree();
   void releaseHeld();
@@ -313,6 +319,9 @@ class Engine : private changes::TreeListener {
   // After a re-collection: the previous order reused, new items inserted; false to sort.
   bool keepPreviousOrder();
   void syncOutputSize();
+  // Gives each live dialog the largest fitScale() up to 1 at which what it shows stays inside
+  // the window (engine_fit.cpp).
+  void fitDialogs();
   // changes::TreeListener: a node's components leave the lists at once / join them at the next
   // prepareDrawList().
   void nodeLeft(Node& n) override;
@@ -392,7 +401,17 @@ class Engine : private changes::TreeListener {
   Affine worldPx_{}, canvasPx_{};  // space to output pixels, for the frame being drawn
   RectF viewPx_{};                 // and the view's pixels
   float uiScale_ = 1;
-  Vec2 uiMinRoom_{kReferenceWidth, kReferenceHeight};
+  // What the dialogs' fits were last worked out for: the change counters, the canvas, the size.
+  struct FitStamp {
+    uint64_t visual = 0, structure = 0;
+    RectF view{};
+    float scale = 0;
+    bool operator==(const FitStamp& o) const {
+      return visual == o.visual && structure == o.structure && view.x == o.view.x &&
+             view.y == o.view.y && view.w == o.view.w && view.h == o.view.h && scale == o.scale;
+    }
+  };
+  FitStamp fitStamp_;
   uint64_t partialFrames_ = 0, wholeFrames_ = 0;
   uint32_t epoch_ = 1;  // a whole frame starts a new one: what it does not draw is not drawn
   size_t drawnItems_ = 0;

@@ -78,6 +78,14 @@ void Engine::snapPadPointer() {
       if (const auto at = tapPoint(*on)) movePadPointer(*at);
     return;
   }
+  std::vector<RectF> rects;
+  std::vector<Vec2> points;
+  padTargets(rects, points);
+  const int i = snapTarget(padPointer_, rects, pad_.snapRadius * canvasScale());
+  if (i >= 0) movePadPointer(points[static_cast<size_t>(i)]);
+}
+
+void Engine::padTargets(std::vector<RectF>& rects, std::vector<Vec2>& points) {
   prepareDrawList();
   std::vector<Node*> nodes;
   for (const DrawItem& it : draw_)
@@ -85,8 +93,6 @@ void Engine::snapPadPointer() {
       nodes.push_back(it.n);
   for (Node* n : tapNodes_)
     if (n->live() && !n->inCanvas() && n->tapArea() && n->tapArea()->enabled) nodes.push_back(n);
-  std::vector<RectF> rects;
-  std::vector<Vec2> points;
   const RectF view = camera_.viewportPx();
   for (Node* n : nodes) {
     const auto at = tapPoint(*n);
@@ -98,7 +104,13 @@ void Engine::snapPadPointer() {
     }
     points.push_back(at.value_or(Vec2{}));
   }
-  const int i = snapTarget(padPointer_, rects, pad_.snapRadius * canvasScale());
+}
+
+void Engine::stepPadPointer(Vec2 dir) {
+  std::vector<RectF> rects;
+  std::vector<Vec2> points;
+  padTargets(rects, points);
+  const int i = stepTarget(padPointer_, dir, rects);
   if (i >= 0) movePadPointer(points[static_cast<size_t>(i)]);
 }
 
@@ -155,6 +167,15 @@ void Engine::padEvent(const HostEvent& e) {
     HostEvent back;
     back.type = T::Back;
     lifecycle(back);
+  } else if (down && !padPressed_ &&
+             (e.key == "up" || e.key == "down" || e.key == "left" || e.key == "right")) {
+    if (!padPointerShown_) movePadPointer(middle);
+    const Vec2 dir = e.key == "up"     ? Vec2{0, -1}
+                     : e.key == "down" ? Vec2{0, 1}
+                     : e.key == "left" ? Vec2{-1, 0}
+                                       : Vec2{1, 0};
+    stepPadPointer(dir);
+    updateHover();
   } else if (e.key == "start" && down) {
     HostEvent k;
     k.type = T::Key;

@@ -136,6 +136,7 @@ struct TreeOps {
 Node::Node(std::string name) : id_(g_nextId++), name_(std::move(name)) { registry()[id_] = this; }
 
 Node::~Node() {
+  setFitsWindow(false);
   notifyDestroyTree();
   registry().erase(id_);
   if (live_ && changes::g_listener) changes::g_listener->nodeLeft(*this);
@@ -478,6 +479,34 @@ void Node::setCoversScreen(bool on) {
   changes::markVisual();
 }
 
+namespace {
+std::vector<Node*>& fittedNodes() {
+  static std::vector<Node*> nodes;
+  return nodes;
+}
+}  // namespace
+
+const std::vector<Node*>& Node::windowFitted() { return fittedNodes(); }
+
+void Node::setFitsWindow(bool on) {
+  if (on == fitsWindow_) return;
+  fitsWindow_ = on;
+  auto& all = fittedNodes();
+  if (on) {
+    all.push_back(this);
+  } else {
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    setFitScale(1);
+  }
+}
+
+void Node::setFitScale(float k) {
+  if (!(k > 0) || k == fitScale_) return;
+  fitScale_ = k;
+  markWorldDirty();
+  changes::markVisual();
+}
+
 const Node* Node::canvasRootAbove() const {
   for (const Node* n = parent_; n; n = n->parent_)
     if (n->canvasRoot_) return n;
@@ -485,7 +514,7 @@ const Node* Node::canvasRootAbove() const {
 }
 
 Vec2 Node::screenCoverScale() const {
-  Vec2 s{scale_.x, scale_.y};
+  Vec2 s{scale_.x * fitScale_, scale_.y * fitScale_};
   if (parent_) {
     Vec2 p = parent_->worldScale();
     s = {s.x * p.x, s.y * p.y};
@@ -528,8 +557,8 @@ const Affine& Node::worldMatrix() const {
       }
       constexpr float kDeg = 3.14159265358979f / 180.0f;
       float cr = std::cos(rot_ * kDeg), sr = std::sin(rot_ * kDeg);
-      float sx = scale_.x * (rotY_ == 0 ? 1.0f : std::cos(rotY_ * kDeg));
-      float sy = scale_.y;
+      float sx = scale_.x * fitScale_ * (rotY_ == 0 ? 1.0f : std::cos(rotY_ * kDeg));
+      float sy = scale_.y * fitScale_;
       Affine local{cr * sx, sr * sx, -sr * sy, cr * sy, t.x, t.y};
       if (parent_) {
         world_ = parent_->worldMatrix() * local;

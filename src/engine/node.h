@@ -207,6 +207,15 @@ class Node {
   // still applies, so a parent hidden by scale hides it too.
   void setCoversScreen(bool on);
   bool coversScreen() const { return coversScreen_; }
+  // A dialog under a canvas: the engine draws it at the interface size where the window holds
+  // it, else at the largest size that does (never below the fitted size), through fitScale(),
+  // which multiplies into its own scale (scale() stays the game's: shown, hidden, mirrored).
+  void setFitsWindow(bool on);
+  bool fitsWindow() const { return fitsWindow_; }
+  float fitScale() const { return fitScale_; }
+  void setFitScale(float k);
+  // Every node that fits the window, live or not (the engine looks at the live ones).
+  static const std::vector<Node*>& windowFitted();
   Vec2 rectPivot() const { return rectPivot_; }
   void setRectPivot(Vec2 p);
   // The node's rect in its own local units (empty when it has no size).
@@ -309,6 +318,8 @@ class Node {
   bool destroyNotified_ = false;
   bool canvasRoot_ = false;
   bool coversScreen_ = false;
+  bool fitsWindow_ = false;
+  float fitScale_ = 1;
   bool pendingDelayedDestroy_ = false;
   mutable bool damaged_ = false;  // listed in changes::damage()
 

@@ -46,4 +46,26 @@ int snapTarget(Vec2 p, const std::vector<RectF>& rects, float radius) {
   return inside >= 0 ? inside : nearest;
 }
 
+int stepTarget(Vec2 p, Vec2 dir, const std::vector<RectF>& rects) {
+  // Off to the side counts twice its distance: the next button in a row beats a nearer one in
+  // the row below.
+  constexpr float kSideWeight = 2, kCone = 1.7320508f;  // tan(60 degrees)
+  int best = -1;
+  float bestScore = 0;
+  for (size_t i = 0; i < rects.size(); ++i) {
+    const RectF& r = rects[i];
+    if (!(r.w > 0) || !(r.h > 0) || distanceTo(p, r) == 0) continue;
+    const Vec2 d{r.x + r.w / 2 - p.x, r.y + r.h / 2 - p.y};
+    const float ahead = d.x * dir.x + d.y * dir.y;
+    const float aside = std::fabs(d.x * dir.y - d.y * dir.x);
+    if (!(ahead > 0) || aside > ahead * kCone) continue;
+    const float score = ahead + kSideWeight * aside;
+    if (best < 0 || score < bestScore) {
+      best = static_cast<int>(i);
+      bestScore = score;
+    }
+  }
+  return best;
+}
+
 }  // namespace eng

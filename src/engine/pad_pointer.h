@@ -26,4 +26,9 @@ float triggerResponse(float pull);
 // most specific: a button on a panel), else the one nearest to p within radius; -1 for none.
 int snapTarget(Vec2 p, const std::vector<RectF>& rects, float radius);
 
+// Where a press of the d-pad takes the pointer at p: to the target whose middle lies nearest
+// that way (dir: a unit step, y down), within 60 degrees either side of it, a target straight
+// ahead before one off to the side; the one the pointer is on is left out. -1 for none.
+int stepTarget(Vec2 p, Vec2 dir, const std::vector<RectF>& rects);
+
 }  // namespace eng

@@ -394,6 +394,7 @@ struct TemplateLibrary::Build {
     if (a.has("pivot")) n->setRectPivot(a.getVec2("pivot", {0.5f, 0.5f}));
     if (a.has("canvas")) n->setCanvas(a.getBool("canvas", false));
     if (a.has("coverScreen")) n->setCoversScreen(a.getBool("coverScreen", false));
+    if (a.has("fitWindow")) n->setFitsWindow(a.getBool("fitWindow", false));
     if (a.has("active")) n->setActive(a.getBool("active", true));
     if (a.has("components")) {
       const json& cs = a.raw("components");

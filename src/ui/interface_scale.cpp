@@ -13,12 +13,6 @@
 namespace olv::ui {
 
 namespace {
-// The room, in canvas units, every screen is laid out to fit: the widest dialog (the order board,
-// 1180 wide) and the tallest (the build shop, reaching 354 below the middle). Above 100 % the
-// canvas keeps at least this much, so a window too small for the size chosen shows the largest
-// size it holds.
-constexpr eng::Vec2 kMinRoom{1180, 710};
-
 int nearestStep(int percent) {
   int best = 100;
   for (int s : kScaleSteps)
@@ -32,7 +26,7 @@ int interfaceScale() {
 }
 
 int nextInterfaceScale(int percent, int dir) {
-  // From a size between steps (a window's limit), the first step past it that way.
+  // From a size between steps (a value kept by hand), the first step past it that way.
   int next = dir < 0 ? kScaleSteps[0] : kScaleSteps[std::size(kScaleSteps) - 1];
   for (int s : kScaleSteps)
     if (dir < 0 ? s < percent && s > next : s > percent && s < next) next = s;
@@ -47,7 +41,7 @@ void setInterfaceScale(int percent) {
 
 void applyInterfaceScale() {
   if (auto* e = eng::Engine::current())
-    e->setInterfaceScale(static_cast<float>(interfaceScale()) / 100.0f, kMinRoom);
+    e->setInterfaceScale(static_cast<float>(interfaceScale()) / 100.0f);
 }
 
 int interfaceScaleInForce() {

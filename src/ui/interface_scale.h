@@ -1,6 +1,8 @@
 #pragma once
 // The interface scale of the settings: the HUD and the dialogs drawn from 80 % to 150 % of their
-// fitted size, in steps, kept in the store (keys::kUiScale). The map keeps its own zoom.
+// fitted size, in steps, kept in the store (keys::kUiScale). The map keeps its own zoom. The HUD
+// takes the size in full; a dialog the window cannot hold at it shows at the largest size it
+// holds (eng::Engine::fitDialogs).
 #include <span>
 
 namespace olv::ui {
@@ -14,8 +16,7 @@ int nextInterfaceScale(int percent, int dir);
 void setInterfaceScale(int percent);
 // Applies the kept step to the running engine (at start and after a restore).
 void applyInterfaceScale();
-// The step in force for the window as it is now: what was chosen, or less where the window
-// cannot hold every screen at that size.
+// The step in force: the HUD's size, as the engine has it.
 int interfaceScaleInForce();
 
 }  // namespace olv::ui

@@ -2,6 +2,7 @@
 
 #include "world/farm_ground.h"
 #include "world/hands_overlay.h"
+#include "world/hud_layout.h"
 #include "world/load_scenes.h"
 #include "world/manager.h"
 #include "world/map_objects.h"
@@ -14,6 +15,7 @@ void registerWorldBehaviours(eng::BehaviourRegistry& r) {
   r.addOnce<FarmGround>("FarmGround");
   r.addOnce<Manager>("Manager");
   r.addOnce<HandsOverlay>("HandsOverlay");
+  r.addOnce<HudLayout>("HudLayout");
   r.addOnce<ProhibitedZone>("ProhibitedZone");
   r.addOnce<MapDepth>("MapDepth");
   r.addOnce<GridOverlay>("test");

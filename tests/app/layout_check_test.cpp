@@ -22,6 +22,7 @@
 #include "buildings/dialog_shop.h"
 #include "buildings/houses.h"
 #include "buildings/shop_storage.h"
+#include "buildings/timer_dialogs.h"
 #include "content/game_content.h"
 #include "core/localization.h"
 #include "engagement/settings.h"
@@ -31,6 +32,7 @@
 #include "engine/components.h"
 #include "engine/templates.h"
 #include "farm/dialog_cho_vat_nuoi_an.h"
+#include "farm/dialog_trong_cay_lau_nam.h"
 #include "farm/shop_nong_san.h"
 #include "farm/yield_rules.h"
 #include "host/services.h"
@@ -173,8 +175,6 @@ class Checker {
              bool everything) {
     const eng::Vec2 win = e_.renderer().outputSize();
     const eng::RectF window{0, 0, win.x, win.y};
-    // Room kept between a text and the border of the frame it is in, in canvas units.
-    air_ = kAirUnits * e_.canvasScale();
     // Where dialogs stand is the game's to say, so the window is only checked on what a player
     // sees; what scrolls is clipped to its view.
     const bool placed = !everything;
@@ -214,7 +214,9 @@ class Checker {
              "\"" + l->text() + "\" leaves its " + back->name() + " by " +
                  fmt(overflow(f.boxPx, b)) + " px");
       } else if (isFrame(s->texture()) && !eng::isEmpty(text)) {
-        // The text keeps clear of the border drawn around it, not only of the picture's edge.
+        // The text keeps clear of the border drawn around it, not only of the picture's edge
+        // (the air in the units of its dialog, as drawn).
+        air_ = kAirUnits * e_.canvasScale() * fitScaleOf(n);
         const eng::RectF in = insideOf(*back, *s);
         const float h = std::max(in.x + air_ - text.x, text.x + text.w - (in.x + in.w - air_));
         const float v = std::max(in.y - text.y, text.y + text.h - (in.y + in.h));
@@ -257,6 +259,13 @@ class Checker {
   };
   static DrawKey drawKey(const eng::Drawable& d, int index) {
     return {d.layerRank(), d.order(), index};
+  }
+
+  // The size a dialog is drawn at against the canvas (1 outside dialogs).
+  static float fitScaleOf(const eng::Node& n) {
+    for (const eng::Node* a = &n; a; a = a->parent())
+      if (a->fitsWindow()) return a->fitScale();
+    return 1;
   }
 
   // The inside of a frame's border, in output pixels.
@@ -331,7 +340,7 @@ class Checker {
   std::vector<std::string>& out_;
   std::map<std::string, bool> seen_;
   std::map<std::string, Insets> borders_;
-  float air_ = 0;
+  float air_ = 0;  // kept between a text and the border of its frame, output pixels
 };
 
 // Translates the labels of a detached template as QenUILanguage would.
@@ -615,6 +624,21 @@ class LayoutCheck : public GameFixture,
       checkShown(c, "feeding dialog, feed " + std::to_string(k), lang);
     }
     feeding->dong();
+    // The crop's and the orchard's timer dialogs with their fertiliser panels open.
+    ASSERT_NE(olv::DialogXemTime::instance, nullptr);
+    auto growing = std::make_shared<olv::BuildingID>(olv::EmBuildType::Congtrinh, 0, 0);
+    growing->timeTrong = olv::QenSystem::mTimeSystem + 600;
+    olv::DialogXemTime::instance->Open(0, "", growing);
+    frames(1);
+    tap("DialogXemTime/bg/btnPhanBon");
+    checkShown(c, "crop timer with its fertiliser", lang);
+    olv::DialogXemTime::instance->Close();
+    ASSERT_NE(olv::DialogTrongCayLauNam::instance, nullptr);
+    olv::DialogTrongCayLauNam::instance->Open("", 0, nullptr);
+    frames(1);
+    tap("DialogTrongCayLauNam/bg/btnPhanBon");
+    checkShown(c, "orchard timer with its fertiliser", lang);
+    olv::DialogTrongCayLauNam::instance->Close();
     checkHands(c, lang);
     // Every notice, one at a time.
     for (const std::string& key : noticeKeys()) {

@@ -250,7 +250,7 @@ using namespace enginetest;
 
 // The interface scale: the canvas is drawn larger or smaller, and taps land where it is drawn.
 TEST_F(Input, TheInterfaceScaleMovesTheCanvasAndItsTaps) {
-  engine->setInterfaceScale(1.5f, {400, 300});
+  engine->setInterfaceScale(1.5f);
   frames(1);
   // The button anchored 100 units in from the bottom-left corner, 100x60 units, now 1.5 times.
   const eng::Vec2 b = buttonCentre();
@@ -262,27 +262,55 @@ TEST_F(Input, TheInterfaceScaleMovesTheCanvasAndItsTaps) {
   EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(Input, TheInterfaceScaleStopsAtTheRoomTheCanvasNeeds) {
+// A dialog takes the size asked for where the window holds what it shows, else the largest
+// size that does, never below the fitted size; its taps follow. The HUD beside it takes the
+// size in full.
+TEST_F(Input, ADialogTakesTheLargestSizeTheWindowHolds) {
+  Node* canvas = button->parent();
+  Node* dialog = canvas->createChild("dialog");
+  dialog->setFitsWindow(true);
+  Node* panel = dialog->createChild("panel");
+  panel->add<eng::Image>("ui/panel");
+  Node* ok = panel->createChild("btnOk");
+  ok->setPosition(0, -100);
+  ok->setRectSize({100, 50});
+  ok->add<eng::Image>("ui/btn");
+  int oks = 0;
+  ok->add<eng::Button>()->addListener([&] { ++oks; });
+  // A backdrop over the whole screen does not count.
+  Node* dim = dialog->createChild("dim", 0);
+  dim->setCoversScreen(true);
+  dim->add<eng::Image>("ui/dim");
   struct Case {
-    eng::Vec2 window;
-    float asked;
-    eng::Vec2 room;
-    float inForce;
+    Vec2 window, panel;
+    float asked, inForce;
   };
   const Case cases[] = {
-      {{1280, 720}, 1.5f, {400, 300}, 1.5f},   // room to spare
-      {{1280, 720}, 1.5f, {1000, 600}, 1.2f},  // the height holds 1.2
-      {{960, 720}, 1.5f, {1000, 600}, 1.28f},  // the canvas 1280x960: the width holds 1.28
-      {{1280, 720}, 1.5f, {1400, 800}, 1.0f},  // never below the fitted size
-      {{1280, 720}, 0.8f, {1400, 800}, 0.8f},  // smaller always fits
+      {{1280, 720}, {400, 300}, 1.5f, 1.5f},            // room to spare
+      {{1280, 720}, {800, 600}, 1.5f, 712 / 600.0f},    // the height holds it, less the margins
+      {{960, 720}, {800, 600}, 1.5f, 1.5f},             // canvas 1280x960: 1200 by 900 fits
+      {{960, 720}, {1000, 600}, 1.5f, 1272 / 1000.0f},  // the width holds less
+      {{1280, 720}, {1400, 800}, 1.5f, 1.0f},           // never below the fitted size
+      {{1280, 720}, {1400, 800}, 0.8f, 0.8f},           // smaller as asked
   };
   for (const Case& c : cases) {
     renderer.size = c.window;
-    engine->setInterfaceScale(c.asked, c.room);
-    frames(1);
-    EXPECT_NEAR(engine->interfaceScale(), c.inForce, 1e-4) << c.window.x << "x" << c.window.y;
+    panel->setRectSize(c.panel);
+    engine->setInterfaceScale(c.asked);
+    frames(2);
+    const std::string where = std::to_string(int(c.window.x)) + "x" +
+                              std::to_string(int(c.window.y)) + " panel " +
+                              std::to_string(int(c.panel.x));
     const float fitted = std::min(c.window.x / 1280, c.window.y / 720);
-    EXPECT_NEAR(engine->canvasScale(), fitted * c.inForce, 1e-4);
+    EXPECT_NEAR(engine->dialogScale(*dialog), c.inForce, 1e-3) << where;
+    EXPECT_NEAR(engine->canvasScale(), fitted * c.asked, 1e-4) << where;
+    // The HUD's button keeps the size asked for.
+    EXPECT_NEAR(engine->tapRectPx(*button)->w, 100 * fitted * c.asked, 0.01) << where;
+    const eng::RectF okPx = *engine->tapRectPx(*ok);
+    EXPECT_NEAR(okPx.w, 100 * fitted * c.inForce, 0.01) << where;
+    oks = 0;
+    tap(eng::center(okPx));
+    EXPECT_EQ(oks, 1) << where;
   }
 }
 

@@ -37,6 +37,33 @@ TEST(PadPointer, SnapsToTheSmallestTargetHoldingItElseTheNearestInReach) {
   EXPECT_EQ(eng::snapTarget({5, 5}, {{0, 0, 0, 0}}, 100), -1);
 }
 
+TEST(PadPointer, TheDpadStepsToTheNextTargetThatWay) {
+  // The pointer on a button in the middle of a row; a button above a little aside, the next
+  // one right in the same row, one nearer but off to the lower right, and one behind.
+  const std::vector<eng::RectF> rects = {
+      {90, 90, 20, 20},    // 0: where the pointer is
+      {120, 20, 20, 20},   // 1: up, 30 aside
+      {220, 90, 20, 20},   // 2: right, in the row
+      {150, 150, 20, 20},  // 3: nearer right but 60 below
+      {10, 95, 20, 20},    // 4: left
+      {0, 0, 0, 0},        // 5: not tappable now
+  };
+  struct Case {
+    eng::Vec2 dir;
+    int want;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{0, -1}, 1},  // up (y down on the screen)
+           {{1, 0}, 2},   // right: the row's next before the nearer one below it
+           {{0, 1}, 3},   // down: only the one below is within the cone
+           {{-1, 0}, 4},  // left
+       }) {
+    EXPECT_EQ(eng::stepTarget({100, 100}, c.dir, rects), c.want) << c.dir.x << "," << c.dir.y;
+  }
+  // Nothing that way (only the one the pointer is on, and one beyond 60 degrees).
+  EXPECT_EQ(eng::stepTarget({100, 100}, {0, -1}, {{90, 90, 20, 20}, {300, 80, 20, 20}}), -1);
+}
+
 TEST(PadPointer, StickHasARoundDeadZoneAndKeepsItsDirection) {
   EXPECT_EQ(eng::stickResponse({0.15f, 0.15f}).x, 0);  // resting drift: nothing
   const eng::Vec2 full = eng::stickResponse({1, 0});

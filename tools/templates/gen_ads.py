@@ -44,7 +44,7 @@ def consent_form():
         text_button("btnDecline", "orange", [260, 72], (-150, -170), key="adconsentdecline"),
         text_button("btnAccept", "green", [260, 72], (150, -170), key="adconsentaccept"),
     ])
-    return node("ConsentForm", active=False, children=[dim(), body])
+    return node("ConsentForm", active=False, fitWindow=True, children=[dim(), body])
 
 
 def house_ad():
@@ -65,7 +65,7 @@ def house_ad():
             label("txtEarned", "", [360, 50], (30, 0), font=32, color=GREEN_TXT, key="adrewarded")]),
         button("btnClose", "ui/btn_close", [80, 80], (470, 270), sliced=False),
     ])
-    return node("HouseAd", active=False, children=[dim(), image("bg", "ui/loading_bg", [1280, 720], raycast=True), card])
+    return node("HouseAd", active=False, fitWindow=True, children=[dim(), image("bg", "ui/loading_bg", [1280, 720], raycast=True), card])
 
 
 def overlay():

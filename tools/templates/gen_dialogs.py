@@ -204,11 +204,13 @@ def xem_time():
         round_button("btnInfo", "ui/btn_info", (150, -140), 72),
         close_button((236, 166)),
     ])
-    fert = panel("phanbon", [360, 260], (0, -330), children=[
-        label("txtNamePhanBon", "", [300, 40], (0, 90), font=28),
-        image("IconSanPham", "goods/nhamay_22", [90, 90], (-80, 10)),
-        label("txtSlPhanBon", "0/1", [120, 40], (60, 10), font=30),
-        text_button("btnDungPhanBon", "green", [200, 60], (0, -80), key="Fertilise"),
+    # The fertiliser: a bar under the dialog, inside the window (the name over the amount held and
+    # the button that uses it).
+    fert = panel("phanbon", [520, 150], (0, -272), children=[
+        label("txtNamePhanBon", "", [460, 40], (0, 40), font=28),
+        image("IconSanPham", "goods/nhamay_22", [76, 76], (-190, -25)),
+        label("txtSlPhanBon", "0/1", [110, 40], (-90, -25), font=30),
+        text_button("btnDungPhanBon", "green", [200, 60], (125, -25), key="Fertilise"),
     ])
     return node("DialogXemTime", comps=[{"type": "DialogXemTime"}],
                 children=[dim(), body, fert])
@@ -563,11 +565,15 @@ def main():
     # orchard, feeding, timers), so it draws after all of them.
     names.remove("info")
     names.append("info")
+    # Each dialog takes the player's interface size where the window holds it; the time bubble
+    # follows its building over the map at the HUD's size.
+    def fitted(template):
+        return {"template": template} if template == "dialogs/time_bubble" else {"template": template, "fitWindow": True}
     write("dialogs/farm_dialogs", {"name": "FarmDialogs", "canvas": True, "size": [1280, 720],
-                                   "children": [{"template": "dialogs/" + k} for k in names]
-                                   + [{"template": "ads/offers"}]
+                                   "children": [fitted("dialogs/" + k) for k in names]
+                                   + [fitted("ads/offers")]
                                    # Over every dialog that spends coins.
-                                   + [{"template": "dialogs/confirm_spend"}]})
+                                   + [fitted("dialogs/confirm_spend")]})
 
 
 if __name__ == "__main__":

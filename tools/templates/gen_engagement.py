@@ -301,7 +301,8 @@ def main():
         g.write("dialogs/eng_" + rel, data)
     # The reward popup comes last: it opens above the dialog that pays through it.
     g.write("dialogs/engagement", {"name": "Engagement", "canvas": True, "size": [1280, 720],
-                                   "children": [{"template": "dialogs/eng_" + k} for k in parts]})
+                                   "children": [{"template": "dialogs/eng_" + k, "fitWindow": True}
+                                                for k in parts]})
 
 
 if __name__ == "__main__":

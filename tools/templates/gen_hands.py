@@ -51,7 +51,7 @@ def shortcuts_dialog():
     ])
     shade = dim()
     shade["active"] = False
-    return raise_order(node("DialogShortcuts", comps=[{"type": "DialogShortcuts"}], size=[1280, 720],
+    return raise_order(node("DialogShortcuts", comps=[{"type": "DialogShortcuts"}], size=[1280, 720], fitWindow=True,
                             children=[shade, body]), DIALOG_ORDER)
 
 

@@ -45,11 +45,12 @@ def trong_cay_lau_nam():
              [{"type": "Image", "texture": "ui/slot", "slice": [24, 24, 24, 24]}, {"type": "Button"}],
              [image("icon", "ui/icon_basket", [66, 66], (0, 0))]),
     ])
-    fert = panel("phanbon", [380, 250], (0, -340), children=[
-        label("txtNamePhanBon", "", [340, 40], (0, 86), font=28, key="Orchard fertiliser"),
-        image("iconPhanBon", trees[0]["iconSilo"], [90, 90], (-80, 10)),
-        label("txtSLPhanbon", "0/1", [120, 40], (60, 10), font=30),
-        text_button("btnDungPhanBon", "green", [220, 62], (0, -78), key="Fertilise"),
+    # The fertiliser: a bar under the dialog, inside the window.
+    fert = panel("phanbon", [560, 150], (0, -268), children=[
+        label("txtNamePhanBon", "", [500, 40], (0, 40), font=28, key="Orchard fertiliser"),
+        image("iconPhanBon", trees[0]["iconSilo"], [76, 76], (-205, -25)),
+        label("txtSLPhanbon", "0/1", [110, 40], (-105, -25), font=30),
+        text_button("btnDungPhanBon", "green", [220, 62], (135, -25), key="Fertilise"),
     ])
     # Children: 0 dim, 1 the dialog, 2 the fertiliser panel.
     return node("DialogTrongCayLauNam", comps=[{"type": "DialogTrongCayLauNam"}],

@@ -141,6 +141,14 @@ std::string padButtonName(Uint8 button) {
       return "b";
     case SDL_CONTROLLER_BUTTON_START:
       return "start";
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return "up";
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return "down";
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return "left";
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return "right";
     default:
       return {};
   }
