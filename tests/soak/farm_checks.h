@@ -1,9 +1,12 @@
 #pragma once
 // What must hold of a farm at any moment, whichever soak plays it: no amount below zero, used
 // space equal to the goods held, every store key in the store-key table and no backup made (the
-// farm was never found broken), and a document that reads back to the very same text.
+// farm was never found broken), and a document that reads back to the very same text; and what
+// both soaks are set with.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,14 @@
 #include "state/store_keys.h"
 
 namespace olvtest {
+
+inline constexpr int64_t kNewYear2027 = 1798761600;  // 2027-01-01 00:00:00 UTC
+
+// A whole number from the environment (a soak's length, its seed), or `fallback`.
+inline int envInt(const char* name, int fallback) {
+  const char* v = std::getenv(name);
+  return v && *v ? std::atoi(v) : fallback;
+}
 
 // Where two texts part, with a little of each around it (a document runs to kilobytes).
 inline std::string firstDifference(const std::string& was, const std::string& now) {

@@ -66,12 +66,8 @@ using olv::BuildingID;
 using olv::EmBuildType;
 using olv::Items;
 
-constexpr int64_t kNewYear2027 = 1798761600;  // 2027-01-01 00:00:00 UTC
-
-int envInt(const char* name, int fallback) {
-  const char* v = std::getenv(name);
-  return v && *v ? std::atoi(v) : fallback;
-}
+using olvtest::envInt;
+using olvtest::kNewYear2027;
 
 // What the outcomes reported, summed: the statistics must equal it.
 struct Reported {

@@ -35,12 +35,8 @@ using olv::BaseBuild;
 using olv::EmBuildType;
 using olv::Items;
 
-constexpr int64_t kNewYear2027 = 1798761600;  // 2027-01-01 00:00:00 UTC
-
-int envInt(const char* name, int fallback) {
-  const char* v = std::getenv(name);
-  return v && *v ? std::atoi(v) : fallback;
-}
+using olvtest::envInt;
+using olvtest::kNewYear2027;
 
 // The dialogs' close buttons, tried after each action so the next one starts on the farm.
 const char* const kCloseButtons[] = {
