@@ -29,11 +29,6 @@ struct GiftModel : olvtest::ModelEnv {
     p.mmmItemSet(Items::KinhNghiem, 0);
     p.mmmItemSet(Items::KinhNghiemMax, 1000);
   }
-  void startOver(bool first) {
-    if (first) return;
-    TearDown();
-    SetUp();
-  }
 };
 
 TEST_F(GiftModel, DailyClaimCases) {
