@@ -63,6 +63,9 @@ Outcome<DailyClaimed> claimDaily(PlayerInfo& p, const std::vector<DailyDay>& rew
     stats::changeLedger(p, e.mItems, e.mAmount);
   }
   d.mDayGet = d.mDayActive;
+  // The cycle's last day claimed, the next one starts now: left for the next look at the
+  // calendar, a farm closed before any other save would spend its next day starting over.
+  if (d.mDayGet >= 7) d.mDayGet = d.mDayActive = 0;
   p.mDailyData = d;
   t.commit();
   return c;

@@ -44,7 +44,7 @@ TEST_F(GiftModel, DailyClaimCases) {
     const char* name;
     int counted, today, got, active;
     bool doubled, claims;
-    int usd, coin, gotAfter;
+    int usd, coin, lastDay;  // lastDay: the last of the days claimed
   };
   const Case cases[] = {
       {"the first day", -5, 100, 0, 0, false, true, 10, 0, 1},
@@ -76,13 +76,19 @@ TEST_F(GiftModel, DailyClaimCases) {
     EXPECT_EQ(saves(), saved + 1);
     EXPECT_EQ(p.mmmItemGetAmount(Items::Usd), 100 + c.usd);
     EXPECT_EQ(p.mmmItemGetAmount(Items::Coin), 10 + c.coin);
-    EXPECT_EQ(p.mDailyData.mDayGet, c.gotAfter);
-    EXPECT_EQ(done->lastDay, c.gotAfter);
+    EXPECT_EQ(done->lastDay, c.lastDay);
+    EXPECT_EQ(p.mDailyData.mDayGet, c.lastDay % 7);  // the cycle starts over after its last day
     EXPECT_EQ(stats::read().usdEarned, c.usd);
     EXPECT_EQ(stats::read().coinEarned, c.coin);
     // The same day again gives nothing.
     const std::string after = olv::playerDocumentText(p);
     expectRefused(olv::model::claimDaily(p, rewards, c.doubled), "", after, saves());
+    // The next day gives the next day of the cycle, the first after the last.
+    olv::QenSystem::mLocalDay = c.today + 1;
+    const auto next = olv::model::claimDaily(p, rewards, false);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->firstDay, c.lastDay % 7 + 1);
+    EXPECT_EQ(next->lastDay, c.lastDay % 7 + 1);
   }
 }
 
