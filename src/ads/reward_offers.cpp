@@ -20,7 +20,7 @@ void notAvailable() {
 std::string xemKey(int i) { return std::string(keys::kXemPrefix) + std::to_string(i); }
 // Views left today of offer i; a value no day's refill wrote (a string, past the day's views)
 // is kept under the backup key and counts as none left.
-int64_t viewsLeft(int i) { return keys::readIntKey(host::store(), xemKey(i)); }
+int viewsLeft(int i) { return model::videoOfferViewsLeft(i); }
 
 }  // namespace
 
@@ -182,28 +182,31 @@ void DialogXemVideo::hiendialog() {
 }
 
 void DialogXemVideo::btnNhanqua() {
-  auto& store = host::store();
-  const std::string key = xemKey(ma);
-  keys::setIntKey(store, key, std::max<int64_t>(0, viewsLeft(ma) - 1));
-  if (Manager* m = ctx::mgr()) {
+  // The reward and the view it uses in one save; the flight only shows it.
+  PlayerInfo* p = ctx::player();
+  const auto reward =
+      p ? model::claimVideoOffer(*p, ma) : model::Outcome<model::VideoOfferReward>::refused("");
+  Manager* m = ctx::mgr();
+  if (reward && m) {
     eng::Vec2 cam{};
     if (auto* e = eng::Engine::current()) cam = e->camera().position();
     const Vec2f at{cam.x, cam.y};
-    switch (ma) {
+    switch (reward->offer) {
       case 0:
-        m->IconFlyUsd(200, at);
+        m->showFlyUsd(reward->amount, at);
         break;
       case 1:
-        m->IconFlyCoin(10, at);
+        m->showFlyCoin(reward->amount, at);
         break;
       case 2:
-        m->IconFlyExp(10, at);
+        m->showFlyExp(reward->amount, at);
         break;
       default:
-        m->IconFlyEnergy(10, at);
+        m->IconFlyEnergy(reward->amount, at);
         break;
     }
   }
+  if (reward) QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT);
   for (size_t i = 0; i < 2; ++i)
     if (eng::Node* c = node()->child(i)) c->setScale(0);
   ui::playSfx("click");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/behaviour.h"
+#include "model/gifts.h"
 
 namespace olv {
 
@@ -55,8 +56,8 @@ class UIShopCoin final : public FreeCurrencyPanel {
 // left in the store ("xem" + offer), refilled on a new day of the month ("ngay").
 class DialogXemVideo final : public eng::Behaviour {
  public:
-  static constexpr int kOffers = 4;
-  static constexpr int kViewsPerDay = 5;
+  static constexpr int kOffers = kVideoOffers;
+  static constexpr int kViewsPerDay = kVideoViewsPerDay;
   static DialogXemVideo* instance;
   std::string typeName() const override { return "DialogXemVideo"; }
   void awake() override;

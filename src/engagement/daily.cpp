@@ -18,25 +18,6 @@
 
 namespace olv {
 
-std::vector<PlayerItem> dailyClaim(const std::vector<DailyDay>& rewards, int mDayGet,
-                                   int mDayActive) {
-  std::vector<PlayerItem> claim;
-  for (int d = mDayGet + 1; d <= mDayActive; ++d)
-    for (const auto& r : rewards) {
-      if (r.mDay != d) continue;
-      for (const auto& item : r.arrItems) {
-        auto it = std::find_if(claim.begin(), claim.end(),
-                               [&](const PlayerItem& e) { return e.mItems == item.mItems; });
-        if (it != claim.end())
-          it->mAmount += item.mAmount;
-        else
-          claim.push_back(item);
-      }
-      break;
-    }
-  return claim;
-}
-
 void UIDailyItem::awake() {
   mTextDaily = ui::child(node(), "txtDay");
   mRT_Parent = ui::child(node(), "items");
@@ -155,20 +136,15 @@ void UIDaily::mmmClose() {
   ui::show(mDim, false);
 }
 
-void UIDaily::mmmClaim() { mmmClaimBase(); }
+void UIDaily::mmmClaim() { mmmClaimBase(false); }
 
-void UIDaily::mmmClaimBase() {
+void UIDaily::mmmClaimBase(bool doubled) {
   PlayerInfo* p = GameData::mPlayer();
   claimWaiting_ = false;
-  if (p && !arrPL.empty()) {
-    p->mDailyData.mDayGet = p->mDailyData.mDayActive;
-    std::vector<PlayerItem> claim = std::move(arrPL);
-    arrPL.clear();
-    if (UIReward::mIns)
-      UIReward::mIns->mmmOpen(std::move(claim));
-    else
-      creditRewards(claim);
-  }
+  arrPL.clear();
+  if (p)
+    if (auto claimed = model::claimDaily(*p, arrUIDailyReward, doubled))
+      if (UIReward::mIns) UIReward::mIns->mmmShow(claimed->items);
   mmmClose();
   QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT);
 }
@@ -179,9 +155,7 @@ void UIDaily::mmmClaimAd() {
         if (Manager* m = Manager::instance) m->ThongBaoCanvas(ui::tr("tainrpta"));
       },
       [] {
-        if (!instance) return;
-        for (auto& e : instance->arrPL) e.mAmount *= 2;
-        instance->mmmClaimBase();
+        if (instance) instance->mmmClaimBase(true);
       });
 }
 

@@ -4,17 +4,10 @@
 #include <vector>
 
 #include "engine/behaviour.h"
+#include "model/gifts.h"
 #include "state/items.h"
 
 namespace olv {
-
-// The claim of days mDayGet+1 .. mDayActive: equal kinds merged, the calendar left untouched.
-struct DailyDay {
-  int mDay = 0;
-  std::vector<PlayerItem> arrItems;
-};
-std::vector<PlayerItem> dailyClaim(const std::vector<DailyDay>& rewards, int mDayGet,
-                                   int mDayActive);
 
 class UIDailyItem : public eng::Behaviour {
  public:
@@ -54,7 +47,8 @@ class UIDaily : public eng::Behaviour {
   std::vector<PlayerItem> arrPL;
 
  private:
-  void mmmClaimBase();
+  // The claim through the model (`doubled` after a watched video); the popup shows it.
+  void mmmClaimBase(bool doubled);
   void refresh();
   // The doubled claim is offered only while a claim waits and a rewarded video can be shown.
   void showClaimAd();

@@ -1,7 +1,5 @@
 #include "engagement/online_gift.h"
 
-#include <cmath>
-
 #include "buildings/outside_calls.h"
 #include "core/formats.h"
 #include "engagement/popups.h"
@@ -14,15 +12,6 @@
 #include "world/manager.h"
 
 namespace olv {
-
-int onlineGiftAmount(double now, double timeEnd, int timeMoney) {
-  const double rate = timeMoney > 0 ? timeMoney : 180;
-  double n = 1;
-  if (now > timeEnd) n = std::trunc((now - timeEnd) / rate + 1);
-  if (!(n >= 50)) n = 50;  // also NaN
-  if (n > 150) n = 150;
-  return static_cast<int>(n);
-}
 
 namespace {
 bool giftReady() {
@@ -84,11 +73,10 @@ void UIOnline::mmmUILoads() {
 void UIOnline::mmmClaim() {
   PlayerInfo* p = GameData::mPlayer();
   if (!p || arrPlayerItem.empty()) return;
+  // The money and the timer's restart in one save, through the model.
+  const auto claimed = model::claimOnlineGift(*p, QenSystem::mTimeSystem, mTimeMoney);
   // The claim does not wait for the advertisement.
-  outside().showInterstitial([] {});
-  // The timer is reset before the credit saves the farm, so both are kept together.
-  p->mOnlineGift.mmmReset();
-  creditRewards(arrPlayerItem);
+  if (claimed) outside().showInterstitial([] {});
   mmmClose();
   if (UIOnlineButton::instance) UIOnlineButton::instance->mmmUpdate1S();  // counts down from 03:00
 }

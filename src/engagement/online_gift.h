@@ -5,13 +5,10 @@
 
 #include "core/qen_system.h"
 #include "engine/behaviour.h"
+#include "model/gifts.h"
 #include "state/items.h"
 
 namespace olv {
-
-// The gift's money at game time `now` for a gift ready at `timeEnd`, one more unit per
-// `timeMoney` seconds of waiting, within [50, 150] (any input, also out of range).
-int onlineGiftAmount(double now, double timeEnd, int timeMoney);
 
 class UIOnline : public eng::Behaviour {
  public:

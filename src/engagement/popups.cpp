@@ -77,13 +77,17 @@ void UIReward::onDestroy() {
 bool UIReward::isOpen() const { return mGo_Main && mGo_Main->activeSelf(); }
 
 void UIReward::mmmOpen(std::vector<PlayerItem> playerItems) {
+  mmmShow(std::move(playerItems));
+  // Paid now, not on closing: the popup only shows what was credited.
+  creditRewards(arrPlayerItems);
+}
+
+void UIReward::mmmShow(std::vector<PlayerItem> playerItems) {
   ui::show(mDim, true);
   ui::show(mGo_Main, true);
   arrPlayerItems = std::move(playerItems);
   fillItemViews(mRT_Region, arrPlayerItems, mUIItem);
   base::logLine("UIReward mmmOpen ");
-  // Paid now, not on closing: the popup only shows what was credited.
-  creditRewards(arrPlayerItems);
 }
 
 void UIReward::mmmHidden() {

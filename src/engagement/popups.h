@@ -35,7 +35,10 @@ class UIReward : public eng::Behaviour {
   void awake() override;
   void onDestroy() override;
 
+  // Shows the list and credits it.
   void mmmOpen(std::vector<PlayerItem> playerItems);
+  // Shows a list an action already credited.
+  void mmmShow(std::vector<PlayerItem> playerItems);
   void mmmHidden();
   bool isOpen() const;
 

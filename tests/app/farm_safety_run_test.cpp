@@ -387,6 +387,27 @@ TEST_F(FarmSafetyRun, AKillDuringARewardFlightKeepsTheReward) {
   EXPECT_EQ(r.status, 0) << r.output;
 }
 
+TEST_F(FarmSafetyRun, AScriptFailingRightAfterAVideoOffersClaimKeepsItsMoneyWithTheViewUsed) {
+  // The offer's money is claimed and the run ends at once on a failed check, before any other
+  // save: the farm that loads holds the money the used view paid for.
+  RunResult first = run(
+      "wait 5\ntap btnSkip\ndump " + (dir / "pre.json").string() +
+      "\ntap btnXemVideo\ntap DialogXemVideo/dialog/bg/offers/btnxem0\n"
+      "wait 1\nad wait-out\nad close\ntap DialogXemVideo/confirm/bg/btnNhanqua\nframes 2\ndump " +
+      (dir / "mid.json").string() + "\nexpect-item Usd -1\n");
+  ASSERT_NE(first.status, 0) << first.output;
+  const int before = ledger(dumped("pre.json")["player"], 7);
+  json mid = dumped("mid.json");
+  EXPECT_EQ(mid["store"]["xem0"], 4);
+  const int usd = ledger(mid["player"], 7);
+  EXPECT_EQ(usd, before + 200);
+  RunResult r = run("wait 5\ndump " + (dir / "after.json").string() + "\n");
+  ASSERT_EQ(r.status, 0) << r.output;
+  json after = dumped("after.json");
+  EXPECT_EQ(after["store"]["xem0"], 4);
+  EXPECT_EQ(ledger(after["player"], 7), usd) << "the money should have been stored with the view";
+}
+
 TEST_F(FarmSafetyRun, SigtermOrSighupDuringAScriptSavesAndExitsZero) {
   // SIGHUP comes with a closed terminal or a logout: the player is leaving as with SIGTERM.
   for (int sig : {SIGTERM, SIGHUP}) {

@@ -30,6 +30,12 @@ struct ModelEnv : GameEnv {
     GameEnv::TearDown();
   }
   olv::PlayerInfo& player() { return *olv::GameData::mPlayer(); }
+  // Each case of a table after the first on a fresh farm (the fixture's own SetUp included).
+  void startOver(bool first) {
+    if (first) return;
+    TearDown();
+    SetUp();
+  }
   int saves() const {
     return static_cast<int>(std::count(logs.begin(), logs.end(), "GameData mmmSave "));
   }

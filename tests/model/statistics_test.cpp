@@ -51,12 +51,6 @@ struct StatisticsModel : olvtest::ModelEnv {
     p.mmmItemSet(Items::KinhNghiem, 0);
     p.mmmItemSet(Items::KinhNghiemMax, 1000);
   }
-  // Each case of a table on a fresh farm.
-  void startOver(bool first) {
-    if (first) return;
-    TearDown();
-    SetUp();
-  }
 };
 
 TEST_F(StatisticsModel, EachActionCountsItsOwnTotals) {
