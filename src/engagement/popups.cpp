@@ -6,7 +6,6 @@
 #include "core/qen_system.h"
 #include "engagement/notifications_manager.h"
 #include "engine/templates.h"
-#include "model/statistics.h"
 #include "state/game_data.h"
 #include "state/player_info.h"
 #include "ui/sound.h"
@@ -45,14 +44,6 @@ void fillItemViews(eng::Node* region, const std::vector<PlayerItem>& items,
   }
 }
 
-void creditRewards(const std::vector<PlayerItem>& items) {
-  PlayerInfo* p = GameData::mPlayer();
-  if (!p || items.empty()) return;
-  for (const auto& e : items) model::stats::changeLedger(*p, e.mItems, e.mAmount);
-  QenSystem::mmmEventCall(QenSystem::EVENT_UITEXT);
-  GameData::mmmSave();
-}
-
 UIReward* UIReward::mIns = nullptr;
 
 void UIReward::configure(eng::TemplateArgs& args) { mUIItem = args.getString("mUIItem", mUIItem); }
@@ -76,18 +67,12 @@ void UIReward::onDestroy() {
 
 bool UIReward::isOpen() const { return mGo_Main && mGo_Main->activeSelf(); }
 
-void UIReward::mmmOpen(std::vector<PlayerItem> playerItems) {
-  mmmShow(std::move(playerItems));
-  // Paid now, not on closing: the popup only shows what was credited.
-  creditRewards(arrPlayerItems);
-}
-
 void UIReward::mmmShow(std::vector<PlayerItem> playerItems) {
   ui::show(mDim, true);
   ui::show(mGo_Main, true);
   arrPlayerItems = std::move(playerItems);
   fillItemViews(mRT_Region, arrPlayerItems, mUIItem);
-  base::logLine("UIReward mmmOpen ");
+  base::logLine("UIReward mmmShow ");
 }
 
 void UIReward::mmmHidden() {

@@ -35,9 +35,7 @@ class UIReward : public eng::Behaviour {
   void awake() override;
   void onDestroy() override;
 
-  // Shows the list and credits it.
-  void mmmOpen(std::vector<PlayerItem> playerItems);
-  // Shows a list an action already credited.
+  // Shows a list a model action already credited.
   void mmmShow(std::vector<PlayerItem> playerItems);
   void mmmHidden();
   bool isOpen() const;
@@ -48,10 +46,6 @@ class UIReward : public eng::Behaviour {
   std::string mUIItem = "dialogs/ui_item";
   std::vector<PlayerItem> arrPlayerItems;
 };
-
-// Credits a list to the player at once and saves the farm: the one way engagement rewards are
-// paid, so a reward can neither be lost nor paid twice.
-void creditRewards(const std::vector<PlayerItem>& items);
 
 class UIRequest : public eng::Behaviour {
  public:
